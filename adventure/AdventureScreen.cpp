@@ -1,0 +1,3 @@
+#include "adventure/AdventureScreen.h"
+
+void AdventureScreen::Init(GameCore* owner) { game = owner; }

@@ -1,0 +1,3 @@
+#include "adventure/ConversationScreen.h"
+
+void ConversationScreen::Init(GameCore* owner) { game = owner; }

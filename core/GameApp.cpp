@@ -1,0 +1,108 @@
+#include "core/GameApp.h"
+
+#include <cstdlib>
+
+#include "core/GameCore.h"
+#include "kit/Backend.h"
+#include "kit/Host.h"
+#include "kit/Keys.h"
+#include "platform/Canvas.h"
+#include "platform/RandomGenerator.h"
+
+u32 g_quitFlag = 0;
+
+namespace {
+GameApp* g_app = nullptr;
+}
+
+GameApp::GameApp() { g_app = this; }
+
+GameApp::~GameApp() {
+  delete game;
+  game = nullptr;
+  if (g_app == this) g_app = nullptr;
+}
+
+GameApp* GameApp::Instance() { return g_app; }
+
+int GameApp::OnStart() {
+  SeedRandom(kit::TickCount());
+  lastTick = 0;
+  game = new GameCore;
+  if (!game->Init(7)) {
+    kit::ShowFatalError("The game data VarnokData.pdb is missing or damaged.");
+    delete game;
+    game = nullptr;
+    return 0;
+  }
+  return 1;
+}
+
+void GameApp::OnStop() {
+  delete game;  // its destructor writes the automatic save
+  game = nullptr;
+}
+
+void GameApp::OnIdle() {
+  if (g_quitFlag || IsSuspended()) return;
+  u32 now = kit::TickCount();
+  if (now < lastTick) lastTick = now;  // the counter wrapped
+  if (now - lastTick < kTickMs) return;
+  if (game) game->Tick();
+  // The 30 ms count from the end of the tick: a slow tick delays the next.
+  lastTick = kit::TickCount();
+  kit::Sleep(1);
+}
+
+u32 GameApp::IdleWaitMs() {
+  if (g_quitFlag || !game) return 100;
+  u32 now = kit::TickCount();
+  if (now < lastTick) return 0;
+  u32 elapsed = now - lastTick;
+  return elapsed >= kTickMs ? 0 : kTickMs - elapsed;
+}
+
+void GameApp::OnResume() {
+  if (game && game->canvas) game->canvas->changed = 1;
+}
+
+u32 GameApp::TranslateKeyDown(u32 key) {
+  if (key >= kit::kVkDigit0 && key <= kit::kVkDigit9) return key;
+  switch (key) {
+    case kit::kVkAction: return kKeyAction;
+    case kit::kVkLeft: return kKeyLeft;
+    case kit::kVkUp: return kKeyUp;
+    case kit::kVkRight: return kKeyRight;
+    case kit::kVkDown: return kKeyDown;
+    default: return 0;
+  }
+}
+
+u32 GameApp::TranslateKeyUp(u32 key) {
+  switch (key) {
+    case kit::kVkBack: return kKeyBack;
+    case kit::kVkSoftLeft: return kKeySoftLeft;
+    case kit::kVkSoftRight: return kKeySoftRight;
+    case kit::kVkStar: return kKeyStar;
+    case kit::kVkPound: return kKeyPound;
+    default: return 0;
+  }
+}
+
+void GameApp::DeliverKey(u32 gameKey) {
+  if (g_quitFlag || IsSuspended() || !gameKey || !game) return;
+  u32 scratch = 0;  // what a screen writes here is ignored
+  game->HandleKey(gameKey, &scratch);
+}
+
+void GameApp::OnKeyDown(u32 key) { DeliverKey(TranslateKeyDown(key)); }
+
+void GameApp::OnKeyUp(u32 key) { DeliverKey(TranslateKeyUp(key)); }
+
+void QuitGame(GameApp* app) {
+  g_quitFlag = 1;
+  if (app && app->game) app->game->SaveAutomatic();
+  // A normal exit is no error here; the stop hook does not run again.
+  kit::Current().Close();
+  std::exit(0);
+}

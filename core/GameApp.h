@@ -1,0 +1,46 @@
+#pragma once
+#include "kit/Game.h"
+#include "platform/Types.h"
+
+class GameCore;
+
+// The application object on the kit's game shell: creates and deletes the
+// one GameCore, paces its ticks and turns the machine's keys into game keys.
+class GameApp : public kit::Game {
+ public:
+  static constexpr u32 kTickMs = 30;
+
+  GameApp();
+  ~GameApp() override;
+
+  // The one application object, for QuitApplication; null when none.
+  static GameApp* Instance();
+
+  int OnStart() override;
+  void OnStop() override;
+  void OnIdle() override;
+  void OnSuspend() override {}
+  void OnResume() override;
+  void OnKeyDown(u32 key) override;
+  void OnKeyUp(u32 key) override;
+  u32 IdleWaitMs() override;
+
+  // The game key of a key-down or key-up, 0 when that side drops the key:
+  // directions, action and digits act on key-down; soft keys, star, pound
+  // and Back on key-up.
+  static u32 TranslateKeyDown(u32 key);
+  static u32 TranslateKeyUp(u32 key);
+
+  GameCore* game = nullptr;
+  u32 lastTick = 0;
+
+ private:
+  void DeliverKey(u32 gameKey);
+};
+
+// Set once the game asked to quit; the idle and key hooks then do nothing.
+extern u32 g_quitFlag;
+
+// Ends the game at once from inside it: writes the automatic save when a
+// game is in progress, then ends the process with status 0.
+void QuitGame(GameApp* app);

@@ -1,0 +1,351 @@
+#include "core/GameCore.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "adventure/AdventureScreen.h"
+#include "adventure/ConversationScreen.h"
+#include "core/Screen.h"
+#include "kit/Host.h"
+#include "platform/Blob.h"
+#include "platform/Canvas.h"
+#include "platform/Clock.h"
+#include "platform/ColourVariant.h"
+#include "platform/FileSystem.h"
+#include "platform/Fonts.h"
+#include "platform/Image.h"
+#include "platform/ImageLoader.h"
+#include "platform/LzwDecoder.h"
+#include "platform/PalmDatabase.h"
+#include "platform/RandomGenerator.h"
+#include "platform/RecordStream.h"
+#include "platform/RemapSet.h"
+#include "platform/Settings.h"
+#include "platform/SoundPlayer.h"
+#include "screens/CardGameScreen.h"
+#include "screens/CharacterScreen.h"
+#include "screens/ControlRemapScreen.h"
+#include "screens/EndingScreen.h"
+#include "screens/GameOverScreen.h"
+#include "screens/HelpScreen.h"
+#include "screens/InnScreen.h"
+#include "screens/IntroScreen.h"
+#include "screens/LogoScreen.h"
+#include "screens/SaveLoadScreen.h"
+#include "screens/TitleScreen.h"
+
+namespace {
+
+// The shared colours: black, white, then the interface's own.
+const u8 kSharedColours[GameCore::kColourCount][3] = {
+    {0, 0, 0},       {255, 255, 255}, {255, 255, 0},   {79, 232, 240},  {0, 152, 160},
+    {21, 93, 99},    {157, 119, 96},  {255, 0, 0},     {200, 200, 200}, {227, 71, 19},
+    {51, 51, 51},    {43, 43, 43},    {71, 71, 71},    {171, 171, 171}, {227, 71, 19},
+    {99, 167, 227},  {103, 211, 87},  {255, 207, 0},
+};
+
+// With VARNOK_KEY_TRACE set, every key that reaches the game is appended to
+// that file, one code a line: the windowed smoke test watches it.
+void TraceKey(u32 key) {
+  static const char* path = std::getenv("VARNOK_KEY_TRACE");
+  if (!path || !*path) return;
+  if (FILE* file = std::fopen(path, "a")) {
+    std::fprintf(file, "%u\n", key);
+    std::fclose(file);
+  }
+}
+
+template <class T>
+void DeleteAndClear(T*& object) {
+  delete object;
+  object = nullptr;
+}
+
+ColourVariant* NewColourVariant(Canvas* canvas, u32 remapId, const char* name) {
+  ColourVariant* variant = new ColourVariant;
+  variant->Set(remapId, name);
+  variant->Load(canvas);
+  return variant;
+}
+
+template <class T>
+T* NewScreen(GameCore* game) {
+  T* screen = new T;
+  screen->Init(game);
+  return screen;
+}
+
+}  // namespace
+
+GameCore::GameCore() : worlds(10) {}
+
+GameCore::~GameCore() {
+  SaveAutomatic();
+  Shutdown();
+  worlds.DeleteAll();
+}
+
+int GameCore::Init(u32 mode) {
+  firstStart = 1;
+  folder.Assign(kit::ProgramFolder().c_str());
+
+  fileSystem = new FileSystem;
+  fileSystem->Init(this);
+  random = new RandomGenerator;
+  random->Init(this);
+
+  data = new PalmDatabase;
+  data->Init(this);
+  // Without its game data the program can show nothing: say so and stop
+  // instead of running on a black screen.
+  if (!data->Open("VarnokData")) return 0;
+
+  settings.startMode = 3;
+  settings.startSound = 1;
+  LoadSettings(this);
+  if (settings.startMode != 1 && settings.startMode != 3) settings.startMode = 3;
+
+  scrambleTable = data->GetRecord(3001);
+
+  lzw = new LzwDecoder;
+  lzw->Init(this);
+  music = new MusicPlayer;
+  music->Init(this);
+  imageLoader = new ImageLoader;
+  imageLoader->Init(this);
+
+  remapIdentity = new RemapSet;
+  remapIdentity->MakeIdentity();
+  remapFlat = new RemapSet;
+  remapFlat->MakeFlat();
+
+  canvas = new Canvas;
+  canvas->Init(this);
+  canvas->Create(3000);
+
+  allGray = NewColourVariant(canvas, 3002, "allgray");
+  allDarkGray = NewColourVariant(canvas, 3003, "alldarkgray");
+
+  sound = new SoundPlayer;
+  sound->Init(this);
+  sound->SetMuted(settings.startSound == 0);
+  clock = new Clock;
+  clock->Init(this);
+
+  deviceMode = mode;
+  canvas->InitParticles();
+
+  progress.active = 0;
+  progress.max = 1;
+  progress.current = 0;
+  progress.text.Clear();
+
+  for (int i = 0; i < kColourCount; ++i) {
+    ColourEntry& entry = colours[i];
+    entry.red = kSharedColours[i][0];
+    entry.green = kSharedColours[i][1];
+    entry.blue = kSharedColours[i][2];
+    entry.index = canvas->NearestColour(entry.red, entry.green, entry.blue);
+  }
+
+  fonts = new Fonts;
+  fonts->Build(this);
+
+  screenStack = new PointerStack<Screen>(10);
+  screenStack->owns = 0;  // the screens belong to GameCore's own members
+
+  LoadInterfaceImages();
+
+  adventureScreen = new AdventureScreen;
+  adventureScreen->Init(this);
+  innScreen = NewScreen<InnScreen>(this);
+  titleScreen = NewScreen<TitleScreen>(this);
+  conversationScreen = NewScreen<ConversationScreen>(this);
+  characterScreen = NewScreen<CharacterScreen>(this);
+  gameOverScreen = NewScreen<GameOverScreen>(this);
+  saveLoadScreen = NewScreen<SaveLoadScreen>(this);
+  cardGameScreen = NewScreen<CardGameScreen>(this);
+  introScreen = NewScreen<IntroScreen>(this);
+  endingScreen = NewScreen<EndingScreen>(this);
+  helpScreen = NewScreen<HelpScreen>(this);
+  logoScreen = NewScreen<LogoScreen>(this);
+  controlRemapScreen = NewScreen<ControlRemapScreen>(this);
+
+  frameCounter = 0;
+  current = nullptr;
+  SetScreen(kScreenLogo);
+  return 1;
+}
+
+void GameCore::Shutdown() {
+  if (screenStack) PopAllScreens();
+  DeleteAndClear(screenStack);
+  current = nullptr;
+  FreeInterfaceImages();
+
+  DeleteAndClear(adventureScreen);
+  DeleteAndClear(innScreen);
+  DeleteAndClear(endingScreen);
+  DeleteAndClear(introScreen);
+  DeleteAndClear(titleScreen);
+  DeleteAndClear(conversationScreen);
+  DeleteAndClear(characterScreen);
+  DeleteAndClear(gameOverScreen);
+  DeleteAndClear(saveLoadScreen);
+  DeleteAndClear(cardGameScreen);
+  DeleteAndClear(helpScreen);
+  DeleteAndClear(logoScreen);
+  DeleteAndClear(controlRemapScreen);
+
+  DeleteAndClear(random);
+  DeleteAndClear(lzw);
+  DeleteAndClear(music);
+  DeleteAndClear(imageLoader);
+  DeleteAndClear(scrambleTable);
+
+  DeleteAndClear(remapIdentity);
+  DeleteAndClear(remapFlat);
+  DeleteAndClear(allGray);
+  DeleteAndClear(allDarkGray);
+
+  // Worlds hold open databases: close them, and the game data, while the
+  // file system they read through still exists.
+  worlds.DeleteAll();
+  currentWorld = nullptr;
+  if (data) data->Close();
+  DeleteAndClear(data);
+  DeleteAndClear(fileSystem);
+  DeleteAndClear(clock);
+  DeleteAndClear(sound);
+  DeleteAndClear(fonts);
+  DeleteAndClear(canvas);
+}
+
+void GameCore::LoadInterfaceImages() {
+  softKeyLeft = imageLoader->Load(7030);
+  softKeyCentre = imageLoader->Load(7031);
+  softKeyRight = imageLoader->Load(7032);
+  for (int i = 0; i < 10; ++i) schoolIcons[i] = imageLoader->Load((u16)(8300 + i));
+  deadPortrait = imageLoader->Load(8410);
+  introPicture = imageLoader->Load(7020);
+  listUp = imageLoader->Load(8290);
+  listDown = imageLoader->Load(8291);
+  listUpOff = imageLoader->Load(8292);
+  listDownOff = imageLoader->Load(8293);
+  frameFill = imageLoader->Load(4350);
+  frameEdgeA = imageLoader->Load(4352);
+  frameEdgeB = imageLoader->Load(4351);
+}
+
+void GameCore::FreeInterfaceImages() {
+  for (Image*& icon : schoolIcons) DeleteAndClear(icon);
+  DeleteAndClear(deadPortrait);
+  DeleteAndClear(introPicture);
+  for (Image** arrow : {&listUp, &listUpOff, &listDown, &listDownOff}) DeleteAndClear(*arrow);
+  for (Image** key : {&softKeyLeft, &softKeyRight, &softKeyCentre}) DeleteAndClear(*key);
+  for (Image** frame : {&frameFill, &frameEdgeA, &frameEdgeB}) DeleteAndClear(*frame);
+}
+
+void GameCore::SaveSettings() { ::SaveSettings(this); }
+
+int GameCore::IsGameInProgress() const {
+  // Worlds and maps come with the world list; until then no game runs.
+  return currentWorld != nullptr && adventureScreen && adventureScreen->viewImage != nullptr;
+}
+
+void GameCore::SaveAutomatic() {
+  if (!IsGameInProgress()) return;
+  // Saved games come with the save format.
+}
+
+void GameCore::XorWithPad(u8* buffer, u32 start, u32 n) { RecordStream::XorWithPad(scrambleTable, buffer, start, n); }
+
+Screen* GameCore::ScreenFor(u32 id) const {
+  switch (id) {
+    case kScreenAdventure: return adventureScreen;
+    case kScreenInn: return innScreen;
+    case kScreenConversation: return conversationScreen;
+    case kScreenCharacter: return characterScreen;
+    case kScreenTitle: return titleScreen;
+    case kScreenGameOver: return gameOverScreen;
+    case kScreenSaveLoad: return saveLoadScreen;
+    case kScreenCards: return cardGameScreen;
+    case kScreenIntro: return introScreen;
+    case kScreenEnding: return endingScreen;
+    case kScreenHelp: return helpScreen;
+    case kScreenLogo: return logoScreen;
+    case kScreenControlRemap: return controlRemapScreen;
+    default: return nullptr;
+  }
+}
+
+void GameCore::SetScreen(u32 id) {
+  uintptr_t a1 = 0, a2 = 0;
+  Screen* previous = current;
+  if (previous) {
+    a1 = previous->arg1;
+    a2 = previous->arg2;
+    if (!previous->kept) previous->Leave(id);
+  }
+  const bool keepPrevious = previous && previous->kept;
+
+  // A kept screen goes on the stack before the next one is chosen, so a
+  // kept screen that returns 99 takes itself back off at once.
+  Screen* next = nullptr;
+  if (id == kScreenBack) {
+    if (keepPrevious) {
+      next = previous;
+    } else if (screenStack && !screenStack->IsEmpty()) {
+      next = screenStack->Top();
+    }
+  } else {
+    next = ScreenFor(id);
+  }
+  // A switch that selects nothing keeps the current screen. The screen that
+  // stays current is never also left waiting on the stack.
+  if (!next) next = previous;
+  if (next != previous) {
+    if (id == kScreenBack) screenStack->Pop();
+    if (keepPrevious) screenStack->Push(previous);
+  }
+  current = next;
+
+  if (current) {
+    if (current->kept) {
+      current->kept = 0;
+      current->Resume();
+    } else {
+      current->Enter(a1, a2);
+    }
+  }
+  if (canvas) canvas->Present();
+}
+
+void GameCore::HandleKey(u32 key, u32* extra) {
+  if (!canvas || canvas->fading) return;
+  TraceKey(key);
+  if (!current) return;
+  u32 id = current->OnKey(key, extra);
+  if (id != 0) SetScreen(id);
+  canvas->Present();
+}
+
+u32 GameCore::Tick() {
+  ++frameCounter;
+  if (tickHold || !canvas) return 0;
+  // The ambient state of the current world comes with the world list.
+  u32 id = current ? current->Tick(frameCounter) : 0;
+  if (id != 0) SetScreen(id);
+  if (canvas->fading) canvas->FadeStep();
+  canvas->Present();
+  return id;
+}
+
+void GameCore::PopAllScreens() {
+  if (!screenStack) return;
+  while (!screenStack->IsEmpty()) {
+    Screen* bottom = screenStack->RemoveAt(0);
+    bottom->kept = 0;
+    bottom->Leave(0);
+  }
+}

@@ -1,0 +1,198 @@
+#pragma once
+#include "core/ScreenId.h"
+#include "platform/PointerStack.h"
+#include "platform/String.h"
+#include "platform/Types.h"
+
+class AdventureScreen;
+class Blob;
+class Canvas;
+class CardGameScreen;
+class CharacterScreen;
+class Clock;
+class ColourVariant;
+class ControlRemapScreen;
+class ConversationScreen;
+class EndingScreen;
+class FileSystem;
+class Fonts;
+class GameOverScreen;
+class HelpScreen;
+class HirelingRoster;
+class Image;
+class ImageLoader;
+class InnScreen;
+class IntroScreen;
+class ItemCatalogue;
+class LogoScreen;
+class LzwDecoder;
+class MapObjectRegistry;
+class MonsterKindTable;
+class MusicPlayer;
+class PalmDatabase;
+class Party;
+class RandomGenerator;
+class RemapSet;
+class SaveLoadScreen;
+class Screen;
+class ScriptContext;
+class ScriptEngine;
+class SoundPlayer;
+class SpellTable;
+class TitleScreen;
+class World;
+
+// One shared colour: red, green, blue and the base palette's nearest index.
+// Read as one 32-bit word it is a ColourValue.
+struct ColourEntry {
+  u8 red, green, blue, index;
+  ColourValue Value() const { return MakeColourValue(red, green, blue, index); }
+};
+
+// The settings, kept between runs (see Settings.h for the file).
+struct GameSettings {
+  u32 startMode = 0;
+  u32 startSound = 1;
+  u32 startUnsolved = 0;
+  u32 arrowMap = 0;
+  u32 mapRotate = 0;
+  u32 gamma = 100;
+  u32 keys[12] = {};
+  u32 volume = 0;
+};
+
+// The progress box shown while a map's images load.
+struct ProgressBox {
+  u32 active = 0;
+  i32 max = 1;
+  i32 current = 0;
+  String text;
+  i32 x = 0;
+  i32 y = 0;
+};
+
+// The one game object. It owns every service, catalogue, world and screen;
+// everything else keeps a plain pointer to it and reaches the rest through
+// its members, which are public on purpose.
+class GameCore {
+ public:
+  static constexpr int kColourCount = 18;
+
+  GameCore();
+  ~GameCore();
+  GameCore(const GameCore&) = delete;
+  GameCore& operator=(const GameCore&) = delete;
+
+  // Builds everything for the device mode (always 7, the 176x220 keypad
+  // layout) and ends on the logo screen. 0 when the game data is missing.
+  int Init(u32 mode);
+  void Shutdown();
+
+  // Screen switching, keys and ticks.
+  void SetScreen(u32 id);
+  void HandleKey(u32 key, u32* extra);
+  u32 Tick();
+  void PopAllScreens();
+  Screen* ScreenFor(u32 id) const;
+
+  void SaveSettings();
+  int IsLowMemory() const { return 0; }
+  void NoOp() {}
+  // A game is in progress when a world with a current map is loaded and the
+  // adventure view has been drawn (its picture is the save's thumbnail).
+  int IsGameInProgress() const;
+  // Writes the automatic save when a game is in progress.
+  void SaveAutomatic();
+  // Scrambles or unscrambles n bytes with the game data's pad, the pad
+  // position counting from start.
+  void XorWithPad(u8* buffer, u32 start, u32 n);
+  // The shared interface images: soft-key backgrounds, school icons, the
+  // dead portrait, the intro picture, list arrows and the frame images.
+  void LoadInterfaceImages();
+  void FreeInterfaceImages();
+
+  RandomGenerator* random = nullptr;
+  Canvas* canvas = nullptr;
+  LzwDecoder* lzw = nullptr;
+  MusicPlayer* music = nullptr;
+  Fonts* fonts = nullptr;
+  ImageLoader* imageLoader = nullptr;
+  PalmDatabase* data = nullptr;
+  SoundPlayer* sound = nullptr;
+  Clock* clock = nullptr;
+  ScriptEngine* scriptEngine = nullptr;
+  ScriptContext* scriptContext = nullptr;
+  Blob* scrambleTable = nullptr;
+  String folder;
+  FileSystem* fileSystem = nullptr;
+  MapObjectRegistry* registry = nullptr;
+  MonsterKindTable* monsterKinds = nullptr;
+  SpellTable* spells = nullptr;
+  ItemCatalogue* items = nullptr;
+  u32 tickHold = 0;
+  u32 firstStart = 0;
+  ColourEntry colours[kColourCount] = {};
+  Image* schoolIcons[10] = {};
+  Image* deadPortrait = nullptr;
+  Image* introPicture = nullptr;
+  PointerStack<Screen>* screenStack = nullptr;
+  Screen* current = nullptr;
+  AdventureScreen* adventureScreen = nullptr;
+  InnScreen* innScreen = nullptr;
+  TitleScreen* titleScreen = nullptr;
+  ConversationScreen* conversationScreen = nullptr;
+  CharacterScreen* characterScreen = nullptr;
+  GameOverScreen* gameOverScreen = nullptr;
+  SaveLoadScreen* saveLoadScreen = nullptr;
+  CardGameScreen* cardGameScreen = nullptr;
+  IntroScreen* introScreen = nullptr;
+  EndingScreen* endingScreen = nullptr;
+  HelpScreen* helpScreen = nullptr;
+  LogoScreen* logoScreen = nullptr;
+  ControlRemapScreen* controlRemapScreen = nullptr;
+  Party* party = nullptr;
+  u32 deviceMode = 0;
+  Image* listUp = nullptr;
+  Image* listUpOff = nullptr;
+  Image* listDown = nullptr;
+  Image* listDownOff = nullptr;
+  Image* frameFill = nullptr;
+  Image* frameEdgeA = nullptr;
+  Image* frameEdgeB = nullptr;
+  u32 frameCounter = 0;
+  RemapSet* remapIdentity = nullptr;
+  RemapSet* remapFlat = nullptr;
+  ColourVariant* allGray = nullptr;
+  ColourVariant* allDarkGray = nullptr;
+  PointerStack<World> worlds;
+  World* currentWorld = nullptr;
+  ProgressBox progress;
+  HirelingRoster* roster = nullptr;
+  GameSettings settings;
+  Image* softKeyLeft = nullptr;
+  Image* softKeyRight = nullptr;
+  Image* softKeyCentre = nullptr;
+  // Shared drawing (GameCoreDrawing.cpp)
+  void DrawFramedBox(i32 x, i32 y, i32 w, i32 h, u32 withBottom);
+  void DrawFrameEdges(i32 x, i32 y, i32 w, i32 h, u32 withBottom);
+  static void UseAltDigitsA(String& text);
+  static void UseAltDigitsB(String& text);
+  void BeginProgress(i32 max, const char* text, u32 top);
+  void DrawProgress();
+  void AdvanceProgress(i32 n);
+  void AddProgressSteps(i32 n);
+  void EndProgress();
+  void DrawSoftKeyBar();
+  i32 DrawSoftKey(ColourValue colour, const char* text, u32 position, i32 centreX, u32 withBackground);
+  i32 DrawSoftKeyMenu(ColourValue colour, const char* const* texts, i32 n, u32 draw = 1);
+  Image* LoadPortrait(i32 n);
+  void LoadDistanceSprites(class DistanceSprites& set, u16 imageId, const RemapSet* remaps, u32 shift,
+                           const i32* cropWidths, u32& total);
+  void LoadDistanceSprites3(DistanceSprites& set, u16 imageId, const RemapSet* remaps, u32& total);
+  void LoadSpriteFrames(DistanceSprites& set, u16 firstId, i32 n, const RemapSet* remaps, u32 shift, u32& total);
+  void LoadSprite(Image*& image, u16 imageId, u32& total);
+  void FreeDistanceSprites(DistanceSprites& set);
+  void FreeDistanceSprites3(DistanceSprites& set);
+  void FreeSprite(Image*& image);
+  // End of shared drawing
+};

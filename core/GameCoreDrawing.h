@@ -1,0 +1,13 @@
+#pragma once
+// GameCore's shared drawing operations (framed boxes, digit styles, the
+// progress box, soft keys, portraits and the distance sprite sets) are
+// methods of GameCore, implemented in GameCoreDrawing.cpp and declared in
+// the block "Shared drawing" of core/GameCore.h. This header gathers what
+// their callers need beside GameCore itself.
+#include "core/DistanceSprites.h"
+#include "core/GameCore.h"
+
+// Soft-key positions of GameCore::DrawSoftKey.
+constexpr u32 kSoftKeyLeft = 1;
+constexpr u32 kSoftKeyRight = 2;
+constexpr u32 kSoftKeyCentre = 3;

@@ -1,0 +1,109 @@
+// The program's entry: reads the command line, picks the window or the
+// headless backend and runs the game on it.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/GameApp.h"
+#include "kit/Backend.h"
+#include "kit/Game.h"
+#include "kit/HeadlessBackend.h"
+#include "kit/Host.h"
+#include "kit/KeyScript.h"
+#include "kit/SdlBackend.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: varnok [--data DIR] [--config FILE]\n"
+    "       varnok --headless --keys FILE [--shots DIR] [--data DIR] [--config FILE]\n";
+
+struct Options {
+  bool headless = false;
+  std::string keys;
+  std::string shots;
+  std::string data;
+  std::string config;
+};
+
+// 1 when the arguments are good; 0 after printing what is wrong.
+int ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return 0;
+      into = argv[++i];
+      return 1;
+    };
+    int ok = 1;
+    if (!strcmp(arg, "--headless")) options.headless = true;
+    else if (!strcmp(arg, "--keys")) ok = value(options.keys);
+    else if (!strcmp(arg, "--shots")) ok = value(options.shots);
+    else if (!strcmp(arg, "--data")) ok = value(options.data);
+    else if (!strcmp(arg, "--config")) ok = value(options.config);
+    else ok = 0;
+    if (!ok) {
+      std::fprintf(stderr, "varnok: bad argument '%s'\n%s", arg, kUsage);
+      return 0;
+    }
+  }
+  if (options.headless && options.keys.empty()) {
+    std::fprintf(stderr, "varnok: --headless needs --keys FILE\n%s", kUsage);
+    return 0;
+  }
+  if (!options.headless && (!options.keys.empty() || !options.shots.empty())) {
+    std::fprintf(stderr, "varnok: --keys and --shots need --headless\n%s", kUsage);
+    return 0;
+  }
+  return 1;
+}
+
+int RunHeadless(const Options& options) {
+  kit::KeyScript script;
+  if (!script.Load(options.keys.c_str())) {
+    std::fprintf(stderr, "varnok: %s\n", script.error().c_str());
+    return 2;
+  }
+  kit::HeadlessBackend backend(script, options.shots);
+  kit::SetCurrent(&backend);
+  int status;
+  {
+    GameApp app;
+    status = app.Run(backend, "Varnok", 176, 220);
+  }
+  kit::SetCurrent(nullptr);
+  if (status == 0 && !backend.ok()) status = 1;
+  return status;
+}
+
+int RunWindowed() {
+  if (!kit::AcquireSingleInstance("varnok")) {
+    std::printf("Varnok is already running.\n");
+    return 0;
+  }
+  std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
+  if (!backend) {
+    kit::ShowFatalError("This build has no window backend; run it with --headless.");
+    return 1;
+  }
+  kit::SetCurrent(backend.get());
+  int status;
+  {
+    GameApp app;
+    status = app.Run(*backend, "Varnok", 176, 220);
+  }
+  kit::SetCurrent(nullptr);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) return 2;
+  if (!options.data.empty()) kit::SetProgramFolder(options.data);
+  if (!options.config.empty()) kit::SetSettingsPath(options.config);
+  kit::InstallStopSignals();
+  return options.headless ? RunHeadless(options) : RunWindowed();
+}

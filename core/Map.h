@@ -1,0 +1,150 @@
+#pragma once
+#include "core/MapCell.h"
+#include "platform/PointerStack.h"
+#include "platform/String.h"
+#include "platform/Types.h"
+
+class GameCore;
+class MapArea;
+class MapLink;
+class MapObject;
+class MapObjectRegistry;
+class RecordStream;
+class World;
+
+// One of a map's default kinds: the backdrop, the wall block, two kept but
+// unused, and the weather overlay (which has no value).
+struct MapDefaultKind {
+  i32 kind = 0;
+  MapObject* object = nullptr;
+  i32 value = 0;
+};
+
+// The run-time state of one placed object that is not saved (door leaves,
+// candle flames, sparkles ...). A block belongs to one class and one area,
+// so two placements of different classes never read each other's block.
+// Its bytes start with the area id, as every state block's layout does.
+struct MapObjectState {
+  MapObjectState() = default;
+  ~MapObjectState() { delete[] block; }
+  MapObjectState(const MapObjectState&) = delete;
+  MapObjectState& operator=(const MapObjectState&) = delete;
+
+  i32 classCode = 0;
+  u8 areaId = 0;
+  u32 size = 0;
+  u64* block = nullptr;  // u64 words, so any state struct may sit in it
+};
+
+// One grid level of a world: its cells, default kinds, map areas and links,
+// and the party's place while the map is current.
+class Map {
+ public:
+  enum DefaultKindIndex { kBackdrop = 0, kWallBlock = 1, kUnusedKind3 = 2, kUnusedKind4 = 3, kWeather = 4 };
+  static constexpr int kDefaultKinds = 5;
+  static constexpr int kViewDepths = 6;
+  static constexpr int kViewColumns = 5;
+  static constexpr int kViewCells = kViewDepths * kViewColumns;
+  // More cells than any map of 255 ids can use; a size beyond it is damage.
+  static constexpr i64 kMaxCells = 1 << 20;
+
+  Map();
+  ~Map();
+  Map(const Map&) = delete;
+  Map& operator=(const Map&) = delete;
+
+  void Init(GameCore* owner);
+
+  // Null outside the map, and while no cells are loaded.
+  MapCell* GetCell(i32 x, i32 y);
+  i32 IsCellBlocked(const MapCell* cell, i32 monstersBlock);
+  // The 30 cells of the first-person view, cells[depth * 5 + column],
+  // column 0 the far left and 2 straight ahead; the outputs get the step to
+  // the party's right and the step forward.
+  void GetViewCells(i32 viewFacing, i32 x, i32 y, i32& sideDx, i32& sideDy, i32& fwdDx, i32& fwdDy,
+                    MapCell* cells[kViewCells]);
+
+  MapArea* FindArea(i32 id);
+  MapArea* FindAreaByName(const char* text);
+  // The first cell, row by row, that shows the area: side -1 for the main
+  // object, else the first side that has it.
+  i32 FindAreaCell(i32 id, i32& x, i32& y, i32& side);
+  MapLink* FindLink(i32 areaId, i32 action);
+
+  // State blocks of placed objects, by class code and area id. A placement
+  // without an area (id 0) has no state: both give null.
+  void* FindObjectState(i32 classCode, i32 areaId);
+  // A new zeroed block of size bytes, its first byte the area id; the map
+  // owns it until ClearObjectStates.
+  void* AddObjectState(i32 classCode, i32 areaId, u32 size);
+  void ClearObjectStates();
+
+  void SetLoaded(u32 flag);
+
+  // Readers of the map's records; format is the world's format version.
+  // Each gives 0 for a record it cannot use, leaving that part empty.
+  i32 ReadHeader(RecordStream& stream, i32 format);
+  i32 SerializeCells(RecordStream& stream, i32 format);
+  i32 SerializeAreas(RecordStream& stream, i32 format);
+  i32 ReloadAreaContainers(RecordStream& stream, i32 format);
+  i32 SerializeLinks(RecordStream& stream, i32 format);
+
+  // One cell's stored form, in the stream's direction.
+  static void SerializeCell(RecordStream& stream, MapCell& cell, i32 format);
+
+  void FreeCells();
+  void FreeLinks();
+  void FreeAreas();
+  // A cleared explored bitmap for the current size (none for an empty map).
+  void AllocExplored();
+  u32 ExploredSize() const { return (u32)exploredRowBytes * (u32)(height > 0 ? height : 0); }
+
+  GameCore* game;
+  MapObjectRegistry* registry;
+  String title;
+  String name;
+  u32 recordBase;
+  u32 saveStateBase;
+  World* world;
+  MapCell* cells;
+  i32 width;
+  i32 height;
+  u8 bitMask[8];
+  u8 bitClear[8];
+  i32 exploredRowBytes;
+  u8* explored;
+  i32 gridExtra;
+  i32 partyX;
+  i32 partyY;
+  i32 facing;
+  MapDefaultKind defaultKinds[kDefaultKinds];
+  MapArea* areas;
+  i32 areaCount;
+  i32 areaExtra;
+  MapLink* links;
+  i32 linkCount;
+  u32 loaded;
+  u32 kept;
+  u32 visitTime;
+  MapCell blankCell;
+  i32 steps[4][4];
+  PointerStack<MapObjectState> objectStates;
+
+ private:
+  // The grid is refused: no cells, no size, no explored bitmap.
+  void DropGrid();
+  int IsOpaqueWall(const MapCell* cell, i32 wallKind);
+  int IsWall(const MapCell* cell, i32 wallKind) const { return wallKind != 0 && cell->kind == wallKind; }
+  // Reads the areas record into a new array (null for none); 0 and no
+  // areas when the record cannot hold what it counts.
+  i32 ReadAreaArray(RecordStream& stream, i32 format, MapArea*& read, i32& count, i32& extra);
+  u32 CurrentGameTime() const;
+  static void SerializeOldSides(RecordStream& stream, MapCell& cell);
+  static void SerializeSideEntries(RecordStream& stream, MapCell& cell);
+
+  // The size the header gave (format 12 on); a grid must agree with it.
+  u32 headerSized_;
+  i32 headerWidth_;
+  i32 headerHeight_;
+  u32 exploredSize_;  // bytes allocated for the explored bitmap
+};

@@ -1,0 +1,229 @@
+#include "kit/Files.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kit {
+
+struct File {
+  int fd = -1;
+};
+
+namespace {
+
+File* Wrap(int fd) {
+  if (fd < 0) return nullptr;
+  File* file = new File;
+  file->fd = fd;
+  return file;
+}
+
+int WriteAll(int fd, const void* data, size_t n) {
+  const char* bytes = static_cast<const char*>(data);
+  while (n > 0) {
+    ssize_t written = ::write(fd, bytes, n);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return 0;
+    }
+    bytes += written;
+    n -= static_cast<size_t>(written);
+  }
+  return 1;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// '*' any run, '?' one character, letters without regard to case.
+bool Matches(const char* pattern, const char* name) {
+  const char* starPattern = nullptr;
+  const char* starName = nullptr;
+  while (*name) {
+    if (*pattern == '*') {
+      starPattern = ++pattern;
+      starName = name;
+    } else if (*pattern == '?' || (*pattern && Lower(*pattern) == Lower(*name))) {
+      ++pattern;
+      ++name;
+    } else if (starPattern) {
+      pattern = starPattern;
+      name = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (*pattern == '*') ++pattern;
+  return *pattern == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+}  // namespace
+
+File* OpenRead(const char* path) {
+  if (!path) return nullptr;
+  return Wrap(::open(path, O_RDONLY | O_CLOEXEC));
+}
+
+File* OpenWrite(const char* path) {
+  if (!path) return nullptr;
+  return Wrap(::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+}
+
+uint64_t Size(File* file) {
+  if (!file) return 0;
+  struct stat info;
+  if (::fstat(file->fd, &info) != 0 || info.st_size < 0) return 0;
+  return static_cast<uint64_t>(info.st_size);
+}
+
+size_t ReadAt(File* file, uint64_t offset, size_t n, void* buffer) {
+  if (!file || !buffer) return 0;
+  char* bytes = static_cast<char*>(buffer);
+  size_t done = 0;
+  while (done < n) {
+    uint64_t at = offset + done;
+    if (at < offset || at > static_cast<uint64_t>(INT64_MAX)) break;
+    ssize_t got = ::pread(file->fd, bytes + done, n - done, static_cast<off_t>(at));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return done;
+}
+
+int Write(File* file, const void* data, size_t n) {
+  if (!file) return 0;
+  if (n == 0) return 1;
+  if (!data) return 0;
+  return WriteAll(file->fd, data, n);
+}
+
+int Sync(File* file) {
+  if (!file) return 0;
+  return ::fsync(file->fd) == 0;
+}
+
+void Close(File* file) {
+  if (!file) return;
+  ::close(file->fd);
+  delete file;
+}
+
+int Rename(const char* from, const char* to) {
+  if (!from || !to) return 0;
+  return ::rename(from, to) == 0;
+}
+
+int Remove(const char* path) {
+  if (!path) return 0;
+  return ::unlink(path) == 0;
+}
+
+int FileExists(const char* path) {
+  if (!path) return 0;
+  struct stat info;
+  return ::stat(path, &info) == 0;
+}
+
+int MakeDirectories(const char* path) {
+  if (!path || !*path) return 0;
+  std::string full = path;
+  for (size_t i = 1; i <= full.size(); ++i) {
+    if (i < full.size() && full[i] != '/') continue;
+    std::string part = full.substr(0, i);
+    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return 0;
+  }
+  return IsDirectory(full);
+}
+
+std::vector<std::string> ListFiles(const char* dir, const char* pattern) {
+  std::vector<std::string> names;
+  if (!dir || !pattern) return names;
+  std::string folder = *dir ? dir : ".";
+  DIR* handle = ::opendir(folder.c_str());
+  if (!handle) return names;
+  while (struct dirent* entry = ::readdir(handle)) {
+    if (!Matches(pattern, entry->d_name)) continue;
+    bool plain = entry->d_type == DT_REG;
+    if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+      struct stat info;
+      std::string path = folder + "/" + entry->d_name;
+      plain = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    }
+    if (plain) names.push_back(entry->d_name);
+  }
+  ::closedir(handle);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+int ReadWholeFile(const char* path, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  File* file = OpenRead(path);
+  if (!file) return 0;
+  struct stat info;
+  if (::fstat(file->fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    Close(file);
+    return 0;
+  }
+  // Read to the end rather than trusting the size: the file may grow or
+  // be something without one.
+  uint8_t chunk[65536];
+  int ok = 1;
+  for (;;) {
+    ssize_t got = ::read(file->fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ok = 0;
+      break;
+    }
+    if (got == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  Close(file);
+  if (!ok) bytes.clear();
+  return ok;
+}
+
+int WriteWholeFileAtomic(const char* path, const void* data, size_t n) {
+  if (!path || !*path || (n > 0 && !data)) return 0;
+  std::string temp = std::string(path) + ".tmp-" + std::to_string(::getpid());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return 0;
+  int ok = WriteAll(fd, data, n) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok || ::rename(temp.c_str(), path) != 0) {
+    ::unlink(temp.c_str());
+    return 0;
+  }
+  // Make the rename itself durable; a folder that can't be synced still
+  // holds the new file, so this is not a failure.
+  int dirFd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return 1;
+}
+
+}  // namespace kit

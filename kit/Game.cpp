@@ -1,0 +1,86 @@
+#include "kit/Game.h"
+
+#include <signal.h>
+
+#include "kit/Backend.h"
+#include "kit/Host.h"
+
+namespace kit {
+
+namespace {
+
+volatile sig_atomic_t stop_signalled = 0;
+
+void OnStopSignal(int) { stop_signalled = 1; }
+
+// While suspended nothing runs, so the loop only needs to look for the
+// focus coming back now and then.
+constexpr uint32_t kSuspendedWaitMs = 100;
+
+}  // namespace
+
+void InstallStopSignals() {
+  struct sigaction action = {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a blocking wait should wake up
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+int StopSignalled() { return stop_signalled ? 1 : 0; }
+
+int Game::Run(Backend& backend, const char* title, int width, int height) {
+  quit_requested_ = false;
+  suspended_ = false;
+  if (!backend.Open(title, width, height)) {
+    // The kit reports its own start-up failures; the game has not begun.
+    ShowFatalError("The window could not be opened.");
+    return 1;
+  }
+  if (!OnStart()) {
+    backend.Close();
+    return 1;
+  }
+  while (!quit_requested_ && !StopSignalled()) {
+    Event event;
+    while (!quit_requested_ && backend.PollEvent(event)) Dispatch(event);
+    if (quit_requested_ || StopSignalled()) break;
+    if (!suspended_) OnIdle();
+    if (quit_requested_ || StopSignalled()) break;
+    backend.WaitEvent(suspended_ ? kSuspendedWaitMs : IdleWaitMs());
+  }
+  OnStop();
+  backend.Close();
+  return 0;
+}
+
+void Game::Dispatch(const Event& event) {
+  switch (event.type) {
+    case EventType::KeyDown:
+      OnKeyDown(event.key);
+      break;
+    case EventType::KeyUp:
+      OnKeyUp(event.key);
+      break;
+    case EventType::FocusLost:
+      if (!suspended_) {
+        suspended_ = true;
+        OnSuspend();
+      }
+      break;
+    case EventType::FocusGained:
+      if (suspended_) {
+        suspended_ = false;
+        OnResume();
+      }
+      break;
+    case EventType::Quit:
+      quit_requested_ = true;
+      break;
+    case EventType::None:
+      break;
+  }
+}
+
+}  // namespace kit

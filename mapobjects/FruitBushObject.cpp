@@ -1,0 +1,31 @@
+#include "mapobjects/FruitBushObject.h"
+
+#include "mapobjects/MapArea.h"
+
+FruitBushObject::FruitBushObject() {
+  classCode = kClassCode;
+  flags = 0x80000002;
+  traits = 2;
+  actionMask = 1;
+  methodMask = 0xFE38;
+  queryMask = 0x8;
+  moveStyle = 0;
+}
+
+// Option bit 3 makes the kind an obstacle.
+i32 FruitBushObject::IsBlocking(MapArea* area) {
+  if (!(options & 8)) return 0;
+  return !area || area->IsVisible() ? 1 : 0;
+}
+
+FruitBushObject::~FruitBushObject() { delete[] fruitPositions; }
+
+void FruitBushObject::SetFruitPositions(i32 count, const i32* pairs) {
+  delete[] fruitPositions;
+  fruitPositions = nullptr;
+  fruitCount = 0;
+  if (count <= 0 || !pairs) return;
+  fruitPositions = new u8[(size_t)count * 2];
+  for (i32 i = 0; i < count * 2; ++i) fruitPositions[i] = (u8)pairs[i];
+  fruitCount = count;
+}

@@ -1,0 +1,164 @@
+#pragma once
+#include "platform/Image.h"
+#include "platform/Palette.h"
+#include "platform/ShadeCache.h"
+#include "platform/Types.h"
+
+class Blob;
+class ColourVariant;
+class GameCore;
+class PalmDatabase;
+class RandomGenerator;
+
+// The one frame buffer of the program: 176 x 220 palette indices in which
+// everything is drawn, with the palettes that show it (a base palette for
+// every colour lookup, a current one for the display, changed by gamma and
+// fades), the colour remap of the blits, and the conversion to the
+// display's 16-bit pixels.
+//
+// Every drawing operation clips to the buffer and takes signed coordinates:
+// screens draw boxes that reach past the edges, and a wrong image size must
+// never write outside memory. Inside the buffer each operation draws
+// exactly its pixels. A null image draws nothing.
+class Canvas {
+ public:
+  static constexpr i32 kWidth = 176;
+  static constexpr i32 kHeight = 220;
+  static constexpr i32 kPixelCount = kWidth * kHeight;
+  static constexpr i32 kPaletteBytes = 768;
+  static constexpr i32 kParticleCount = 150;
+  // A palette record: a 24-byte header, then 256 entries of r, g, b and a
+  // byte that is not read.
+  static constexpr u32 kPaletteHeaderBytes = 24;
+  static constexpr u32 kPaletteRecordBytes = kPaletteHeaderBytes + 256 * 4;
+  static constexpr u16 kBasePaletteRecord = 3000;
+  // The road band is drawn in a view 184 columns wide whose columns 8 to
+  // 183 land on the screen.
+  static constexpr i32 kBandLeft = 8;
+  static constexpr i32 kBandRight = 184;
+
+  Canvas();
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // --- Set-up, palettes, fades, remap and presentation ---
+  void Init(GameCore* game);
+  void Create(u16 paletteRecordId);
+  void LoadBasePalette(u16 recordId);
+  void LoadCurrentPalette(u16 recordId);
+  void ApplyGamma();
+  void BuildRgb565();
+  void StartFade();
+  // 1 when the fade has ended with this step, else 0.
+  u32 FadeStep();
+  u8 NearestColour(u8 r, u8 g, u8 b) const;
+  Blob* GetRecord(u16 id);
+  void SetRemap(const u8* table);
+  void SetRemapFrom(const ColourVariant* variant);
+  void ResetRemap();
+  void Present();
+
+  // The palette record the Gamma setting selects.
+  static u16 GammaRecord(u32 gamma);
+
+  // --- Fills, lines, frames, boxes ---
+  void Clear(ColourValue c);
+  void FillRect(i32 x, i32 y, i32 w, i32 h, ColourValue c);
+  void HLine(i32 x1, i32 x2, i32 y, ColourValue c);
+  void VLine(i32 x, i32 y1, i32 y2, ColourValue c);
+  void Frame(i32 x, i32 y, i32 w, i32 h, i32 thickness, ColourValue c);
+  void BevelBox(i32 x, i32 y, i32 w, i32 h, i32 bevel, i32 amount, ColourValue fill, ColourValue edge);
+  void BevelBoxTiled(i32 x, i32 y, i32 w, i32 h, i32 bevel, i32 amount, const Image* tile, ColourValue edge);
+  void TileFill(i32 x, i32 y, i32 w, i32 h, const Image* tile);
+
+  // --- Images out of the buffer ---
+  Image* NewImage(i32 w, i32 h);
+  // Pixels of the rectangle outside the buffer come out as index 0.
+  void CopyOut(i32 x, i32 y, u8* dst, i32 w, i32 h);
+  Image* Grab(i32 x, i32 y, i32 w, i32 h);
+  void CopyOutScaled(i32 x, i32 y, u8* dst, i32 w, i32 h, i32 xNum, i32 xDen, i32 yNum, i32 yDen);
+  Image* MakeScaledImage(const Image* source, i32 xNum, i32 xDen, i32 yNum, i32 yDen, ColourValue key,
+                         i32 maxHeight, i32 cropWidth, const u8* table);
+
+  // --- Blits ---
+  void Blit(const Image* image, i32 x, i32 y, u32 mirror);
+  void BlitTransparent(const Image* image, i32 x, i32 y, ColourValue key, u32 mirror);
+  void BlitPart(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h, u32 mirror);
+  void BlitPartTransparent(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h, ColourValue key,
+                           u32 mirror);
+  void BlitScaled(const Image* view, i32 x, i32 y, u32 mirror);
+
+  // --- Special blits ---
+  void ShadeColours(ColourValue fg, ColourValue bg, u8* shade83, u8* shade171);
+  void BlitPartShaded(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h, u8 key, u8 forGrey83,
+                      u8 forGrey171, u8 forBlack);
+  void GlyphRunBlit(const Image* strip, i32 srcY, i32 rows, const u8* runs, i32 count, u8 key, u8 forGrey83,
+                    u8 forGrey171, u8 forBlack);
+  void TrapezoidBlit(const Image* texture, i32 x, i32 texTop, i32 yTop, i32 yBottom, i32 leftTop, i32 leftBottom,
+                     i32 rightTop, i32 rightBottom, u32 mirror, u32 ragged, const i32* raggedTable, i32 yClip);
+  void MaskedBlit(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, const Image* mask, i32 w, i32 h,
+                  u32 mirrorMask, const u8* table);
+  void TileListBlit(const Image* sheet, i32 tileW, i32 tileH, const u8* triples, i32 count, i32 x, i32 y,
+                    ColourValue key);
+  void TileListBlitClipped(const Image* sheet, i32 tileW, i32 tileH, const u8* triples, i32 count, i32 dstX,
+                           i32 dstY, i32 clipW, i32 clipH, i32 clipX, i32 clipY, ColourValue key);
+  void InitParticles();
+  void DrawParticles(i32 x0, i32 y0, i32 width, i32 height, i32 count, const u8* table5, const u8* table4,
+                     const u8* table3);
+
+  // --- State, in this order ---
+  GameCore* owner;
+  PalmDatabase* data;
+  RandomGenerator* random;
+  i32 width;
+  i32 height;
+  u8 blackIndex;
+  u8 grey83Index;
+  u8 grey171Index;
+  u8* frameBuffer;  // width x height, row stride = width; owned
+  u32 fading;       // 1 while a fade runs
+  u32 fadePhase;    // 1 darkening, 0 brightening
+  u32 stepsLeft;
+  u32 fadeAmount;   // added or taken per channel and step
+  u8 fadeTarget[kPaletteBytes];
+  u8* currentPalette;  // 768 bytes shown on the display; owned
+  u16 lookup[256];     // RGB565 of each current-palette entry
+  Palette basePalette;
+  u32 changed;  // 1 when the buffer differs from what was last presented
+  u32 created;
+  const u8* remap;  // the table in force; identity when none is set
+  u8 identity[256];
+  ShadeCache shadeCache;
+  i32 particleX[kParticleCount];
+  i32 particleY[kParticleCount];
+  i32 particleLength[kParticleCount];  // 0 dead, else 3 to 5
+  i32* ratioDen;
+  i32* ratioNum;
+  u8** keepPatterns;
+  // The display's frame: what Present converts into and hands to the kit.
+  u16* displayPixels;  // owned, width x height
+
+ private:
+  // Present's fast forms of the lookup, rebuilt from it after a palette
+  // change: where the processor has byte permutes, the lookup split into
+  // its low and high bytes; elsewhere two RGB565 pixels for every pair of
+  // palette indices, so that one load converts two pixels.
+  void BuildPairLookup();
+  // Reads a palette record into dst; 0 (dst untouched) when the record is
+  // missing or too short.
+  int ReadPaletteRecord(u16 recordId, u8* dst);
+  void BlitRect(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h, i32 key, u32 mirror);
+  // The rectangle of the image at (x, y), leaving out the key, every other
+  // pixel through ink (no remap).
+  void ShadedRect(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h, u8 key, const u8* ink);
+  // The ink table of the shaded blits: every index as it is, except the
+  // three ink indices of the fonts and buttons.
+  void BuildInkTable(u8 forGrey83, u8 forGrey171, u8 forBlack, u8* ink) const;
+  // Draws a count of random numbers for the rain; 0 without a generator.
+  i32 RandomNumber(i32 n);
+  u32* pairLookup_;  // 65536 entries; owned, made on first use
+  u32 lookupStale_;
+  alignas(64) u8 lookupBytes_[512];
+  u8 patternStore_[kScaleRatioCount][kMaxScaleDen];
+};

@@ -1,0 +1,114 @@
+#include "platform/FileSystem.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/GameCore.h"
+#include "kit/Files.h"
+
+// The state of one directory search: every matching name, taken at
+// FindFirst, handed out in order by FindNext.
+struct FileSystem::Search {
+  std::vector<std::string> names;
+  size_t next = 0;
+};
+
+FileSystem::~FileSystem() { delete search_; }
+
+void FileSystem::Init(GameCore* game) { game_ = game; }
+
+String FileSystem::PathFor(const char* name) const {
+  String path;
+  if (!name) return path;
+  if (strchr(name, '/') || !game_) {
+    path.Assign(name);
+  } else {
+    path.Assign(game_->folder.CStr());
+    path.Append(name);
+  }
+  return path;
+}
+
+static FileHandle* Wrap(kit::File* file) {
+  if (!file) return nullptr;
+  FileHandle* handle = new FileHandle;
+  handle->file = file;
+  return handle;
+}
+
+FileHandle* FileSystem::OpenRead(const char* name) {
+  if (!name) return nullptr;
+  return Wrap(kit::OpenRead(PathFor(name).CStr()));
+}
+
+FileHandle* FileSystem::OpenWrite(const char* name) {
+  if (!name) return nullptr;
+  return Wrap(kit::OpenWrite(PathFor(name).CStr()));
+}
+
+u32 FileSystem::Size(FileHandle* handle) {
+  if (!handle) return 0;
+  u64 size = kit::Size(handle->file);
+  return size > 0xFFFFFFFFull ? 0xFFFFFFFFu : (u32)size;
+}
+
+u32 FileSystem::ReadAt(FileHandle* handle, u32 offset, u32 n, void* buffer) {
+  if (!buffer || n == 0) return 0;
+  size_t got = handle ? kit::ReadAt(handle->file, offset, n, buffer) : 0;
+  // Never hand uninitialised bytes on: what didn't arrive reads as zero.
+  if (got < n) memset((u8*)buffer + got, 0, n - got);
+  return (u32)got;
+}
+
+int FileSystem::Write(FileHandle* handle, u32 n, const void* data) {
+  if (!handle) return 0;
+  if (n == 0) return 1;
+  if (!data) return 0;
+  return kit::Write(handle->file, data, n);
+}
+
+int FileSystem::Sync(FileHandle* handle) { return handle ? kit::Sync(handle->file) : 0; }
+
+void FileSystem::Close(FileHandle*& handle) {
+  if (!handle) return;
+  kit::Close(handle->file);
+  delete handle;
+  handle = nullptr;
+}
+
+int FileSystem::Rename(const char* from, const char* to) {
+  if (!from || !to) return 0;
+  return kit::Rename(PathFor(from).CStr(), PathFor(to).CStr());
+}
+
+int FileSystem::Remove(const char* name) {
+  if (!name) return 0;
+  return kit::Remove(PathFor(name).CStr());
+}
+
+int FileSystem::Exists(const char* name) {
+  if (!name) return 0;
+  return kit::FileExists(PathFor(name).CStr());
+}
+
+int FileSystem::FindFirst(const char* pattern, String& name) {
+  name.Clear();
+  delete search_;
+  search_ = new Search;
+  if (!pattern || !game_) return 0;
+  // A pattern with a folder in it searches that folder.
+  std::string full = PathFor(pattern).CStr();
+  size_t slash = full.rfind('/');
+  std::string dir = slash == std::string::npos ? std::string(".") : full.substr(0, slash + 1);
+  std::string glob = slash == std::string::npos ? full : full.substr(slash + 1);
+  search_->names = kit::ListFiles(dir.c_str(), glob.c_str());
+  return FindNext(name);
+}
+
+int FileSystem::FindNext(String& name) {
+  name.Clear();
+  if (!search_ || search_->next >= search_->names.size()) return 0;
+  name.Assign(search_->names[search_->next++].c_str());
+  return 1;
+}

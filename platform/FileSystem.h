@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/String.h"
+#include "platform/Types.h"
+
+class GameCore;
+namespace kit {
+struct File;
+}
+
+// One open file, handed out by FileSystem::OpenRead/OpenWrite.
+struct FileHandle {
+  kit::File* file = nullptr;
+};
+
+// Files in the program folder. A name without a '/' is taken from the
+// program folder; a name with one is used as given.
+class FileSystem {
+ public:
+  FileSystem() = default;
+  ~FileSystem();
+  FileSystem(const FileSystem&) = delete;
+  FileSystem& operator=(const FileSystem&) = delete;
+
+  void Init(GameCore* game);
+
+  // Null when the file can't be opened or created.
+  FileHandle* OpenRead(const char* name);
+  FileHandle* OpenWrite(const char* name);  // replaces an existing file
+  // 0 for a null handle. Files beyond 4 GiB report 0xFFFFFFFF.
+  u32 Size(FileHandle* handle);
+  // Reads n bytes at the absolute offset and returns how many arrived; a
+  // short count is a failed read and the rest of the buffer is zeroed.
+  u32 ReadAt(FileHandle* handle, u32 offset, u32 n, void* buffer);
+  // Writes n bytes at the current position; 1 when all were written.
+  int Write(FileHandle* handle, u32 n, const void* data);
+  // Flushes what was written to the disk; 1 on success.
+  int Sync(FileHandle* handle);
+  void Close(FileHandle*& handle);
+
+  int Rename(const char* from, const char* to);  // replaces `to`
+  int Remove(const char* name);
+  int Exists(const char* name);
+
+  // Lists the program folder's files that match the pattern, in sorted
+  // order. The first / next name found goes into name; empty when none.
+  int FindFirst(const char* pattern, String& name);
+  int FindNext(String& name);
+
+  // The path a name opens: the program folder in front unless it has a '/'.
+  String PathFor(const char* name) const;
+
+ private:
+  GameCore* game_ = nullptr;
+  struct Search;
+  Search* search_ = nullptr;
+};

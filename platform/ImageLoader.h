@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/Types.h"
+
+class GameCore;
+class Image;
+class LzwDecoder;
+class PalmDatabase;
+
+// Makes Images from the image records of the game data: width and height as
+// little-endian 16-bit values, then the scrambled LZW stream.
+class ImageLoader {
+ public:
+  static constexpr u32 kHeaderSize = 4;
+
+  ImageLoader();
+
+  // Keeps the game, its decoder and its game-data database.
+  void Init(GameCore* game);
+
+  // A new image owning width x height pixels decoded from record recordId;
+  // the caller deletes it. Null for a missing record, one shorter than its
+  // header, or a size that is 0 or more than 4096 on a side. Pixels the
+  // stream does not reach stay 0.
+  Image* Load(u16 recordId);
+
+  // The same from a record's bytes already in hand.
+  Image* LoadFrom(u16 recordId, const u8* record, u32 size);
+
+  GameCore* owner;
+  LzwDecoder* decoder;
+  PalmDatabase* database;
+};

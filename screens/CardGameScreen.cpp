@@ -1,0 +1,3 @@
+#include "screens/CardGameScreen.h"
+
+void CardGameScreen::Init(GameCore* owner) { game = owner; }

@@ -1,0 +1,3 @@
+#include "screens/CharacterScreen.h"
+
+void CharacterScreen::Init(GameCore* owner) { game = owner; }

@@ -1,0 +1,3 @@
+#include "screens/ControlRemapScreen.h"
+
+void ControlRemapScreen::Init(GameCore* owner) { game = owner; }

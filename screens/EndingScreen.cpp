@@ -1,0 +1,3 @@
+#include "screens/EndingScreen.h"
+
+void EndingScreen::Init(GameCore* owner) { game = owner; }

@@ -1,0 +1,3 @@
+#include "screens/GameOverScreen.h"
+
+void GameOverScreen::Init(GameCore* owner) { game = owner; }

@@ -1,0 +1,3 @@
+#include "screens/HelpScreen.h"
+
+void HelpScreen::Init(GameCore* owner) { game = owner; }

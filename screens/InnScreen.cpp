@@ -1,0 +1,3 @@
+#include "screens/InnScreen.h"
+
+void InnScreen::Init(GameCore* owner) { game = owner; }

@@ -1,0 +1,3 @@
+#include "screens/IntroScreen.h"
+
+void IntroScreen::Init(GameCore* owner) { game = owner; }

@@ -1,0 +1,3 @@
+#include "screens/LogoScreen.h"
+
+void LogoScreen::Init(GameCore* owner) { game = owner; }

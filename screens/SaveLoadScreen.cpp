@@ -1,0 +1,3 @@
+#include "screens/SaveLoadScreen.h"
+
+void SaveLoadScreen::Init(GameCore* owner) { game = owner; }

@@ -1,0 +1,3 @@
+#include "screens/TitleScreen.h"
+
+void TitleScreen::Init(GameCore* owner) { game = owner; }

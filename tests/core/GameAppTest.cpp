@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "core/GameApp.h"
+#include "core/GameCore.h"
+#include "kit/Keys.h"
+#include "support/TestGame.h"
+
+namespace {
+
+struct KeyCase {
+  u32 virtualKey;
+  u32 onDown;
+  u32 onUp;
+};
+
+// Directions, action and digits act on key-down; Back, the soft keys, star
+// and pound on key-up; everything else is dropped on both sides.
+const KeyCase kKeyCases[] = {
+    {kit::kVkDigit0, 48, 0},          {kit::kVkDigit9, 57, 0},
+    {kit::kVkAction, kKeyAction, 0},  {kit::kVkLeft, kKeyLeft, 0},
+    {kit::kVkUp, kKeyUp, 0},          {kit::kVkRight, kKeyRight, 0},
+    {kit::kVkDown, kKeyDown, 0},      {kit::kVkBack, 0, kKeyBack},
+    {kit::kVkSoftLeft, 0, kKeySoftLeft}, {kit::kVkSoftRight, 0, kKeySoftRight},
+    {kit::kVkStar, 0, kKeyStar},      {kit::kVkPound, 0, kKeyPound},
+    {65, 0, 0},                       {47, 0, 0},
+    {58, 0, 0},                       {114, 0, 0},
+};
+
+TEST(GameAppKeys, TranslationTables) {
+  for (const KeyCase& c : kKeyCases) {
+    EXPECT_EQ(GameApp::TranslateKeyDown(c.virtualKey), c.onDown) << c.virtualKey;
+    EXPECT_EQ(GameApp::TranslateKeyUp(c.virtualKey), c.onUp) << c.virtualKey;
+  }
+}
+
+class TickPacing : public ::testing::Test {
+ protected:
+  void SetUp() override { app.game = &test.game; }
+  void TearDown() override { app.game = nullptr; }
+
+  // Calls the idle hook at the given tick count; returns the frames it ran.
+  u32 IdleAt(u32 ms) {
+    test.backend.SetTickCount(ms);
+    u32 before = test.game.frameCounter;
+    app.OnIdle();
+    return test.game.frameCounter - before;
+  }
+
+  TestGame test;
+  GameApp app;
+};
+
+TEST_F(TickPacing, ThirtyMillisecondsFromTheEndOfTheLastTick) {
+  app.lastTick = 0;
+  EXPECT_EQ(IdleAt(29), 0u);
+  EXPECT_EQ(IdleAt(30), 1u);
+  // The mark is taken after the tick, then the hook sleeps 1 ms.
+  EXPECT_EQ(app.lastTick, 30u);
+  EXPECT_EQ(test.backend.TickCount(), 31u);
+  EXPECT_EQ(IdleAt(59), 0u);
+  EXPECT_EQ(IdleAt(60), 1u);
+  // No catching up: a long gap still runs one tick.
+  EXPECT_EQ(IdleAt(500), 1u);
+  EXPECT_EQ(IdleAt(501), 0u);
+}
+
+TEST_F(TickPacing, ACounterThatWrapsRestartsTheCount) {
+  app.lastTick = 0xFFFFFFF0u;
+  EXPECT_EQ(IdleAt(5), 0u) << "wrapped: the mark moves to the new value";
+  EXPECT_EQ(app.lastTick, 5u);
+  EXPECT_EQ(IdleAt(34), 0u);
+  EXPECT_EQ(IdleAt(35), 1u);
+}
+
+TEST_F(TickPacing, WaitHintLetsTheLoopSleepUntilTheNextTick) {
+  app.lastTick = 100;
+  test.backend.SetTickCount(110);
+  EXPECT_EQ(app.IdleWaitMs(), 20u);
+  test.backend.SetTickCount(140);
+  EXPECT_EQ(app.IdleWaitMs(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "kit/Game.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <vector>
+
+#include "kit/Backend.h"
+
+namespace {
+
+// Delivers each event once the clock has reached its time; the clock moves
+// only through WaitEvent and Sleep.
+class TimedBackend : public kit::Backend {
+ public:
+  struct Timed {
+    uint32_t at;
+    kit::Event event;
+  };
+  std::vector<Timed> events;
+  std::vector<uint32_t> waits;
+  int open_result = 1;
+  int opens = 0;
+  int closes = 0;
+  uint32_t now = 0;
+
+  int Open(const char*, int, int) override {
+    ++opens;
+    return open_result;
+  }
+  void Close() override { ++closes; }
+  uint32_t TickCount() override { return now; }
+  void Sleep(uint32_t ms) override { now += ms; }
+  uint32_t LocalSeconds() override { return 0; }
+  int PollEvent(kit::Event& event) override {
+    if (next_ < events.size() && events[next_].at <= now) {
+      event = events[next_++].event;
+      return 1;
+    }
+    if (now > 100000) {  // a broken loop still ends the test
+      event = {kit::EventType::Quit, 0};
+      return 1;
+    }
+    return 0;
+  }
+  void WaitEvent(uint32_t maxMs) override {
+    waits.push_back(maxMs);
+    now += maxMs;
+  }
+  void Present(const uint16_t*, int, int) override {}
+  void PlaySound(const uint8_t*, size_t, uint32_t) override {}
+
+ private:
+  size_t next_ = 0;
+};
+
+class RecordingGame : public kit::Game {
+ public:
+  explicit RecordingGame(TimedBackend& backend) : backend_(backend) {}
+  int start_result = 1;
+  std::vector<std::string> calls;
+  std::vector<uint32_t> idle_times;
+
+ protected:
+  int OnStart() override {
+    calls.push_back("start");
+    return start_result;
+  }
+  void OnStop() override { calls.push_back("stop"); }
+  void OnIdle() override { idle_times.push_back(backend_.now); }
+  void OnSuspend() override { calls.push_back("suspend@" + std::to_string(backend_.now)); }
+  void OnResume() override { calls.push_back("resume@" + std::to_string(backend_.now)); }
+  void OnKeyDown(uint32_t key) override { calls.push_back("down " + std::to_string(key)); }
+  void OnKeyUp(uint32_t key) override { calls.push_back("up " + std::to_string(key)); }
+  uint32_t IdleWaitMs() override { return 10; }
+
+ private:
+  TimedBackend& backend_;
+};
+
+kit::Event Ev(kit::EventType type, uint32_t key = 0) { return kit::Event{type, key}; }
+
+TEST(GameLoop, SuspendStopsIdleUntilResumeAndQuitStopsOnce) {
+  TimedBackend backend;
+  backend.events = {
+      {20, Ev(kit::EventType::KeyDown, 38)}, {20, Ev(kit::EventType::KeyUp, 38)},
+      {30, Ev(kit::EventType::FocusLost)},   {40, Ev(kit::EventType::FocusLost)},
+      {250, Ev(kit::EventType::FocusGained)}, {250, Ev(kit::EventType::FocusGained)},
+      {370, Ev(kit::EventType::Quit)},       {370, Ev(kit::EventType::KeyDown, 13)},
+  };
+  RecordingGame game(backend);
+  EXPECT_EQ(game.Run(backend, "Varnok", 176, 220), 0);
+  EXPECT_EQ(game.calls, (std::vector<std::string>{"start", "down 38", "up 38", "suspend@30",
+                                                  "resume@330", "stop"}));
+  // Idle calls every 10 ms, none between the suspend at 30 and the resume;
+  // while suspended the loop waits in steps of 100 ms.
+  EXPECT_EQ(game.idle_times, (std::vector<uint32_t>{0, 10, 20, 330, 340, 350, 360}));
+  EXPECT_EQ(backend.waits, (std::vector<uint32_t>{10, 10, 10, 100, 100, 100, 10, 10, 10, 10}));
+  EXPECT_EQ(backend.closes, 1);
+}
+
+TEST(GameLoop, FailedOpenOrStartEndsWithStatusOne) {
+  TimedBackend noDisplay;
+  noDisplay.open_result = 0;
+  RecordingGame first(noDisplay);
+  EXPECT_EQ(first.Run(noDisplay, "Varnok", 176, 220), 1);
+  EXPECT_TRUE(first.calls.empty());
+
+  TimedBackend backend;
+  RecordingGame second(backend);
+  second.start_result = 0;
+  EXPECT_EQ(second.Run(backend, "Varnok", 176, 220), 1);
+  EXPECT_EQ(second.calls, (std::vector<std::string>{"start"}));
+  EXPECT_TRUE(second.idle_times.empty());
+  EXPECT_EQ(backend.closes, 1);
+}
+
+TEST(GameLoop, RequestQuitFromAHookEndsTheLoop) {
+  class QuitOnKey : public RecordingGame {
+   public:
+    using RecordingGame::RecordingGame;
+    int stops = 0;
+
+   protected:
+    void OnKeyDown(uint32_t) override { RequestQuit(); }
+    void OnStop() override { ++stops; }
+  };
+  TimedBackend backend;
+  backend.events = {{50, Ev(kit::EventType::KeyDown, 13)}, {50, Ev(kit::EventType::KeyDown, 14)}};
+  QuitOnKey game(backend);
+  EXPECT_EQ(game.Run(backend, "Varnok", 176, 220), 0);
+  EXPECT_EQ(game.stops, 1);
+  EXPECT_EQ(game.idle_times.back(), 40u);
+}
+
+TEST(GameLoopDeathTest, StopSignalEndsTheLoopThroughOnStop) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        kit::InstallStopSignals();
+        class StopWriter : public RecordingGame {
+         public:
+          using RecordingGame::RecordingGame;
+
+         protected:
+          void OnIdle() override {
+            if (idle_calls_++ == 3) raise(SIGTERM);
+          }
+          void OnStop() override { _exit(kit::StopSignalled() && idle_calls_ == 4 ? 7 : 8); }
+
+         private:
+          int idle_calls_ = 0;
+        };
+        TimedBackend backend;
+        StopWriter game(backend);
+        game.Run(backend, "Varnok", 176, 220);
+        _exit(9);
+      },
+      ::testing::ExitedWithCode(7), "");
+}
+
+}  // namespace

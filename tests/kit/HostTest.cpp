@@ -1,0 +1,70 @@
+#include "kit/Host.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "KitTestFolder.h"
+
+namespace {
+
+TEST(Host, ProgramFolderEndsWithSlash) {
+  std::string own = kit::ProgramFolder();
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(own.back(), '/');
+  EXPECT_EQ(own.front(), '/');
+
+  kit::SetProgramFolder("/opt/a very long folder name/" + std::string(300, 'x'));
+  EXPECT_EQ(kit::ProgramFolder(), "/opt/a very long folder name/" + std::string(300, 'x') + "/");
+  kit::SetProgramFolder("/data/");
+  EXPECT_EQ(kit::ProgramFolder(), "/data/");
+  kit::SetProgramFolder(own);
+}
+
+TEST(Host, SettingsPathFollowsXdgThenHome) {
+  std::string savedConfig = getenv("XDG_CONFIG_HOME") ? getenv("XDG_CONFIG_HOME") : "";
+  std::string savedHome = getenv("HOME") ? getenv("HOME") : "";
+  setenv("XDG_CONFIG_HOME", "/cfg", 1);
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(kit::SettingsPath(), "/cfg/varnok/settings.ini");
+  setenv("XDG_CONFIG_HOME", "", 1);
+  EXPECT_EQ(kit::SettingsPath(), "/home/player/.config/varnok/settings.ini");
+  setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored
+  EXPECT_EQ(kit::SettingsPath(), "/home/player/.config/varnok/settings.ini");
+  kit::SetSettingsPath("/tmp/given.ini");
+  EXPECT_EQ(kit::SettingsPath(), "/tmp/given.ini");
+  kit::SetSettingsPath("");
+  setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+  setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST(Host, SecondInstanceIsRefusedWhileTheFirstRuns) {
+  KitTestFolder folder;
+  setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    char held = kit::AcquireSingleInstance("varnok-test") ? '1' : '0';
+    if (write(ready[1], &held, 1) != 1) _exit(3);
+    char go;
+    if (read(release[0], &go, 1) != 1) _exit(4);
+    _exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(read(ready[0], &held, 1), 1);
+  EXPECT_EQ(held, '1');
+  EXPECT_FALSE(kit::AcquireSingleInstance("varnok-test"));
+  ASSERT_EQ(write(release[1], "x", 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // The first instance is gone, so the lock is free again.
+  EXPECT_TRUE(kit::AcquireSingleInstance("varnok-test"));
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "kit/SdlBackend.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
+}
+void Put16(std::vector<uint8_t>& out, uint32_t v) {
+  out.push_back(uint8_t(v));
+  out.push_back(uint8_t(v >> 8));
+}
+
+// A RIFF WAVE image of 8-bit mono samples, as the game data stores them.
+std::vector<uint8_t> Wave(uint32_t rate, uint32_t samples) {
+  std::vector<uint8_t> wav = {'R', 'I', 'F', 'F'};
+  Put32(wav, 36 + samples);
+  for (char c : std::string("WAVEfmt ")) wav.push_back(uint8_t(c));
+  Put32(wav, 16);
+  Put16(wav, 1);  // PCM
+  Put16(wav, 1);  // mono
+  Put32(wav, rate);
+  Put32(wav, rate);
+  Put16(wav, 1);
+  Put16(wav, 8);
+  for (char c : std::string("data")) wav.push_back(uint8_t(c));
+  Put32(wav, samples);
+  for (uint32_t i = 0; i < samples; ++i) wav.push_back(uint8_t(128 + ((i / 10) % 2 ? 60 : -60)));
+  return wav;
+}
+
+// Runs on SDL's dummy drivers, so it needs no display and no sound card.
+TEST(SdlBackend, PlaysGoodSoundsAndSurvivesBrokenOnes) {
+  if (!kit::HaveSdl()) GTEST_SKIP() << "built without SDL";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
+  ASSERT_NE(backend, nullptr);
+  if (!backend->Open("Varnok", 176, 220)) GTEST_SKIP() << "no dummy video driver";
+
+  std::vector<uint16_t> frame(176 * 220, 0x07E0);
+  backend->Present(frame.data(), 176, 220);
+  backend->Present(frame.data(), 10, 10);  // a wrong size is ignored
+
+  std::vector<uint8_t> wav = Wave(11025, 2000);
+  backend->PlaySound(wav.data(), wav.size(), 1);
+  std::vector<uint8_t> copy = wav;
+  backend->PlaySound(copy.data(), copy.size(), 2);  // replaces the first
+  copy.assign(copy.size(), 0xEE);                   // the backend kept its own copy
+
+  for (size_t n = 0; n < wav.size() && n < 200; ++n) backend->PlaySound(wav.data(), n, 3);
+  std::vector<uint8_t> lying = wav;
+  lying[40] = lying[41] = lying[42] = 0xFF;  // data chunk claims far more than there is
+  backend->PlaySound(lying.data(), lying.size(), 4);
+  lying = wav;
+  lying[22] = 0;  // no channels
+  backend->PlaySound(lying.data(), lying.size(), 5);
+  backend->PlaySound(nullptr, 100, 6);
+
+  kit::Event event;
+  while (backend->PollEvent(event)) {
+  }
+  backend->WaitEvent(1);
+  uint32_t before = backend->TickCount();
+  backend->Sleep(5);
+  EXPECT_GE(backend->TickCount() - before, 5u);
+  EXPECT_GT(backend->LocalSeconds(), 1117627200u);
+  backend->Close();
+  backend->Close();  // twice is harmless
+}
+
+}  // namespace

@@ -1,0 +1,359 @@
+// The Canvas's palettes, gamma, fades, colour remap and presentation,
+// against a small game-data database written for the test.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/GameCore.h"
+#include "kit/Backend.h"
+#include "platform/Blob.h"
+#include "platform/Canvas.h"
+#include "platform/ColourVariant.h"
+#include "platform/FileSystem.h"
+#include "platform/PalmDatabase.h"
+#include "platform/PalmDatabaseWriter.h"
+#include "platform/RemapSet.h"
+#include "support/GoldenFrame.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// A display that keeps what it was shown.
+class CapturingBackend : public kit::Backend {
+ public:
+  int Open(const char*, int, int) override { return 1; }
+  void Close() override {}
+  uint32_t TickCount() override { return 0; }
+  void Sleep(uint32_t) override {}
+  uint32_t LocalSeconds() override { return 0; }
+  int PollEvent(kit::Event&) override { return 0; }
+  void WaitEvent(uint32_t) override {}
+  void Present(const uint16_t* pixels, int width, int height) override {
+    ++presents;
+    frame.assign(pixels, pixels + width * height);
+    shownWidth = width;
+    shownHeight = height;
+  }
+  void PlaySound(const uint8_t*, size_t, uint32_t) override {}
+
+  int presents = 0;
+  int shownWidth = 0, shownHeight = 0;
+  std::vector<uint16_t> frame;
+};
+
+// A distinct palette per record id, so every gamma choice can be told
+// from the others.
+std::vector<u8> PaletteFor(u16 id) {
+  std::vector<u8> palette(768);
+  for (int i = 0; i < 768; ++i) palette[i] = (u8)(i * 7 + id * 13);
+  return palette;
+}
+
+// The record layout: 24 header bytes, then r, g, b and an unread byte.
+std::vector<u8> PaletteRecord(const std::vector<u8>& palette) {
+  std::vector<u8> record(24 + 1024, 0xEE);
+  for (int i = 0; i < 256; ++i) std::memcpy(&record[24 + i * 4], &palette[i * 3], 3);
+  return record;
+}
+
+const u16 kPaletteIds[] = {3000, 4820, 4821, 4822, 4823, 4824, 4825};
+
+class CanvasCoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::SetCurrent(&backend);
+    game.fileSystem = new FileSystem;
+    game.fileSystem->Init(&game);
+    writer.Init(&game);
+    writer.Begin("VarnokData", "data", "Varn", 0);
+  }
+  void TearDown() override {
+    delete canvas;
+    kit::SetCurrent(nullptr);
+  }
+
+  void AddRecord(u16 id, const std::vector<u8>& bytes) { writer.AddRecord(id, bytes.data(), (u32)bytes.size()); }
+  void AddAllPalettes() {
+    for (u16 id : kPaletteIds) AddRecord(id, PaletteRecord(PaletteFor(id)));
+  }
+  // Writes the database, opens it as the game's data and creates the Canvas.
+  void CreateCanvas() {
+    const std::string path = dir.File("VarnokData.pdb");
+    ASSERT_EQ(1, writer.Write(path.c_str()));
+    game.data = new PalmDatabase;
+    game.data->Init(&game);
+    ASSERT_EQ(1, game.data->Open(path.c_str()));
+    canvas = new Canvas;
+    canvas->Init(&game);
+    canvas->Create(3000);
+  }
+  std::vector<u8> Current() const { return std::vector<u8>(canvas->currentPalette, canvas->currentPalette + 768); }
+  std::vector<u8> Base() const { return std::vector<u8>(&canvas->basePalette.entries[0][0], &canvas->basePalette.entries[0][0] + 768); }
+
+  TempDir dir;
+  GameCore game;
+  PalmDatabaseWriter writer;
+  CapturingBackend backend;
+  Canvas* canvas = nullptr;
+};
+
+TEST_F(CanvasCoreTest, GammaSettingChoosesThePaletteRecordAndTheBaseStaysRecord3000) {
+  struct Case {
+    u32 gamma;
+    u16 record;
+  };
+  const Case cases[] = {{80, 4821}, {90, 4820}, {100, 3000}, {110, 4822}, {120, 4823},
+                        {130, 4824}, {140, 4825}, {70, 3000}, {0, 3000}};
+  AddAllPalettes();
+  CreateCanvas();
+  const u8 black = canvas->NearestColour(0, 0, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gamma);
+    game.settings.gamma = c.gamma;
+    canvas->ApplyGamma();
+    EXPECT_EQ(PaletteFor(c.record), Current());
+    EXPECT_EQ(PaletteFor(3000), Base());
+    EXPECT_EQ(black, canvas->NearestColour(0, 0, 0));
+  }
+}
+
+TEST_F(CanvasCoreTest, CreateTakesTheGammaPaletteAndFindsTheInkIndicesInTheBase) {
+  std::vector<u8> base(768, 255);
+  base[5 * 3] = base[5 * 3 + 1] = base[5 * 3 + 2] = 0;
+  base[9 * 3] = base[9 * 3 + 1] = base[9 * 3 + 2] = 83;
+  base[200 * 3] = base[200 * 3 + 1] = base[200 * 3 + 2] = 171;
+  AddRecord(3000, PaletteRecord(base));
+  AddRecord(4825, PaletteRecord(PaletteFor(4825)));
+  game.settings.gamma = 140;
+  CreateCanvas();
+  EXPECT_EQ(5, canvas->blackIndex);
+  EXPECT_EQ(9, canvas->grey83Index);
+  EXPECT_EQ(200, canvas->grey171Index);
+  EXPECT_EQ(PaletteFor(4825), Current());
+  EXPECT_EQ(1u, canvas->created);
+  EXPECT_EQ(0u, canvas->changed);
+}
+
+// A palette record must hold all 1048 bytes: a shorter one is not read
+// at all, so nothing past its end is touched and the palette in force stays.
+TEST_F(CanvasCoreTest, ShortOrMissingPaletteRecordKeepsThePreviousPalette) {
+  AddRecord(3000, PaletteRecord(PaletteFor(3000)));
+  std::vector<u8> shortRecord = PaletteRecord(PaletteFor(4822));
+  shortRecord.resize(1040);  // records read back a few bytes longer than written
+  AddRecord(4822, shortRecord);
+  CreateCanvas();
+  game.settings.gamma = 110;  // the short record
+  canvas->ApplyGamma();
+  EXPECT_EQ(PaletteFor(3000), Current());
+  game.settings.gamma = 120;  // no record at all
+  canvas->ApplyGamma();
+  EXPECT_EQ(PaletteFor(3000), Current());
+
+  canvas->LoadBasePalette(4822);  // the base too stays empty, not half read
+  EXPECT_EQ(std::vector<u8>(768, 0), Base());
+}
+
+TEST_F(CanvasCoreTest, FadeDarkensToBlackAndReturnsToThePaletteItStartedFrom) {
+  struct Case {
+    u32 gamma;
+    u32 step;
+    int darkSteps;
+  };
+  const Case cases[] = {{100, 4, 65}, {140, 5, 52}, {70, 4, 65}, {50, 4, 65}, {200, 6, 43}};
+  AddAllPalettes();
+  CreateCanvas();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gamma);
+    game.settings.gamma = c.gamma;
+    canvas->ApplyGamma();
+    const std::vector<u8> before = Current();
+    const u16 lookupBefore = canvas->lookup[17];
+    canvas->changed = 0;
+    canvas->StartFade();
+    EXPECT_EQ(1u, canvas->fading);
+    EXPECT_EQ(c.step, canvas->fadeAmount);
+    for (int i = 0; i < c.darkSteps; ++i) ASSERT_EQ(0u, canvas->FadeStep());
+    EXPECT_EQ(std::vector<u8>(768, 0), Current());
+    EXPECT_EQ(0, canvas->lookup[17]);
+    EXPECT_EQ(0u, canvas->fadePhase);
+    for (int i = 0; i < 65; ++i) ASSERT_EQ(0u, canvas->FadeStep());
+    EXPECT_EQ(1u, canvas->FadeStep());  // the 66th brightening step ends it
+    EXPECT_EQ(0u, canvas->fading);
+    EXPECT_EQ(before, Current());
+    EXPECT_EQ(lookupBefore, canvas->lookup[17]);
+    // Fading shows only in frames that something draws.
+    EXPECT_EQ(0u, canvas->changed);
+  }
+}
+
+TEST_F(CanvasCoreTest, FadeStepWithoutAFadeChangesNothing) {
+  AddAllPalettes();
+  CreateCanvas();
+  const std::vector<u8> before = Current();
+  EXPECT_EQ(0u, canvas->FadeStep());
+  EXPECT_EQ(before, Current());
+}
+
+TEST_F(CanvasCoreTest, PresentConvertsThroughTheRgb565LookupOnlyWhenChanged) {
+  std::vector<u8> palette(768);
+  for (int i = 0; i < 768; ++i) palette[i] = (u8)(i * 37 + i / 3);
+  const u8 probe[][3] = {{0, 0, 0}, {255, 255, 255}, {0xF8, 0, 0}, {0x07, 0x03, 0xFF}, {0x12, 0x34, 0x56}};
+  for (int i = 0; i < 5; ++i) std::memcpy(&palette[(i * 60) * 3], probe[i], 3);
+  AddRecord(3000, PaletteRecord(palette));
+
+  // Before Create nothing is shown.
+  Canvas early;
+  early.Init(nullptr);
+  early.changed = 1;
+  early.Present();
+  EXPECT_EQ(0, backend.presents);
+
+  CreateCanvas();
+  canvas->Present();  // nothing drawn since Create
+  EXPECT_EQ(0, backend.presents);
+
+  // Every index, in an order that mixes low and high ones.
+  for (int i = 0; i < Canvas::kPixelCount; ++i) canvas->frameBuffer[i] = (u8)(i * 7 + i / 256);
+  canvas->changed = 1;
+  canvas->Present();
+  ASSERT_EQ(1, backend.presents);
+  EXPECT_EQ(176, backend.shownWidth);
+  EXPECT_EQ(220, backend.shownHeight);
+  EXPECT_EQ(0u, canvas->changed);
+  const u16 expected[5] = {0x0000, 0xFFFF, 0xF800, 0x001F, 0x11AA};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(expected[i], canvas->lookup[i * 60]);
+  for (int i = 0; i < Canvas::kPixelCount; ++i) {
+    const u8* rgb = &palette[canvas->frameBuffer[i] * 3];
+    const u16 want = (u16)(((rgb[0] & 0xF8) << 8) | ((rgb[1] & 0xFC) << 3) | (rgb[2] >> 3));
+    ASSERT_EQ(want, backend.frame[i]) << i;
+  }
+
+  canvas->Present();  // unchanged: the display is not touched again
+  EXPECT_EQ(1, backend.presents);
+
+  canvas->changed = 1;  // as the resume hook does
+  canvas->Present();
+  EXPECT_EQ(2, backend.presents);
+
+  // A palette change reaches the next frame.
+  canvas->StartFade();
+  for (int i = 0; i < 65; ++i) canvas->FadeStep();
+  canvas->changed = 1;
+  canvas->Present();
+  EXPECT_EQ(std::vector<uint16_t>(Canvas::kPixelCount, 0), backend.frame);
+}
+
+TEST_F(CanvasCoreTest, RemapComesFromLoadedVariantsAndFallsBackToIdentity) {
+  AddAllPalettes();
+  std::vector<u8> reverse(256);
+  for (int i = 0; i < 256; ++i) reverse[i] = (u8)(255 - i);
+  AddRecord(5500, reverse);
+  AddRecord(5501, std::vector<u8>(250, 7));  // short of a table, even with the read-back padding
+  CreateCanvas();
+
+  Image pixel;
+  pixel.AllocatePixels(1, 1);
+  pixel.pixels[0] = 10;
+  auto drawn = [&] {
+    canvas->Blit(&pixel, 0, 0, 0);
+    return canvas->frameBuffer[0];
+  };
+
+  ColourVariant green, shortOne, missing, unloaded;
+  green.Set(5500, "green");
+  shortOne.Set(5501, "brown");
+  missing.Set(5999, "gray");
+  unloaded.Set(5500, "green");
+  ASSERT_NE(nullptr, green.Load(canvas));
+  EXPECT_EQ(nullptr, shortOne.Load(canvas));
+  EXPECT_EQ(nullptr, missing.Load(canvas));
+  EXPECT_STREQ("green", green.name);
+
+  canvas->SetRemapFrom(&green);
+  EXPECT_EQ(245, drawn());
+  canvas->SetRemapFrom(&shortOne);
+  EXPECT_EQ(10, drawn());
+  canvas->SetRemapFrom(&green);
+  canvas->SetRemapFrom(&unloaded);
+  EXPECT_EQ(10, drawn());
+  canvas->SetRemapFrom(&green);
+  canvas->SetRemapFrom(nullptr);
+  EXPECT_EQ(10, drawn());
+  canvas->SetRemap(reverse.data());
+  EXPECT_EQ(245, drawn());
+  canvas->SetRemap(nullptr);
+  EXPECT_EQ(10, drawn());
+  canvas->SetRemap(reverse.data());
+  canvas->ResetRemap();
+  EXPECT_EQ(10, drawn());
+}
+
+TEST_F(CanvasCoreTest, RemapSetLoadsFiveTablesAndLeavesShortOrMissingOnesEmpty) {
+  AddAllPalettes();
+  for (u16 i = 0; i < 5; ++i) {
+    if (i == 2) continue;  // missing
+    AddRecord(5300 + i, std::vector<u8>(i == 4 ? 100 : 256, (u8)(i + 1)));
+  }
+  CreateCanvas();
+  RemapSet set;
+  set.Load(canvas, 5300);
+  for (int i : {0, 1, 3}) {
+    ASSERT_NE(nullptr, set.Table(i));
+    EXPECT_EQ(i + 1, set.Table(i)[255]);
+  }
+  EXPECT_EQ(nullptr, set.Table(2));
+  EXPECT_EQ(nullptr, set.Table(4));
+  EXPECT_EQ(nullptr, set.Table(5));
+}
+
+TEST(RemapSetTest, IdentityAndFlatSets) {
+  RemapSet identity, flat;
+  identity.MakeIdentity();
+  flat.MakeFlat();
+  const u8 greys[5] = {0x3F, 0x3E, 0x3B, 0x37, 0x33};
+  for (int depth = 0; depth < 5; ++depth) {
+    ASSERT_EQ(256u, identity.tables[depth]->size);
+    ASSERT_EQ(256u, flat.tables[depth]->size);
+    for (int i = 0; i < 256; ++i) {
+      ASSERT_EQ(i, identity.Table(depth)[i]);
+      ASSERT_EQ(greys[depth], flat.Table(depth)[i]);
+    }
+  }
+  flat.MakeIdentity();  // replacing the tables frees the old ones
+  EXPECT_EQ(7, flat.Table(2)[7]);
+}
+
+TEST(ShadeColoursTest, MixesEachColourPairOnceAndRemembersItByIndex) {
+  Canvas canvas;
+  canvas.Init(nullptr);
+  canvas.Create(3000);
+  golden::UseTestPalette(canvas);
+  const ColourValue white = MakeColourValue(255, 255, 255, 215);
+  const ColourValue black = MakeColourValue(0, 0, 0, 0);
+  u8 s83 = 0, s171 = 0;
+  canvas.ShadeColours(white, black, &s83, &s171);
+  EXPECT_EQ(canvas.NearestColour(173, 173, 173), s83);
+  EXPECT_EQ(canvas.NearestColour(85, 85, 85), s171);
+  canvas.ShadeColours(black, white, &s83, &s171);
+  EXPECT_EQ(canvas.NearestColour(82, 82, 82), s83);
+  EXPECT_EQ(canvas.NearestColour(170, 170, 170), s171);
+  EXPECT_EQ(2u, canvas.shadeCache.count);
+
+  // The same indices with other channels find the remembered pair.
+  canvas.ShadeColours(MakeColourValue(1, 2, 3, 215), MakeColourValue(200, 0, 0, 0), &s83, &s171);
+  EXPECT_EQ(canvas.NearestColour(173, 173, 173), s83);
+  EXPECT_EQ(2u, canvas.shadeCache.count);
+
+  // Past the first ten pairs the cache grows and keeps the earlier ones.
+  for (u8 fg = 1; fg <= 20; ++fg) canvas.ShadeColours(MakeColourValue(fg, fg, fg, fg), black, &s83, &s171);
+  EXPECT_EQ(22u, canvas.shadeCache.count);
+  EXPECT_EQ(30u, canvas.shadeCache.capacity);
+  const ShadeEntry* first = canvas.shadeCache.Find(215 * 256 + 0);
+  ASSERT_NE(nullptr, first);
+  EXPECT_EQ(215, first->foregroundIndex);
+  EXPECT_EQ(0, first->backgroundIndex);
+  EXPECT_EQ(canvas.NearestColour(173, 173, 173), first->shade83);
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+# The window backend once for real: under a virtual X server the window
+# titled "Varnok" appears, a key sent to it reaches the game, and a stop
+# request ends the program cleanly. Registered only where it can run.
+if(VARNOK_WITH_SDL AND TARGET varnok)
+  find_program(VARNOK_XVFB Xvfb)
+  find_program(VARNOK_XDOTOOL xdotool)
+  if(VARNOK_XVFB AND VARNOK_XDOTOOL)
+    add_test(NAME sdl_smoke
+             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/sdl_smoke.sh $<TARGET_FILE:varnok> ${VARNOK_BIN_DIR})
+    set_tests_properties(sdl_smoke PROPERTIES
+      TIMEOUT 120
+      ENVIRONMENT "VARNOK_XVFB=${VARNOK_XVFB};VARNOK_XDOTOOL=${VARNOK_XDOTOOL};ASAN_OPTIONS=detect_leaks=0")
+  else()
+    message(STATUS "sdl_smoke not registered: needs Xvfb and xdotool")
+  endif()
+endif()

@@ -1,0 +1,126 @@
+#!/bin/bash
+# Starts the game in a real window under Xvfb, sends it the action key and
+# checks that the key reached the game and that SIGTERM ends it with 0.
+# usage: sdl_smoke.sh VARNOK_EXECUTABLE DATA_DIR
+set -u
+
+game=${1:?usage: sdl_smoke.sh VARNOK_EXECUTABLE DATA_DIR}
+data=${2:?usage: sdl_smoke.sh VARNOK_EXECUTABLE DATA_DIR}
+xvfb=${VARNOK_XVFB:-Xvfb}
+xdotool=${VARNOK_XDOTOOL:-xdotool}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/varnok-smoke-XXXXXX") || exit 1
+xvfb_pid=
+game_pid=
+
+cleanup() {
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+    kill -KILL "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill -TERM "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "sdl_smoke: FAIL: $*" >&2
+  if [ -s "$work/game.log" ]; then
+    echo "--- game output:" >&2
+    cat "$work/game.log" >&2
+  fi
+  exit 1
+}
+
+# Succeeds once "$@" does, trying every 0.1 s for at most $1 seconds.
+retry() {
+  local tenths=$(( $1 * 10 )) i
+  shift
+  for (( i = 0; i < tenths; i++ )); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Xvfb picks a free display number itself and tells it through -displayfd,
+# so runs side by side never share a server (and never find each other's
+# window).
+"$xvfb" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display_known() {
+  kill -0 "$xvfb_pid" 2>/dev/null || return 1
+  grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null
+}
+if retry 10 display_known; then
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  retry 10 "$xdotool" getdisplaygeometry >/dev/null 2>&1 || xvfb_failed=1
+else
+  xvfb_failed=1
+fi
+if [ -n "${xvfb_failed:-}" ]; then
+  cat "$work/xvfb.log" >&2
+  fail "no Xvfb display could be started"
+fi
+
+trace="$work/keys.trace"
+: >"$trace"
+mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+# Its own lock folder and settings, so a game the user is playing neither
+# blocks this run nor has its settings touched; X libraries leak, so leak
+# checking is off.
+VARNOK_KEY_TRACE="$trace" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
+  "$game" --data "$data" --config "$work/settings.ini" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+find_window() {
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
+  window=$("$xdotool" search --name '^Varnok$' 2>/dev/null | head -n 1)
+  [ -n "$window" ]
+}
+window=
+retry 20 find_window || fail "no window titled \"Varnok\" within 20 s"
+
+# The action key: through the focused window first (XTEST), then sent to
+# the window directly; the logo screen may drop a key or two while it
+# fades in, so keep pressing until one arrives.
+key_arrived() { grep -qx 3006 "$trace"; }
+arrived=0
+for (( i = 0; i < 40; i++ )); do
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended while keys were sent"
+  "$xdotool" windowfocus "$window" >/dev/null 2>&1
+  if (( i % 2 == 0 )); then
+    "$xdotool" key Return >/dev/null 2>&1
+  else
+    "$xdotool" key --window "$window" Return >/dev/null 2>&1
+  fi
+  if retry 1 key_arrived; then
+    arrived=1
+    break
+  fi
+done
+(( arrived )) || fail "the action key (3006) never reached the game within 40 s"
+
+# A stop request goes through the game's stop hook and ends with status 0.
+kill -TERM "$game_pid"
+status=
+for (( i = 0; i < 100; i++ )); do
+  if ! kill -0 "$game_pid" 2>/dev/null; then
+    wait "$game_pid"
+    status=$?
+    break
+  fi
+  sleep 0.1
+done
+if [ -z "$status" ]; then
+  fail "the game did not end within 10 s of SIGTERM"
+fi
+game_pid=
+[ "$status" -eq 0 ] || fail "the game ended with status $status after SIGTERM"
+echo "sdl_smoke: window found, key delivered, clean exit"
+exit 0

@@ -1,0 +1,17 @@
+#include "support/TestGame.h"
+
+#include "platform/Canvas.h"
+
+TestGame::TestGame() {
+  kit::SetCurrent(&backend);
+  game.canvas = new Canvas;
+  game.canvas->Init(&game);
+  game.canvas->Create(3000);
+  game.screenStack = new PointerStack<Screen>(10);
+  game.screenStack->owns = 0;
+}
+
+TestGame::~TestGame() {
+  game.Shutdown();
+  kit::SetCurrent(nullptr);
+}

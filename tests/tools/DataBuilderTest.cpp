@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/GameCore.h"
+#include "platform/Blob.h"
+#include "platform/PalmDatabase.h"
+#include "platform/Palette.h"
+#include "tools/DataBuilder.h"
+#include "tools/GameData.h"
+#include "tools/PaletteBuilder.h"
+
+namespace {
+
+const std::string kDataFile = std::string(VARNOK_BIN_DIR) + "/VarnokData.pdb";
+
+// The game data the build wrote, opened through the game's own reader.
+class BuiltGameData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game = NewToolGame();
+    database.Init(game);
+    ASSERT_EQ(database.Open(kDataFile.c_str()), 1) << kDataFile;
+  }
+  void TearDown() override {
+    database.Close();
+    delete game;
+  }
+  std::vector<u8> Record(u16 id) {
+    Blob* blob = database.GetRecord(id);
+    std::vector<u8> bytes;
+    if (blob) bytes.assign(blob->data, blob->data + blob->size);
+    delete blob;
+    return bytes;
+  }
+  PaletteColours PaletteOf(u16 id) {
+    std::vector<u8> bytes = Record(id);
+    PaletteColours palette = {};
+    EXPECT_TRUE(DecodePaletteRecord(bytes.data(), (u32)bytes.size(), palette)) << id;
+    return palette;
+  }
+  static Palette AsPalette(const PaletteColours& colours) {
+    Palette palette;
+    for (int i = 0; i < 256; ++i) {
+      palette.entries[i][0] = colours.entries[i].r;
+      palette.entries[i][1] = colours.entries[i].g;
+      palette.entries[i][2] = colours.entries[i].b;
+    }
+    return palette;
+  }
+
+  GameCore* game = nullptr;
+  PalmDatabase database;
+};
+
+TEST_F(BuiltGameData, HoldsTheRecordsOfThisStageAsTheBuilderMakesThem) {
+  EXPECT_TRUE(database.CreatorIs("Varn"));
+  DataBuilder expected;
+  ASSERT_EQ(AddGameDataRecords(expected, VARNOK_SOURCE_DIR "/data"), 1);
+  struct Size {
+    u16 id;
+    u32 bytes;
+  };
+  const Size sizes[] = {{3000, 1048}, {3001, 1000}, {3002, 256}, {3003, 256}, {4820, 1048}, {4821, 1048},
+                        {4822, 1048}, {4823, 1048}, {4824, 1048}, {4825, 1048}};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(size.id);
+    std::vector<u8> bytes = Record(size.id);
+    // Read back 2 to 5 bytes longer, the extra bytes zero.
+    ASSERT_GE(bytes.size(), size.bytes + 2);
+    ASSERT_LE(bytes.size(), size.bytes + 5);
+    for (size_t i = size.bytes; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], 0);
+    bytes.resize(size.bytes);
+    ASSERT_NE(expected.Find(size.id), nullptr);
+    EXPECT_EQ(bytes, *expected.Find(size.id));
+  }
+}
+
+TEST_F(BuiltGameData, BasePaletteServesTheGamesColours) {
+  PaletteColours colours = PaletteOf(3000);
+  Palette palette = AsPalette(colours);
+  // The greys the Canvas and the text shading look for exist exactly once.
+  for (int level : {0, 83, 171, 255}) {
+    int found = 0, at = -1;
+    for (int i = 0; i < 256; ++i) {
+      const Rgb& c = colours.entries[i];
+      if (c.r == level && c.g == level && c.b == level) ++found, at = i;
+    }
+    EXPECT_EQ(found, 1) << level;
+    EXPECT_EQ(palette.Nearest((u8)level, (u8)level, (u8)level), at);
+  }
+  // The shared colours all find a close match.
+  const u8 shared[18][3] = {{0, 0, 0},       {255, 255, 255}, {255, 255, 0},   {79, 232, 240}, {0, 152, 160},
+                            {21, 93, 99},    {157, 119, 96},  {255, 0, 0},     {200, 200, 200}, {227, 71, 19},
+                            {51, 51, 51},    {43, 43, 43},    {71, 71, 71},    {171, 171, 171}, {227, 71, 19},
+                            {99, 167, 227},  {103, 211, 87},  {255, 207, 0}};
+  for (const auto& rgb : shared) {
+    const Rgb& match = colours.entries[palette.Nearest(rgb[0], rgb[1], rgb[2])];
+    int dr = match.r - rgb[0], dg = match.g - rgb[1], db = match.b - rgb[2];
+    EXPECT_LE(dr * dr + dg * dg + db * db, 3 * 6 * 6) << (int)rgb[0] << "," << (int)rgb[1] << "," << (int)rgb[2];
+  }
+  // The flat distance set's colours are greys, darker with distance.
+  int previous = 256;
+  for (u8 index : {0x3f, 0x3e, 0x3b, 0x37, 0x33}) {
+    const Rgb& c = colours.entries[index];
+    EXPECT_TRUE(c.r == c.g && c.g == c.b) << (int)index;
+    EXPECT_LT(c.r, previous) << (int)index;
+    previous = c.r;
+  }
+}
+
+TEST_F(BuiltGameData, GammaVariantsFollowTheirCurve) {
+  PaletteColours base = PaletteOf(3000);
+  struct Variant {
+    u16 id;
+    u32 percent;
+  };
+  const Variant variants[] = {{4821, 80}, {4820, 90}, {4822, 110}, {4823, 120}, {4824, 130}, {4825, 140}};
+  int previousMid = -1;
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.id);
+    PaletteColours gamma = PaletteOf(v.id);
+    PaletteColours expected = MakeGammaPalette(base, v.percent);
+    EXPECT_EQ(memcmp(&gamma, &expected, sizeof(gamma)), 0);
+    EXPECT_EQ(gamma.entries[0].r, 0);  // black and white stay
+    EXPECT_EQ(gamma.entries[1].r, 255);
+    // Brighter with each step: 80 is the darkest, 140 the brightest.
+    int mid = gamma.entries[0x37].r;
+    EXPECT_GT(mid, previousMid);
+    previousMid = mid;
+    if (v.percent == 90) {
+      EXPECT_LT(mid, 83);
+    }
+    if (v.percent == 110) {
+      EXPECT_GT(mid, 83);
+    }
+  }
+}
+
+TEST_F(BuiltGameData, GreyRemapsGiveGreysOnly) {
+  PaletteColours colours = PaletteOf(3000);
+  std::vector<u8> gray = Record(3002), darkGray = Record(3003);
+  ASSERT_GE(gray.size(), 256u);
+  ASSERT_GE(darkGray.size(), 256u);
+  for (int i = 0; i < 256; ++i) {
+    const Rgb& g = colours.entries[gray[i]];
+    const Rgb& d = colours.entries[darkGray[i]];
+    EXPECT_TRUE(g.r == g.g && g.g == g.b) << i;
+    EXPECT_TRUE(d.r == d.g && d.g == d.b) << i;
+    EXPECT_LE(d.r, g.r) << i;
+  }
+  // A grey stays itself in "allgray"; black stays black in both.
+  EXPECT_EQ(gray[0x37], 0x37);
+  EXPECT_EQ(gray[0], 0);
+  EXPECT_EQ(darkGray[0], 0);
+  EXPECT_EQ(colours.entries[gray[1]].r, 255);
+  EXPECT_LT(colours.entries[darkGray[1]].r, 171);
+}
+
+TEST(DataBuilderTest, RefusesASecondRecordUnderOneId) {
+  DataBuilder builder;
+  EXPECT_EQ(builder.Add(3000, {1, 2}, "first"), 1);
+  EXPECT_EQ(builder.Add(3000, {3}, "second"), 0);
+  ASSERT_NE(builder.Find(3000), nullptr);
+  EXPECT_EQ(*builder.Find(3000), (std::vector<u8>{1, 2}));
+  EXPECT_EQ(builder.Count(), 1u);
+}
+
+TEST(DataBuilderTest, ListPrintsEveryRecordWithItsKind) {
+  std::string command = std::string(VARNOK_BIN_DIR) + "/varnok-databuild --list " + kDataFile;
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof(buffer), pipe)) output.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0);
+  EXPECT_NE(output.find("\"VarnokData\" type \"data\" creator \"Varn\", "), std::string::npos) << output;
+  EXPECT_NE(output.find(" 3000    1052  palette, gamma 100%"), std::string::npos) << output;
+  EXPECT_NE(output.find(" 4821    1052  palette, gamma 80%"), std::string::npos) << output;
+  EXPECT_NE(output.find(" 3001    1004  scramble pad"), std::string::npos) << output;
+  EXPECT_NE(output.find("colour remap \"alldarkgray\""), std::string::npos) << output;
+
+  // Not a database: a message and a failing status.
+  command = std::string(VARNOK_BIN_DIR) + "/varnok-databuild --list " VARNOK_SOURCE_DIR "/data/scramble.hex 2>/dev/null";
+  pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  while (fread(buffer, 1, sizeof(buffer), pipe)) {
+  }
+  EXPECT_NE(pclose(pipe), 0);
+}
+
+}  // namespace

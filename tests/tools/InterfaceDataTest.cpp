@@ -1,0 +1,235 @@
+// The builder's font strip and interface pictures, decoded the way the game
+// reads them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kit/Png.h"
+#include "platform/FontGlyphTable.h"
+#include "platform/Image.h"
+#include "platform/ImageLoader.h"
+#include "platform/LzwDecoder.h"
+#include "platform/Palette.h"
+#include "support/LzwTestStream.h"
+#include "tools/DataBuilder.h"
+#include "tools/FontStripBuilder.h"
+#include "tools/InterfaceArt.h"
+
+namespace {
+
+class InterfaceData : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    builder = new DataBuilder;
+    pad = new std::vector<u8>(TestScramblePad());
+    builder->Add(3001, *pad, "scramble pad");
+    fontsAdded = AddFontRecords(*builder);
+    artAdded = AddInterfaceArt(*builder);
+  }
+  static void TearDownTestSuite() {
+    delete builder;
+    delete pad;
+  }
+
+  std::unique_ptr<Image> Load(u16 id) {
+    LzwDecoder decoder;
+    decoder.SetKey(pad->data());
+    ImageLoader loader;
+    loader.decoder = &decoder;
+    const std::vector<u8>* record = builder->Find(id);
+    if (!record) return nullptr;
+    return std::unique_ptr<Image>(loader.LoadFrom(id, record->data(), (u32)record->size()));
+  }
+
+  static DataBuilder* builder;
+  static std::vector<u8>* pad;
+  static int fontsAdded, artAdded;
+  const Palette palette = BaseArtPalette();
+};
+
+DataBuilder* InterfaceData::builder = nullptr;
+std::vector<u8>* InterfaceData::pad = nullptr;
+int InterfaceData::fontsAdded = 0;
+int InterfaceData::artAdded = 0;
+
+const FontGlyph* Glyph(u8 code) {
+  for (const FontGlyph& g : kMediumGlyphs)
+    if (g.code == code) return &g;
+  return nullptr;
+}
+
+TEST(FontGlyphTable, KeepsTheLayoutTheTextDependsOn) {
+  struct Row {
+    u8 code;
+    u16 start, end;
+  };
+  const Row telling[] = {{97, 0, 5},      {105, 60, 62},    {109, 82, 90},    {65, 194, 203},  {87, 453, 464},
+                         {49, 504, 508},  {48, 580, 588},   {46, 610, 613},   {32, 662, 664},  {11, 662, 664},
+                         {176, 666, 679}, {9, 790, 800},    {14, 804, 811},   {23, 873, 880},  {12, 882, 908},
+                         {37, 991, 1000}, {254, 1762, 1768}, {42, 1780, 1787}};
+  for (const Row& row : telling) {
+    const FontGlyph* g = Glyph(row.code);
+    ASSERT_NE(g, nullptr) << (int)row.code;
+    EXPECT_EQ(g->start, row.start) << (int)row.code;
+    EXPECT_EQ(g->end, row.end) << (int)row.code;
+  }
+  for (u8 c = 15; c < 23; ++c) {
+    const int width = Glyph(c)->end - Glyph(c)->start;
+    EXPECT_TRUE(width == 7 || width == 8) << (int)c;
+  }
+
+  // Exactly the listed codes have glyphs, each once, in code order.
+  std::set<int> listed = {9, 11, 12, 32, 33, 35, 37, 61, 138, 154, 185, 186, 188};
+  auto span = [&](int a, int b) {
+    for (int c = a; c <= b; ++c) listed.insert(c);
+  };
+  span(14, 23), span(39, 59), span(63, 90), span(97, 122), span(140, 143), span(145, 148), span(156, 170);
+  span(175, 182), span(191, 214), span(216, 246), span(248, 254);
+  ASSERT_EQ(listed.size(), (size_t)kMediumGlyphCount);
+  std::set<int> seen;
+  for (int i = 0; i < kMediumGlyphCount; ++i) {
+    const FontGlyph& g = kMediumGlyphs[i];
+    EXPECT_TRUE(listed.count(g.code)) << (int)g.code;
+    EXPECT_TRUE(seen.insert(g.code).second) << (int)g.code;
+    if (i > 0) EXPECT_LT(kMediumGlyphs[i - 1].code, g.code);
+    EXPECT_LT(g.start, g.end);
+    EXPECT_LE(g.end, kMediumStripWidth);
+  }
+
+  // The bands: a-z in order inside 0-193, A-Z inside 194-500, 1-9 then 0
+  // inside 504-587, the letters and symbols from 138 on after the per cent
+  // sign (the spell-book icons stand among the symbols).
+  auto inOrder = [&](const std::vector<u8>& codes, int lo, int hi) {
+    int last = lo;
+    for (u8 c : codes) {
+      const FontGlyph* g = Glyph(c);
+      EXPECT_GE(g->start, last) << (int)c;
+      EXPECT_LE(g->end, hi + 1) << (int)c;
+      last = g->end;
+    }
+  };
+  std::vector<u8> lower, upper, digits = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0'};
+  for (u8 c = 'a'; c <= 'z'; ++c) lower.push_back(c);
+  for (u8 c = 'A'; c <= 'Z'; ++c) upper.push_back(c);
+  inOrder(lower, 0, 193);
+  inOrder(upper, 194, 500);
+  inOrder(digits, 504, 587);
+  for (const FontGlyph& g : kMediumGlyphs) {
+    if (g.code >= 138 && (g.code < 176 || g.code > 182)) EXPECT_GE(g.start, 1000) << (int)g.code;
+    if (g.code < 138 && g.code != '*') EXPECT_LT(g.start, 1000) << (int)g.code;
+  }
+
+  // Glyphs never share columns, except space and code 11, the same blank.
+  for (const FontGlyph& a : kMediumGlyphs)
+    for (const FontGlyph& b : kMediumGlyphs) {
+      if (&a == &b || (a.start == 662 && b.start == 662)) continue;
+      EXPECT_TRUE(a.end <= b.start || b.end <= a.start) << (int)a.code << " and " << (int)b.code;
+    }
+}
+
+TEST_F(InterfaceData, FontStripHoldsEveryGlyphInItsColumns) {
+  ASSERT_TRUE(fontsAdded);
+  std::unique_ptr<Image> strip = Load(kMediumFontRecord);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_EQ(strip->width, kMediumStripWidth);
+  ASSERT_EQ(strip->height, kMediumStripHeight);
+  const u8 paper = palette.Nearest(255, 255, 255);
+  const std::set<u8> inks = {paper, palette.Nearest(0, 0, 0), palette.Nearest(83, 83, 83),
+                             palette.Nearest(171, 171, 171)};
+  std::vector<int> owner(kMediumStripWidth, -1);
+  for (const FontGlyph& g : kMediumGlyphs)
+    for (int c = g.start; c < g.end; ++c) owner[c] = g.code;
+  for (int y = 0; y < strip->height; ++y)
+    for (int x = 0; x < strip->width; ++x) {
+      const u8 index = strip->pixels[y * strip->width + x];
+      ASSERT_TRUE(inks.count(index)) << x << "," << y;
+      // Row 0 is never drawn, and ink only stands inside a glyph's columns.
+      if (y == 0 || owner[x] < 0) ASSERT_EQ(index, paper) << x << "," << y;
+    }
+  for (const FontGlyph& g : kMediumGlyphs) {
+    if (g.code == ' ' || g.code == 11) continue;
+    int ink = 0;
+    for (int y = 1; y < strip->height; ++y)
+      for (int x = g.start; x < g.end; ++x) ink += strip->pixels[y * strip->width + x] != paper;
+    EXPECT_GT(ink, 0) << "glyph " << (int)g.code << " is empty";
+  }
+}
+
+TEST_F(InterfaceData, PicturesHaveTheirSizesAndShowSomething) {
+  ASSERT_TRUE(artAdded);
+  struct Size {
+    u16 id;
+    i32 minWidth, minHeight;
+  };
+  const Size sizes[] = {{7030, 176, 200}, {7031, 100, 14}, {7032, 176, 14}, {4351, 176, 226},
+                        {4352, 176, 226}, {4350, 8, 8},    {8290, 15, 12},  {8410, 36, 36}};
+  for (const Size& s : sizes) {
+    std::unique_ptr<Image> image = Load(s.id);
+    ASSERT_NE(image, nullptr) << s.id;
+    EXPECT_GE(image->width, s.minWidth) << s.id;
+    EXPECT_GE(image->height, s.minHeight) << s.id;
+  }
+  // 61 different faces of 36 x 36.
+  std::set<std::vector<u8>> faces;
+  for (u16 id = 8220; id <= 8280; ++id) {
+    std::unique_ptr<Image> face = Load(id);
+    ASSERT_NE(face, nullptr) << id;
+    ASSERT_EQ(face->width, 36);
+    ASSERT_EQ(face->height, 36);
+    faces.insert(std::vector<u8>(face->pixels, face->pixels + 36 * 36));
+  }
+  EXPECT_EQ(faces.size(), 61u);
+  // Each picture uses more than a couple of colours (no plain boxes), and
+  // every school icon differs from its selected form.
+  for (u16 id : InterfacePictureIds()) {
+    std::unique_ptr<Image> image = Load(id);
+    ASSERT_NE(image, nullptr) << id;
+    std::set<u8> colours(image->pixels, image->pixels + image->width * image->height);
+    EXPECT_GE(colours.size(), 3u) << id;
+  }
+  for (u16 id = 8300; id < 8310; id += 2) {
+    std::unique_ptr<Image> normal = Load(id), selected = Load(id + 1);
+    EXPECT_NE(std::vector<u8>(normal->pixels, normal->pixels + normal->width * normal->height),
+              std::vector<u8>(selected->pixels, selected->pixels + selected->width * selected->height));
+  }
+}
+
+// With VARNOK_ART_PNG_DIR set, every picture and the strip are written
+// there as PNG (scaled up 3 times) for a person to look at.
+TEST_F(InterfaceData, WritesPicturesForALookWhenAsked) {
+  const char* dir = std::getenv("VARNOK_ART_PNG_DIR");
+  if (!dir || !*dir) GTEST_SKIP() << "VARNOK_ART_PNG_DIR not set";
+  std::vector<u16> ids = InterfacePictureIds();
+  ids.push_back(kMediumFontRecord);
+  for (u16 id : ids) {
+    std::unique_ptr<Image> image = Load(id);
+    ASSERT_NE(image, nullptr);
+    const int k = 3, w = image->width * k, h = image->height * k;
+    std::vector<u8> rgb((size_t)w * h * 3);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const u8 index = image->pixels[(y / k) * image->width + x / k];
+        for (int c = 0; c < 3; ++c) rgb[((size_t)y * w + x) * 3 + c] = palette.entries[index][c];
+      }
+    const std::string path = std::string(dir) + "/" + std::to_string(id) + ".png";
+    EXPECT_TRUE(kit::WritePngRgb(path.c_str(), rgb.data(), w, h));
+    if (id != kMediumFontRecord) continue;
+    // The strip is long: its parts, one screen width at a time, too.
+    const int part = 300 * k;
+    for (int x0 = 0, n = 0; x0 < w; x0 += part, ++n) {
+      const int pw = w - x0 < part ? w - x0 : part;
+      std::vector<u8> piece((size_t)pw * h * 3);
+      for (int y = 0; y < h; ++y)
+        std::copy(&rgb[((size_t)y * w + x0) * 3], &rgb[((size_t)y * w + x0 + pw) * 3], &piece[(size_t)y * pw * 3]);
+      const std::string piecePath = std::string(dir) + "/strip" + std::to_string(n) + ".png";
+      EXPECT_TRUE(kit::WritePngRgb(piecePath.c_str(), piece.data(), pw, h));
+    }
+  }
+}
+
+}  // namespace

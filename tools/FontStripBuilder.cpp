@@ -1,0 +1,234 @@
+#include "tools/FontStripBuilder.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/FontGlyphTable.h"
+#include "platform/Palette.h"
+#include "tools/DataBuilder.h"
+#include "tools/ImageEncoder.h"
+#include "tools/InterfaceArt.h"
+
+namespace {
+
+// The pixel size the text is rendered at and the glyph row of its
+// baseline: capitals take rows 3-10, accents rows 0-2, descenders 11-12.
+constexpr int kPixelSize = 11;
+constexpr int kSmallDigitSize = 8;
+constexpr int kBaselineRow = 11;
+
+// Glyphs drawn by hand: '#' black, '+' grey 83, '.' grey 171, anything else
+// paper. Rows start at glyph row 0.
+struct HandGlyph {
+  u8 code;
+  const char* rows[13];
+};
+
+const HandGlyph kHandGlyphs[] = {
+    {9,  // the coin
+     {"", "", "   ####   ", "  #+..+#  ", " #+.##.+# ", " #.#..#.# ", " #.#....# ", " #.#..#.# ", " #+.##.+# ",
+      "  #+..+#  ", "   ####   ", "", ""}},
+    {12,  // the wide symbol: an ornamental rule with a diamond
+     {"", "", "", "", "            ##            ", "           #..#           ", "+########+#.##.#+########+",
+      "           #..#           ", "            ##            ", "", "", "", ""}},
+    {176,  // cure: a heart
+     {"", " ###   ###  ", "#...# #...# ", "#....#....# ", "#.........# ", "#.........# ", " #.......#  ", "  #.....#   ",
+      "   #...#    ", "    #.#     ", "     #      ", "", ""}},
+    {177,  // party: a shield
+     {"", "############", "#.....#....#", "#.....#....#", "#.....#....#", "#######....#", "#....+#....#",
+      " #...+#...# ", " #...+#...# ", "  #..+#..#  ", "   #.+#.#   ", "    ####    ", ""}},
+    {178,  // curse: a skull
+     {"", "   #####   ", "  #.....#  ", " #.......# ", " #.##.##.# ", " #.##.##.# ", " #...#...# ", "  #.....#  ",
+      "   #.#.#   ", "   #####   ", "  #  #  #  ", "", ""}},
+    {179,  // attack: a sword
+     {"          ## ", "         #.# ", "        #.#  ", "       #.#   ", "      #.#    ", " #   #.#     ",
+      "  # #.#      ", "   #.#       ", "   ##        ", "  #  #       ", " #           ", "#            ", ""}},
+    {180,  // magic items: a gem
+     {"", "", "  #######  ", " #..+.+..# ", "#.........#", " #.......# ", "  #.....#  ", "   #...#   ",
+      "    #.#    ", "     #     ", "", "", ""}},
+    {181,  // a star
+     {"", "     #     ", "    #.#    ", "    #.#    ", "####...####", " #.......# ", "  #.....#  ", "  #..#..#  ",
+      " #.#   #.# ", " ##     ## ", "", "", ""}},
+    {182,  // a book
+     {"", " ##### #####", "#.....#.....", "#.+++.#.+++.", "#.....#.....", "#.+++.#.+++.", "#.....#.....",
+      "#.+++.#.+++.", "#.....#.....", " ##### #####", "      #     ", "", ""}},
+};
+
+const HandGlyph* FindHandGlyph(u8 code) {
+  for (const HandGlyph& glyph : kHandGlyphs)
+    if (glyph.code == code) return &glyph;
+  return nullptr;
+}
+
+u8 InkOf(char c) {
+  switch (c) {
+    case '#': return kInkBlack;
+    case '+': return kInkMid;
+    case '.': return kInkLight;
+    default: return kInkPaper;
+  }
+}
+
+// The Unicode character each code of the game's coding shows: Windows-1252
+// at 128-159, Latin-1 above; the codes that code page leaves empty carry
+// arrows.
+u32 CodePoint(u8 code) {
+  switch (code) {
+    case 138: return 0x160;
+    case 140: return 0x152;
+    case 141: return 0x2190;
+    case 142: return 0x17d;
+    case 143: return 0x2192;
+    case 145: return 0x2018;
+    case 146: return 0x2019;
+    case 147: return 0x201c;
+    case 148: return 0x201d;
+    case 154: return 0x161;
+    case 156: return 0x153;
+    case 157: return 0x2191;
+    case 158: return 0x17e;
+    case 159: return 0x178;
+    default: return code;
+  }
+}
+
+u8 QuantiseCoverage(u8 coverage) {
+  if (coverage >= 160) return kInkBlack;
+  if (coverage >= 96) return kInkMid;
+  if (coverage >= 40) return kInkLight;
+  return kInkPaper;
+}
+
+class StripRenderer {
+ public:
+  StripRenderer() : inks_((size_t)kMediumStripWidth * kMediumStripHeight, kInkPaper) {}
+  ~StripRenderer() {
+    if (regular_) FT_Done_Face(regular_);
+    if (bold_) FT_Done_Face(bold_);
+    if (library_) FT_Done_FreeType(library_);
+  }
+
+  int Open(const char* regularPath, std::string& error) {
+    if (FT_Init_FreeType(&library_)) {
+      error = "FreeType does not start";
+      return 0;
+    }
+    if (FT_New_Face(library_, regularPath, 0, &regular_)) {
+      error = std::string("cannot read the font ") + regularPath;
+      return 0;
+    }
+    // The bold face gives the alternative digits; without it they come
+    // from the regular face.
+    if (FT_New_Face(library_, kDejaVuSansBoldPath, 0, &bold_)) bold_ = nullptr;
+    return 1;
+  }
+
+  void Render(const FontGlyph& glyph) {
+    const i32 cellWidth = glyph.end - glyph.start;
+    if (cellWidth <= 0 || glyph.code == ' ' || glyph.code == 11) return;
+    if (const HandGlyph* hand = FindHandGlyph(glyph.code)) {
+      DrawHand(*hand, glyph.start, cellWidth);
+      return;
+    }
+    FT_Face face = regular_;
+    int size = kPixelSize;
+    u32 codePoint = CodePoint(glyph.code);
+    if (glyph.code >= 14 && glyph.code <= 23) {
+      face = bold_ ? bold_ : regular_;
+      codePoint = '0' + (glyph.code - 14);
+    } else if (glyph.code >= 160 && glyph.code <= 169) {
+      face = bold_ ? bold_ : regular_;
+      size = kSmallDigitSize;
+      codePoint = '0' + (glyph.code - 160);
+    }
+    DrawOutline(face, size, codePoint, glyph.start, cellWidth);
+  }
+
+  std::vector<u8> Take() { return std::move(inks_); }
+
+ private:
+  void Put(i32 column, i32 glyphRow, u8 ink) {
+    const i32 row = glyphRow + 1;
+    if (column < 0 || column >= kMediumStripWidth || row < 1 || row >= kMediumStripHeight) return;
+    u8& at = inks_[(size_t)row * kMediumStripWidth + column];
+    if (ink > at) at = ink;
+  }
+
+  void DrawHand(const HandGlyph& hand, i32 start, i32 cellWidth) {
+    for (int r = 0; r < 13; ++r) {
+      const char* row = hand.rows[r];
+      for (i32 c = 0; row[c] && c < cellWidth; ++c) Put(start + c, r, InkOf(row[c]));
+    }
+  }
+
+  // Renders the character at horizontal scale sx; 0 when it has no
+  // outline in the face.
+  int Load(FT_Face face, int size, u32 codePoint, double sx) {
+    FT_Set_Pixel_Sizes(face, 0, (FT_UInt)size);
+    FT_Matrix matrix = {(FT_Fixed)(sx * 65536.0), 0, 0, 0x10000};
+    FT_Set_Transform(face, &matrix, nullptr);
+    const FT_UInt index = FT_Get_Char_Index(face, codePoint);
+    if (index == 0) return 0;
+    return FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0;
+  }
+
+  void DrawOutline(FT_Face face, int size, u32 codePoint, i32 start, i32 cellWidth) {
+    double sx = 1.0;
+    if (!Load(face, size, codePoint, sx)) return;
+    // A glyph wider than its columns is narrowed until it fits.
+    for (int attempt = 0; attempt < 8 && (i32)face->glyph->bitmap.width > cellWidth; ++attempt) {
+      sx *= (double)cellWidth / (double)face->glyph->bitmap.width * 0.98;
+      Load(face, size, codePoint, sx);
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const i32 width = (i32)bitmap.width;
+    if (width > cellWidth) return;
+    const i32 natural = width > (slot->advance.x >> 6) - 1 ? width : (i32)(slot->advance.x >> 6) - 1;
+    i32 offset = slot->bitmap_left + (cellWidth - natural) / 2;
+    if (offset > cellWidth - width) offset = cellWidth - width;
+    if (offset < 0) offset = 0;
+    const i32 top = kBaselineRow - slot->bitmap_top;
+    for (u32 r = 0; r < bitmap.rows; ++r)
+      for (i32 c = 0; c < width; ++c)
+        Put(start + offset + c, top + (i32)r, QuantiseCoverage(bitmap.buffer[r * bitmap.pitch + c]));
+  }
+
+  FT_Library library_ = nullptr;
+  FT_Face regular_ = nullptr;
+  FT_Face bold_ = nullptr;
+  std::vector<u8> inks_;
+};
+
+}  // namespace
+
+std::vector<u8> RenderMediumStrip(const char* fontPath, std::string& error) {
+  StripRenderer renderer;
+  if (!renderer.Open(fontPath, error)) return {};
+  for (const FontGlyph& glyph : kMediumGlyphs) renderer.Render(glyph);
+  return renderer.Take();
+}
+
+std::vector<u8> StripIndices(const std::vector<u8>& inks) {
+  const Palette palette = BaseArtPalette();
+  const u8 index[4] = {palette.Nearest(255, 255, 255), palette.Nearest(171, 171, 171), palette.Nearest(83, 83, 83),
+                       palette.Nearest(0, 0, 0)};
+  std::vector<u8> out(inks.size());
+  for (size_t i = 0; i < inks.size(); ++i) out[i] = index[inks[i] & 3];
+  return out;
+}
+
+int AddFontRecords(DataBuilder& builder) {
+  std::string error;
+  std::vector<u8> inks = RenderMediumStrip(kDejaVuSansPath, error);
+  if (inks.empty()) {
+    fprintf(stderr, "varnok-databuild: font strip: %s\n", error.c_str());
+    return 0;
+  }
+  std::vector<u8> indices = StripIndices(inks);
+  return AddArtIndexed(builder, kMediumFontRecord, indices.data(), kMediumStripWidth, kMediumStripHeight,
+                       "medium font strip");
+}

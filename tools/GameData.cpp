@@ -1,0 +1,75 @@
+#include "tools/GameData.h"
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kit/Files.h"
+#include "tools/DataBuilder.h"
+#include "tools/FontStripBuilder.h"
+#include "tools/InterfaceArt.h"
+#include "tools/PaletteBuilder.h"
+
+namespace {
+
+const u16 kScramblePadRecord = 3001;
+const size_t kScramblePadSize = 1000;
+
+int HexDigit(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  c = tolower(c);
+  return (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+}
+
+// data/scramble.hex: lines of hexadecimal byte pairs; '#' starts a comment
+// that runs to the end of the line.
+int AddScramblePad(DataBuilder& builder, const std::string& dataDir) {
+  std::string path = dataDir + "/scramble.hex";
+  std::vector<u8> text;
+  if (!kit::ReadWholeFile(path.c_str(), text)) {
+    fprintf(stderr, "varnok-databuild: cannot read %s\n", path.c_str());
+    return 0;
+  }
+  std::vector<u8> pad;
+  int high = -1, comment = 0;
+  for (u8 c : text) {
+    if (c == '\n') comment = 0;
+    if (comment || isspace(c)) continue;
+    if (c == '#') {
+      comment = 1;
+      continue;
+    }
+    int digit = HexDigit(c);
+    if (digit < 0) {
+      fprintf(stderr, "varnok-databuild: %s: '%c' is not a hexadecimal digit\n", path.c_str(), c);
+      return 0;
+    }
+    if (high < 0) {
+      high = digit;
+    } else {
+      pad.push_back((u8)(high * 16 + digit));
+      high = -1;
+    }
+  }
+  if (pad.size() != kScramblePadSize || high >= 0) {
+    fprintf(stderr, "varnok-databuild: %s holds %zu bytes, not %zu\n", path.c_str(), pad.size(), kScramblePadSize);
+    return 0;
+  }
+  return builder.Add(kScramblePadRecord, pad, "scramble pad");
+}
+
+}  // namespace
+
+// Every kind of record the game data holds is added here, one line per
+// builder stage (palettes, pad, fonts, interface art, map-object art, item
+// art, ...): a new stage adds its call below and nothing else.
+int AddGameDataRecords(DataBuilder& builder, const char* dataDir) {
+  std::string data = dataDir ? dataDir : "data";
+  int ok = 1;
+  ok &= AddPaletteRecords(builder);
+  ok &= AddScramblePad(builder, data);
+  ok &= AddFontRecords(builder);
+  ok &= AddInterfaceArt(builder);
+  return ok;
+}

@@ -1,0 +1,61 @@
+// varnok-databuild: writes the game's own data from the sources in data/,
+// and lists what any database holds.
+//
+//   varnok-databuild --data DIR --out DIR   writes DIR/VarnokData.pdb and DIR/Varnok.pdb
+//   varnok-databuild --list FILE.pdb        prints its records
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/GameCore.h"
+#include "kit/Files.h"
+#include "tools/DataBuilder.h"
+#include "tools/DatabaseLister.h"
+#include "tools/GameData.h"
+#include "tools/WorldBuilder.h"
+
+namespace {
+
+int Usage() {
+  fprintf(stderr,
+          "usage: varnok-databuild --data DIR --out DIR\n"
+          "       varnok-databuild --list FILE.pdb\n");
+  return 2;
+}
+
+int BuildGameData(GameCore* game, const char* dataDir, const char* outDir) {
+  DataBuilder builder;
+  if (!AddGameDataRecords(builder, dataDir)) return 1;
+  kit::MakeDirectories(outDir);
+  std::string path = std::string(outDir) + "/VarnokData.pdb";
+  if (!builder.Write(game, path.c_str(), "VarnokData", "data", "Varn")) return 1;
+  // The demo world is written second: its scrambled texts use the pad the
+  // game data now holds.
+  return BuildWorld(game, dataDir, outDir) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* dataDir = nullptr;
+  const char* outDir = nullptr;
+  const char* listPath = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (!value) return Usage();
+    if (!strcmp(arg, "--data")) dataDir = value;
+    else if (!strcmp(arg, "--out")) outDir = value;
+    else if (!strcmp(arg, "--list")) listPath = value;
+    else return Usage();
+    ++i;
+  }
+  GameCore* game = NewToolGame();
+  int status;
+  if (listPath) status = ListDatabase(game, listPath, stdout) && ListWorld(game, listPath, stdout) ? 0 : 1;
+  else if (dataDir && outDir) status = BuildGameData(game, dataDir, outDir);
+  else status = Usage();
+  delete game;
+  return status;
+}
