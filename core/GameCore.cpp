@@ -5,8 +5,13 @@
 
 #include "adventure/AdventureScreen.h"
 #include "adventure/ConversationScreen.h"
+#include "content/ItemCatalogue.h"
+#include "content/SpellTable.h"
 #include "core/Screen.h"
+#include "core/ScriptContext.h"
+#include "core/ScriptEngine.h"
 #include "kit/Host.h"
+#include "mapobjects/MapObjectRegistry.h"
 #include "platform/Blob.h"
 #include "platform/Canvas.h"
 #include "platform/Clock.h"
@@ -105,6 +110,11 @@ int GameCore::Init(u32 mode) {
   LoadSettings(this);
   if (settings.startMode != 1 && settings.startMode != 3) settings.startMode = 3;
 
+  scriptEngine = new ScriptEngine;
+  scriptEngine->Init(this);
+  scriptContext = new ScriptContext;
+  scriptContext->Init(this);
+
   scrambleTable = data->GetRecord(3001);
 
   lzw = new LzwDecoder;
@@ -157,6 +167,19 @@ int GameCore::Init(u32 mode) {
   LoadInterfaceImages();
 
   adventureScreen = new AdventureScreen;
+
+  // The registry's kinds copy the registry pointer while they are built.
+  registry = new MapObjectRegistry;
+  registry->Build(this);
+  // Scrolls and spellbooks read the spell table while the catalogue builds.
+  spells = new SpellTable;
+  spells->Build(this);
+  items = new ItemCatalogue;
+  items->Init(this);
+
+  // Again, now that the catalogues the script host copies exist.
+  scriptContext->Init(this);
+
   adventureScreen->Init(this);
   innScreen = NewScreen<InnScreen>(this);
   titleScreen = NewScreen<TitleScreen>(this);
@@ -197,10 +220,16 @@ void GameCore::Shutdown() {
   DeleteAndClear(logoScreen);
   DeleteAndClear(controlRemapScreen);
 
+  DeleteAndClear(registry);
+  DeleteAndClear(spells);
+  DeleteAndClear(items);
+
   DeleteAndClear(random);
   DeleteAndClear(lzw);
   DeleteAndClear(music);
   DeleteAndClear(imageLoader);
+  DeleteAndClear(scriptEngine);
+  DeleteAndClear(scriptContext);
   DeleteAndClear(scrambleTable);
 
   DeleteAndClear(remapIdentity);
@@ -256,6 +285,10 @@ int GameCore::IsGameInProgress() const {
 void GameCore::SaveAutomatic() {
   if (!IsGameInProgress()) return;
   // Saved games come with the save format.
+}
+
+i32 GameCore::PrepareScript(MapArea* area, u32 action, MapCell* cell, u32 mode) {
+  return scriptContext ? scriptContext->Prepare(area, action, cell, mode) : 0;
 }
 
 void GameCore::XorWithPad(u8* buffer, u32 start, u32 n) { RecordStream::XorWithPad(scrambleTable, buffer, start, n); }

@@ -26,6 +26,8 @@ class IntroScreen;
 class ItemCatalogue;
 class LogoScreen;
 class LzwDecoder;
+class MapArea;
+struct MapCell;
 class MapObjectRegistry;
 class MonsterKindTable;
 class MusicPlayer;
@@ -106,6 +108,9 @@ class GameCore {
   // Scrambles or unscrambles n bytes with the game data's pad, the pad
   // position counting from start.
   void XorWithPad(u8* buffer, u32 start, u32 n);
+  // Readies the script host for a script of the area's link: the area, the
+  // action, the cell met and the output mode. 0 while a script runs.
+  i32 PrepareScript(MapArea* area, u32 action, MapCell* cell, u32 mode);
   // The shared interface images: soft-key backgrounds, school icons, the
   // dead portrait, the intro picture, list arrows and the frame images.
   void LoadInterfaceImages();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "adventure/AdventureScreenServices.h"
 #include "core/GameCore.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapLink.h"
@@ -244,9 +245,9 @@ void Map::SetLoaded(u32 flag) {
 }
 
 u32 Map::CurrentGameTime() const {
-  // The game clock belongs to the adventure screen; until it keeps one a
-  // map's visit time is the start of the game.
-  return 0;
+  // The game clock belongs to the adventure screen.
+  AdventureScreenServices* adventure = AdventureServicesOf(game);
+  return adventure ? adventure->GetGameTime() : 0;
 }
 
 i32 Map::ReadHeader(RecordStream& stream, i32 format) {

@@ -31,7 +31,7 @@ void ScriptToken::Serialize(RecordStream& stream) {
     if (!stream.IsWriting()) {
       number = (i32)stored;
       valueIsText = 0;
-      valueText.Format("%ld", (long)number);
+      valueText.Format("%d", (int)number);
     }
     return;
   }

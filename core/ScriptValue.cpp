@@ -46,7 +46,9 @@ void ScriptValue::SetText(const char* t) {
 void ScriptValue::Assign(const ScriptValue& other) {
   if (&other == this) return;
   isText = other.isText;
-  text.Assign(other.text);
+  // Into the block it has when the text fits: values are copied on every
+  // push of the interpreter.
+  text.Assign(other.text.CStr());
   number = other.number;
 }
 

@@ -66,6 +66,19 @@ class PointerStack {
     return item;
   }
 
+  // Puts the item at i, moving the rest up; at or past the end it is pushed.
+  void InsertAt(i32 i, T* item) {
+    if (i < 0) i = 0;
+    if (i >= count) {
+      Push(item);
+      return;
+    }
+    if (count == capacity) Grow();
+    for (i32 j = count; j > i; --j) items[j] = items[j - 1];
+    items[i] = item;
+    ++count;
+  }
+
   // Takes the element at i off, keeping the order of the rest; null outside.
   T* RemoveAt(i32 i) {
     if (i < 0 || i >= count) return nullptr;

@@ -9,6 +9,8 @@
 #include "tools/DataBuilder.h"
 #include "tools/FontStripBuilder.h"
 #include "tools/InterfaceArt.h"
+#include "tools/ItemArt.h"
+#include "tools/MapObjectArt.h"
 #include "tools/PaletteBuilder.h"
 
 namespace {
@@ -71,5 +73,7 @@ int AddGameDataRecords(DataBuilder& builder, const char* dataDir) {
   ok &= AddScramblePad(builder, data);
   ok &= AddFontRecords(builder);
   ok &= AddInterfaceArt(builder);
+  ok &= AddMapObjectArt(builder);
+  ok &= AddItemArt(builder);
   return ok;
 }

@@ -19,6 +19,7 @@
 #include "platform/RecordStream.h"
 #include "platform/TextHelpers.h"
 #include "tools/DataBuilder.h"
+#include "tools/ScriptStage.h"
 
 namespace {
 
@@ -790,9 +791,17 @@ int BuildWorld(GameCore* game, const char* dataDir, const char* outDir) {
   }
   DataBuilder records;
   int ok = records.Add(kWorldHeaderRecord, WorldHeaderRecord(game, world), "world header");
+  // Scripts name areas of any map of the world: all maps stand before
+  // their links are compiled.
+  std::vector<Map> maps(world.maps.size());
+  std::vector<Map*> mapList;
+  for (size_t i = 0; i < world.maps.size(); ++i) {
+    if (!AssembleMap(world.maps[i], maps[i])) return 0;
+    mapList.push_back(&maps[i]);
+  }
+  if (!CompileLinkScripts(game, mapList.data(), (i32)mapList.size(), world.format)) return 0;
   for (size_t i = 0; i < world.maps.size() && ok; ++i) {
-    Map map;
-    if (!AssembleMap(world.maps[i], map)) return 0;
+    Map& map = maps[i];
     const u16 base = (u16)(kFirstMapBase + kMapBaseStep * i);
     ok = records.Add(base + 0, HeaderRecord(game, map), "map header") &&
          records.Add(base + 1, GridRecord(game, map, world.format), "map grid") &&

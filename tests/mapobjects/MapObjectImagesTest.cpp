@@ -53,7 +53,7 @@ TEST(MapObjectImageRecords, ListTheRegistrysRemapRecords) {
 // The art of the map-object kinds comes with its own drawing stage of the
 // data builder. Enable this once it has landed: every picture a kind
 // loads must be in the built game data and at least as large as its need.
-TEST(MapObjectArt, DISABLED_EveryKindsPicturesAreInTheGameData) {
+TEST(MapObjectArt, EveryKindsPicturesAreInTheGameData) {
   GameCore* game = new GameCore;
   game->fileSystem = new FileSystem;
   game->fileSystem->Init(game);

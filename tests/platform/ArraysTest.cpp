@@ -12,6 +12,20 @@ struct Tracked {
   int* deaths;
 };
 
+TEST(PointerStackTest, InsertAtCountsNegativeAsFrontAndGrows) {
+  PointerStack<int> stack(2);
+  stack.owns = 0;
+  int values[5];
+  stack.InsertAt(0, &values[0]);
+  stack.InsertAt(7, &values[1]);   // past the end: appended
+  stack.InsertAt(-3, &values[2]);  // front
+  stack.InsertAt(1, &values[3]);   // grows past the first capacity
+  stack.InsertAt(4, &values[4]);
+  ASSERT_EQ(stack.Count(), 5);
+  int* expected[5] = {&values[2], &values[3], &values[0], &values[1], &values[4]};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(stack.Get(i), expected[i]) << i;
+}
+
 }  // namespace
 
 TEST(PointerStack, GrowsByItsStepAndKeepsTheOrder) {

@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "platform/Types.h"
+#include "tools/ArtCanvas.h"
+
+class DataBuilder;
+
+// The item pictures drawn by code, by record id: the inventory pictures
+// 5200-5293 (40 x 40 with their own cell background), the paper-doll
+// pictures the kinds name (with the women's variants), and the floor icons
+// 8140-8168 of item piles. An id that is none of them gives an empty
+// canvas.
+ArtCanvas DrawItemArtPicture(u16 id);
+// Every picture id above, in id order.
+std::vector<u16> ItemArtPictureIds();
+
+// Adds those pictures, the 48 item colour remaps and the spell colour
+// remaps. 0 with a message on stderr on failure.
+int AddItemArt(DataBuilder& builder);

@@ -1,0 +1,66 @@
+#include "tools/ScriptStage.h"
+
+#include <cstdio>
+
+#include "core/Map.h"
+#include "core/ScriptContext.h"
+#include "core/ScriptEngine.h"
+#include "mapobjects/MapArea.h"
+#include "mapobjects/MapLink.h"
+#include "mapobjects/MapObjectRegistry.h"
+#include "platform/TextHelpers.h"
+
+const char* const kKeepSourceLine = "// keep source";
+
+namespace {
+
+// The kinds answer which methods and properties they have; their pictures
+// are not needed for that.
+MapObjectRegistry& Kinds() {
+  static MapObjectRegistry* registry = [] {
+    MapObjectRegistry* built = new MapObjectRegistry;
+    built->Build(nullptr);
+    return built;
+  }();
+  return *registry;
+}
+
+int KeepsSource(const char* text) {
+  const i32 n = StrLen(kKeepSourceLine);
+  return text && StrNCmp(text, kKeepSourceLine, n) == 0 && (text[n] == 0 || text[n] == '\r' || text[n] == '\n');
+}
+
+}  // namespace
+
+int CompileLinkScript(GameCore* game, Map* const* maps, i32 mapCount, Map& map, MapLink& link, i32 format) {
+  ScriptContext host;
+  host.Init(game);
+  host.registry = &Kinds();
+  host.SetWorldMaps(maps, mapCount);
+  MapArea* area = map.FindArea(link.area);
+  host.Prepare(area, link.action, nullptr, ScriptContext::kOutputDropped);
+  ScriptEngine engine;
+  engine.Init(game);
+  link.FreeTokens();
+  if (!engine.Compile(link.text ? link.text : "", &host)) {
+    fprintf(stderr, "varnok-databuild: map %s, area %s, action %u: the script does not compile: %s (error %u) on its line %u at \"%s\"\n",
+            map.name.CStr(), area && area->name ? area->name : "?", (unsigned)link.action,
+            engine.ErrorText(engine.errorCode), (unsigned)engine.errorCode, (unsigned)engine.errorLine + 1,
+            engine.errorText.CStr());
+    return 0;
+  }
+  if (format < kFirstTokenFormat || KeepsSource(link.text)) return 1;
+  engine.TakeTokens(link.tokens);
+  delete[] link.text;
+  link.text = nullptr;
+  return 1;
+}
+
+int CompileLinkScripts(GameCore* game, Map* const* maps, i32 mapCount, i32 format) {
+  for (i32 m = 0; m < mapCount; ++m) {
+    Map& map = *maps[m];
+    for (i32 i = 0; i < map.linkCount; ++i)
+      if (!CompileLinkScript(game, maps, mapCount, map, map.links[i], format)) return 0;
+  }
+  return 1;
+}
