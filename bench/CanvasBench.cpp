@@ -46,21 +46,29 @@ void BM_PlainCopyOfAFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainCopyOfAFrame);
 
+// path: a PresentPath; the ways this processor lacks are skipped.
 void BM_CanvasPresent(benchmark::State& state) {
   BenchCanvas bench;
-  bench.canvas.changed = 1;
-  bench.canvas.Present();  // the pair lookup is built once per palette
+  if (!ForcePresentPath((PresentPath)state.range(0))) {
+    state.SkipWithError("not on this processor");
+    return;
+  }
   for (auto _ : state) {
     bench.canvas.changed = 1;
     bench.canvas.Present();
     benchmark::DoNotOptimize(bench.canvas.displayPixels);
     benchmark::ClobberMemory();
   }
+  ForcePresentPath(kPresentByProcessor);
   state.SetBytesProcessed(state.iterations() * Canvas::kPixelCount);
 }
-BENCHMARK(BM_CanvasPresent);
+BENCHMARK(BM_CanvasPresent)
+    ->ArgName("path")
+    ->Arg(kPresentByProcessor)
+    ->Arg(kPresentPlainLookup)
+    ->Arg(kPresentByteTables);
 
-// Every fade step changes the palette: Present then rebuilds its lookup.
+// Every fade step changes the palette before the frame is presented.
 void BM_CanvasPresentAfterPaletteChange(benchmark::State& state) {
   BenchCanvas bench;
   for (auto _ : state) {

@@ -4,7 +4,7 @@
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
-#define VARNOK_VBMI_PRESENT 1
+#define VARNOK_BYTE_TABLES 1
 #endif
 
 #include "core/GameCore.h"
@@ -36,9 +36,7 @@ Canvas::Canvas()
       ratioDen(nullptr),
       ratioNum(nullptr),
       keepPatterns(nullptr),
-      displayPixels(nullptr),
-      pairLookup_(nullptr),
-      lookupStale_(1) {
+      displayPixels(nullptr) {
   std::memset(fadeTarget, 0, sizeof(fadeTarget));
   std::memset(lookup, 0, sizeof(lookup));
   std::memset(identity, 0, sizeof(identity));
@@ -55,7 +53,6 @@ Canvas::~Canvas() {
   delete[] ratioNum;
   delete[] keepPatterns;
   delete[] displayPixels;
-  delete[] pairLookup_;
 }
 
 void Canvas::Init(GameCore* game) {
@@ -144,18 +141,6 @@ void Canvas::BuildRgb565() {
     u32 r = currentPalette[i * 3], g = currentPalette[i * 3 + 1], b = currentPalette[i * 3 + 2];
     lookup[i] = (u16)(((r & 0xF8) << 8) | ((g & 0xFC) << 3) | (b >> 3));
   }
-  lookupStale_ = 1;
-}
-
-void Canvas::BuildPairLookup() {
-  if (!pairLookup_) pairLookup_ = new u32[65536];
-  for (u32 second = 0; second < 256; ++second) {
-    for (u32 first = 0; first < 256; ++first) {
-      u16 both[2] = {lookup[first], lookup[second]};
-      std::memcpy(&pairLookup_[first | (second << 8)], both, sizeof(both));
-    }
-  }
-  lookupStale_ = 0;
 }
 
 void Canvas::StartFade() {
@@ -211,37 +196,64 @@ void Canvas::SetRemapFrom(const ColourVariant* variant) {
 
 void Canvas::ResetRemap() { remap = identity; }
 
-#ifdef VARNOK_VBMI_PRESENT
 namespace {
 
-// The conversion 64 pixels at a time on processors with byte permutes:
-// the low and the high bytes of the 256 RGB565 values sit in four vector
-// registers each, and two two-table permutes per byte plane look up all 64
-// indices at once.
-// tables: the low bytes of the 256 values, then their high bytes.
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void ConvertWithByteTables(const u8* in, u16* out,
-                                                                                 i32 count, const u8* tables) {
-  const u8* low = tables;
-  const u8* high = tables + 256;
-  const __m512i low0 = _mm512_loadu_si512(low), low1 = _mm512_loadu_si512(low + 64);
-  const __m512i low2 = _mm512_loadu_si512(low + 128), low3 = _mm512_loadu_si512(low + 192);
-  const __m512i high0 = _mm512_loadu_si512(high), high1 = _mm512_loadu_si512(high + 64);
-  const __m512i high2 = _mm512_loadu_si512(high + 128), high3 = _mm512_loadu_si512(high + 192);
-  // The byte interleave works within 128-bit lanes; these put the lanes
-  // back in pixel order.
-  const __m512i firstHalf = _mm512_set_epi64(11, 10, 3, 2, 9, 8, 1, 0);
-  const __m512i secondHalf = _mm512_set_epi64(15, 14, 7, 6, 13, 12, 5, 4);
+// Eight pixels a step, written as one 16-byte store. Its cost is the one
+// table load per pixel. Measured, it beat a 65,536-entry table of index
+// pairs (which also cost 256 KB and a 40 us rebuild on every fade step),
+// AVX2 nibble shuffles and AVX2 gathers.
+void ConvertWithLookup(const u8* in, u16* out, i32 count, const u16* lookup) {
+  for (i32 i = 0; i < count; i += 8) {
+    u16 eight[8];
+    for (int k = 0; k < 8; ++k) eight[k] = lookup[in[i + k]];
+    std::memcpy(out + i, eight, sizeof(eight));
+  }
+}
+
+#ifdef VARNOK_BYTE_TABLES
+#define VARNOK_BYTE_TABLE_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+// The byte positions 0, 2, ... 126 of two vector registers.
+struct EvenBytes {
+  alignas(64) u8 at[64];
+};
+constexpr EvenBytes MakeEvenBytes() {
+  EvenBytes even{};
+  for (int i = 0; i < 64; ++i) even.at[i] = (u8)(i * 2);
+  return even;
+}
+constexpr EvenBytes kEvenBytes = MakeEvenBytes();
+
+// 64 pixels a step on processors with byte permutes: the low and the high
+// bytes of the 256 values sit in four registers each, and two two-table
+// permutes and a blend on bit 7 look up one byte of all 64 pixels. The
+// byte interleave that makes pixels of them works within 128-bit lanes,
+// so the indices' quadwords are put in lane order first: one cheap
+// permute instead of two after. The permute units are the limit here,
+// not memory.
+VARNOK_BYTE_TABLE_TARGET void ConvertWithByteTables(const u8* in, u16* out, i32 count, const u16* lookup) {
+  // Split from the lookup on every call (some 20 instructions), so a
+  // palette change needs no rebuild.
+  const __m512i even = _mm512_load_si512(kEvenBytes.at);
+  const __m512i odd = _mm512_add_epi8(even, _mm512_set1_epi8(1));
+  __m512i low[4], high[4];
+  for (int t = 0; t < 4; ++t) {
+    const __m512i first = _mm512_loadu_si512(lookup + t * 64);
+    const __m512i second = _mm512_loadu_si512(lookup + t * 64 + 32);
+    low[t] = _mm512_permutex2var_epi8(first, even, second);
+    high[t] = _mm512_permutex2var_epi8(first, odd, second);
+  }
+  const __m512i laneOrder = _mm512_set_epi64(7, 3, 6, 2, 5, 1, 4, 0);
   for (i32 i = 0; i < count; i += 64) {
-    const __m512i index = _mm512_loadu_si512(in + i);
+    // (The zero-masked form only because GCC 12 warns on the plain one.)
+    const __m512i index = _mm512_maskz_permutexvar_epi64(0xFF, laneOrder, _mm512_loadu_si512(in + i));
     const __mmask64 upper = _mm512_movepi8_mask(index);  // indices 128..255
-    const __m512i lo = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(low0, index, low1),
-                                              _mm512_permutex2var_epi8(low2, index, low3));
-    const __m512i hi = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(high0, index, high1),
-                                              _mm512_permutex2var_epi8(high2, index, high3));
-    const __m512i a = _mm512_unpacklo_epi8(lo, hi);
-    const __m512i b = _mm512_unpackhi_epi8(lo, hi);
-    _mm512_storeu_si512(out + i, _mm512_permutex2var_epi64(a, firstHalf, b));
-    _mm512_storeu_si512(out + i + 32, _mm512_permutex2var_epi64(a, secondHalf, b));
+    const __m512i lo = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(low[0], index, low[1]),
+                                              _mm512_permutex2var_epi8(low[2], index, low[3]));
+    const __m512i hi = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(high[0], index, high[1]),
+                                              _mm512_permutex2var_epi8(high[2], index, high[3]));
+    _mm512_storeu_si512(out + i, _mm512_unpacklo_epi8(lo, hi));
+    _mm512_storeu_si512(out + i + 32, _mm512_unpackhi_epi8(lo, hi));
   }
 }
 
@@ -249,35 +261,35 @@ bool HasByteTables() {
   static const bool has = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
   return has;
 }
+#else
+bool HasByteTables() { return false; }
+// Never chosen: only there so that Present reads the same everywhere.
+void ConvertWithByteTables(const u8* in, u16* out, i32 count, const u16* lookup) {
+  ConvertWithLookup(in, out, count, lookup);
+}
+#endif
+
+PresentPath presentPath = kPresentByProcessor;
+
+bool UseByteTables() {
+  return presentPath == kPresentByteTables || (presentPath == kPresentByProcessor && HasByteTables());
+}
 
 }  // namespace
-#endif
+
+int ForcePresentPath(PresentPath path) {
+  if (path == kPresentByteTables && !HasByteTables()) return 0;
+  presentPath = path;
+  return 1;
+}
 
 void Canvas::Present() {
   if (!changed || !created || !frameBuffer || !displayPixels) return;
-#ifdef VARNOK_VBMI_PRESENT
   static_assert(kPixelCount % 64 == 0, "the frame is whole blocks of 64 pixels");
-  if (HasByteTables()) {
-    if (lookupStale_) {
-      for (int i = 0; i < 256; ++i) {
-        lookupBytes_[i] = (u8)lookup[i];
-        lookupBytes_[256 + i] = (u8)(lookup[i] >> 8);
-      }
-      lookupStale_ = 0;
-    }
-    ConvertWithByteTables(frameBuffer, displayPixels, kPixelCount, lookupBytes_);
-    kit::Current().Present(displayPixels, kWidth, kHeight);
-    changed = 0;
-    return;
-  }
-#endif
-  if (lookupStale_) BuildPairLookup();
-  const u8* in = frameBuffer;
-  u8* out = (u8*)displayPixels;
-  const u32* pairs = pairLookup_;
-  for (i32 i = 0; i < kPixelCount; i += 2) {
-    u32 both = pairs[in[i] | (in[i + 1] << 8)];
-    std::memcpy(out + i * 2, &both, 4);
+  if (UseByteTables()) {
+    ConvertWithByteTables(frameBuffer, displayPixels, kPixelCount, lookup);
+  } else {
+    ConvertWithLookup(frameBuffer, displayPixels, kPixelCount, lookup);
   }
   kit::Current().Present(displayPixels, kWidth, kHeight);
   changed = 0;

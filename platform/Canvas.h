@@ -10,6 +10,12 @@ class GameCore;
 class PalmDatabase;
 class RandomGenerator;
 
+// Present's ways of converting a frame. The game leaves the choice to the
+// processor; tests force each way in turn to hold it to the plain lookup.
+enum PresentPath { kPresentByProcessor, kPresentPlainLookup, kPresentByteTables };
+// 1 when forced; 0, and no change, when this processor lacks the way.
+int ForcePresentPath(PresentPath path);
+
 // The one frame buffer of the program: 176 x 220 palette indices in which
 // everything is drawn, with the palettes that show it (a base palette for
 // every colour lookup, a current one for the display, changed by gamma and
@@ -140,11 +146,6 @@ class Canvas {
   u16* displayPixels;  // owned, width x height
 
  private:
-  // Present's fast forms of the lookup, rebuilt from it after a palette
-  // change: where the processor has byte permutes, the lookup split into
-  // its low and high bytes; elsewhere two RGB565 pixels for every pair of
-  // palette indices, so that one load converts two pixels.
-  void BuildPairLookup();
   // Reads a palette record into dst; 0 (dst untouched) when the record is
   // missing or too short.
   int ReadPaletteRecord(u16 recordId, u8* dst);
@@ -157,8 +158,5 @@ class Canvas {
   void BuildInkTable(u8 forGrey83, u8 forGrey171, u8 forBlack, u8* ink) const;
   // Draws a count of random numbers for the rain; 0 without a generator.
   i32 RandomNumber(i32 n);
-  u32* pairLookup_;  // 65536 entries; owned, made on first use
-  u32 lookupStale_;
-  alignas(64) u8 lookupBytes_[512];
   u8 patternStore_[kScaleRatioCount][kMaxScaleDen];
 };

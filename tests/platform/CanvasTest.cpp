@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "core/GameCore.h"
@@ -242,6 +243,50 @@ TEST_F(CanvasCoreTest, PresentConvertsThroughTheRgb565LookupOnlyWhenChanged) {
   canvas->changed = 1;
   canvas->Present();
   EXPECT_EQ(std::vector<uint16_t>(Canvas::kPixelCount, 0), backend.frame);
+}
+
+// Each way Present can convert a frame gives exactly the plain lookup's
+// pixels: every index at many positions within a block of 64, and again
+// after the palette changes under it.
+TEST(CanvasPresentPathTest, EveryPathShowsThePlainLookupsPixels) {
+  CapturingBackend backend;
+  kit::SetCurrent(&backend);
+  Canvas canvas;
+  canvas.Init(nullptr);
+  canvas.Create(3000);  // no data: the palette is set below
+  for (int i = 0; i < Canvas::kPixelCount; ++i) canvas.frameBuffer[i] = (u8)(i * 7 + i / 256);
+  auto presented = [&] {
+    canvas.changed = 1;
+    canvas.Present();
+    return backend.frame;
+  };
+  auto expected = [&] {
+    std::vector<uint16_t> frame(Canvas::kPixelCount);
+    for (int i = 0; i < Canvas::kPixelCount; ++i) frame[i] = canvas.lookup[canvas.frameBuffer[i]];
+    return frame;
+  };
+  for (PresentPath path : {kPresentPlainLookup, kPresentByteTables, kPresentByProcessor}) {
+    SCOPED_TRACE(path);
+    if (!ForcePresentPath(path)) continue;  // this processor lacks it
+    // Red and the top of green spell the index, so no two values match.
+    for (int i = 0; i < 256; ++i) {
+      u8* rgb = &canvas.currentPalette[i * 3];
+      rgb[0] = (u8)(i << 3);
+      rgb[1] = (u8)(((i >> 5) << 5) | ((i * 11) & 0x1C));
+      rgb[2] = (u8)(i * 37);
+    }
+    canvas.BuildRgb565();
+    ASSERT_EQ(256u, std::set<u16>(canvas.lookup, canvas.lookup + 256).size());
+    EXPECT_EQ(expected(), presented());
+    for (int i = 0; i < 768; ++i) canvas.currentPalette[i] = (u8)(255 - i * 11);
+    canvas.BuildRgb565();
+    EXPECT_EQ(expected(), presented());
+    canvas.StartFade();
+    canvas.FadeStep();
+    EXPECT_EQ(expected(), presented());
+  }
+  ForcePresentPath(kPresentByProcessor);
+  kit::SetCurrent(nullptr);
 }
 
 TEST_F(CanvasCoreTest, RemapComesFromLoadedVariantsAndFallsBackToIdentity) {
