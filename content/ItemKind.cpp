@@ -1,5 +1,7 @@
 #include "content/ItemKind.h"
 
+#include <cstdint>
+
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "content/SpellTable.h"
@@ -206,22 +208,26 @@ void GetItemStats(const ItemKind* kind, const Item* item, i32& outAc, i32& outDa
                   i32& outValue) {
   outAc = outDamageMin = outDamageMax = outValue = 0;
   if (!kind || !item) return;
-  kind->GetBaseStats(item->variant, outAc, outDamageMin, outDamageMax, outValue);
+  i32 baseValue = 0;
+  kind->GetBaseStats(item->variant, outAc, outDamageMin, outDamageMax, baseValue);
   outAc += item->acBonus;
   outDamageMin += item->damageMinBonus;
   outDamageMax += item->damageMaxBonus;
-  outValue += item->valueBonus;
-  if (item->kind == kKindQuiver) outValue = item->amount * outValue;
+  // A saved item may carry any 32-bit value bonus: the value is summed in
+  // 64 bits and held to what an i32 can show, never overflowed.
+  i64 value = (i64)baseValue + item->valueBonus;
+  if (item->kind == kKindQuiver) value = (i64)item->amount * value;
   if (IsBonusEnchantment(item->enchantment)) {
-    outValue = outValue * 150 / 100;
-    if (item->enchantment == kBonusToUndead) outValue += 5 * item->amount;
+    value = value * 150 / 100;
+    if (item->enchantment == kBonusToUndead) value += 5 * (i64)item->amount;
   } else if (const Spell* spell = kind->EnchantmentSpell(item->enchantment)) {
-    i32 price = spell->price;
-    if (kind->flags & kItemSpellbook) outValue += price * 8;
-    else if (kind->flags & kItemScroll) outValue += price * 2 / 5;
-    else outValue += (item->amount * price) / 2;
+    i64 price = spell->price;
+    if (kind->flags & kItemSpellbook) value += price * 8;
+    else if (kind->flags & kItemScroll) value += price * 2 / 5;
+    else value += ((i64)item->amount * price) / 2;
   }
-  if (outValue < 0) outValue = 0;
+  if (value > INT32_MAX) value = INT32_MAX;
+  outValue = value < 0 ? 0 : (i32)value;
 }
 
 void GetItemName(const ItemKind* kind, const Item* item, String& outText, u32& outEnchanted, u32& outQuest) {

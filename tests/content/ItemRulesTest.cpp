@@ -219,4 +219,21 @@ TEST_F(ItemRulesTest, PaperDollRecordsByWearer) {
   }
 }
 
+// A saved item may carry any 32-bit value bonus: the value saturates
+// instead of overflowing, and a negative one counts as nothing.
+TEST(ItemRules, ValuesFromHugeBonusesSaturate) {
+  ItemTestGame t;
+  std::unique_ptr<Item> sword(t.Make(14, 1));
+  sword->valueBonus = 0x7fffffff;
+  EXPECT_EQ(t.Value(sword.get()), INT32_MAX);
+  sword->enchantment = 128;  // a bonus enchantment multiplies by 1.5
+  EXPECT_EQ(t.Value(sword.get()), INT32_MAX);
+  sword->valueBonus = INT32_MIN;
+  EXPECT_EQ(t.Value(sword.get()), 0);
+  std::unique_ptr<Item> quiver(t.Make(kKindQuiver, 0));
+  quiver->amount = 255;
+  quiver->valueBonus = 0x7fffffff;
+  EXPECT_EQ(t.Value(quiver.get()), INT32_MAX);
+}
+
 }  // namespace
