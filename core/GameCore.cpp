@@ -93,7 +93,20 @@ GameCore::~GameCore() {
 int GameCore::Init(u32 mode) {
   firstStart = 1;
   folder.Assign(kit::ProgramFolder().c_str());
+  deviceMode = mode;
+  if (!CreateServices()) return 0;
+  CreateDrawing();
+  CreateCatalogues();
+  CreateScreens();
+  frameCounter = 0;
+  current = nullptr;
+  SetScreen(kScreenLogo);
+  return 1;
+}
 
+// Files, random numbers, the game data, the settings, the script host and
+// the image decoding, in the order the rest relies on.
+int GameCore::CreateServices() {
   fileSystem = new FileSystem;
   fileSystem->Init(this);
   random = new RandomGenerator;
@@ -116,14 +129,18 @@ int GameCore::Init(u32 mode) {
   scriptContext->Init(this);
 
   scrambleTable = data->GetRecord(3001);
-
   lzw = new LzwDecoder;
   lzw->Init(this);
   music = new MusicPlayer;
   music->Init(this);
   imageLoader = new ImageLoader;
   imageLoader->Init(this);
+  return 1;
+}
 
+// The Canvas with its remap sets and grey variants, sound and clock, the
+// shared colours, the fonts, the screen stack and the interface images.
+void GameCore::CreateDrawing() {
   remapIdentity = new RemapSet;
   remapIdentity->MakeIdentity();
   remapFlat = new RemapSet;
@@ -132,7 +149,6 @@ int GameCore::Init(u32 mode) {
   canvas = new Canvas;
   canvas->Init(this);
   canvas->Create(3000);
-
   allGray = NewColourVariant(canvas, 3002, "allgray");
   allDarkGray = NewColourVariant(canvas, 3003, "alldarkgray");
 
@@ -141,8 +157,6 @@ int GameCore::Init(u32 mode) {
   sound->SetMuted(settings.startSound == 0);
   clock = new Clock;
   clock->Init(this);
-
-  deviceMode = mode;
   canvas->InitParticles();
 
   progress.active = 0;
@@ -160,12 +174,14 @@ int GameCore::Init(u32 mode) {
 
   fonts = new Fonts;
   fonts->Build(this);
-
   screenStack = new PointerStack<Screen>(10);
   screenStack->owns = 0;  // the screens belong to GameCore's own members
-
   LoadInterfaceImages();
+}
 
+// The adventure screen is constructed before the catalogues, which reach
+// it, and set up after them.
+void GameCore::CreateCatalogues() {
   adventureScreen = new AdventureScreen;
 
   // The registry's kinds copy the registry pointer while they are built.
@@ -179,7 +195,9 @@ int GameCore::Init(u32 mode) {
 
   // Again, now that the catalogues the script host copies exist.
   scriptContext->Init(this);
+}
 
+void GameCore::CreateScreens() {
   adventureScreen->Init(this);
   innScreen = NewScreen<InnScreen>(this);
   titleScreen = NewScreen<TitleScreen>(this);
@@ -193,11 +211,6 @@ int GameCore::Init(u32 mode) {
   helpScreen = NewScreen<HelpScreen>(this);
   logoScreen = NewScreen<LogoScreen>(this);
   controlRemapScreen = NewScreen<ControlRemapScreen>(this);
-
-  frameCounter = 0;
-  current = nullptr;
-  SetScreen(kScreenLogo);
-  return 1;
 }
 
 void GameCore::Shutdown() {

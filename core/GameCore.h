@@ -111,6 +111,12 @@ class GameCore {
   // Readies the script host for a script of the area's link: the area, the
   // action, the cell met and the output mode. 0 while a script runs.
   i32 PrepareScript(MapArea* area, u32 action, MapCell* cell, u32 mode);
+  // The phases of Init, in their order; CreateServices answers 0 when the
+  // game data can't be opened.
+  int CreateServices();
+  void CreateDrawing();
+  void CreateCatalogues();
+  void CreateScreens();
   // The shared interface images: soft-key backgrounds, school icons, the
   // dead portrait, the intro picture, list arrows and the frame images.
   void LoadInterfaceImages();

@@ -67,7 +67,7 @@ void SetProgramFolder(const std::string& folder) { program_folder = WithTrailing
 
 std::string SettingsPath() {
   if (!settings_path.empty()) return settings_path;
-  // The base directory spec ignores relative values of XDG_CONFIG_HOME.
+  // The XDG base directory rules ignore relative values of XDG_CONFIG_HOME.
   std::string config = NonEmptyEnv("XDG_CONFIG_HOME");
   if (!config.empty() && config[0] == '/') return config + "/varnok/settings.ini";
   std::string home = HomeFolder();

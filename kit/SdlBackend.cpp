@@ -267,14 +267,14 @@ void SdlBackend::PlaySound(const uint8_t* wav, size_t size, uint32_t tag) {
   if (!s.device || !wav || size == 0 || size > static_cast<size_t>(INT_MAX)) return;
   SDL_RWops* stream = SDL_RWFromConstMem(wav, static_cast<int>(size));
   if (!stream) return;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav_format;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length)) return;
+  if (!SDL_LoadWAV_RW(stream, 1, &wav_format, &samples, &length)) return;
 
   std::vector<uint8_t> converted;
   SDL_AudioStream* convert =
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, s.device_spec.format,
+      SDL_NewAudioStream(wav_format.format, wav_format.channels, wav_format.freq, s.device_spec.format,
                          s.device_spec.channels, s.device_spec.freq);
   if (convert) {
     if (SDL_AudioStreamPut(convert, samples, static_cast<int>(length)) == 0 &&
