@@ -14,6 +14,7 @@
 #include "tools/DatabaseLister.h"
 #include "tools/GameData.h"
 #include "tools/WorldBuilder.h"
+#include "tools/WorldLister.h"
 
 namespace {
 

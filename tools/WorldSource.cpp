@@ -1,0 +1,370 @@
+#include "tools/WorldSource.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "kit/Files.h"
+#include "mapobjects/InteractAction.h"
+#include "mapobjects/MapObjectKinds.h"
+
+int ReportSourceError(const SourceError& where, const std::string& what) {
+  fprintf(stderr, "varnok-databuild: %s:%d: %s\n", where.file.c_str(), where.line, what.c_str());
+  return 0;
+}
+
+namespace {
+
+
+// One line cut into words; a quoted text is one word (\" and \\ escape),
+// and # outside quotes starts a comment.
+struct Word {
+  std::string text;
+  int quoted = 0;
+  std::string category;  // after a quoted kind name: "name":category
+};
+
+int SplitLine(const std::string& line, std::vector<Word>& words, std::string& error) {
+  words.clear();
+  size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (isspace((unsigned char)c)) {
+      ++i;
+      continue;
+    }
+    if (c == '#') break;
+    Word word;
+    if (c == '"') {
+      word.quoted = 1;
+      ++i;
+      for (;;) {
+        if (i >= line.size()) {
+          error = "a text has no closing quote";
+          return 0;
+        }
+        char t = line[i++];
+        if (t == '"') break;
+        if (t == '\\' && i < line.size()) t = line[i++];
+        word.text += t;
+      }
+      if (i < line.size() && line[i] == ':') {
+        ++i;
+        while (i < line.size() && !isspace((unsigned char)line[i]) && line[i] != '#') word.category += line[i++];
+      }
+    } else {
+      while (i < line.size() && !isspace((unsigned char)line[i]) && line[i] != '#') word.text += line[i++];
+    }
+    words.push_back(word);
+  }
+  return 1;
+}
+
+std::string TrimRight(const std::string& text) {
+  size_t end = text.size();
+  while (end > 0 && isspace((unsigned char)text[end - 1])) --end;
+  return text.substr(0, end);
+}
+
+std::string Trim(const std::string& text) {
+  std::string right = TrimRight(text);
+  size_t start = 0;
+  while (start < right.size() && isspace((unsigned char)right[start])) ++start;
+  return right.substr(start);
+}
+
+int ParseNumber(const std::string& text, long low, long high, long& value) {
+  if (text.empty()) return 0;
+  char* end = nullptr;
+  long parsed = strtol(text.c_str(), &end, 10);
+  if (*end || parsed < low || parsed > high) return 0;
+  value = parsed;
+  return 1;
+}
+
+// A kind named as the catalogue names it; "nothing" is kind 0.
+int ParseKind(const Word& word, int& kind, std::string& error) {
+  if (!word.quoted && word.text == "nothing") {
+    kind = 0;
+    return 1;
+  }
+  if (!word.quoted) {
+    error = "a kind is named in quotes, as the catalogue names it: \"" + word.text + "\"";
+    return 0;
+  }
+  const MapObjectKindInfo* info =
+      FindMapObjectKind(word.text.c_str(), word.category.empty() ? nullptr : word.category.c_str());
+  if (!info) {
+    error = "no map-object kind is named \"" + word.text + "\"" +
+            (word.category.empty() ? "" : " in category " + word.category);
+    return 0;
+  }
+  kind = info->id;
+  return 1;
+}
+
+int ParseFacing(const std::string& text, int& side) {
+  static const char* const kNames[4] = {"north", "west", "south", "east"};
+  for (int s = 0; s < 4; ++s)
+    if (text == kNames[s]) {
+      side = s;
+      return 1;
+    }
+  return 0;
+}
+
+int ParseAction(const std::string& text, int& action) {
+  static const struct {
+    const char* name;
+    int action;
+  } kActions[] = {{"use", kActionUse},     {"enter", kActionEnter},  {"leave", kActionLeave},
+                  {"bump", kActionBump},   {"death", kActionMonsterDeath}, {"itemclosed", kActionItemScreenClosed},
+                  {"spell", kActionSpellHit}, {"talk", kActionTalk}, {"hit", kActionHit}};
+  for (const auto& entry : kActions)
+    if (text == entry.name) {
+      action = entry.action;
+      return 1;
+    }
+  long number = 0;
+  if (!ParseNumber(text, 1, 65535, number)) return 0;
+  action = (int)number;
+  return 1;
+}
+
+int ReadLines(const std::string& path, std::vector<std::string>& lines) {
+  std::vector<u8> bytes;
+  if (!kit::ReadWholeFile(path.c_str(), bytes)) return 0;
+  std::string text(bytes.begin(), bytes.end());
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return 1;
+}
+
+// Settings of one cell part after its kind: variant N, option N.
+int ParsePartSetting(const std::vector<Word>& words, size_t& i, CellPart& part, std::string& error) {
+  const std::string& key = words[i].text;
+  long number = 0;
+  if (i + 1 >= words.size()) {
+    error = key + " needs a number";
+    return 0;
+  }
+  if (key == "variant") {
+    if (!ParseNumber(words[i + 1].text, 0, 172, number)) {
+      error = "a colour variant is 0..172";
+      return 0;
+    }
+    part.variant = (int)number;
+  } else {
+    if (!ParseNumber(words[i + 1].text, 0, 255, number)) {
+      error = "an option is 0..255";
+      return 0;
+    }
+    part.option = (int)number;
+  }
+  ++i;
+  return 1;
+}
+
+int ParseLegend(const std::vector<Word>& words, MapSource& map, const SourceError& where) {
+  std::string error;
+  if (words.size() < 3 || words[1].text.size() != 1)
+    return ReportSourceError(where, "legend wants one character and a kind: legend C \"kind name\" ...");
+  LegendEntry entry;
+  entry.line = where.line;
+  if (!ParseKind(words[2], entry.main.kind, error)) return ReportSourceError(where, error);
+  CellPart* part = &entry.main;
+  for (size_t i = 3; i < words.size(); ++i) {
+    const std::string& key = words[i].text;
+    if (key == "variant" || key == "option") {
+      if (!ParsePartSetting(words, i, *part, error)) return ReportSourceError(where, error);
+    } else if (key == "area" && i + 1 < words.size()) {
+      entry.area = words[++i].text;
+    } else if (key == "overlay" && i + 1 < words.size()) {
+      if (!ParseKind(words[++i], entry.overlay.kind, error)) return ReportSourceError(where, error);
+      part = &entry.overlay;
+    } else {
+      return ReportSourceError(where, "unknown legend setting \"" + key + "\"");
+    }
+  }
+  char c = words[1].text[0];
+  if (map.legend.count(c)) return ReportSourceError(where, std::string("legend character '") + c + "' is given twice");
+  map.legend[c] = entry;
+  return 1;
+}
+
+int ParseSide(const std::vector<Word>& words, MapSource& map, const SourceError& where) {
+  std::string error;
+  SidePlacement side;
+  side.line = where.line;
+  long x = 0, y = 0;
+  if (words.size() < 4 || !ParseNumber(words[1].text, 0, 65535, x) || !ParseNumber(words[2].text, 0, 65535, y) ||
+      !ParseFacing(words[3].text, side.side))
+    return ReportSourceError(where, "side wants a cell and a facing: side X Y north|west|south|east ...");
+  side.x = (int)x;
+  side.y = (int)y;
+  for (size_t i = 4; i < words.size(); ++i) {
+    const std::string& key = words[i].text;
+    if (words[i].quoted) {
+      if (!ParseKind(words[i], side.kind, error)) return ReportSourceError(where, error);
+    } else if (key == "variant") {
+      CellPart part;
+      if (!ParsePartSetting(words, i, part, error)) return ReportSourceError(where, error);
+      side.variant = part.variant;
+    } else if (key == "decoration" && i + 1 < words.size()) {
+      if (!ParseKind(words[++i], side.decoration, error)) return ReportSourceError(where, error);
+    } else if (key == "area" && i + 1 < words.size()) {
+      side.area = words[++i].text;
+    } else {
+      return ReportSourceError(where, "unknown side setting \"" + key + "\"");
+    }
+  }
+  map.sides.push_back(side);
+  return 1;
+}
+
+int ParseAreaLine(const std::vector<Word>& words, AreaSource& area, const SourceError& where) {
+  std::string error;
+  const std::string& key = words[0].text;
+  long number = 0;
+  if (key == "hidden" && words.size() == 1) {
+    area.hidden = 1;
+  } else if (words.size() != 2) {
+    return ReportSourceError(where, "an area line is one setting and its value");
+  } else if (key == "kind") {
+    if (!ParseKind(words[1], area.kind, error)) return ReportSourceError(where, error);
+  } else if (key == "text") {
+    area.text = words[1].text;
+  } else if (key == "state") {
+    if (!ParseNumber(words[1].text, 0, 255, number)) return ReportSourceError(where, "a state is 0..255");
+    area.state = (int)number;
+  } else if (key == "value") {
+    if (!ParseNumber(words[1].text, -32768, 32767, number)) return ReportSourceError(where, "a value is -32768..32767");
+    area.value = (int)number;
+  } else if (key == "extra") {
+    if (!ParseNumber(words[1].text, 0, 255, number)) return ReportSourceError(where, "extra is 0..255");
+    area.extra = (int)number;
+  } else {
+    return ReportSourceError(where, "unknown area setting \"" + key + "\"");
+  }
+  return 1;
+}
+
+int ParseMapFile(const std::string& path, const std::string& shownName, MapSource& map) {
+  std::vector<std::string> lines;
+  SourceError where{shownName, 0};
+  if (!ReadLines(path, lines)) return ReportSourceError(where, "cannot be read");
+  map.file = shownName;
+  std::vector<Word> words;
+  std::string error;
+  for (size_t n = 0; n < lines.size(); ++n) {
+    where.line = (int)n + 1;
+    if (!SplitLine(lines[n], words, error)) return ReportSourceError(where, error);
+    if (words.empty()) continue;
+    const std::string& key = words[0].text;
+    if (key == "grid") {
+      if (!map.grid.empty()) return ReportSourceError(where, "the map has a grid already");
+      map.gridLine = where.line + 1;
+      for (++n; n < lines.size() && Trim(lines[n]) != "end"; ++n) map.grid.push_back(TrimRight(lines[n]));
+      if (n >= lines.size()) return ReportSourceError(where, "the grid has no end line");
+    } else if (key == "area") {
+      if (words.size() != 2) return ReportSourceError(where, "area wants one name: area NAME");
+      AreaSource area;
+      area.name = words[1].text;
+      area.line = where.line;
+      for (++n;; ++n) {
+        if (n >= lines.size()) return ReportSourceError(where, "area " + area.name + " has no end line");
+        where.line = (int)n + 1;
+        if (!SplitLine(lines[n], words, error)) return ReportSourceError(where, error);
+        if (words.empty()) continue;
+        if (words[0].text == "end") break;
+        if (!ParseAreaLine(words, area, where)) return 0;
+      }
+      map.areas.push_back(area);
+    } else if (key == "link") {
+      LinkSource link;
+      if (words.size() != 3 || !ParseAction(words[2].text, link.action))
+        return ReportSourceError(where, "link wants an area and an action: link AREA use|enter|leave|bump|talk|hit|...");
+      link.area = words[1].text;
+      link.line = where.line;
+      for (++n; n < lines.size() && Trim(lines[n]) != "end"; ++n) {
+        if (!link.script.empty()) link.script += "\n";
+        link.script += Trim(lines[n]);
+      }
+      if (n >= lines.size()) return ReportSourceError(where, "the link's script has no end line");
+      map.links.push_back(link);
+    } else if (key == "legend") {
+      if (!ParseLegend(words, map, where)) return 0;
+    } else if (key == "side") {
+      if (!ParseSide(words, map, where)) return 0;
+    } else if (words.size() != 2) {
+      return ReportSourceError(where, "\"" + key + "\" wants one value");
+    } else if (key == "map") {
+      map.name = words[1].text;
+    } else if (key == "title") {
+      map.title = words[1].text;
+    } else {
+      static const char* const kDefaultNames[Map::kDefaultKinds] = {"backdrop", "wall", "kind3", "kind4", "weather"};
+      int index = -1;
+      for (int k = 0; k < Map::kDefaultKinds; ++k)
+        if (key == kDefaultNames[k]) index = k;
+      if (index < 0) return ReportSourceError(where, "unknown setting \"" + key + "\"");
+      if (!ParseKind(words[1], map.defaultKinds[index], error)) return ReportSourceError(where, error);
+    }
+  }
+  where.line = 1;
+  if (map.name.empty()) return ReportSourceError(where, "the map has no name (map NAME)");
+  if (map.grid.empty()) return ReportSourceError(where, "the map has no grid");
+  return 1;
+}
+
+}  // namespace
+
+int ParseWorldFile(const std::string& dir, WorldSource& world) {
+  std::vector<std::string> lines;
+  SourceError where{"world/world.txt", 0};
+  if (!ReadLines(dir + "/world.txt", lines)) return ReportSourceError(where, "cannot be read");
+  std::vector<Word> words;
+  std::string error;
+  for (size_t n = 0; n < lines.size(); ++n) {
+    where.line = (int)n + 1;
+    if (!SplitLine(lines[n], words, error)) return ReportSourceError(where, error);
+    if (words.empty()) continue;
+    const std::string& key = words[0].text;
+    long a = 0, b = 0;
+    if (key == "title" && words.size() == 2) {
+      world.title = words[1].text;
+    } else if (key == "id" && words.size() == 2) {
+      world.id = words[1].text;
+    } else if (key == "format" && words.size() == 2) {
+      if (!ParseNumber(words[1].text, kMinimumWorldFormat, 255, a)) return ReportSourceError(where, "the format is 21..255");
+      world.format = (int)a;
+    } else if (key == "requires" && words.size() == 3) {
+      if (!ParseNumber(words[1].text, 0, 1000, a) || !ParseNumber(words[2].text, 0, 1000, b))
+        return ReportSourceError(where, "requires wants a major and a minor version");
+      world.requiredMajor = (int)a;
+      world.requiredMinor = (int)b;
+    } else if (key == "travelgroup" && words.size() == 2) {
+      if (!ParseNumber(words[1].text, -1000000, 1000000, a)) return ReportSourceError(where, "the travel group is a number");
+      world.travelGroup = (int)a;
+    } else if (key == "map" && words.size() == 2) {
+      MapSource map;
+      if (!ParseMapFile(dir + "/" + words[1].text, "world/" + words[1].text, map)) return 0;
+      world.maps.push_back(map);
+    } else {
+      return ReportSourceError(where, "unknown or incomplete setting \"" + key + "\"");
+    }
+  }
+  where.line = 1;
+  if (world.id.empty()) return ReportSourceError(where, "the world has no id");
+  if (world.maps.empty()) return ReportSourceError(where, "the world has no maps");
+  if (world.maps.size() > 255) return ReportSourceError(where, "a world holds at most 255 maps");
+  return 1;
+}
