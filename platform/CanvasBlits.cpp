@@ -87,11 +87,11 @@ void Canvas::TrapezoidBlit(const Image* texture, i32 x, i32 texTop, i32 yTop, i3
   if (dy <= 0 || yTop >= end) return;
   if (!raggedTable) ragged = 0;
 
-  // 16.16 fixed-point edges, the left one rounded to the pixel centre.
+  // 16.16 fixed-point edges, both starting at the pixel centre.
   const i64 leftStep = ((i64)leftBottom - leftTop) * 65536 / dy;
   const i64 rightStep = ((i64)rightBottom - rightTop) * 65536 / dy;
   i64 left = (i64)leftTop * 65536 + 32768;
-  i64 right = (i64)rightTop * 65536;
+  i64 right = (i64)rightTop * 65536 + 32768;
   const i64 lastRow = end - 1;
   const int lastRowRagged = lastRow != (i64)yClip - 1;
 

@@ -264,6 +264,23 @@ TEST_F(TrapezoidTest, EdgesClampToTheViewAndMirrorReadsFromTheRight) {
   EXPECT_EQ(kBackground, At(41, 0));
 }
 
+TEST_F(TrapezoidTest, BothSlopingEdgesStartAtAPixelCentre) {
+  // Each edge moves half a column a row from half a column in: rows 1 and 2
+  // round the same way, so the right edge reaches column 21 on row 1.
+  canvas.TrapezoidBlit(texture.get(), 0, 0, 0, 4, 8, 10, 20, 22, 0, 0, raggedTable, 220);
+  struct Row {
+    i32 y, first, last;  // view columns drawn
+  };
+  const Row rows[] = {{0, 8, 19}, {1, 9, 20}, {2, 9, 20}, {3, 10, 21}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.y);
+    EXPECT_EQ(row.first, At(row.first - 8, row.y));
+    EXPECT_EQ(row.last, At(row.last - 8, row.y));
+    EXPECT_EQ(kBackground, At(row.last - 7, row.y));
+    if (row.first > 8) EXPECT_EQ(kBackground, At(row.first - 9, row.y));
+  }
+}
+
 TEST_F(TrapezoidTest, YClipStopsTheBandAndItsLastRowIsNotRagged) {
   raggedTable[0] = 5;  // column 0 mod 100, and row 0's offset
   raggedTable[10] = 4;
