@@ -253,8 +253,10 @@ void GetItemName(const ItemKind* kind, const Item* item, String& outText, u32& o
   } else if (kind->flags & kItemSpellbook) {
     outText.Format("Spellbook (%s)", spell ? spell->shortName : "?");
   } else if (kind->flags & kItemMoney) {
+    // The amount is signed: anything up to 9999, a negative one included,
+    // is shown in full.
     u32 gold = (u32)item->valueBonus;
-    if (gold <= 9999) outText.Format("Money (%u%c)", gold, kCoinSign);
+    if (item->valueBonus <= 9999) outText.Format("Money (%u%c)", gold, kCoinSign);
     else outText.Format("Money (%uK%c)", gold / 1000, kCoinSign);
   } else if (item->name && item->name[0]) {
     outText.Assign(item->name);

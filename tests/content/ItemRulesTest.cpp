@@ -102,6 +102,7 @@ TEST_F(ItemRulesTest, NamesOfEveryRule) {
       {kKindMoney, 0, 0, 0, 9999, nullptr, "Money (9999\t)"},
       {kKindMoney, 0, 0, 0, 10000, nullptr, "Money (10K\t)"},
       {kKindMoney, 0, 0, 0, 25000, nullptr, "Money (25K\t)"},
+      {kKindMoney, 0, 0, 0, -5, nullptr, "Money (4294967291\t)"},  // a negative amount is at most 9999
       {22, 0, 0, 0, 0, nullptr, "Rusty Plate Mail (female)"},
       {22, 0, 0, 0, 0, "Queen's armour (Female)", "Queen's armour (Female)"},
       {18, 1, 0, 0, 0, "Mail", "Mail (female)"},
