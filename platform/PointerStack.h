@@ -42,14 +42,15 @@ class PointerStack {
     capacity = step;
   }
 
-  // Deletes every non-null element in use; the array is kept.
+  // Deletes every non-null element in use. The array is kept, but only one
+  // step of it counts as available again (it is at least that large).
   void DeleteAll() {
     for (i32 i = 0; i < count; ++i) {
       delete items[i];
       items[i] = nullptr;
     }
     count = 0;
-    if (capacity < step) capacity = step;
+    capacity = step;
   }
 
   i32 Count() const { return count; }

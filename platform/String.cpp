@@ -265,7 +265,11 @@ i32 String::FindLastChar(char c) const { return StrLastIndexOfChar(text, c); }
 void String::ReplaceAll(const char* from, const char* to) {
   if (!from || !to) return;
   i32 found = StrCount(text, from);
-  if (found == 0) return;
+  if (found == 0) {
+    // The room for a longer text is reserved even when nothing matches.
+    if (StrLen(to) > StrLen(from)) Reserve(1);
+    return;
+  }
   DetachedText oldPiece(from, PointsInside(from));
   DetachedText newPiece(to, PointsInside(to));
   i64 fromLength = StrLen(oldPiece.text), toLength = StrLen(newPiece.text);

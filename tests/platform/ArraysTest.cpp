@@ -92,6 +92,20 @@ TEST(PointerStack, OwnershipDecidesWhatIsDeleted) {
   EXPECT_EQ(deaths, 15);
 }
 
+TEST(PointerStack, DeleteAllCountsOneStepAvailableAgain) {
+  int deaths = 0;
+  PointerStack<Tracked> stack(10);
+  for (int i = 0; i < 12; ++i) stack.Push(new Tracked(&deaths));
+  EXPECT_EQ(stack.capacity, 20);
+  stack.DeleteAll();
+  EXPECT_EQ(deaths, 12);
+  EXPECT_EQ(stack.capacity, 10);
+  // The kept array is larger, but the 11th element grows it again.
+  for (int i = 0; i < 11; ++i) stack.Push(new Tracked(&deaths));
+  EXPECT_EQ(stack.capacity, 20);
+  EXPECT_EQ(stack.Count(), 11);
+}
+
 TEST(U32List, GrowsKeepsOrderAndResets) {
   U32List list(10);
   for (u32 i = 0; i < 25; ++i) list.Push(i * 1000u + 7u);

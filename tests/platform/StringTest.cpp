@@ -184,6 +184,15 @@ TEST(String, ReplaceAll) {
   s.ReplaceAll("", "x");
   s.ReplaceAll("q", "xyz");
   EXPECT_STREQ(s.CStr(), "abc");
+
+  // A longer replacement reserves its room (here Reserve(1), 8 + 1 + 1 = 10)
+  // even when nothing matches; a shorter one does not.
+  String full("abcdefgh");
+  full.ReplaceAll("q", "");
+  EXPECT_EQ(full.Capacity(), 10);
+  full.ReplaceAll("q", "xyz");
+  EXPECT_STREQ(full.CStr(), "abcdefgh");
+  EXPECT_EQ(full.Capacity(), 20);
 }
 
 TEST(String, Pieces) {
