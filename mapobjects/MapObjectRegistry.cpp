@@ -223,14 +223,6 @@ const MethodEntry kMethods[MapObjectRegistry::kMethodNames] = {
     {"GetMinDiff", kMethodGetMinDiff},
 };
 
-// One step of the game's progress box, once the game offers it.
-template <class Game>
-void AdvanceProgressOf(Game* game, i32 steps) {
-  if constexpr (requires { game->AdvanceProgress(steps); }) {
-    if (game) game->AdvanceProgress(steps);
-  }
-}
-
 }  // namespace
 
 u32 ShadingSetRecord(int set) {
@@ -342,6 +334,6 @@ void MapObjectRegistry::LoadNeeded(RemapSet* first, RemapSet* second) {
     MapObject* kind = GetKind(id);
     if (!kind || !kind->needed || kind->loaded) continue;
     kind->LoadImages(first, second);
-    AdvanceProgressOf(game, 1);
+    if (game) game->AdvanceProgress(1);
   }
 }
