@@ -3,8 +3,10 @@
 #include <cstdarg>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Blob.h"
+#include "platform/LzwDecoder.h"
 #include "platform/PalmDatabase.h"
 #include "tools/PaletteBuilder.h"
 
@@ -41,8 +43,8 @@ std::string DescribeScramblePad(u16, const Blob& record) {
 std::string DescribeRemap(u16 id, const Blob& record) {
   if (record.size < 256) return "colour remap, too short";
   std::set<u8> targets(record.data, record.data + 256);
-  const char* name = id == kAllGrayRecord ? "allgray" : id == kAllDarkGrayRecord ? "alldarkgray" : "";
-  return Printf("colour remap \"%s\": onto %zu colours", name, targets.size());
+  const char* name = id == kAllGrayRecord ? " \"allgray\"" : id == kAllDarkGrayRecord ? " \"alldarkgray\"" : "";
+  return Printf("colour remap%s: onto %zu colours", name, targets.size());
 }
 
 // The kinds of record the game data holds, by id range.
@@ -64,6 +66,18 @@ std::string Describe(u16 id, const Blob& record) {
   return "";
 }
 
+// Every other record of the game data that decodes whole with the
+// database's own pad is a picture.
+std::string DescribePicture(u16 id, const Blob& record, LzwDecoder& decoder) {
+  if (!decoder.key || record.size < 4) return "";
+  const i32 width = record.data[0] | (record.data[1] << 8);
+  const i32 height = record.data[2] | (record.data[3] << 8);
+  if (width == 0 || height == 0 || width > 4096 || height > 4096) return "";
+  std::vector<u8> pixels((size_t)width * height);
+  const u32 decoded = decoder.Decode(id, record.data + 4, record.size - 4, pixels.data(), (u32)pixels.size());
+  return decoded == pixels.size() ? Printf("image %d x %d", width, height) : "";
+}
+
 std::string FourChars(const char* text) { return std::string(text, 4); }
 
 }  // namespace
@@ -78,15 +92,23 @@ int ListDatabase(GameCore* game, const char* path, FILE* out) {
   const PalmHeader& header = database.header;
   fprintf(out, "\"%.32s\" type \"%s\" creator \"%s\", %d records\n", header.name, FourChars(header.type).c_str(),
           FourChars(header.creator).c_str(), database.RecordCount());
+  Blob* pad = database.GetRecord(3001);
+  LzwDecoder decoder;
+  if (pad && pad->size >= 1000) decoder.SetKey(pad->data);
   for (i32 i = 0; i < database.RecordCount(); ++i) {
     const PalmRecordSlot* slot = database.Slot(i);
     Blob* record = database.GetRecord(slot->id);
     std::string summary = record ? Describe(slot->id, *record) : "unreadable";
+    if (record && summary.empty()) summary = DescribePicture(slot->id, *record, decoder);
+    // A remap is 256 bytes, read back up to five longer.
+    if (record && summary.empty() && record->size >= 256 && record->size <= 261)
+      summary = DescribeRemap(slot->id, *record);
     // Only the first record of an id is ever found.
     for (i32 j = 0; j < i; ++j)
       if (database.Slot(j)->id == slot->id) summary = "hidden by an earlier record of this id";
     fprintf(out, "%5u %7u  %s\n", slot->id, slot->size, summary.c_str());
     delete record;
   }
+  delete pad;
   return 1;
 }

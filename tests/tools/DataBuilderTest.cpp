@@ -181,6 +181,9 @@ TEST(DataBuilderTest, ListPrintsEveryRecordWithItsKind) {
   EXPECT_NE(output.find(" 4821    1052  palette, gamma 80%"), std::string::npos) << output;
   EXPECT_NE(output.find(" 3001    1004  scramble pad"), std::string::npos) << output;
   EXPECT_NE(output.find("colour remap \"alldarkgray\""), std::string::npos) << output;
+  // Pictures decode with the database's own pad: the font strip is one.
+  EXPECT_NE(output.find(" 7004 "), std::string::npos) << output;
+  EXPECT_NE(output.find("image 1787 x 14"), std::string::npos) << output;
 
   // Not a database: a message and a failing status.
   command = std::string(VARNOK_BIN_DIR) + "/varnok-databuild --list " VARNOK_SOURCE_DIR "/data/scramble.hex 2>/dev/null";
