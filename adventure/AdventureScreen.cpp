@@ -1,3 +1,33 @@
 #include "adventure/AdventureScreen.h"
 
+#include "core/GameCore.h"
+#include "mapobjects/MapObject.h"
+
+AdventureScreen::AdventureScreen() = default;
+
+AdventureScreen::~AdventureScreen() { delete flyingEffect; }
+
 void AdventureScreen::Init(GameCore* owner) { game = owner; }
+
+u32 AdventureScreen::IsDayTime() const {
+  u32 hour = GetGameHour();
+  return hour >= 6 && hour <= 21 ? 1 : 0;
+}
+
+u32 AdventureScreen::GetHoursSince(u32 time) const { return GetMinutesSince(time) / 60; }
+
+u32 AdventureScreen::GetMinutesSince(u32 time) const { return time <= gameTime ? gameTime - time : 0; }
+
+void AdventureScreen::ShowMessage(const char* text, ColourValue colour) {
+  message.Assign(text ? text : "");
+  messageColour = colour;
+  ++messagesShown;
+}
+
+void AdventureScreen::ShowMessageDefault(const char* text) { ShowMessage(text, defaultMessageColour); }
+
+void AdventureScreen::ShowNothingDone(const MapObject* object, u32 messagesBefore) {
+  if (!object || messagesShown != messagesBefore) return;
+  const char* text = object->NothingDoneText();
+  if (text) ShowMessageDefault(text);
+}

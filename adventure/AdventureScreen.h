@@ -1,16 +1,204 @@
 #pragma once
-#include "adventure/AdventureScreenServices.h"
+#include "adventure/ViewRecord.h"
+#include "core/Screen.h"
+#include "platform/String.h"
+#include "platform/Types.h"
 
+class GameCore;
+class Item;
 class Image;
+class Map;
+class MapArea;
+class MapObject;
+class MonsterInstance;
+class MonsterKind;
+class Sound;
+class Spell;
+struct MapCell;
 
 // The adventure screen: the first-person view where the game is played.
-// Its game clock, current map and message bar are the services the map
-// objects use; the view, movement and battles come with their own rules.
-class AdventureScreen : public AdventureScreenServices {
+// This class holds what the map objects, monsters and spells use of it:
+// the game clock, the current map, the message bar, the view with its
+// cells, clip, drawing operations and hot spots, the flying effect and the
+// busy counter. The screen's keys, panel, battles and the rest are its
+// other parts, each in a file of its own.
+class AdventureScreen : public PlaceholderScreen {
  public:
+  static constexpr u32 kMinutesPerDay = 1440;
+  static constexpr int kViewCells = 30;
+  static constexpr int kMaxHotSpots = 20;
+  static constexpr int kSoundSlots = 66;
+  // The view fills the top 176 x 120 of the screen; view x runs from 8 to
+  // 184 and is drawn at canvas x - 8.
+  static constexpr i32 kViewLeft = 8;
+  static constexpr i32 kViewRight = 184;
+  static constexpr i32 kViewBottom = 120;
+  static constexpr i32 kViewWidth = 176;
+  static constexpr i32 kViewHeight = 120;
+
+  AdventureScreen();
+  ~AdventureScreen() override;
+  AdventureScreen(const AdventureScreen&) = delete;
+  AdventureScreen& operator=(const AdventureScreen&) = delete;
+
   void Init(GameCore* owner);
 
+  // --- Game clock (AdventureClock.cpp) ---
+  // Game time: minutes since midnight before day 1.
+  u32 GetGameTime() const { return gameTime; }
+  u32 GetGameDay() const { return gameTime / kMinutesPerDay + 1; }
+  u32 GetGameHour() const { return (gameTime % kMinutesPerDay) / 60; }
+  u32 GetGameMinute() const { return gameTime % 60; }
+  const char* GetAmPmText() const { return GetGameHour() < 12 ? "am" : "pm"; }
+  u32 IsDayTime() const;
+  u32 IsNight() const { return IsDayTime() ? 0 : 1; }
+  // Whole hours and minutes from time to now; 0 for a time ahead of now.
+  u32 GetHoursSince(u32 time) const;
+  u32 GetMinutesSince(u32 time) const;
+
+  // --- Message bar (MessageBar.cpp) ---
+  // Puts the text in the message bar. Every message counts, so that the
+  // interaction code can tell whether a handler said something.
+  void ShowMessage(const char* text, ColourValue colour);
+  void ShowMessageDefault(const char* text);
+  // After a use that returned nothing: the object's "Nothing found." or
+  // "Nothing happens.", but only when no message was shown since the count
+  // messagesBefore, so that the handler's own words stay in the bar.
+  void ShowNothingDone(const MapObject* object, u32 messagesBefore);
+
+  // --- Map and view cells (AdventureView.cpp) ---
+  // Makes the map current for the screen: its wall, backdrop and weather
+  // kinds with their objects. Draws nothing.
+  void SetCurrentMap(Map* map);
+  // Sets the map's facing and fills the 30 view cells, the steps and the
+  // three directions; marks the cells around the party explored.
+  void ComputeViewCells(i32 facing);
+  // The view cell at column 0..4 (2 is the party's line) and depth 0..5
+  // (0 is the party's row); the map's blank cell outside those ranges.
+  MapCell* GetViewCell(i32 column, i32 depth);
+  // Paints the whole view from the back to the front and records the hot
+  // spots; noFlight keeps the flying effect from advancing.
+  void DrawView(u32 noFlight);
+  void DrawFloorObject(i32 column, i32 depth);
+  void DrawCell(i32 column, i32 depth);
+  // Whether a flying effect stops in the cell (a closed door, a blocking
+  // object, a monster); an effect sets a burning object's state.
+  u32 IsEffectBlocked(MapCell* cell);
+  // The view scaled to a third (58 x 40) into the view image.
+  void CaptureViewImage();
+
+  // --- View clip and image drawing (ViewDrawing.cpp) ---
+  void SetViewClip(i32 left, i32 top, i32 right, i32 bottom);
+  void ResetViewClip();
+  // Draws the image with its top-left corner at view (x, y), cut to the
+  // view clip; colourVariant is a colour variant id, 0 for none.
+  void DrawViewImage(const Image* image, i32 x, i32 y, u32 mirror, ColourValue key, u8 colourVariant,
+                     u32 transparent);
+  void DrawViewImageDefault(const Image* image, i32 x, i32 y, u32 mirror, u8 colourVariant);
+  // Draws the w x h part of the image that starts at (partX, partY), with
+  // its top-left corner at view (x, y), unscaled.
+  void DrawViewImageScaled(const Image* image, i32 x, i32 y, i32 partX, i32 partY, i32 w, i32 h, u32 mirror,
+                           ColourValue key, u8 colourVariant, u32 transparent);
+  void DrawViewImagePart(const Image* image, i32 x, i32 y, i32 partX, i32 partY, i32 w, i32 h, u32 mirror);
+  // The item pile of a view cell, and the icons of a pile inside a span.
+  void DrawFloorItems(u8 pileId, i32 depth, i32 column);
+  void DrawItemPile(u8 pileId, i32 left, i32 right, i32 depth, i32 baseY);
+
+  // --- Hot spots and animation (ViewHotSpots.cpp) ---
+  u32 AddViewHotSpot(MapObject* object, MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth,
+                     i32 column, i32 face, i32 x, i32 y, i32 xFrom, i32 xTo, u32 occludesFront);
+  u32 AddMonsterHotSpot(MonsterInstance* monster, MonsterKind* kind, MapArea* area, MapCell* cell, i32 depth,
+                        i32 column, i32 place, i32 x, i32 y, i32 xFrom, i32 xTo);
+  // Lets a nearer painting hide parts of the hot spots recorded so far.
+  u32 TrimHotSpots(i32 x, i32 width, u32 keepLeft);
+  u32 IsAreaHotSpot(const MapArea* area) const;
+  u32 IsMonsterHotSpot(const MonsterInstance* monster) const;
+  void RemoveHotSpotAt(i32 index);
+  void RemoveMonsterHotSpot(const MonsterInstance* monster);
+  void RemoveViewRecord(ViewRecord* record);
+  void BeginViewAnimation();
+  void EndViewAnimation();
+  // Advances the animation step: at most once a clock second and only
+  // after 20 frames.
+  void AdvanceAnimationClock();
+  u32 RunViewAnimations(u32 noFlight);
+  // The per-tick work of the view: re-animates the hot spots over the view
+  // background, the weather and the flying effect; runs the party-cell hook.
+  u32 UpdateView(u32 redraw, u32 noFlight);
+  u32 RunPartyCellHook(MapCell* cell);
+  // Front targets: the monsters straight ahead that the status area names.
+  void ClearFrontTargets();
+  void AddFrontTarget(const char* name, MonsterInstance* monster, i32 depth);
+
+  // --- Flying effect (FlyingEffect.cpp); the flight itself comes with battles ---
+  u32 StartFlyingEffect(Spell* spell, i32 startDepth, i32 range, u32 outgoing, i32 xOffset, MapArea* source,
+                        i32 colourVariant);
+  u32 StartMonsterMissile(Spell* spell, MonsterInstance* monster, i32 startDepth, i32 range, u32 outgoing,
+                          i32 xOffset);
+  u32 StartIncomingEffect(Spell* spell, i32 level, MonsterKind* kind);
+  // One step of the flight; 0 until battles move it.
+  u32 StepFlyingEffect();
+
+  // --- Sounds (AdventureSounds.cpp) ---
+  // Plays the sound of the slot (see the sound catalogue); an empty slot
+  // plays nothing.
+  void PlaySound(u32 slot);
+  void PlayHitSound(u32 kind);
+  void PlayWeaponSound(const Item* weapon);
+  void PlayCastSound(const Spell* spell);
+  void PlaySpellHitSound(const Spell* spell);
+
+  // --- State ---
+  u32 gameTime = 0;
+  Map* currentMap = nullptr;
+  i32 activeCharacter = -1;
+  // The message bar: its text, colour and the number of messages shown.
+  String message;
+  ColourValue messageColour = 0;
+  u32 messagesShown = 0;
+  ColourValue defaultMessageColour = 0;
+
+  // The view: its cells (depth * 5 + column), the steps and directions.
+  MapCell* viewCells[kViewCells] = {};
+  i32 sideDx = 0, sideDy = 0, forwardDx = 0, forwardDy = 0;
+  i32 backDirection = 0, leftDirection = 0, rightDirection = 0;
+  // The current map's kinds: wall block, backdrop and weather.
+  i32 wallKind = 0;
+  i32 backdropKind = 0;
+  MapObject* wallObject = nullptr;
+  MapObject* backgroundObject = nullptr;
+  MapObject* weatherObject = nullptr;
+  // Parity bits A, B and C: the floor and wall pattern alternates as the
+  // party moves; C also mirrors roads and the backdrop.
+  u32 parityA = 0, parityB = 0, parityC = 1;
+  // The view clip, in view coordinates.
+  i32 clipLeft = kViewLeft, clipTop = 0, clipRight = kViewRight, clipBottom = kViewBottom;
+  // Hot spots recorded by the last full paint, and the drawing pass.
+  u32 drawingPass = 0;
+  u32 hotSpotCount = 0;
+  ViewRecord hotSpots[kMaxHotSpots];
+  ViewRecord* flyingEffect = nullptr;
+  u32 viewRedrawRequest = 0;
+  // The busy counter holds moves and actions while an animation runs; the
+  // mark is the animation step at which it was found at 1 (the watchdog).
+  u32 busyCounter = 0;
+  u32 busyMark = 0;
+  // The animation clock.
+  u32 lastClockSecond = 0;
+  u32 animationStep = 0;
+  u32 lastTickFrame = 0;
+  u32 lastStepFrame = 0;
+  u32 stepCounter = 0;
+  // The painted view kept between full paints (176 x 120 indices).
+  u8 viewBackground[kViewWidth * kViewHeight] = {};
   // The picture of the last drawn view: the saved game's thumbnail, and
   // the sign that a game is in progress. None until the view is drawn.
   Image* viewImage = nullptr;
+  // The monsters straight ahead named by the status area.
+  static constexpr int kMaxFrontTargets = 6;
+  u32 frontTargetCount = 0;
+  MonsterInstance* frontTargets[kMaxFrontTargets] = {};
+  i32 frontTargetDepths[kMaxFrontTargets] = {};
+  // The sound slots, loaded by Init.
+  Sound* sounds[kSoundSlots] = {};
 };

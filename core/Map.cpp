@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "adventure/AdventureScreenServices.h"
+#include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapLink.h"
@@ -246,7 +246,7 @@ void Map::SetLoaded(u32 flag) {
 
 u32 Map::CurrentGameTime() const {
   // The game clock belongs to the adventure screen.
-  AdventureScreenServices* adventure = AdventureServicesOf(game);
+  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
   return adventure ? adventure->GetGameTime() : 0;
 }
 

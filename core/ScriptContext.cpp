@@ -1,6 +1,6 @@
 #include "core/ScriptContext.h"
 
-#include "adventure/AdventureScreenServices.h"
+#include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/ScriptEngine.h"
@@ -46,7 +46,7 @@ void ScriptContext::Init(GameCore* owner) {
 
 Map* ScriptContext::CurrentMapOfGame() const {
   // The adventure screen knows the map the party is on.
-  AdventureScreenServices* adventure = AdventureServicesOf(game);
+  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
   return adventure ? adventure->currentMap : nullptr;
 }
 
@@ -193,7 +193,7 @@ void ScriptContext::RunDefaultAction() {
 
 void ScriptContext::ShowMessage(const char* text, ColourValue colour) {
   if (outputMode == kOutputMessageBar) {
-    if (AdventureScreenServices* adventure = AdventureServicesOf(game)) adventure->ShowMessage(text, colour);
+    if (AdventureScreen* adventure = game ? game->adventureScreen : nullptr) adventure->ShowMessage(text, colour);
   } else if (outputMode == kOutputConversation) {
     AppendConversationText(text);
   }

@@ -2,7 +2,7 @@
 // precedence, if-chains, built-ins and method calls.
 #include "core/ScriptEngine.h"
 
-#include "adventure/AdventureScreenServices.h"
+#include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
 #include "core/ScriptContext.h"
 #include "platform/RandomGenerator.h"
@@ -498,7 +498,7 @@ u32 ScriptEngine::RunBuiltin(u8 code, ScriptValue& a1, ScriptValue& a2, int& pus
       if (host) host->ShowMessage(a1.text.CStr(), MessageColour(a2));
       return kScriptOk;
     case kTokenGetTime: {
-      AdventureScreenServices* adventure = AdventureServicesOf(game);
+      AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
       value.SetNumber(adventure ? (i32)adventure->GetGameTime() : 0);
       break;
     }

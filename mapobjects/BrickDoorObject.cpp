@@ -1,7 +1,7 @@
 #include "mapobjects/BrickDoorObject.h"
 
 #include "mapobjects/MapArea.h"
-#include "adventure/AdventureScreenServices.h"
+#include "adventure/AdventureScreen.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
 #include "mapobjects/MapObjectRegistry.h"

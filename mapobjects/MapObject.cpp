@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "adventure/AdventureScreenServices.h"
+#include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
@@ -78,7 +78,7 @@ void MapObject::Init(GameCore* owner, i32 kind, u8 categoryNumber, i32 firstImag
   canvas = owner ? owner->canvas : nullptr;
   registry = owner ? owner->registry : nullptr;
   imageLoader = owner ? owner->imageLoader : nullptr;
-  adventure = AdventureServicesOf(owner);
+  adventure = owner ? owner->adventureScreen : nullptr;
   category = categoryNumber;
   imageId = firstImageId;
   kindId = kind;
@@ -241,7 +241,7 @@ namespace {
 // The door of the cell of the current map that shows the area, with that
 // cell and its place; null when no cell shows it or the cell's main kind is
 // not a brick door.
-BrickDoorObject* DoorShowing(AdventureScreenServices* adventure, MapObjectRegistry* registry,
+BrickDoorObject* DoorShowing(AdventureScreen* adventure, MapObjectRegistry* registry,
                              const MapArea* area, MapCell*& cell, i32& x, i32& y) {
   if (!adventure || !registry || !area || !adventure->currentMap) return nullptr;
   Map* map = adventure->currentMap;

@@ -3,7 +3,7 @@
 #include "mapobjects/ScriptMethods.h"
 #include "platform/Types.h"
 
-class AdventureScreenServices;
+class AdventureScreen;
 class Canvas;
 class GameCore;
 class Image;
@@ -118,7 +118,7 @@ class MapObject {
   GameCore* game;
   MapObjectRegistry* registry;
   ImageLoader* imageLoader;
-  AdventureScreenServices* adventure;
+  AdventureScreen* adventure;
   i32 imageId;
   RemapSet* shadeSet;
   RemapSet* secondSet;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "adventure/AdventureScreenServices.h"
+#include "adventure/AdventureScreen.h"
 #include "core/Map.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObject.h"
@@ -51,7 +51,7 @@ class MapObjects : public ::testing::Test {
   }
 
   MapObjectRegistry registry;
-  AdventureScreenServices adventure;
+  AdventureScreen adventure;
   Map map;
 };
 
@@ -240,7 +240,7 @@ TEST(MapObjectTags, ItemTagsAreQualifiedByTheWorld) {
 }
 
 TEST(AdventureClock, AnswersDayNightAndElapsedTime) {
-  AdventureScreenServices adventure;
+  AdventureScreen adventure;
   adventure.gameTime = 360;  // 06:00 of day 1
   EXPECT_EQ(adventure.GetGameDay(), 1u);
   EXPECT_EQ(adventure.IsDayTime(), 1u);
