@@ -1,8 +1,12 @@
 // The Canvas's per-frame costs: presenting a frame (the RGB565 conversion,
 // against a plain copy of the 38,720 palette indices as the yardstick) and
-// full-screen blits.
+// full-screen blits. Each blit also reports a plain frame copy timed in
+// the same run beside it (frame_copy_ns) and its own cost in such copies
+// (copies).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -33,6 +37,47 @@ std::unique_ptr<Image> FullScreenImage() {
   image->AllocatePixels(Canvas::kWidth, Canvas::kHeight);
   for (int i = 0; i < Canvas::kPixelCount; ++i) image->pixels[i] = (u8)((i * 7) ^ (i >> 5));
   return image;
+}
+
+// The fastest of a few batches of plain copies of a frame, in ns per copy.
+double FrameCopyNanoseconds() {
+  std::vector<u8> from(Canvas::kPixelCount, 3), to(Canvas::kPixelCount);
+  constexpr int kCopies = 2000;
+  double best = 1e30;
+  for (int batch = 0; batch < 5; ++batch) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCopies; ++i) {
+      std::memcpy(to.data(), from.data(), from.size());
+      benchmark::DoNotOptimize(to.data());
+      benchmark::ClobberMemory();
+    }
+    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+    best = std::min(best, took.count() / kCopies);
+  }
+  return best;
+}
+
+// Runs draw once per iteration and sets the yardstick counters.
+template <typename Draw>
+void RunAgainstFrameCopy(benchmark::State& state, Draw draw) {
+  const double copy = FrameCopyNanoseconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    draw();
+    benchmark::ClobberMemory();
+  }
+  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+  const double perCall = state.iterations() ? took.count() / (double)state.iterations() : 0;
+  state.counters["frame_copy_ns"] = copy;
+  state.counters["copies"] = perCall / copy;
+  state.SetBytesProcessed(state.iterations() * Canvas::kPixelCount);
+}
+
+// A table that changes every index, as a distance shade or a colour variant.
+const u8* ChangingTable() {
+  static u8 table[256];
+  for (int i = 0; i < 256; ++i) table[i] = (u8)(i * 5 + 3);
+  return table;
 }
 
 void BM_PlainCopyOfAFrame(benchmark::State& state) {
@@ -80,42 +125,35 @@ void BM_CanvasPresentAfterPaletteChange(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasPresentAfterPaletteChange);
 
+// mirror; remap 1 draws through a table that changes every index.
 void BM_BlitFullScreen(benchmark::State& state) {
   BenchCanvas bench;
   auto image = FullScreenImage();
-  for (auto _ : state) {
-    bench.canvas.Blit(image.get(), 0, 0, (u32)state.range(0));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * Canvas::kPixelCount);
+  if (state.range(1)) bench.canvas.SetRemap(ChangingTable());
+  RunAgainstFrameCopy(state, [&] { bench.canvas.Blit(image.get(), 0, 0, (u32)state.range(0)); });
 }
-BENCHMARK(BM_BlitFullScreen)->Arg(0)->Arg(1);
+BENCHMARK(BM_BlitFullScreen)->ArgNames({"mirror", "remap"})->Args({0, 0})->Args({1, 0})->Args({0, 1});
 
 void BM_BlitTransparentFullScreen(benchmark::State& state) {
   BenchCanvas bench;
   auto image = FullScreenImage();
-  for (auto _ : state) {
-    bench.canvas.BlitTransparent(image.get(), 0, 0, MakeColourValue(0, 0, 0, 7), 0);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * Canvas::kPixelCount);
+  RunAgainstFrameCopy(state, [&] {
+    bench.canvas.BlitTransparent(image.get(), 0, 0, MakeColourValue(0, 0, 0, 7), (u32)state.range(0));
+  });
 }
-BENCHMARK(BM_BlitTransparentFullScreen);
+BENCHMARK(BM_BlitTransparentFullScreen)->ArgName("mirror")->Arg(0)->Arg(1);
 
-// A view at ratio 5 (4/5) of a picture large enough to cover the screen.
+// A view at ratio 5 (4/5) of a picture large enough to cover the screen;
+// shaded 1 gives the view a colour table that changes every index.
 void BM_BlitScaledFullScreen(benchmark::State& state) {
   BenchCanvas bench;
   auto source = std::make_unique<Image>();
   source->AllocatePixels(220, 275);
   for (int i = 0; i < 220 * 275; ++i) source->pixels[i] = (u8)(i * 13);
   Image view;
-  view.SetScaled(source.get(), 5, bench.canvas.identity);
-  for (auto _ : state) {
-    bench.canvas.BlitScaled(&view, 0, 0, 0);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * Canvas::kPixelCount);
+  view.SetScaled(source.get(), 5, state.range(1) ? ChangingTable() : bench.canvas.identity);
+  RunAgainstFrameCopy(state, [&] { bench.canvas.BlitScaled(&view, 0, 0, (u32)state.range(0)); });
 }
-BENCHMARK(BM_BlitScaledFullScreen);
+BENCHMARK(BM_BlitScaledFullScreen)->ArgNames({"mirror", "shaded"})->Args({0, 0})->Args({1, 0})->Args({0, 1});
 
 }  // namespace

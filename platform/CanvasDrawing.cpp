@@ -5,6 +5,8 @@
 #include "core/GameCore.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasClip.h"
+#include "platform/BlitRows.h"
+#include "platform/ScaledColumns.h"
 
 void Canvas::Clear(ColourValue c) {
   changed = 1;
@@ -166,27 +168,21 @@ void Canvas::BlitRect(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 
   if (is.Empty() || js.Empty()) return;
 
   const i32 count = is.to - is.from;
-  const u8* table = remap ? remap : identity;
+  const u8* table = DrawingTable(remap ? remap : identity);
+  // Mirrored, part column i lands at x + w - 1 - i: the drawn run starts
+  // at the landing of its last column.
+  const i64 firstColumn = mirror ? (i64)x + w - is.to : (i64)x + is.from;
   for (i32 j = js.from; j < js.to; ++j) {
     const u8* in = image->pixels + ((i64)srcY + j) * image->width + srcX + is.from;
-    const i64 row = ((i64)y + j) * kWidth;
-    if (mirror) {
-      u8* out = frameBuffer + row + ((i64)x + w - 1 - is.from);
-      if (key < 0) {
-        for (i32 k = 0; k < count; ++k) out[-k] = table[in[k]];
-      } else {
-        for (i32 k = 0; k < count; ++k)
-          if (in[k] != key) out[-k] = table[in[k]];
-      }
-    } else {
-      u8* out = frameBuffer + row + ((i64)x + is.from);
-      if (key < 0) {
-        for (i32 k = 0; k < count; ++k) out[k] = table[in[k]];
-      } else {
-        for (i32 k = 0; k < count; ++k)
-          if (in[k] != key) out[k] = table[in[k]];
-      }
-    }
+    u8* out = frameBuffer + ((i64)y + j) * kWidth + firstColumn;
+    if (key >= 0 && mirror)
+      KeyedRowMirrored(out, in, count, (u8)key, table);
+    else if (key >= 0)
+      KeyedRow(out, in, count, (u8)key, table);
+    else if (mirror)
+      CopyRowMirrored(out, in, count, table);
+    else
+      CopyRow(out, in, count, table);
   }
 }
 
@@ -223,16 +219,29 @@ void Canvas::BlitPartTransparent(const Image* image, i32 x, i32 y, i32 srcX, i32
   BlitRect(image, x, y, MirroredPartColumn(image, srcX, w, mirror), srcY, w, h, ColourIndex(key), mirror);
 }
 
+// The colour table and then the remap, as one table for the row loops:
+// null when both map every index to itself, else one of them or, when both
+// change colours, their composition in combined.
+static const u8* ScaledTable(const u8* colours, const u8* remap, u8 combined[256]) {
+  colours = DrawingTable(colours);
+  remap = DrawingTable(remap);
+  if (!colours || !remap) return colours ? colours : remap;
+  for (int i = 0; i < 256; ++i) combined[i] = remap[colours[i]];
+  return combined;
+}
+
 void Canvas::BlitScaled(const Image* view, i32 x, i32 y, u32 mirror) {
   changed = 1;
   if (!frameBuffer || !view || !view->pixels || !ratioDen || view->scaleIndex >= kScaleRatioCount) return;
   const i32 den = ratioDen[view->scaleIndex];
   const u8* pattern = keepPatterns[view->scaleIndex];
-  const u8* colours = view->colourTable ? view->colourTable : identity;
-  const u8* table = remap ? remap : identity;
   const i32 stride = view->sourceWidth;
-  const i64 step = mirror ? -1 : 1;
-  const i64 firstColumn = mirror ? (i64)x + view->width - 1 : x;
+  ScaledColumns columns;
+  columns.Init(pattern, den, stride, mirror ? (i64)x + view->width - 1 : x, mirror ? -1 : 1, kWidth);
+  if (columns.Count() == 0) return;
+  u8 combined[256];
+  const u8* table = ScaledTable(view->colourTable ? view->colourTable : identity, remap ? remap : identity, combined);
+  const i64 sourceBytes = (i64)stride * view->sourceHeight;
 
   i64 outY = y;
   for (i32 sy = 0, r = 0; sy < view->sourceHeight; ++sy) {
@@ -241,16 +250,8 @@ void Canvas::BlitScaled(const Image* view, i32 x, i32 y, u32 mirror) {
     if (!keep) continue;
     if (outY >= kHeight) break;  // rows only move down from here
     if (outY >= 0) {
-      const u8* in = view->pixels + (i64)sy * stride;
-      u8* out = frameBuffer + outY * kWidth;
-      i64 outX = firstColumn;
-      for (i32 sx = 0, c = 0; sx < stride; ++sx) {
-        const int keepColumn = pattern[c];
-        if (++c == den) c = 0;
-        if (!keepColumn) continue;
-        if ((u64)outX < (u64)kWidth) out[outX] = table[colours[in[sx]]];
-        outX += step;
-      }
+      const i64 rowStart = (i64)sy * stride;
+      columns.Row(frameBuffer + outY * kWidth + columns.Left(), view->pixels + rowStart, sourceBytes - rowStart, table);
     }
     ++outY;
   }

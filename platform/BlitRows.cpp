@@ -1,0 +1,148 @@
+#include "platform/BlitRows.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define VARNOK_VECTOR_ROWS 1
+#endif
+
+namespace {
+
+BlitPath blitPath = kBlitByProcessor;
+
+struct IdentityTable {
+  u8 at[256];
+};
+constexpr IdentityTable MakeIdentityTable() {
+  IdentityTable table{};
+  for (int i = 0; i < 256; ++i) table.at[i] = (u8)i;
+  return table;
+}
+constexpr IdentityTable kIdentity = MakeIdentityTable();
+
+// Eight pixels a step, written as one 8-byte store: stores, not the table
+// loads, are what such loops run out of first. Each step reads its eight
+// before writing them, so in may be out itself.
+void PlainCopy(u8* out, const u8* in, i32 count, const u8* table) {
+  i32 k = 0;
+  for (; k + 8 <= count; k += 8) {
+    u8 eight[8];
+    for (int e = 0; e < 8; ++e) eight[e] = table[in[k + e]];
+    std::memcpy(out + k, eight, sizeof(eight));
+  }
+  for (; k < count; ++k) out[k] = table[in[k]];
+}
+
+void PlainCopyMirrored(u8* out, const u8* in, i32 count, const u8* table) {
+  const u8* last = in + count - 1;
+  for (i32 k = 0; k < count; ++k) out[k] = table[last[-k]];
+}
+
+void PlainKeyed(u8* out, const u8* in, i32 count, u8 key, const u8* table) {
+  for (i32 k = 0; k < count; ++k)
+    if (in[k] != key) out[k] = table[in[k]];
+}
+
+void PlainKeyedMirrored(u8* out, const u8* in, i32 count, u8 key, const u8* table) {
+  const u8* last = in + count - 1;
+  for (i32 k = 0; k < count; ++k)
+    if (last[-k] != key) out[k] = table[last[-k]];
+}
+
+#ifdef VARNOK_VECTOR_ROWS
+constexpr i32 kStep = 16;
+
+__m128i Load(const u8* p) { return _mm_loadu_si128((const __m128i*)(const void*)p); }
+void Store(u8* p, __m128i v) { _mm_storeu_si128((__m128i*)(void*)p, v); }
+
+// The 16 bytes in reverse order, with SSE2's word shuffles and a byte swap
+// within each word (a byte shuffle would need SSSE3).
+__m128i Reversed(__m128i v) {
+  v = _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3));
+  v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(2, 3, 0, 1));
+  v = _mm_shufflehi_epi16(v, _MM_SHUFFLE(2, 3, 0, 1));
+  return _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+}
+
+// pixels where they are not the key, under where they are.
+__m128i OverKey(__m128i pixels, __m128i under, __m128i key) {
+  const __m128i isKey = _mm_cmpeq_epi8(pixels, key);
+  return _mm_or_si128(_mm_and_si128(isKey, under), _mm_andnot_si128(isKey, pixels));
+}
+
+// Calls step(k) for blocks of 16 that cover [0, count), count >= 16. A last
+// block that would run past the end is moved back to end there instead: it
+// redraws a few pixels with the values they already got (the loops read the
+// buffer only to keep what lies under a key pixel), so no tail loop is
+// needed.
+template <typename Step>
+void EachBlock(i32 count, Step step) {
+  i32 k = 0;
+  for (; k + kStep <= count; k += kStep) step(k);
+  if (k < count) step(count - kStep);
+}
+
+void VectorCopyMirrored(u8* out, const u8* in, i32 count) {
+  EachBlock(count, [&](i32 k) { Store(out + k, Reversed(Load(in + count - kStep - k))); });
+}
+
+void VectorKeyed(u8* out, const u8* in, i32 count, u8 key) {
+  const __m128i keys = _mm_set1_epi8((char)key);
+  EachBlock(count, [&](i32 k) { Store(out + k, OverKey(Load(in + k), Load(out + k), keys)); });
+}
+
+void VectorKeyedMirrored(u8* out, const u8* in, i32 count, u8 key) {
+  const __m128i keys = _mm_set1_epi8((char)key);
+  EachBlock(count, [&](i32 k) {
+    Store(out + k, OverKey(Reversed(Load(in + count - kStep - k)), Load(out + k), keys));
+  });
+}
+
+// The vector loops draw without a table and need one whole block.
+bool UseVector(i32 count, const u8* table) { return !table && count >= kStep && blitPath != kBlitPlain; }
+#else
+bool UseVector(i32, const u8*) { return false; }
+void VectorCopyMirrored(u8*, const u8*, i32) {}
+void VectorKeyed(u8*, const u8*, i32, u8) {}
+void VectorKeyedMirrored(u8*, const u8*, i32, u8) {}
+#endif
+
+}  // namespace
+
+void ForceBlitPath(BlitPath path) { blitPath = path; }
+
+bool PlainBlitsForced() { return blitPath == kBlitPlain; }
+
+bool IsIdentityTable(const u8* table) { return table && std::memcmp(table, kIdentity.at, 256) == 0; }
+
+const u8* DrawingTable(const u8* table) { return IsIdentityTable(table) ? nullptr : table; }
+
+void CopyRow(u8* out, const u8* in, i32 count, const u8* table) {
+  if (count <= 0) return;
+  if (table)
+    PlainCopy(out, in, count, table);
+  else
+    std::memcpy(out, in, (size_t)count);
+}
+
+void CopyRowMirrored(u8* out, const u8* in, i32 count, const u8* table) {
+  if (UseVector(count, table))
+    VectorCopyMirrored(out, in, count);
+  else
+    PlainCopyMirrored(out, in, count, table ? table : kIdentity.at);
+}
+
+void KeyedRow(u8* out, const u8* in, i32 count, u8 key, const u8* table) {
+  if (UseVector(count, table))
+    VectorKeyed(out, in, count, key);
+  else
+    PlainKeyed(out, in, count, key, table ? table : kIdentity.at);
+}
+
+void KeyedRowMirrored(u8* out, const u8* in, i32 count, u8 key, const u8* table) {
+  if (UseVector(count, table))
+    VectorKeyedMirrored(out, in, count, key);
+  else
+    PlainKeyedMirrored(out, in, count, key, table ? table : kIdentity.at);
+}
