@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/Files.h"
+#include "platform/RecordIds.h"
 #include "tools/DataBuilder.h"
 #include "tools/FontStripBuilder.h"
 #include "tools/InterfaceArt.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const u16 kScramblePadRecord = 3001;
 const size_t kScramblePadSize = 1000;
 
 int HexDigit(int c) {
