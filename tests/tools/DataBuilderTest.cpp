@@ -80,6 +80,18 @@ TEST_F(BuiltGameData, HoldsTheRecordsOfThisStageAsTheBuilderMakesThem) {
   }
 }
 
+// The catalogue's list walked over the written file: the builder refuses
+// to write one without them, this reads them back as the game would.
+TEST_F(BuiltGameData, HoldsEveryRecordTheGameReads) {
+  for (const RecordRun& run : kRecordsTheGameReads) {
+    for (u16 i = 0; i < run.count; ++i) {
+      Blob* blob = database.GetRecord((u16)(run.first + i));
+      EXPECT_NE(blob, nullptr) << run.first + i << " " << run.what;
+      delete blob;
+    }
+  }
+}
+
 TEST_F(BuiltGameData, BasePaletteServesTheGamesColours) {
   PaletteColours colours = PaletteOf(kBasePaletteRecord);
   Palette palette = AsPalette(colours);
@@ -163,6 +175,19 @@ TEST(DataBuilderTest, RefusesASecondRecordUnderOneId) {
   ASSERT_NE(builder.Find(kBasePaletteRecord), nullptr);
   EXPECT_EQ(*builder.Find(kBasePaletteRecord), (std::vector<u8>{1, 2}));
   EXPECT_EQ(builder.Count(), 1u);
+}
+
+// A record of the catalogue's list that no stage wrote stops the build; the
+// last of a run counts as much as the first.
+TEST(DataBuilderTest, RefusesGameDataWithoutARecordTheGameReads) {
+  const u16 left = (u16)(kPortraitFirstRecord + kPortraitCount - 1);
+  DataBuilder builder;
+  for (const RecordRun& run : kRecordsTheGameReads)
+    for (u16 i = 0; i < run.count; ++i)
+      if (run.first + i != left) builder.Add((u16)(run.first + i), {1}, run.what);
+  EXPECT_EQ(HoldsTheRecordsTheGameReads(builder), 0);
+  builder.Add(left, {1}, "the last portrait");
+  EXPECT_EQ(HoldsTheRecordsTheGameReads(builder), 1);
 }
 
 TEST(DataBuilderTest, ListPrintsEveryRecordWithItsKind) {
