@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/RecordIds.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ namespace {
 struct BenchCanvas {
   BenchCanvas() {
     canvas.Init(nullptr);
-    canvas.Create(3000);
+    canvas.Create(kBasePaletteRecord);
     for (int i = 0; i < 768; ++i) canvas.currentPalette[i] = (u8)(i * 37 + 11);
     canvas.BuildRgb565();
     u32 state = 1;

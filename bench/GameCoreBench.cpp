@@ -4,6 +4,7 @@
 #include "core/Screen.h"
 #include "kit/NullBackend.h"
 #include "platform/Canvas.h"
+#include "platform/RecordIds.h"
 #include "screens/LogoScreen.h"
 
 namespace {
@@ -17,7 +18,7 @@ void BM_GameCoreTickEmptyScreen(benchmark::State& state) {
     GameCore game;
     game.canvas = new Canvas;
     game.canvas->Init(&game);
-    game.canvas->Create(3000);
+    game.canvas->Create(kBasePaletteRecord);
     game.screenStack = new PointerStack<Screen>(10);
     game.screenStack->owns = 0;
     game.logoScreen = new LogoScreen;

@@ -8,6 +8,7 @@
 #include "platform/Blob.h"
 #include "platform/FileSystem.h"
 #include "platform/PalmDatabase.h"
+#include "platform/RecordIds.h"
 #include "platform/RecordStream.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct DemoWorld {
     game.fileSystem->Init(&game);
     PalmDatabase data;
     data.Init(&game);
-    if (data.Open((std::string(VARNOK_BIN_DIR) + "/VarnokData.pdb").c_str())) game.scrambleTable = data.GetRecord(3001);
+    if (data.Open((std::string(VARNOK_BIN_DIR) + "/VarnokData.pdb").c_str())) game.scrambleTable = data.GetRecord(kScramblePadRecord);
     database.Init(&game);
     if (!database.Open((std::string(VARNOK_BIN_DIR) + "/Varnok.pdb").c_str())) return;
     Blob* header = database.GetRecord(10000);

@@ -9,6 +9,7 @@
 #include "platform/FontGlyphTable.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/RecordIds.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 struct TextScene {
   TextScene() {
     canvas.Init(&game);
-    canvas.Create(3000);
+    canvas.Create(kBasePaletteRecord);
     game.canvas = &canvas;
     game.colours[1] = {255, 255, 255, 215};
     fonts.Build(&game);

@@ -23,6 +23,7 @@
 #include "platform/LzwDecoder.h"
 #include "platform/PalmDatabase.h"
 #include "platform/RandomGenerator.h"
+#include "platform/RecordIds.h"
 #include "platform/RecordStream.h"
 #include "platform/RemapSet.h"
 #include "platform/Settings.h"
@@ -128,7 +129,7 @@ int GameCore::CreateServices() {
   scriptContext = new ScriptContext;
   scriptContext->Init(this);
 
-  scrambleTable = data->GetRecord(3001);
+  scrambleTable = data->GetRecord(kScramblePadRecord);
   lzw = new LzwDecoder;
   lzw->Init(this);
   music = new MusicPlayer;
@@ -148,9 +149,9 @@ void GameCore::CreateDrawing() {
 
   canvas = new Canvas;
   canvas->Init(this);
-  canvas->Create(3000);
-  allGray = NewColourVariant(canvas, 3002, "allgray");
-  allDarkGray = NewColourVariant(canvas, 3003, "alldarkgray");
+  canvas->Create(kBasePaletteRecord);
+  allGray = NewColourVariant(canvas, kAllGrayRecord, "allgray");
+  allDarkGray = NewColourVariant(canvas, kAllDarkGrayRecord, "alldarkgray");
 
   sound = new SoundPlayer;
   sound->Init(this);
@@ -264,19 +265,20 @@ void GameCore::Shutdown() {
 }
 
 void GameCore::LoadInterfaceImages() {
-  softKeyLeft = imageLoader->Load(7030);
-  softKeyCentre = imageLoader->Load(7031);
-  softKeyRight = imageLoader->Load(7032);
-  for (int i = 0; i < 10; ++i) schoolIcons[i] = imageLoader->Load((u16)(8300 + i));
-  deadPortrait = imageLoader->Load(8410);
-  introPicture = imageLoader->Load(7020);
-  listUp = imageLoader->Load(8290);
-  listDown = imageLoader->Load(8291);
-  listUpOff = imageLoader->Load(8292);
-  listDownOff = imageLoader->Load(8293);
-  frameFill = imageLoader->Load(4350);
-  frameEdgeA = imageLoader->Load(4352);
-  frameEdgeB = imageLoader->Load(4351);
+  softKeyLeft = imageLoader->Load(kSoftKeyLeftRecord);
+  softKeyCentre = imageLoader->Load(kSoftKeyCentreRecord);
+  softKeyRight = imageLoader->Load(kSoftKeyRightRecord);
+  static_assert(sizeof(schoolIcons) / sizeof(schoolIcons[0]) == kSchoolIconCount);
+  for (int i = 0; i < kSchoolIconCount; ++i) schoolIcons[i] = imageLoader->Load((u16)(kSchoolIconFirstRecord + i));
+  deadPortrait = imageLoader->Load(kDeadPortraitRecord);
+  introPicture = imageLoader->Load(kIntroPictureRecord);
+  listUp = imageLoader->Load(kListUpRecord);
+  listDown = imageLoader->Load(kListDownRecord);
+  listUpOff = imageLoader->Load(kListUpOffRecord);
+  listDownOff = imageLoader->Load(kListDownOffRecord);
+  frameFill = imageLoader->Load(kFrameFillRecord);
+  frameEdgeA = imageLoader->Load(kFrameEdgeARecord);
+  frameEdgeB = imageLoader->Load(kFrameEdgeBRecord);
 }
 
 void GameCore::FreeInterfaceImages() {

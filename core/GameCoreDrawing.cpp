@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
+#include "platform/RecordIds.h"
 #include "platform/RemapSet.h"
 #include "platform/SystemWrappers.h"
 
@@ -21,7 +22,6 @@ constexpr i32 kProgressWidth = 148;
 constexpr i32 kProgressHeight = 57;
 constexpr i32 kBarWidth = 128;
 constexpr i32 kBarHeight = 19;
-constexpr u16 kFirstPortraitRecord = 8220;
 
 i32 Clamp(i32 v, i32 lo, i32 hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -204,7 +204,7 @@ i32 GameCore::DrawSoftKeyMenu(ColourValue colour, const char* const* texts, i32 
 
 Image* GameCore::LoadPortrait(i32 n) {
   if (!imageLoader || n < 1) return nullptr;
-  return imageLoader->Load((u16)(kFirstPortraitRecord + n - 1));
+  return imageLoader->Load((u16)(kPortraitFirstRecord + n - 1));
 }
 
 void GameCore::LoadDistanceSprites(DistanceSprites& set, u16 imageId, const RemapSet* remaps, u32 shift,

@@ -2,6 +2,7 @@
 
 #include "mapobjects/MapObjectKinds.h"
 #include "mapobjects/MapObjectRegistry.h"
+#include "platform/RecordIds.h"
 
 namespace {
 
@@ -135,24 +136,31 @@ void Add(std::vector<ImageRecordNeed>& needs, i32 id, u8 kind, i32 minW, i32 min
 void AddExtraRecords(std::vector<ImageRecordNeed>& needs, const MapObjectKindInfo& kind) {
   u8 id = kind.id;
   switch (kind.objectClass) {
-    case kClassBrickDoor:
-      for (i32 torch = 7266; torch <= 7269; ++torch) Add(needs, torch, id, 2, 4, 10, 20, "torch flame frame");
-      Add(needs, 7300, id, 2, 2, 12, 20, "door handle");
-      Add(needs, 7301, id, 2, 2, 12, 20, "door handle turning");
-      Add(needs, 7310, id, 2, 2, 12, 20, "door lock");
+    case kClassBrickDoor: {
+      for (i32 torch = 0; torch < kTorchFlameCount; ++torch)
+        Add(needs, kTorchFlameFirstRecord + torch, id, 2, 4, 10, 20, "torch flame frame");
+      // The handle and the lock are the small lever's and the keyhole's pictures.
+      const i32 handle = MapObjectKindInfoFor(46)->imageId, lock = MapObjectKindInfoFor(86)->imageId;
+      Add(needs, handle, id, 2, 2, 12, 20, "door handle");
+      Add(needs, handle + 1, id, 2, 2, 12, 20, "door handle turning");
+      Add(needs, lock, id, 2, 2, 12, 20, "door lock");
       break;
+    }
     case kClassHole:
-      if (id == 28) Add(needs, 7365, id, 8, 4, 90, 30, "hole cover");
-      if (id == 30) Add(needs, 7366, id, 8, 4, 60, 20, "hole cover");
+      if (id == 28) Add(needs, kHole01CoverRecord, id, 8, 4, 90, 30, "hole cover");
+      if (id == 30) Add(needs, kHole03CoverRecord, id, 8, 4, 60, 20, "hole cover");
       break;
-    case kClassFruitBush: Add(needs, 7375, id, 2, 2, 8, 8, "fruit"); break;
-    case kClassTeleport: Add(needs, 7940, id, 1, 1, 5, 5, "sparkle"); break;
-    case kClassWallOfForce: Add(needs, 7940, id, 1, 1, 5, 5, "spark"); break;
+    case kClassFruitBush: Add(needs, kFruitRecord, id, 2, 2, 8, 8, "fruit"); break;
+    case kClassTeleport: Add(needs, kTeleportSparkleRecord, id, 1, 1, 5, 5, "sparkle"); break;
+    case kClassWallOfForce: Add(needs, kTeleportSparkleRecord, id, 1, 1, 5, 5, "spark"); break;
     case kClassSpellTrap:
-      Add(needs, id == 79 ? 7530 : 7660, id, 1, 1, 6, 6, "sparkle");
+      Add(needs, id == 79 ? kPoolSparkleRecord : kRuneTrapSparkleRecord, id, 1, 1, 6, 6, "sparkle");
       break;
     case kClassWall: {
-      static const struct { u8 kind; i32 image; } kDecorations[] = {{48, 7860}, {49, 7870}, {50, 7880}, {166, 7760}};
+      static const struct { u8 kind; i32 image; } kDecorations[] = {{48, kBlueBrickSwitchRecord},
+                                                                    {49, kBrownBrickSwitchRecord},
+                                                                    {50, kGranularSwitchRecord},
+                                                                    {166, kGreenBrickSwitchRecord}};
       for (const auto& decoration : kDecorations) {
         if (decoration.kind != id) continue;
         Add(needs, decoration.image, id, 4, 4, 24, 24, "wall switch, off");
@@ -162,7 +170,8 @@ void AddExtraRecords(std::vector<ImageRecordNeed>& needs, const MapObjectKindInf
     }
     case kClassRoad: {
       // The road's masks are shared by both road kinds.
-      for (i32 mask = 8080; mask <= 8100; ++mask) Add(needs, mask, id, 2, 2, 16, 10, "road edge mask");
+      for (i32 mask = 0; mask < kRoadMaskCount; ++mask)
+        Add(needs, kRoadMaskFirstRecord + mask, id, 2, 2, 16, 10, "road edge mask");
       break;
     }
     default: break;
@@ -204,5 +213,5 @@ void ListMapObjectRemapRecords(std::vector<u16>& ids) {
     for (int i = 0; i < 5; ++i) ids.push_back((u16)(ShadingSetRecord(set) + i));
   }
   for (int n = 1; n < MapObjectRegistry::kColourSlots; ++n) ids.push_back((u16)ColourVariantRecord(n));
-  for (u16 streak = 5330; streak <= 5332; ++streak) ids.push_back(streak);
+  for (u16 streak = 0; streak < kRainStreakCount; ++streak) ids.push_back((u16)(kRainStreakFirstRecord + streak));
 }

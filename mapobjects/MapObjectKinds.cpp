@@ -46,6 +46,7 @@
 #include "mapobjects/WebObject.h"
 #include "mapobjects/WellObject.h"
 #include "mapobjects/WindowObject.h"
+#include "platform/RecordIds.h"
 #include "platform/TextHelpers.h"
 
 namespace {
@@ -378,15 +379,17 @@ void InitBackdrop(BackgroundObject* backdrop, GameCore* game, MapObjectRegistry*
 void ApplySetters(MapObject* object, u8 id) {
   switch (id) {
     case 17: case 18: case 19: case 163:
-      static_cast<BrickDoorObject*>(object)->SetLeafImages(7300, 7310);
+      // The handle and the lock are the small lever's and the keyhole's pictures.
+      static_cast<BrickDoorObject*>(object)->SetLeafImages(MapObjectKindInfoFor(46)->imageId,
+                                                           MapObjectKindInfoFor(86)->imageId);
       break;
     case 55: case 164: static_cast<DoorFrameObject*>(object)->SetSeeThrough(1); break;
-    case 28: static_cast<HoleObject*>(object)->SetCover(7365, 57, 39, 26, 18); break;
-    case 30: static_cast<HoleObject*>(object)->SetCover(7366, 30, 20, 16, 10); break;
+    case 28: static_cast<HoleObject*>(object)->SetCover(kHole01CoverRecord, 57, 39, 26, 18); break;
+    case 30: static_cast<HoleObject*>(object)->SetCover(kHole03CoverRecord, 30, 20, 16, 10); break;
     case 31: {
       static const i32 kFruits[10] = {70, 40, 50, 70, 40, 45, 10, 20, 15, 65};
       FruitBushObject* bush = static_cast<FruitBushObject*>(object);
-      bush->SetFruitImage(7375);
+      bush->SetFruitImage(kFruitRecord);
       bush->SetFruitPositions(5, kFruits);
       break;
     }
@@ -402,31 +405,31 @@ void ApplySetters(MapObject* object, u8 id) {
     case 47: {
       TeleportObject* teleport = static_cast<TeleportObject*>(object);
       teleport->SetSparkleGeometry(28, 18, 12, 8, 6);
-      teleport->SetSecondImage(7940);
+      teleport->SetSecondImage(kTeleportSparkleRecord);
       break;
     }
-    case 158: static_cast<WallOfForceObject*>(object)->SetSecondImage(7940); break;
+    case 158: static_cast<WallOfForceObject*>(object)->SetSecondImage(kTeleportSparkleRecord); break;
     case 48: {
       WallObject* wall = static_cast<WallObject*>(object);
-      wall->SetDecorationImage(7860);
+      wall->SetDecorationImage(kBlueBrickSwitchRecord);
       wall->SetDecorationGeometry(63, 76, 42, 50, 28, 33, 17, 21, 12, 16);
       break;
     }
     case 49: {
       WallObject* wall = static_cast<WallObject*>(object);
-      wall->SetDecorationImage(7870);
+      wall->SetDecorationImage(kBrownBrickSwitchRecord);
       wall->SetDecorationGeometry(65, 93, 43, 61, 28, 41, 18, 26, 12, 18);
       break;
     }
     case 50: {
       WallObject* wall = static_cast<WallObject*>(object);
-      wall->SetDecorationImage(7880);
+      wall->SetDecorationImage(kGranularSwitchRecord);
       wall->SetDecorationGeometry(203, 51, 134, 33, 89, 22, 56, 14, 48, 10);
       break;
     }
     case 166: {
       WallObject* wall = static_cast<WallObject*>(object);
-      wall->SetDecorationImage(7760);
+      wall->SetDecorationImage(kGreenBrickSwitchRecord);
       wall->SetDecorationGeometry(51, 70, 34, 46, 24, 30, 14, 20, 9, 16);
       break;
     }
@@ -434,8 +437,8 @@ void ApplySetters(MapObject* object, u8 id) {
     case 61: static_cast<BarrelObject*>(object)->SetInitialState(0); break;
     case 71: static_cast<BarrelObject*>(object)->SetInitialState(3); break;
     case 72: static_cast<BarrelObject*>(object)->SetInitialState(2); break;
-    case 79: static_cast<SpellTrapObject*>(object)->SetImage(7530); break;
-    case 138: static_cast<SpellTrapObject*>(object)->SetImage(7660); break;
+    case 79: static_cast<SpellTrapObject*>(object)->SetImage(kPoolSparkleRecord); break;
+    case 138: static_cast<SpellTrapObject*>(object)->SetImage(kRuneTrapSparkleRecord); break;
     case 94: static_cast<HerbFlowerObject*>(object)->SetItemKind(88); break;
     case 95: static_cast<HerbFlowerObject*>(object)->SetItemKind(89); break;
     case 153: static_cast<NpcObject*>(object)->SetMale(1); break;

@@ -13,6 +13,7 @@
 #include "platform/ColourVariant.h"
 #include "platform/PalmDatabase.h"
 #include "platform/RandomGenerator.h"
+#include "platform/RecordIds.h"
 
 Canvas::Canvas()
     : owner(nullptr),
@@ -122,15 +123,9 @@ void Canvas::LoadCurrentPalette(u16 recordId) {
 }
 
 u16 Canvas::GammaRecord(u32 gamma) {
-  switch (gamma) {
-    case 80: return 4821;  // 80 and 90 are stored the other way round
-    case 90: return 4820;
-    case 110: return 4822;
-    case 120: return 4823;
-    case 130: return 4824;
-    case 140: return 4825;
-    default: return kBasePaletteRecord;
-  }
+  for (const GammaPalette& palette : kGammaPalettes)
+    if (palette.percent == gamma) return palette.recordId;
+  return kBasePaletteRecord;
 }
 
 void Canvas::ApplyGamma() { LoadCurrentPalette(GammaRecord(owner ? owner->settings.gamma : 100)); }

@@ -37,7 +37,6 @@ class Canvas {
   // byte that is not read.
   static constexpr u32 kPaletteHeaderBytes = 24;
   static constexpr u32 kPaletteRecordBytes = kPaletteHeaderBytes + 256 * 4;
-  static constexpr u16 kBasePaletteRecord = 3000;
   // The road band is drawn in a view 184 columns wide whose columns 8 to
   // 183 land on the screen.
   static constexpr i32 kBandLeft = 8;

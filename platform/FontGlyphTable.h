@@ -10,12 +10,11 @@ struct FontGlyph {
 };
 
 // The medium font's glyph table, in code order. The game lays text out
-// from it and the data builder renders the strip (record 7004) into the
-// very same columns, so the two can never disagree.
+// from it and the data builder renders the strip (kMediumFontRecord) into
+// the very same columns, so the two can never disagree.
 constexpr int kMediumGlyphCount = 191;
 extern const FontGlyph kMediumGlyphs[kMediumGlyphCount];
 
-constexpr u16 kMediumFontRecord = 7004;
 constexpr u16 kMediumLineHeight = 13;
 constexpr u32 kMediumSpacing = 1;
 // Columns 0 to kMediumStripWidth - 1 hold glyphs; row 0 is never drawn, rows

@@ -3,6 +3,7 @@
 #include "core/GameCore.h"
 #include "platform/Canvas.h"
 #include "platform/FontGlyphTable.h"
+#include "platform/RecordIds.h"
 #include "platform/String.h"
 #include "platform/TextHelpers.h"
 

@@ -8,6 +8,7 @@
 #include "platform/Blob.h"
 #include "platform/LzwDecoder.h"
 #include "platform/PalmDatabase.h"
+#include "platform/RecordIds.h"
 #include "tools/PaletteBuilder.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::string Printf(const char* fmt, ...) {
 
 std::string DescribePalette(u16 id, const Blob& record) {
   u32 percent = 100;
-  for (const GammaRecord& gamma : kGammaRecords)
+  for (const GammaPalette& gamma : kGammaPalettes)
     if (gamma.recordId == id) percent = gamma.percent;
   PaletteColours palette;
   if (!DecodePaletteRecord(record.data, record.size, palette)) return "palette, too short";
@@ -55,8 +56,8 @@ struct KnownKind {
 
 const KnownKind kKnownKinds[] = {
     {kBasePaletteRecord, kBasePaletteRecord, DescribePalette},
-    {4820, 4825, DescribePalette},
-    {3001, 3001, DescribeScramblePad},
+    {kGammaPaletteFirstRecord, kGammaPaletteFirstRecord + kGammaPaletteCount - 1, DescribePalette},
+    {kScramblePadRecord, kScramblePadRecord, DescribeScramblePad},
     {kAllGrayRecord, kAllDarkGrayRecord, DescribeRemap},
 };
 
@@ -92,7 +93,7 @@ int ListDatabase(GameCore* game, const char* path, FILE* out) {
   const PalmHeader& header = database.header;
   fprintf(out, "\"%.32s\" type \"%s\" creator \"%s\", %d records\n", header.name, FourChars(header.type).c_str(),
           FourChars(header.creator).c_str(), database.RecordCount());
-  Blob* pad = database.GetRecord(3001);
+  Blob* pad = database.GetRecord(kScramblePadRecord);
   LzwDecoder decoder;
   if (pad && pad->size >= 1000) decoder.SetKey(pad->data);
   for (i32 i = 0; i < database.RecordCount(); ++i) {

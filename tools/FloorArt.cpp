@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/RecordIds.h"
 #include "tools/MapObjectArtParts.h"
 
 namespace {
@@ -707,15 +708,15 @@ ArtCanvas DrawFloorFamily(u16 id) {
     case 7362: return Hole(1, false);
     case 7363: return Hole(2, false);
     case 7364: return Hole(2, true);
-    case 7365: return HoleCover(90, 28);
-    case 7366: return HoleCover(62, 20);
+    case kHole01CoverRecord: return HoleCover(90, 28);
+    case kHole03CoverRecord: return HoleCover(62, 20);
     case 7367: return Ladder();
     case 7370:
     case 7371:
     case 7372:
     case 7373:
     case 7374: return Bush(id - 7370);
-    case 7375: return Fruit();
+    case kFruitRecord: return Fruit();
     case 7380:
     case 7381: return Fern(id == 7381);
     case 7400:
@@ -742,7 +743,7 @@ ArtCanvas DrawFloorFamily(u16 id) {
     case 7500:
     case 7501:
     case 7502: return Column(id - 7500);
-    case 7530: return Sparkle(6);
+    case kPoolSparkleRecord: return Sparkle(6);
     case 7560:
     case 7561: return Vase(id == 7561);
     case 7606:
@@ -760,7 +761,7 @@ ArtCanvas DrawFloorFamily(u16 id) {
     case 7640: return FloorTrap();
     case 7641: return Blade();
     case 7650: return RunePlate();
-    case 7660: return Sparkle(6);
+    case kRuneTrapSparkleRecord: return Sparkle(6);
     case 7700:
     case 7701: return Stand(id == 7701);
     case 7702: return Sphere(kMatWater);
@@ -778,7 +779,7 @@ ArtCanvas DrawFloorFamily(u16 id) {
     case 7890:
     case 7891: return Person(id == 7890);
     case 7930: return Teleport();
-    case 7940: return Sparkle(5);
+    case kTeleportSparkleRecord: return Sparkle(5);
     default: break;
   }
   if (id >= 7390 && id <= 7395) return Flower(id - 7390);

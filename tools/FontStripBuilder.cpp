@@ -8,6 +8,7 @@
 
 #include "platform/FontGlyphTable.h"
 #include "platform/Palette.h"
+#include "platform/RecordIds.h"
 #include "tools/DataBuilder.h"
 #include "tools/ImageEncoder.h"
 #include "tools/InterfaceArt.h"

@@ -21,7 +21,7 @@ std::vector<u8> RenderMediumStrip(const char* fontPath, std::string& error);
 // grey 171, grey 83 and black.
 std::vector<u8> StripIndices(const std::vector<u8>& inks);
 
-// Adds record 7004, the medium font's strip. Needs the scramble pad (3001)
+// Adds the medium font's strip (kMediumFontRecord). Needs the scramble pad
 // in the builder already. 0 with a message on stderr on failure.
 int AddFontRecords(DataBuilder& builder);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/Files.h"
+#include "platform/RecordIds.h"
 #include "tools/DataBuilder.h"
 #include "tools/FontStripBuilder.h"
 #include "tools/InterfaceArt.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const u16 kScramblePadRecord = 3001;
 const size_t kScramblePadSize = 1000;
 
 int HexDigit(int c) {
@@ -63,9 +63,23 @@ int AddScramblePad(DataBuilder& builder, const std::string& dataDir) {
 
 }  // namespace
 
+int HoldsTheRecordsTheGameReads(const DataBuilder& builder) {
+  int ok = 1;
+  for (const RecordRun& run : kRecordsTheGameReads) {
+    for (u16 i = 0; i < run.count; ++i) {
+      const u16 id = (u16)(run.first + i);
+      if (builder.Has(id)) continue;
+      fprintf(stderr, "varnok-databuild: record %u (%s) is read by the game but not built\n", (unsigned)id, run.what);
+      ok = 0;
+    }
+  }
+  return ok;
+}
+
 // Every kind of record the game data holds is added here, one line per
 // builder stage (palettes, pad, fonts, interface art, map-object art, item
-// art, ...): a new stage adds its call below and nothing else.
+// art, ...): a new stage adds its call before the closing check and
+// nothing else.
 int AddGameDataRecords(DataBuilder& builder, const char* dataDir) {
   std::string data = dataDir ? dataDir : "data";
   int ok = 1;
@@ -75,5 +89,6 @@ int AddGameDataRecords(DataBuilder& builder, const char* dataDir) {
   ok &= AddInterfaceArt(builder);
   ok &= AddMapObjectArt(builder);
   ok &= AddItemArt(builder);
+  ok &= HoldsTheRecordsTheGameReads(builder);
   return ok;
 }

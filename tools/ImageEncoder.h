@@ -19,9 +19,9 @@ struct ImageFile {
 // indices, ready to be added under their record id.
 class ImageEncoder {
  public:
-  // base: the base palette (record 3000) pictures are matched against;
-  // keyIndex: its white, the transparent key of sprites; pad: the 1000-byte
-  // scramble table (record 3001). None is copied.
+  // base: the base palette pictures are matched against; keyIndex: its
+  // white, the transparent key of sprites; pad: the 1000-byte scramble
+  // table. None is copied.
   void Init(const Palette* base, u8 keyIndex, const u8* pad);
 
   // The record of a raster of palette indices; null when a side is 0 or

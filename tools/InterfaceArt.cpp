@@ -1,17 +1,17 @@
 #include "tools/InterfaceArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/Blob.h"
+#include "platform/RecordIds.h"
 #include "tools/DataBuilder.h"
 #include "tools/ImageEncoder.h"
 #include "tools/PaletteBuilder.h"
 
 namespace {
-
-constexpr u16 kScramblePad = 3001;
 
 struct Colour {
   int r, g, b;
@@ -499,9 +499,10 @@ Palette BaseArtPalette() {
 namespace {
 
 int PrepareEncoder(DataBuilder& builder, ImageEncoder& encoder, const Palette& palette) {
-  const std::vector<u8>* pad = builder.Find(kScramblePad);
+  const std::vector<u8>* pad = builder.Find(kScramblePadRecord);
   if (!pad || pad->size() < 1000) {
-    fprintf(stderr, "varnok-databuild: pictures need the scramble pad (record 3001) first\n");
+    fprintf(stderr, "varnok-databuild: pictures need the scramble pad (record %u) first\n",
+            (unsigned)kScramblePadRecord);
     return 0;
   }
   encoder.Init(&palette, palette.Nearest(255, 255, 255), pad->data());
@@ -535,31 +536,34 @@ int AddArtRgba(DataBuilder& builder, u16 id, const std::vector<u8>& rgba, i32 wi
 
 ArtPicture DrawInterfacePicture(u16 id) {
   switch (id) {
-    case 7030: return SoftKeyPanel(176, 216, true, false);
-    case 7031: return SoftKeyPanel(100, 14, true, true);
-    case 7032: return SoftKeyPanel(176, 14, false, true);
-    case 4350: return FrameTile();
-    case 4351: return FrameEdge(false);
-    case 4352: return FrameEdge(true);
-    case 8290: return Arrow(true, true);
-    case 8291: return Arrow(false, true);
-    case 8292: return Arrow(true, false);
-    case 8293: return Arrow(false, false);
-    case 8410: return DeadPortrait();
-    case 7020: return IntroPicture();
+    case kSoftKeyLeftRecord: return SoftKeyPanel(176, 216, true, false);
+    case kSoftKeyCentreRecord: return SoftKeyPanel(100, 14, true, true);
+    case kSoftKeyRightRecord: return SoftKeyPanel(176, 14, false, true);
+    case kFrameFillRecord: return FrameTile();
+    case kFrameEdgeBRecord: return FrameEdge(false);
+    case kFrameEdgeARecord: return FrameEdge(true);
+    case kListUpRecord: return Arrow(true, true);
+    case kListDownRecord: return Arrow(false, true);
+    case kListUpOffRecord: return Arrow(true, false);
+    case kListDownOffRecord: return Arrow(false, false);
+    case kDeadPortraitRecord: return DeadPortrait();
+    case kIntroPictureRecord: return IntroPicture();
     default: break;
   }
-  if (id >= 8300 && id <= 8309) return SchoolIcon((id - 8300) / 2, (id - 8300) % 2 == 1);
-  if (id >= 8220 && id <= 8280) return Portrait(id - 8220);
+  const int icon = id - kSchoolIconFirstRecord, portrait = id - kPortraitFirstRecord;
+  if (icon >= 0 && icon < kSchoolIconCount) return SchoolIcon(icon / 2, icon % 2 == 1);
+  if (portrait >= 0 && portrait < kPortraitCount) return Portrait(portrait);
   return ArtPicture();
 }
 
 std::vector<u16> InterfacePictureIds() {
-  std::vector<u16> ids = {4350, 4351, 4352, 7020, 7030, 7031, 7032};
-  for (u16 id = 8220; id <= 8280; ++id) ids.push_back(id);
-  for (u16 id = 8290; id <= 8293; ++id) ids.push_back(id);
-  for (u16 id = 8300; id <= 8309; ++id) ids.push_back(id);
-  ids.push_back(8410);
+  // The records the game reads that this stage draws: the rest of them
+  // (palettes, pad, font) are other stages' work.
+  std::vector<u16> ids;
+  for (const RecordRun& run : kRecordsTheGameReads)
+    for (u16 i = 0; i < run.count; ++i)
+      if (DrawInterfacePicture((u16)(run.first + i)).width > 0) ids.push_back((u16)(run.first + i));
+  std::sort(ids.begin(), ids.end());
   return ids;
 }
 

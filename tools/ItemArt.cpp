@@ -7,15 +7,14 @@
 #include "content/ItemCatalogue.h"
 #include "content/SpellTable.h"
 #include "platform/ColourVariant.h"
+#include "platform/RecordIds.h"
 #include "tools/DataBuilder.h"
 #include "tools/InterfaceArt.h"
 #include "tools/RemapArt.h"
 
 namespace {
 
-constexpr i32 kCell = 40;          // inventory pictures fill a grid cell
-constexpr u16 kFirstIcon = 8140;   // floor icons 8140..8168
-constexpr u16 kLastIcon = 8168;
+constexpr i32 kCell = 40;  // inventory pictures fill a grid cell
 
 // The pieces of art the item colours must leave alone: black and the
 // neutral grey row, which the cell backgrounds and outlines are drawn in.
@@ -898,12 +897,12 @@ std::vector<u8> ItemRemap(const PaletteColours& palette, const ColourRule& rule)
 }  // namespace
 
 ArtCanvas DrawItemArtPicture(u16 id) {
-  if (id >= 5200 && id <= 5293) {
+  if (id >= kItemPictureFirstRecord && id < kItemPictureFirstRecord + kItemPictureCount) {
     for (const ItemKindRow& row : kItemKindRows)
       if (row.inventoryImage == id) return InventoryPicture(row.id);
     return ArtCanvas();
   }
-  if (id >= kFirstIcon && id <= kLastIcon) {
+  if (id >= kPileIconFirstRecord && id < kPileIconFirstRecord + kPileIconCount) {
     ItemCatalogue& catalogue = RecordsCatalogue();
     for (u32 g = 1; g < ItemCatalogue::kIconGroupCount; ++g)
       if (catalogue.iconGroups[g].imageId == id) return FloorIcon(g);
@@ -918,7 +917,7 @@ std::vector<u16> ItemArtPictureIds() {
   std::set<u16> ids;
   for (const ItemKindRow& row : kItemKindRows) ids.insert(row.inventoryImage);
   for (const DollRecord& doll : DollRecords()) ids.insert(doll.id);
-  for (u16 id = kFirstIcon; id <= kLastIcon; ++id) ids.insert(id);
+  for (u16 i = 0; i < kPileIconCount; ++i) ids.insert((u16)(kPileIconFirstRecord + i));
   return std::vector<u16>(ids.begin(), ids.end());
 }
 

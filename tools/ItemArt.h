@@ -7,9 +7,9 @@
 class DataBuilder;
 
 // The item pictures drawn by code, by record id: the inventory pictures
-// 5200-5293 (40 x 40 with their own cell background), the paper-doll
-// pictures the kinds name (with the women's variants), and the floor icons
-// 8140-8168 of item piles. An id that is none of them gives an empty
+// (40 x 40 with their own cell background), the paper-doll pictures the
+// kinds name (with the women's variants), and the floor icons of item
+// piles. An id that is none of them gives an empty
 // canvas.
 ArtCanvas DrawItemArtPicture(u16 id);
 // Every picture id above, in id order.

@@ -11,8 +11,8 @@ ArtCanvas DrawMapObjectPicture(u16 id);
 
 // The data builder's map-object stage: adds every map-object picture and
 // the remap records (shading sets, colour variants, rain tables). Needs
-// the scramble pad (record 3001) in the builder. 0 with a message on
-// stderr when a picture is missing or cannot be added.
+// the scramble pad in the builder. 0 with a message on stderr when a
+// picture is missing or cannot be added.
 int AddMapObjectArt(DataBuilder& builder);
 
 // All the pictures on one sheet, labelled by position in id order, as a

@@ -3,12 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/RecordIds.h"
 #include "platform/RecordStream.h"
 #include "tools/DataBuilder.h"
-
-const GammaRecord kGammaRecords[kGammaRecordCount] = {
-    {80, 4821}, {90, 4820}, {110, 4822}, {120, 4823}, {130, 4824}, {140, 4825},
-};
 
 const u8 kFlatGreys[5] = {0x3f, 0x3e, 0x3b, 0x37, 0x33};
 
@@ -209,7 +206,7 @@ int AddPaletteRecords(DataBuilder& builder) {
   PaletteColours base = MakeBasePalette();
   if (!CheckBasePalette(base)) return 0;
   int ok = builder.Add(kBasePaletteRecord, EncodePaletteRecord(base), "base palette");
-  for (const GammaRecord& gamma : kGammaRecords)
+  for (const GammaPalette& gamma : kGammaPalettes)
     ok &= builder.Add(gamma.recordId, EncodePaletteRecord(MakeGammaPalette(base, gamma.percent)), "gamma palette");
   ok &= builder.Add(kAllGrayRecord, MakeGreyRemap(base, 1, 1), "remap allgray");
   ok &= builder.Add(kAllDarkGrayRecord, MakeGreyRemap(base, 1, 2), "remap alldarkgray");

@@ -15,19 +15,6 @@ struct PaletteColours {
   Rgb entries[256];
 };
 
-// Which palette record serves which display gamma (per cent). 100 is the
-// base palette itself.
-struct GammaRecord {
-  u32 percent;
-  u16 recordId;
-};
-
-constexpr u16 kBasePaletteRecord = 3000;
-constexpr u16 kAllGrayRecord = 3002;
-constexpr u16 kAllDarkGrayRecord = 3003;
-constexpr int kGammaRecordCount = 6;
-extern const GammaRecord kGammaRecords[kGammaRecordCount];
-
 // The indices the flat distance set paints every colour with, nearest view
 // depth first; they must be greys, lighter near, darker far.
 extern const u8 kFlatGreys[5];

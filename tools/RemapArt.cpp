@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "mapobjects/MapObjectRegistry.h"
+#include "platform/RecordIds.h"
 #include "tools/DataBuilder.h"
 
 namespace {
@@ -168,10 +169,10 @@ int AddRemapArt(DataBuilder& builder) {
                       what);
   }
   // Rain streaks lighten what they cross, the long near ones most.
-  const double strength[3] = {0.5, 0.38, 0.26};
-  for (int s = 0; s < 3; ++s) {
+  const double strength[kRainStreakCount] = {0.5, 0.38, 0.26};
+  for (int s = 0; s < kRainStreakCount; ++s) {
     std::snprintf(what, sizeof(what), "rain streak table %d", 5 - s);
-    ok &= builder.Add((u16)(5330 + s), MakeHazeRemap(palette, 1.0, {176, 190, 210}, strength[s]), what);
+    ok &= builder.Add((u16)(kRainStreakFirstRecord + s), MakeHazeRemap(palette, 1.0, {176, 190, 210}, strength[s]), what);
   }
   return ok;
 }

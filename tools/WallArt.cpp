@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/RecordIds.h"
 #include "tools/MapObjectArtParts.h"
 
 namespace {
@@ -538,7 +539,7 @@ ArtCanvas RoadSurface(bool forest) {
 // A road mask: palette black where the road or the ground shows, the
 // key elsewhere; a rounded corner that softens where roads meet.
 ArtCanvas RoadMask(u16 id) {
-  const int n = id - 8080;
+  const int n = id - kRoadMaskFirstRecord;
   int depth = n < 2 ? 0 : (n < 6 ? 1 : (n < 10 ? 2 : (n < 14 ? 3 : 4)));
   if (n >= 14) depth = n < 16 ? 1 : (n < 20 ? 2 : 3);
   const i32 w = depth == 0 ? 24 : (depth == 1 ? 16 : (depth == 2 ? 11 : 7));
@@ -573,6 +574,8 @@ ArtCanvas DrawWallFamily(u16 id) {
   WallStyle style;
   for (u16 base : {7150, 7160, 7733, 7900, 7910, 7920, 7770})
     if (id >= base && id < base + 6 && WallKind(base, style)) return WallPicture(style, id - base);
+  if (id >= kTorchFlameFirstRecord && id < kTorchFlameFirstRecord + kTorchFlameCount)
+    return TorchFlame(id - kTorchFlameFirstRecord);
   switch (id) {
     case 7270: return BrickDoorFace(kBlueBricks);
     case 7271: return Doorway(kBlueBricks);
@@ -582,23 +585,19 @@ ArtCanvas DrawWallFamily(u16 id) {
     case 7291: return Doorway(kBrownBricks);
     case 7740: return BrickDoorFace(kGreenBricks);
     case 7741: return Doorway(kGreenBricks);
-    case 7266:
-    case 7267:
-    case 7268:
-    case 7269: return TorchFlame(id - 7266);
     case 7260:
     case 7261:
     case 7262:
     case 7263:
     case 7742: return DoorLeaf(id);
-    case 7860: return WallSwitch(kBlueBricks, false);
-    case 7861: return WallSwitch(kBlueBricks, true);
-    case 7870: return WallSwitch(kBrownBricks, false);
-    case 7871: return WallSwitch(kBrownBricks, true);
-    case 7880: return WallSwitch(kGranular, false);
-    case 7881: return WallSwitch(kGranular, true);
-    case 7760: return WallSwitch(kGreenBricks, false);
-    case 7761: return WallSwitch(kGreenBricks, true);
+    case kBlueBrickSwitchRecord: return WallSwitch(kBlueBricks, false);
+    case kBlueBrickSwitchRecord + 1: return WallSwitch(kBlueBricks, true);
+    case kBrownBrickSwitchRecord: return WallSwitch(kBrownBricks, false);
+    case kBrownBrickSwitchRecord + 1: return WallSwitch(kBrownBricks, true);
+    case kGranularSwitchRecord: return WallSwitch(kGranular, false);
+    case kGranularSwitchRecord + 1: return WallSwitch(kGranular, true);
+    case kGreenBrickSwitchRecord: return WallSwitch(kGreenBricks, false);
+    case kGreenBrickSwitchRecord + 1: return WallSwitch(kGreenBricks, true);
     case 7320: return DungeonBackdrop(kMatStone, 1);
     case 7325: return DungeonBackdrop(kMatMoss, 2);
     case 7750: return DungeonBackdrop(kMatLeather, 3);
@@ -610,6 +609,6 @@ ArtCanvas DrawWallFamily(u16 id) {
     case 7332: return RoadSurface(true);
     default: break;
   }
-  if (id >= 8080 && id <= 8100) return RoadMask(id);
+  if (id >= kRoadMaskFirstRecord && id < kRoadMaskFirstRecord + kRoadMaskCount) return RoadMask(id);
   return ArtCanvas();
 }

@@ -16,6 +16,7 @@
 #include "mapobjects/MapObjectKinds.h"
 #include "platform/Blob.h"
 #include "platform/PalmDatabase.h"
+#include "platform/RecordIds.h"
 #include "platform/RecordStream.h"
 #include "platform/TextHelpers.h"
 #include "tools/DataBuilder.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-const u16 kScramblePadRecord = 3001;
 const u16 kFirstMapBase = 100;
 // Six records per map, and room for four more each as maps grow.
 const u16 kMapBaseStep = 10;

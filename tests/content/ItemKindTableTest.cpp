@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ItemTestGame.h"
+#include "platform/RecordIds.h"
 
 namespace {
 
@@ -132,8 +133,8 @@ TEST_F(ItemKindTableTest, EveryKindFollowsTheGroupPatterns) {
     EXPECT_LE(k->iconGroup, 29);
     EXPECT_GE(k->variantCount, 1u);
     EXPECT_TRUE(inventory.insert(k->inventoryImageId).second);
-    EXPECT_GE(k->inventoryImageId, 5200u);
-    EXPECT_LE(k->inventoryImageId, 5293u);
+    EXPECT_GE(k->inventoryImageId, (u32)kItemPictureFirstRecord);
+    EXPECT_LT(k->inventoryImageId, (u32)kItemPictureFirstRecord + kItemPictureCount);
     // Sort keys by their runs.
     u32 sort = id <= 16 ? id + 10 : id <= 54 ? id + 13 : id <= 72 ? id + 15 : id <= 84 ? id + 17 : 0;
     if (id == 88 || id == 89) sort = id;
@@ -150,9 +151,10 @@ TEST_F(ItemKindTableTest, EveryKindFollowsTheGroupPatterns) {
     else EXPECT_GE(k->slot, 14);
     // Worn kinds have pictures and paper dolls; goods have no combat values.
     if (slot && slot != 13 && slot < 10) {
-      EXPECT_GE(k->dollImageId, 6300u);
-      EXPECT_LE(k->dollImageId, 6402u);
-      if ((k->flags & kItemArmour) && !(k->flags & (kItemOneDoll | kItemFemaleOnly))) EXPECT_LE(k->dollImageId + 1, 6402u);
+      const u32 dollEnd = (u32)kDollPictureFirstRecord + kDollPictureCount;
+      EXPECT_GE(k->dollImageId, (u32)kDollPictureFirstRecord);
+      EXPECT_LT(k->dollImageId, dollEnd);
+      if ((k->flags & kItemArmour) && !(k->flags & (kItemOneDoll | kItemFemaleOnly))) EXPECT_LT(k->dollImageId + 1, dollEnd);
     } else {
       EXPECT_EQ(k->dollImageId, 0u);
     }

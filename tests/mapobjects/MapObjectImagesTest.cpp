@@ -11,6 +11,7 @@
 #include "platform/Blob.h"
 #include "platform/FileSystem.h"
 #include "platform/PalmDatabase.h"
+#include "platform/RecordIds.h"
 
 namespace {
 
@@ -33,8 +34,11 @@ TEST(MapObjectImageRecords, ListEveryPictureOnceAndNoneForIdZero) {
   }
   // A wall kind's six pictures and its switch; a brick door's torches, handle
   // and lock; the night pictures of option-1 windows and the city backdrop.
-  for (u16 id : {7900, 7905, 7860, 7861, 7266, 7269, 7301, 7310, 7173, 7175, 7323, 8080, 8100, 7940, 7530, 7660})
-    EXPECT_TRUE(ids.count(id)) << id;
+  const u16 expected[] = {7900, 7905, kBlueBrickSwitchRecord, kBlueBrickSwitchRecord + 1, kTorchFlameFirstRecord,
+                          kTorchFlameFirstRecord + kTorchFlameCount - 1, 7301, 7310, 7173, 7175, 7323,
+                          kRoadMaskFirstRecord, kRoadMaskFirstRecord + kRoadMaskCount - 1, kTeleportSparkleRecord,
+                          kPoolSparkleRecord, kRuneTrapSparkleRecord};
+  for (u16 id : expected) EXPECT_TRUE(ids.count(id)) << id;
   // The prisoner (options 1) has its front only; a window without option 1
   // no night pictures.
   EXPECT_FALSE(ids.count(7222));
@@ -47,7 +51,8 @@ TEST(MapObjectImageRecords, ListTheRegistrysRemapRecords) {
   EXPECT_EQ(ids.size(), 7u * 5 + 172 + 3);
   std::set<u16> unique(ids.begin(), ids.end());
   EXPECT_EQ(unique.size(), ids.size());
-  for (u16 id : {5300, 5339, 4870, 5750, 5330, 5332}) EXPECT_TRUE(unique.count(id)) << id;
+  const u16 expected[] = {5300, 5339, 4870, 5750, kRainStreakFirstRecord, kRainStreakFirstRecord + kRainStreakCount - 1};
+  for (u16 id : expected) EXPECT_TRUE(unique.count(id)) << id;
 }
 
 // The art of the map-object kinds comes with its own drawing stage of the

@@ -11,6 +11,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
+#include "platform/RecordIds.h"
 #include "support/GoldenFrame.h"
 
 namespace {
@@ -38,7 +39,7 @@ class CanvasDrawingTest : public ::testing::Test {
   static void Reset(Canvas& c) {
     if (!c.frameBuffer) {
       c.Init(nullptr);
-      c.Create(3000);
+      c.Create(kBasePaletteRecord);
       golden::UseTestPalette(c);
     }
     c.Clear(Index(kBackground));

@@ -7,6 +7,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
+#include "platform/RecordIds.h"
 #include "support/GoldenFrame.h"
 
 namespace {
@@ -65,7 +66,7 @@ class CanvasGoldenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     canvas.Init(nullptr);
-    canvas.Create(3000);
+    canvas.Create(kBasePaletteRecord);
     golden::UseTestPalette(canvas);
     canvas.Clear(Colour(0, 0, 1));
   }

@@ -14,6 +14,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PalmDatabase.h"
 #include "platform/PalmDatabaseWriter.h"
+#include "platform/RecordIds.h"
 #include "platform/RemapSet.h"
 #include "support/GoldenFrame.h"
 #include "support/TempDir.h"
@@ -58,8 +59,6 @@ std::vector<u8> PaletteRecord(const std::vector<u8>& palette) {
   return record;
 }
 
-const u16 kPaletteIds[] = {3000, 4820, 4821, 4822, 4823, 4824, 4825};
-
 class CanvasCoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -76,7 +75,9 @@ class CanvasCoreTest : public ::testing::Test {
 
   void AddRecord(u16 id, const std::vector<u8>& bytes) { writer.AddRecord(id, bytes.data(), (u32)bytes.size()); }
   void AddAllPalettes() {
-    for (u16 id : kPaletteIds) AddRecord(id, PaletteRecord(PaletteFor(id)));
+    AddRecord(kBasePaletteRecord, PaletteRecord(PaletteFor(kBasePaletteRecord)));
+    for (const GammaPalette& gamma : kGammaPalettes)
+      AddRecord(gamma.recordId, PaletteRecord(PaletteFor(gamma.recordId)));
   }
   // Writes the database, opens it as the game's data and creates the Canvas.
   void CreateCanvas() {
@@ -87,7 +88,7 @@ class CanvasCoreTest : public ::testing::Test {
     ASSERT_EQ(1, game.data->Open(path.c_str()));
     canvas = new Canvas;
     canvas->Init(&game);
-    canvas->Create(3000);
+    canvas->Create(kBasePaletteRecord);
   }
   std::vector<u8> Current() const { return std::vector<u8>(canvas->currentPalette, canvas->currentPalette + 768); }
   std::vector<u8> Base() const { return std::vector<u8>(&canvas->basePalette.entries[0][0], &canvas->basePalette.entries[0][0] + 768); }
@@ -99,13 +100,14 @@ class CanvasCoreTest : public ::testing::Test {
   Canvas* canvas = nullptr;
 };
 
-TEST_F(CanvasCoreTest, GammaSettingChoosesThePaletteRecordAndTheBaseStaysRecord3000) {
+TEST_F(CanvasCoreTest, GammaSettingChoosesThePaletteRecordAndTheBaseStaysTheBasePalette) {
   struct Case {
     u32 gamma;
     u16 record;
   };
-  const Case cases[] = {{80, 4821}, {90, 4820}, {100, 3000}, {110, 4822}, {120, 4823},
-                        {130, 4824}, {140, 4825}, {70, 3000}, {0, 3000}};
+  // Each gamma of the catalogue its own record; any other the base palette.
+  std::vector<Case> cases = {{100, kBasePaletteRecord}, {70, kBasePaletteRecord}, {0, kBasePaletteRecord}};
+  for (const GammaPalette& gamma : kGammaPalettes) cases.push_back({gamma.percent, gamma.recordId});
   AddAllPalettes();
   CreateCanvas();
   const u8 black = canvas->NearestColour(0, 0, 0);
@@ -114,7 +116,7 @@ TEST_F(CanvasCoreTest, GammaSettingChoosesThePaletteRecordAndTheBaseStaysRecord3
     game.settings.gamma = c.gamma;
     canvas->ApplyGamma();
     EXPECT_EQ(PaletteFor(c.record), Current());
-    EXPECT_EQ(PaletteFor(3000), Base());
+    EXPECT_EQ(PaletteFor(kBasePaletteRecord), Base());
     EXPECT_EQ(black, canvas->NearestColour(0, 0, 0));
   }
 }
@@ -124,14 +126,15 @@ TEST_F(CanvasCoreTest, CreateTakesTheGammaPaletteAndFindsTheInkIndicesInTheBase)
   base[5 * 3] = base[5 * 3 + 1] = base[5 * 3 + 2] = 0;
   base[9 * 3] = base[9 * 3 + 1] = base[9 * 3 + 2] = 83;
   base[200 * 3] = base[200 * 3 + 1] = base[200 * 3 + 2] = 171;
-  AddRecord(3000, PaletteRecord(base));
-  AddRecord(4825, PaletteRecord(PaletteFor(4825)));
+  AddRecord(kBasePaletteRecord, PaletteRecord(base));
+  const u16 gamma140 = Canvas::GammaRecord(140);
+  AddRecord(gamma140, PaletteRecord(PaletteFor(gamma140)));
   game.settings.gamma = 140;
   CreateCanvas();
   EXPECT_EQ(5, canvas->blackIndex);
   EXPECT_EQ(9, canvas->grey83Index);
   EXPECT_EQ(200, canvas->grey171Index);
-  EXPECT_EQ(PaletteFor(4825), Current());
+  EXPECT_EQ(PaletteFor(gamma140), Current());
   EXPECT_EQ(1u, canvas->created);
   EXPECT_EQ(0u, canvas->changed);
 }
@@ -139,19 +142,20 @@ TEST_F(CanvasCoreTest, CreateTakesTheGammaPaletteAndFindsTheInkIndicesInTheBase)
 // A palette record must hold all 1048 bytes: a shorter one is not read
 // at all, so nothing past its end is touched and the palette in force stays.
 TEST_F(CanvasCoreTest, ShortOrMissingPaletteRecordKeepsThePreviousPalette) {
-  AddRecord(3000, PaletteRecord(PaletteFor(3000)));
-  std::vector<u8> shortRecord = PaletteRecord(PaletteFor(4822));
+  AddRecord(kBasePaletteRecord, PaletteRecord(PaletteFor(kBasePaletteRecord)));
+  const u16 gamma110 = Canvas::GammaRecord(110);
+  std::vector<u8> shortRecord = PaletteRecord(PaletteFor(gamma110));
   shortRecord.resize(1040);  // records read back a few bytes longer than written
-  AddRecord(4822, shortRecord);
+  AddRecord(gamma110, shortRecord);
   CreateCanvas();
   game.settings.gamma = 110;  // the short record
   canvas->ApplyGamma();
-  EXPECT_EQ(PaletteFor(3000), Current());
+  EXPECT_EQ(PaletteFor(kBasePaletteRecord), Current());
   game.settings.gamma = 120;  // no record at all
   canvas->ApplyGamma();
-  EXPECT_EQ(PaletteFor(3000), Current());
+  EXPECT_EQ(PaletteFor(kBasePaletteRecord), Current());
 
-  canvas->LoadBasePalette(4822);  // the base too stays empty, not half read
+  canvas->LoadBasePalette(gamma110);  // the base too stays empty, not half read
   EXPECT_EQ(std::vector<u8>(768, 0), Base());
 }
 
@@ -201,7 +205,7 @@ TEST_F(CanvasCoreTest, PresentConvertsThroughTheRgb565LookupOnlyWhenChanged) {
   for (int i = 0; i < 768; ++i) palette[i] = (u8)(i * 37 + i / 3);
   const u8 probe[][3] = {{0, 0, 0}, {255, 255, 255}, {0xF8, 0, 0}, {0x07, 0x03, 0xFF}, {0x12, 0x34, 0x56}};
   for (int i = 0; i < 5; ++i) std::memcpy(&palette[(i * 60) * 3], probe[i], 3);
-  AddRecord(3000, PaletteRecord(palette));
+  AddRecord(kBasePaletteRecord, PaletteRecord(palette));
 
   // Before Create nothing is shown.
   Canvas early;
@@ -253,7 +257,7 @@ TEST(CanvasPresentPathTest, EveryPathShowsThePlainLookupsPixels) {
   kit::SetCurrent(&backend);
   Canvas canvas;
   canvas.Init(nullptr);
-  canvas.Create(3000);  // no data: the palette is set below
+  canvas.Create(kBasePaletteRecord);  // no data: the palette is set below
   for (int i = 0; i < Canvas::kPixelCount; ++i) canvas.frameBuffer[i] = (u8)(i * 7 + i / 256);
   auto presented = [&] {
     canvas.changed = 1;
@@ -372,7 +376,7 @@ TEST(RemapSetTest, IdentityAndFlatSets) {
 TEST(ShadeColoursTest, MixesEachColourPairOnceAndRemembersItByIndex) {
   Canvas canvas;
   canvas.Init(nullptr);
-  canvas.Create(3000);
+  canvas.Create(kBasePaletteRecord);
   golden::UseTestPalette(canvas);
   const ColourValue white = MakeColourValue(255, 255, 255, 215);
   const ColourValue black = MakeColourValue(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "platform/Blob.h"
 #include "platform/PalmDatabase.h"
 #include "platform/Palette.h"
+#include "platform/RecordIds.h"
 #include "tools/DataBuilder.h"
 #include "tools/GameData.h"
 #include "tools/PaletteBuilder.h"
@@ -63,8 +64,9 @@ TEST_F(BuiltGameData, HoldsTheRecordsOfThisStageAsTheBuilderMakesThem) {
     u16 id;
     u32 bytes;
   };
-  const Size sizes[] = {{3000, 1048}, {3001, 1000}, {3002, 256}, {3003, 256}, {4820, 1048}, {4821, 1048},
-                        {4822, 1048}, {4823, 1048}, {4824, 1048}, {4825, 1048}};
+  std::vector<Size> sizes = {{kBasePaletteRecord, 1048}, {kScramblePadRecord, 1000}, {kAllGrayRecord, 256},
+                             {kAllDarkGrayRecord, 256}};
+  for (const GammaPalette& gamma : kGammaPalettes) sizes.push_back({gamma.recordId, 1048});
   for (const Size& size : sizes) {
     SCOPED_TRACE(size.id);
     std::vector<u8> bytes = Record(size.id);
@@ -78,8 +80,20 @@ TEST_F(BuiltGameData, HoldsTheRecordsOfThisStageAsTheBuilderMakesThem) {
   }
 }
 
+// The catalogue's list walked over the written file: the builder refuses
+// to write one without them, this reads them back as the game would.
+TEST_F(BuiltGameData, HoldsEveryRecordTheGameReads) {
+  for (const RecordRun& run : kRecordsTheGameReads) {
+    for (u16 i = 0; i < run.count; ++i) {
+      Blob* blob = database.GetRecord((u16)(run.first + i));
+      EXPECT_NE(blob, nullptr) << run.first + i << " " << run.what;
+      delete blob;
+    }
+  }
+}
+
 TEST_F(BuiltGameData, BasePaletteServesTheGamesColours) {
-  PaletteColours colours = PaletteOf(3000);
+  PaletteColours colours = PaletteOf(kBasePaletteRecord);
   Palette palette = AsPalette(colours);
   // The greys the Canvas and the text shading look for exist exactly once.
   for (int level : {0, 83, 171, 255}) {
@@ -112,16 +126,11 @@ TEST_F(BuiltGameData, BasePaletteServesTheGamesColours) {
 }
 
 TEST_F(BuiltGameData, GammaVariantsFollowTheirCurve) {
-  PaletteColours base = PaletteOf(3000);
-  struct Variant {
-    u16 id;
-    u32 percent;
-  };
-  const Variant variants[] = {{4821, 80}, {4820, 90}, {4822, 110}, {4823, 120}, {4824, 130}, {4825, 140}};
+  PaletteColours base = PaletteOf(kBasePaletteRecord);
   int previousMid = -1;
-  for (const Variant& v : variants) {
-    SCOPED_TRACE(v.id);
-    PaletteColours gamma = PaletteOf(v.id);
+  for (const GammaPalette& v : kGammaPalettes) {
+    SCOPED_TRACE(v.recordId);
+    PaletteColours gamma = PaletteOf(v.recordId);
     PaletteColours expected = MakeGammaPalette(base, v.percent);
     EXPECT_EQ(memcmp(&gamma, &expected, sizeof(gamma)), 0);
     EXPECT_EQ(gamma.entries[0].r, 0);  // black and white stay
@@ -140,8 +149,8 @@ TEST_F(BuiltGameData, GammaVariantsFollowTheirCurve) {
 }
 
 TEST_F(BuiltGameData, GreyRemapsGiveGreysOnly) {
-  PaletteColours colours = PaletteOf(3000);
-  std::vector<u8> gray = Record(3002), darkGray = Record(3003);
+  PaletteColours colours = PaletteOf(kBasePaletteRecord);
+  std::vector<u8> gray = Record(kAllGrayRecord), darkGray = Record(kAllDarkGrayRecord);
   ASSERT_GE(gray.size(), 256u);
   ASSERT_GE(darkGray.size(), 256u);
   for (int i = 0; i < 256; ++i) {
@@ -161,11 +170,24 @@ TEST_F(BuiltGameData, GreyRemapsGiveGreysOnly) {
 
 TEST(DataBuilderTest, RefusesASecondRecordUnderOneId) {
   DataBuilder builder;
-  EXPECT_EQ(builder.Add(3000, {1, 2}, "first"), 1);
-  EXPECT_EQ(builder.Add(3000, {3}, "second"), 0);
-  ASSERT_NE(builder.Find(3000), nullptr);
-  EXPECT_EQ(*builder.Find(3000), (std::vector<u8>{1, 2}));
+  EXPECT_EQ(builder.Add(kBasePaletteRecord, {1, 2}, "first"), 1);
+  EXPECT_EQ(builder.Add(kBasePaletteRecord, {3}, "second"), 0);
+  ASSERT_NE(builder.Find(kBasePaletteRecord), nullptr);
+  EXPECT_EQ(*builder.Find(kBasePaletteRecord), (std::vector<u8>{1, 2}));
   EXPECT_EQ(builder.Count(), 1u);
+}
+
+// A record of the catalogue's list that no stage wrote stops the build; the
+// last of a run counts as much as the first.
+TEST(DataBuilderTest, RefusesGameDataWithoutARecordTheGameReads) {
+  const u16 left = (u16)(kPortraitFirstRecord + kPortraitCount - 1);
+  DataBuilder builder;
+  for (const RecordRun& run : kRecordsTheGameReads)
+    for (u16 i = 0; i < run.count; ++i)
+      if (run.first + i != left) builder.Add((u16)(run.first + i), {1}, run.what);
+  EXPECT_EQ(HoldsTheRecordsTheGameReads(builder), 0);
+  builder.Add(left, {1}, "the last portrait");
+  EXPECT_EQ(HoldsTheRecordsTheGameReads(builder), 1);
 }
 
 TEST(DataBuilderTest, ListPrintsEveryRecordWithItsKind) {

@@ -15,6 +15,7 @@
 #include "platform/ImageLoader.h"
 #include "platform/LzwDecoder.h"
 #include "platform/Palette.h"
+#include "platform/RecordIds.h"
 #include "support/LzwTestStream.h"
 #include "tools/DataBuilder.h"
 #include "tools/FontStripBuilder.h"
@@ -27,7 +28,7 @@ class InterfaceData : public ::testing::Test {
   static void SetUpTestSuite() {
     builder = new DataBuilder;
     pad = new std::vector<u8>(TestScramblePad());
-    builder->Add(3001, *pad, "scramble pad");
+    builder->Add(kScramblePadRecord, *pad, "scramble pad");
     fontsAdded = AddFontRecords(*builder);
     artAdded = AddInterfaceArt(*builder);
   }
@@ -166,24 +167,26 @@ TEST_F(InterfaceData, PicturesHaveTheirSizesAndShowSomething) {
     u16 id;
     i32 minWidth, minHeight;
   };
-  const Size sizes[] = {{7030, 176, 200}, {7031, 100, 14}, {7032, 176, 14}, {4351, 176, 226},
-                        {4352, 176, 226}, {4350, 8, 8},    {8290, 15, 12},  {8410, 36, 36}};
+  const Size sizes[] = {{kSoftKeyLeftRecord, 176, 200}, {kSoftKeyCentreRecord, 100, 14},
+                        {kSoftKeyRightRecord, 176, 14}, {kFrameEdgeBRecord, 176, 226},
+                        {kFrameEdgeARecord, 176, 226},  {kFrameFillRecord, 8, 8},
+                        {kListUpRecord, 15, 12},        {kDeadPortraitRecord, 36, 36}};
   for (const Size& s : sizes) {
     std::unique_ptr<Image> image = Load(s.id);
     ASSERT_NE(image, nullptr) << s.id;
     EXPECT_GE(image->width, s.minWidth) << s.id;
     EXPECT_GE(image->height, s.minHeight) << s.id;
   }
-  // 61 different faces of 36 x 36.
+  // Every portrait a different face of 36 x 36.
   std::set<std::vector<u8>> faces;
-  for (u16 id = 8220; id <= 8280; ++id) {
+  for (u16 id = kPortraitFirstRecord; id < kPortraitFirstRecord + kPortraitCount; ++id) {
     std::unique_ptr<Image> face = Load(id);
     ASSERT_NE(face, nullptr) << id;
     ASSERT_EQ(face->width, 36);
     ASSERT_EQ(face->height, 36);
     faces.insert(std::vector<u8>(face->pixels, face->pixels + 36 * 36));
   }
-  EXPECT_EQ(faces.size(), 61u);
+  EXPECT_EQ(faces.size(), (size_t)kPortraitCount);
   // Each picture uses more than a couple of colours (no plain boxes), and
   // every school icon differs from its selected form.
   for (u16 id : InterfacePictureIds()) {
@@ -192,7 +195,7 @@ TEST_F(InterfaceData, PicturesHaveTheirSizesAndShowSomething) {
     std::set<u8> colours(image->pixels, image->pixels + image->width * image->height);
     EXPECT_GE(colours.size(), 3u) << id;
   }
-  for (u16 id = 8300; id < 8310; id += 2) {
+  for (u16 id = kSchoolIconFirstRecord; id < kSchoolIconFirstRecord + kSchoolIconCount; id += 2) {
     std::unique_ptr<Image> normal = Load(id), selected = Load(id + 1);
     EXPECT_NE(std::vector<u8>(normal->pixels, normal->pixels + normal->width * normal->height),
               std::vector<u8>(selected->pixels, selected->pixels + selected->width * selected->height));

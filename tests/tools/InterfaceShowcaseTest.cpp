@@ -16,6 +16,7 @@
 #include "platform/ListBox.h"
 #include "platform/LzwDecoder.h"
 #include "platform/MenuList.h"
+#include "platform/RecordIds.h"
 #include "platform/TextInputDialog.h"
 #include "support/LzwTestStream.h"
 #include "support/TextTestGame.h"
@@ -30,7 +31,7 @@ TEST(InterfaceShowcase, DrawsEveryGlyphAndWidget) {
   if (!path || !*path) GTEST_SKIP() << "VARNOK_SHOWCASE_PNG not set";
   DataBuilder builder;
   const std::vector<u8> pad = TestScramblePad();
-  builder.Add(3001, pad, "pad");
+  builder.Add(kScramblePadRecord, pad, "pad");
   ASSERT_TRUE(AddFontRecords(builder));
   ASSERT_TRUE(AddInterfaceArt(builder));
   LzwDecoder decoder;
@@ -61,7 +62,9 @@ TEST(InterfaceShowcase, DrawsEveryGlyphAndWidget) {
   Image** shared[] = {&game.listUp,    &game.listDown,     &game.listUpOff,   &game.listDownOff,
                       &game.frameFill, &game.frameEdgeA,   &game.frameEdgeB,  &game.softKeyLeft,
                       &game.softKeyRight, &game.softKeyCentre};
-  const u16 ids[] = {8290, 8291, 8292, 8293, 4350, 4352, 4351, 7030, 7032, 7031};
+  const u16 ids[] = {kListUpRecord,     kListDownRecord,   kListUpOffRecord,   kListDownOffRecord,
+                     kFrameFillRecord,  kFrameEdgeARecord, kFrameEdgeBRecord,  kSoftKeyLeftRecord,
+                     kSoftKeyRightRecord, kSoftKeyCentreRecord};
   for (int i = 0; i < 10; ++i) {
     delete *shared[i];
     *shared[i] = load(ids[i]);
@@ -102,7 +105,7 @@ TEST(InterfaceShowcase, DrawsEveryGlyphAndWidget) {
   input.cursorVisible = 1;
   input.Draw();
 
-  Image* face = load(8227);
+  Image* face = load(kPortraitFirstRecord + 7);
   canvas.Blit(face, 140, 150, 0);
   delete face;
   game.DrawSoftKeyBar();

@@ -14,10 +14,12 @@
 #include "platform/Blob.h"
 #include "platform/PalmDatabase.h"
 #include "platform/RandomGenerator.h"
+#include "platform/RecordIds.h"
 #include "platform/RecordStream.h"
 #include "platform/TextHelpers.h"
 #include "tools/DataBuilder.h"
 #include "tools/ScriptStage.h"
+#include "tools/WorldBuilder.h"
 
 namespace {
 
@@ -108,11 +110,11 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
   PalmDatabase data;
   data.Init(game);
   ASSERT_TRUE(data.Open((std::string(VARNOK_BIN_DIR) + "/VarnokData.pdb").c_str()));
-  game->scrambleTable = data.GetRecord(3001);
+  game->scrambleTable = data.GetRecord(kScramblePadRecord);
   PalmDatabase world;
   world.Init(game);
   ASSERT_TRUE(world.Open((std::string(VARNOK_BIN_DIR) + "/Varnok.pdb").c_str()));
-  Blob* header = world.GetRecord(10000);
+  Blob* header = world.GetRecord(kWorldHeaderRecord);
   ASSERT_NE(header, nullptr);
   const i32 format = header->data[3];
   delete header;

@@ -1,0 +1,262 @@
+#pragma once
+#include "platform/Types.h"
+
+// The catalogue of the game-data records (the database VarnokData) the
+// program reads, grouped by what they serve. The game loads a record by its
+// name here, the data builder writes it under the same name, and the checks
+// that every record the game reads is built walk the lists at the end, so
+// an id is written once, in this file.
+//
+// Where a table of the game names many ids one by one (the item kinds, the
+// map-object kinds, the colour variants), that table stays the single
+// place: this file says where it is and which records it covers, and the
+// builder and the tests walk the table itself.
+//
+// A run of ids is named by its first id and its count; a record computed
+// from a base is base + offset, never a second literal.
+
+// --- Palettes and pads --------------------------------------------------
+
+constexpr u16 kBasePaletteRecord = 3000;  // the palette at gamma 100%
+constexpr u16 kScramblePadRecord = 3001;  // 1000 bytes: the picture and text key
+constexpr u16 kAllGrayRecord = 3002;      // remap "allgray": every colour to its grey
+constexpr u16 kAllDarkGrayRecord = 3003;  // remap "alldarkgray": the same, darker
+
+// The display gamma's palettes, six records from 4820. The 80% and 90%
+// palettes are stored the other way round.
+constexpr u16 kGammaPaletteFirstRecord = 4820;
+constexpr u16 kGammaPaletteCount = 6;
+struct GammaPalette {
+  u32 percent;
+  u16 recordId;
+};
+inline constexpr GammaPalette kGammaPalettes[kGammaPaletteCount] = {
+    {80, kGammaPaletteFirstRecord + 1},  {90, kGammaPaletteFirstRecord + 0},  {110, kGammaPaletteFirstRecord + 2},
+    {120, kGammaPaletteFirstRecord + 3}, {130, kGammaPaletteFirstRecord + 4}, {140, kGammaPaletteFirstRecord + 5},
+};
+
+// --- Interface ----------------------------------------------------------
+
+constexpr u16 kMediumFontRecord = 7004;    // the medium font's glyph strip
+constexpr u16 kIntroPictureRecord = 7020;  // title, intro pages and the loading screen
+constexpr u16 kSoftKeyLeftRecord = 7030;   // the soft-key bar's pieces
+constexpr u16 kSoftKeyCentreRecord = 7031;
+constexpr u16 kSoftKeyRightRecord = 7032;
+constexpr u16 kFrameFillRecord = 4350;   // the box frame's tile
+constexpr u16 kFrameEdgeBRecord = 4351;  // its left and right edges
+constexpr u16 kFrameEdgeARecord = 4352;  // its top and bottom edges
+constexpr u16 kListUpRecord = 8290;      // list arrows, then the same greyed out
+constexpr u16 kListDownRecord = 8291;
+constexpr u16 kListUpOffRecord = 8292;
+constexpr u16 kListDownOffRecord = 8293;
+// The five magic schools' icons, each school's plain icon followed by its
+// selected one.
+constexpr u16 kSchoolIconFirstRecord = 8300;
+constexpr u16 kSchoolIconCount = 10;
+
+// --- Portraits ----------------------------------------------------------
+
+// Portrait n (from 1) is record kPortraitFirstRecord + n - 1.
+constexpr u16 kPortraitFirstRecord = 8220;
+constexpr u16 kPortraitCount = 61;
+constexpr u16 kDeadPortraitRecord = 8410;  // shown for a dead party member
+
+// --- Items --------------------------------------------------------------
+
+// Named one by one in the item kind table (content/ItemKindTable.cpp): an
+// inventory picture per kind, and the paper-doll pictures of the worn kinds
+// (a woman's picture, where a kind has one, right after the man's).
+constexpr u16 kItemPictureFirstRecord = 5200;
+constexpr u16 kItemPictureCount = 94;
+constexpr u16 kDollPictureFirstRecord = 6300;
+constexpr u16 kDollPictureCount = 103;
+// Named one by one in content/ItemCatalogue.cpp: the floor icons of item
+// piles (one per icon group) and the item colour remaps 6500-6614.
+constexpr u16 kPileIconFirstRecord = 8140;
+constexpr u16 kPileIconCount = 29;
+
+// --- Map objects --------------------------------------------------------
+
+// The kinds' pictures are named one by one in the kind table
+// (mapobjects/MapObjectKinds.cpp, 7090-7940), each followed by the records
+// its class takes; the remaps in mapobjects/MapObjectRegistry.cpp: the
+// shading sets of five records from 5300 and the colour variants 4710-4870
+// and 5500-5907. The brick doors' handle and lock are the small lever's and
+// the keyhole's pictures. mapobjects/MapObjectImageRecords lists them all.
+// The records below are the ones no kind has as its own picture.
+constexpr u16 kTorchFlameFirstRecord = 7266;  // a brick door's torch, four frames
+constexpr u16 kTorchFlameCount = 4;
+constexpr u16 kHole01CoverRecord = 7365;
+constexpr u16 kHole03CoverRecord = 7366;
+constexpr u16 kFruitRecord = 7375;            // on the fruit bush
+constexpr u16 kPoolSparkleRecord = 7530;      // over the magic pool
+constexpr u16 kRuneTrapSparkleRecord = 7660;  // over the rune trap
+constexpr u16 kTeleportSparkleRecord = 7940;  // teleports and walls of force
+// Wall switches, each off and then on (+1), of the blue, brown and granular
+// bricks and of the green bricks.
+constexpr u16 kBlueBrickSwitchRecord = 7860;
+constexpr u16 kBrownBrickSwitchRecord = 7870;
+constexpr u16 kGranularSwitchRecord = 7880;
+constexpr u16 kGreenBrickSwitchRecord = 7760;
+constexpr u16 kRoadMaskFirstRecord = 8080;  // the road edges' masks
+constexpr u16 kRoadMaskCount = 21;
+constexpr u16 kRainStreakFirstRecord = 5330;  // the rain's three streak remaps
+constexpr u16 kRainStreakCount = 3;
+
+// --- Monsters -----------------------------------------------------------
+
+// None read yet: the monster pictures and colour remaps come with the
+// monster catalogue.
+
+// --- Spell effects ------------------------------------------------------
+
+// The spell colour remaps 4340-4347 and 4860-4863 are named one by one in
+// the spell table (content/SpellTable.cpp); monsters share them by name.
+// The effect pictures come with the spells' drawing.
+
+// --- Sounds -------------------------------------------------------------
+
+// The 66 sound slots every subsystem plays through the adventure screen. A
+// sound is named by its slot and loaded from its record; slots and record
+// ids do not run in step (slots 12-17, 30-34, 44-45), so the table binds.
+// The sound records themselves are not built yet: they join the checks
+// once they are.
+enum AdventureSound : u8 {
+  kSoundDoorEnter,
+  kSoundDoorClosed,
+  kSoundDungeonDoorClose,
+  kSoundDungeonDoorSlide,
+  kSoundDungeonDoorKey,
+  kSoundMessage,
+  kSoundMoney,
+  kSoundPotion,
+  kSoundWell,
+  kSoundFloorButtonDown,
+  kSoundFloorButtonUp,
+  kSoundLever,
+  kSoundMagicHappen,
+  kSoundFall,
+  kSoundWear,
+  kSoundUnwear,
+  kSoundSleep,
+  kSoundEat,
+  kSoundButtonOn,
+  kSoundButtonOff,
+  kSoundSpearTrap,
+  kSoundLevelAdvance,
+  kSoundStairUp,
+  kSoundStairDown,
+  kSoundDieMan,
+  kSoundDieWoman,
+  kSoundClick,
+  kSoundStepNature,
+  kSoundStepGround,
+  kSoundStepRock,
+  kSoundStepDungeon,
+  kSoundStepNature2,
+  kSoundStepGround2,
+  kSoundStepRock2,
+  kSoundStepDungeon2,
+  kSoundPage,
+  kSoundCard,
+  kSoundCardCure,
+  kSoundSpellTeleport,
+  kSoundSpellParty,
+  kSoundSpellSparks,
+  kSoundSpellCurse,
+  kSoundSpellHit1,
+  kSoundSpellHit2,
+  kSoundSpellHitPoison,
+  kSoundSpellBlast,
+  kSoundSpellFireBlast,
+  kSoundHitAxe,
+  kSoundHitClub,
+  kSoundHitKnife,
+  kSoundHitSword,
+  kSoundHitMagic,
+  kSoundHitBite,
+  kSoundHitSting,
+  kSoundHitMiss,
+  kSoundHitBowLong,
+  kSoundHitBowShort,
+  kSoundHitBowHit,
+  kSoundAmbientCrickets,
+  kSoundAmbientBirds,
+  kSoundAmbientDrip,
+  kSoundAmbientOwl,
+  kSoundAmbientRoar1,
+  kSoundAmbientRoar2,
+  kSoundAmbientRoar3,
+  kSoundAmbientSouls,
+  kAdventureSoundCount
+};
+
+struct SoundRecord {
+  u16 recordId;
+  const char* label;  // the slot's name wherever a sound is played
+};
+
+// By slot.
+inline constexpr SoundRecord kAdventureSounds[kAdventureSoundCount] = {
+    {8802, "door_enter"},     {8804, "door_closed"},    {8806, "ddoraway_close"}, {8808, "ddoor_slide"},
+    {8810, "ddoor_key"},      {8812, "message"},        {8814, "money"},          {8818, "potion"},
+    {8820, "well"},           {8822, "floorbutton_down"}, {8824, "floorbutton_up"}, {8826, "lever"},
+    {8834, "magichappen"},    {8836, "fall"},           {8840, "wear"},           {8842, "unwear"},
+    {8832, "sleep"},          {8816, "eat"},            {8828, "button_on"},      {8830, "button_off"},
+    {8838, "speartrap"},      {8844, "leveladvance"},   {8846, "stairup"},        {8848, "stairdown"},
+    {8850, "dieman"},         {8852, "diewoman"},       {8854, "click"},          {8856, "step_nature"},
+    {8858, "step_ground"},    {8860, "step_rock"},      {8868, "step_dungeon"},   {8862, "step_nature2"},
+    {8864, "step_ground2"},   {8866, "step_rock2"},     {8870, "step_dungeon2"},  {8872, "page"},
+    {8874, "card"},           {8876, "cardcure"},       {8878, "spellteleport"},  {8880, "spellparty"},
+    {8882, "spellsparks"},    {8884, "spellcurse"},     {8886, "spellhit1"},      {8888, "spellhit2"},
+    {8892, "spellhitpoison"}, {8890, "spellblast"},     {8894, "spellfireblast"}, {8896, "hitaxe"},
+    {8898, "hitclub"},        {8900, "hitknife"},       {8902, "hitsword"},       {8904, "hitmagic"},
+    {8906, "hitbite"},        {8908, "hitsting"},       {8910, "hitmiss"},        {8912, "hitbowlong"},
+    {8914, "hitbowshort"},    {8916, "hitbowhit"},      {8918, "amb_amb"},        {8920, "amb_bird"},
+    {8922, "amb_csepp"},      {8924, "amb_owl"},        {8926, "amb_roar1"},      {8928, "amb_roar2"},
+    {8930, "amb_roar3"},      {8932, "amb_soul"},
+};
+
+// --- Screens ------------------------------------------------------------
+
+// None read yet beyond the interface's: each screen names its records
+// here as it comes.
+
+// --- What the game reads ------------------------------------------------
+
+// A run of records: count ids from first.
+struct RecordRun {
+  u16 first;
+  u16 count;
+  const char* what;
+};
+
+// Every record the game reads by a name of this catalogue. The data
+// builder refuses to write game data that lacks one, and the test of the
+// built data reads each. A new record the game reads is added here once;
+// the records of the tables are checked through their tables.
+inline constexpr RecordRun kRecordsTheGameReads[] = {
+    // Palettes and pads
+    {kBasePaletteRecord, 1, "base palette"},
+    {kScramblePadRecord, 1, "scramble pad"},
+    {kAllGrayRecord, 1, "remap allgray"},
+    {kAllDarkGrayRecord, 1, "remap alldarkgray"},
+    {kGammaPaletteFirstRecord, kGammaPaletteCount, "gamma palette"},
+    // Interface
+    {kMediumFontRecord, 1, "medium font strip"},
+    {kIntroPictureRecord, 1, "intro picture"},
+    {kSoftKeyLeftRecord, 1, "soft key, left"},
+    {kSoftKeyCentreRecord, 1, "soft key, centre"},
+    {kSoftKeyRightRecord, 1, "soft key, right"},
+    {kFrameFillRecord, 1, "frame tile"},
+    {kFrameEdgeARecord, 1, "frame, top and bottom edge"},
+    {kFrameEdgeBRecord, 1, "frame, side edge"},
+    {kListUpRecord, 1, "list arrow up"},
+    {kListDownRecord, 1, "list arrow down"},
+    {kListUpOffRecord, 1, "list arrow up, off"},
+    {kListDownOffRecord, 1, "list arrow down, off"},
+    {kSchoolIconFirstRecord, kSchoolIconCount, "school icon"},
+    // Portraits
+    {kPortraitFirstRecord, kPortraitCount, "portrait"},
+    {kDeadPortraitRecord, 1, "dead member's portrait"},
+};
