@@ -9,6 +9,7 @@
 #include "mapobjects/ScriptValueBridge.h"
 #include "mapobjects/BrickDoorObject.h"
 #include "mapobjects/MapArea.h"
+#include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/String.h"
 #include "platform/TextHelpers.h"
@@ -71,6 +72,16 @@ MapObject::MapObject()
       options(0) {}
 
 MapObject::~MapObject() {}
+
+void MapObject::TakeClassConstants(const MapObjectClassConstants& constants) {
+  classCode = constants.classCode;
+  flags = constants.flags;
+  traits = constants.traits;
+  actionMask = constants.actionMask;
+  methodMask = constants.methodMask;
+  queryMask = constants.queryMask;
+  moveStyle = constants.moveStyle;
+}
 
 void MapObject::Init(GameCore* owner, i32 kind, u8 categoryNumber, i32 firstImageId, const char* kindName,
                      const char* kindCategoryName) {

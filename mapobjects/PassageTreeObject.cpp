@@ -1,16 +1,9 @@
 #include "mapobjects/PassageTreeObject.h"
 
 #include "mapobjects/MapArea.h"
+#include "mapobjects/MapObjectClassConstants.h"
 
-PassageTreeObject::PassageTreeObject() {
-  classCode = kClassCode;
-  flags = 0x81000002;
-  traits = 10;
-  actionMask = 9;
-  methodMask = 0xFE38;
-  queryMask = 0x8;
-  moveStyle = 2;
-}
+PassageTreeObject::PassageTreeObject() { TakeClassConstants(ClassConstantsOf(kClassPassageTree)); }
 
 // Option bit 3 makes the kind an obstacle.
 i32 PassageTreeObject::IsBlocking(MapArea* area) {
