@@ -5,9 +5,9 @@
 
 FruitBushObject::FruitBushObject() { TakeClassConstants(ClassConstantsOf(kClassFruitBush)); }
 
-// Option bit 3 makes the kind an obstacle.
+// With the obstacle option the kind blocks unless its area is hidden.
 i32 FruitBushObject::IsBlocking(MapArea* area) {
-  if (!(options & 8)) return 0;
+  if (!(options & kOptionObstacle)) return 0;
   return !area || area->IsVisible() ? 1 : 0;
 }
 

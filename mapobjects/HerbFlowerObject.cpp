@@ -5,8 +5,8 @@
 
 HerbFlowerObject::HerbFlowerObject() { TakeClassConstants(ClassConstantsOf(kClassHerbFlower)); }
 
-// Option bit 3 makes the kind an obstacle.
+// With the obstacle option the kind blocks unless its area is hidden.
 i32 HerbFlowerObject::IsBlocking(MapArea* area) {
-  if (!(options & 8)) return 0;
+  if (!(options & kOptionObstacle)) return 0;
   return !area || area->IsVisible() ? 1 : 0;
 }

@@ -69,6 +69,10 @@ class MapObject {
     kTraitUnread3 = 8,
     kTraitUnread4 = 16,
   };
+  // Option bits (the options field) that more than one class reads alike.
+  enum Option : u32 {
+    kOptionObstacle = 8,  // scenery, bushes, flowers and passage trees block
+  };
   // How a map change that a script of the object asks for moves the party
   // (the moveStyle field).
   enum MoveStyle : i32 {
