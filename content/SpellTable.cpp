@@ -27,55 +27,66 @@ struct SpellRow {
   const char* text;
 };
 
+// Whom the spells are cast on: the party, a member of it, or monsters
+// far off or near, one or both of a cell, an area or a line of them.
+constexpr u32 kOnParty = kSpellParty;
+constexpr u32 kOnMember = kSpellParty | kSpellAsksMember;
+constexpr u32 kAtFarOne = kSpellOffensive | kSpellFar | kSpellOneMonster;
+constexpr u32 kAtFarBoth = kSpellOffensive | kSpellFar | kSpellBothMonsters;
+constexpr u32 kAtNearOne = kSpellOffensive | kSpellShort | kSpellOneMonster;
+constexpr u32 kAtNearBoth = kSpellOffensive | kSpellShort | kSpellBothMonsters;
+constexpr u32 kAtFarArea = kSpellOffensive | kSpellFar | kSpellArea;
+constexpr u32 kAtFarLine = kSpellOffensive | kSpellFar | kSpellLine;
+
 const SpellRow kSpells[SpellTable::kSpellCount] = {
-    {"", "", 0, 0x1102, 0, 0, 0, 10, 0, 0, 0, 0, 0, 6, 5, 0, ""},
-    {"Detect mind", "Detect mind", 3, 0x212, 1, 1, 18, 1, 4, 20, 0, 0, 0, 2, 2, 116,
+    {"", "", kSchoolNone, kSpellOffensive | kSpellOneMonster | kSpellPlainHit, 0, 0, 0, 10, 0, 0, 0, 0, 0, 6, 5, 0, ""},
+    {"Detect mind", "Detect mind", kSchoolCurse, kAtFarBoth, 1, 1, 18, 1, 4, 20, 0, 0, 0, 2, 2, 116,
      "This spell detects an enemy's health state."},
-    {"Bless", "Bless", 1, 0x1, 1, 1, 35, 4, 0, 15, 0, 0, 0, 0, 0, 103,
+    {"Bless", "Bless", kSchoolHealing, kOnParty, 1, 1, 35, 4, 0, 15, 0, 0, 0, 0, 0, 103,
      "Allows your party to cause more damage in combat."},
-    {"Firewall", "Firewall", 2, 0x1, 2, 3, 60, 4, 0, 25, 0, 0, 0, 0, 0, 110,
+    {"Firewall", "Firewall", kSchoolProtection, kOnParty, 2, 3, 60, 4, 0, 25, 0, 0, 0, 0, 0, 110,
      "A part of the damage taken by characters will be applied to the attacker."},
-    {"Stone skin", "Stone skin", 2, 0x1, 2, 3, 70, 4, 0, 22, 0, 0, 0, 0, 0, 111,
+    {"Stone skin", "Stone skin", kSchoolProtection, kOnParty, 2, 3, 70, 4, 0, 22, 0, 0, 0, 0, 0, 111,
      "Improves armor class for all characters in the party."},
-    {"Berzerker", "Berzerker", 2, 0x1, 2, 3, 50, 4, 0, 30, 0, 0, 0, 0, 0, 112,
+    {"Berzerker", "Berzerker", kSchoolProtection, kOnParty, 2, 3, 50, 4, 0, 30, 0, 0, 0, 0, 0, 112,
      "This spell improves damage but reduces defense."},
-    {"Remove curse", "Rem. curse", 1, 0x1, 2, 3, 50, 4, 0, 20, 0, 0, 0, 0, 0, 104,
+    {"Remove curse", "Rem. curse", kSchoolHealing, kOnParty, 2, 3, 50, 4, 0, 20, 0, 0, 0, 0, 0, 104,
      "Allows the caster to remove the cursed state."},
-    {"Hour of Gods", "Hour of Gods", 2, 0x1, 3, 3, 122, 4, 0, 60, 0, 0, 0, 0, 0, 113,
+    {"Hour of Gods", "Hour of Gods", kSchoolProtection, kOnParty, 3, 3, 122, 4, 0, 60, 0, 0, 0, 0, 0, 113,
      "Gives high protection to the party for one hour."},
-    {"Heal", "Heal", 1, 0x5, 1, 1, 20, 4, 2, 14, 50, 0, 0, 0, 0, 105,
+    {"Heal", "Heal", kSchoolHealing, kOnMember, 1, 1, 20, 4, 2, 14, 50, 0, 0, 0, 0, 105,
      "It heals a selected character in the party."},
-    {"Mass heal", "Mass heal", 1, 0x1, 3, 3, 108, 4, 2, 28, 100, 0, 0, 0, 0, 106,
+    {"Mass heal", "Mass heal", kSchoolHealing, kOnParty, 3, 3, 108, 4, 2, 28, 100, 0, 0, 0, 0, 106,
      "This spell heals every character in the party."},
-    {"Cure poison", "Cure poison", 1, 0x5, 2, 3, 20, 4, 2, 20, 0, 0, 0, 0, 0, 107,
+    {"Cure poison", "Cure poison", kSchoolHealing, kOnMember, 2, 3, 20, 4, 2, 20, 0, 0, 0, 0, 0, 107,
      "This spell cures poison on a party character."},
-    {"Mental shield", "Mental sh.", 2, 0x1, 2, 3, 40, 4, 0, 30, 0, 0, 0, 0, 0, 114,
+    {"Mental shield", "Mental sh.", kSchoolProtection, kOnParty, 2, 3, 40, 4, 0, 30, 0, 0, 0, 0, 0, 114,
      "Reduces magical damage taken by party characters."},
-    {"Teleport", "Teleport", 2, 0x8, 1, 2, 112, 0, 0, 40, 0, 0, 0, 0, 0, 115,
+    {"Teleport", "Teleport", kSchoolProtection, kSpellTeleport, 1, 2, 112, 0, 0, 40, 0, 0, 0, 0, 0, 115,
      "This spell teleports the party to known positions."},
-    {"Raise dead", "Raise dead", 1, 0x5, 3, 3, 250, 4, 2, 50, 0, 0, 0, 0, 0, 108,
+    {"Raise dead", "Raise dead", kSchoolHealing, kOnMember, 3, 3, 250, 4, 2, 50, 0, 0, 0, 0, 0, 108,
      "Allows the caster to resurrect a dead character."},
-    {"Clean Way", "Clean Way", 3, 0x112, 2, 3, 40, 1, 5, 30, 0, 0, 0, 2, 0, 117,
+    {"Clean Way", "Clean Way", kSchoolCurse, kAtFarOne, 2, 3, 40, 1, 5, 30, 0, 0, 0, 2, 0, 117,
      "This spell tries to spread away monsters."},
-    {"Paralyze", "Paralyze", 3, 0x112, 2, 3, 100, 1, 4, 25, 25, 0, 0, 2, 2, 118,
+    {"Paralyze", "Paralyze", kSchoolCurse, kAtFarOne, 2, 3, 100, 1, 4, 25, 25, 0, 0, 2, 2, 118,
      "This spell causes one monster to be paralyzed."},
-    {"Cure paralysis", "Cure para.", 1, 0x5, 1, 2, 55, 4, 2, 20, 0, 0, 0, 0, 0, 109,
+    {"Cure paralysis", "Cure para.", kSchoolHealing, kOnMember, 1, 2, 55, 4, 2, 20, 0, 0, 0, 0, 0, 109,
      "Allows the caster to remove paralyzed state."},
-    {"Curse", "Curse", 3, 0x112, 1, 2, 68, 1, 5, 20, 0, 0, 0, 2, 2, 119,
+    {"Curse", "Curse", kSchoolCurse, kAtFarOne, 1, 2, 68, 1, 5, 20, 0, 0, 0, 2, 2, 119,
      "Lowers the damage and defense of an enemy."},
-    {"Sparks", "Sparks", 4, 0x212, 1, 1, 40, 8, 0, 15, 10, 85, 100, 1, 1, 121,
+    {"Sparks", "Sparks", kSchoolAttack, kAtFarBoth, 1, 1, 40, 8, 0, 15, 10, 85, 100, 1, 1, 121,
      "It attacks enemies using lightning sparks."},
-    {"Poison cloud", "Poison cloud", 4, 0x252, 2, 3, 80, 3, 0, 20, 25, 68, 122, 2, 3, 122,
-     "Causes damage and the enemy remains poisoned."},
-    {"Vampiric touch", "Vampiric t.", 3, 0x122, 3, 3, 75, 9, 0, 30, 25, 90, 130, 4, 2, 120,
+    {"Poison cloud", "Poison cloud", kSchoolAttack, kAtFarBoth | kSpellPoisons, 2, 3, 80, 3, 0, 20, 25, 68, 122,
+     2, 3, 122, "Causes damage and the enemy remains poisoned."},
+    {"Vampiric touch", "Vampiric t.", kSchoolCurse, kAtNearOne, 3, 3, 75, 9, 0, 30, 25, 90, 130, 4, 2, 120,
      "This spell drains hp from the enemy."},
-    {"Harm undead", "Harm undead", 4, 0x112, 3, 3, 120, 7, 0, 30, 25, 100, 157, 2, 2, 123,
+    {"Harm undead", "Harm undead", kSchoolAttack, kAtFarOne, 3, 3, 120, 7, 0, 30, 25, 100, 157, 2, 2, 123,
      "It effectively damages undead enemies."},
-    {"Fire blast", "Fire blast", 4, 0x222, 1, 1, 45, 5, 0, 10, 25, 69, 119, 5, 4, 124,
+    {"Fire blast", "Fire blast", kSchoolAttack, kAtNearBoth, 1, 1, 45, 5, 0, 10, 25, 69, 119, 5, 4, 124,
      "A flame blast for enemies within a short distance."},
-    {"Fireball", "Fireball", 4, 0x412, 2, 3, 140, 2, 0, 25, 25, 110, 165, 3, 1, 125,
+    {"Fireball", "Fireball", kSchoolAttack, kAtFarArea, 2, 3, 140, 2, 0, 25, 25, 110, 165, 3, 1, 125,
      "Causes a huge blast for a group of enemies."},
-    {"Lightning bolt", "Lightning b.", 4, 0x812, 3, 3, 185, 6, 0, 30, 25, 120, 190, 1, 1, 126,
+    {"Lightning bolt", "Lightning b.", kSchoolAttack, kAtFarLine, 3, 3, 185, 6, 0, 30, 25, 120, 190, 1, 1, 126,
      "This spell damages every monster in the line of view."},
 };
 

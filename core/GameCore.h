@@ -73,6 +73,13 @@ struct ProgressBox {
   i32 y = 0;
 };
 
+// Where GameCore::DrawSoftKey puts its label on the bar at the bottom.
+enum SoftKeyPosition : u32 {
+  kSoftKeyLeft = 1,
+  kSoftKeyRight = 2,
+  kSoftKeyCentre = 3,
+};
+
 // The one game object. It owns every service, catalogue, world and screen;
 // everything else keeps a plain pointer to it and reaches the rest through
 // its members, which are public on purpose.
@@ -194,7 +201,7 @@ class GameCore {
   void AddProgressSteps(i32 n);
   void EndProgress();
   void DrawSoftKeyBar();
-  i32 DrawSoftKey(ColourValue colour, const char* text, u32 position, i32 centreX, u32 withBackground);
+  i32 DrawSoftKey(ColourValue colour, const char* text, SoftKeyPosition position, i32 centreX, u32 withBackground);
   i32 DrawSoftKeyMenu(ColourValue colour, const char* const* texts, i32 n, u32 draw = 1);
   Image* LoadPortrait(i32 n);
   void LoadDistanceSprites(class DistanceSprites& set, u16 imageId, const RemapSet* remaps, u32 shift,

@@ -135,12 +135,13 @@ void GameCore::DrawSoftKeyBar() {
   if (canvas) canvas->FillRect(0, kSoftKeyBarTop, 176, kSoftKeyBarHeight, colours[0].Value());
 }
 
-i32 GameCore::DrawSoftKey(ColourValue colour, const char* text, u32 position, i32 centreX, u32 withBackground) {
+i32 GameCore::DrawSoftKey(ColourValue colour, const char* text, SoftKeyPosition position, i32 centreX,
+                          u32 withBackground) {
   if (!canvas || !fonts) return 0;
   fonts->Select(Fonts::kMedium, colour, colours[0].Value());
   const i32 w = fonts->TextWidth(text);
   const ColourValue key = colours[1].Value();
-  if (position == 1) {
+  if (position == kSoftKeyLeft) {
     if (withBackground && softKeyLeft) {
       i32 srcX, width;
       RightColumns(softKeyLeft->width, w + 8, &srcX, &width);
@@ -149,7 +150,7 @@ i32 GameCore::DrawSoftKey(ColourValue colour, const char* text, u32 position, i3
     return fonts->DrawTextBox(1, kSoftKeyTextTop, w + 3, kSoftKeyTextBottom, text, Fonts::kSingleLine, 0, nullptr,
                               nullptr);
   }
-  if (position == 2) {
+  if (position == kSoftKeyRight) {
     if (withBackground && softKeyRight) {
       const i32 width = Clamp(w + 8, 0, softKeyRight->width);
       canvas->BlitPartTransparent(softKeyRight, 168 - w, kSoftKeyPieceTop, 0, 0, width, kSoftKeyPieceHeight, key, 0);
@@ -157,7 +158,7 @@ i32 GameCore::DrawSoftKey(ColourValue colour, const char* text, u32 position, i3
     return fonts->DrawTextBox(175 - w, kSoftKeyTextTop, 176, kSoftKeyTextBottom, text, Fonts::kRightAligned, 0,
                               nullptr, nullptr);
   }
-  if (position == 3) {
+  if (position == kSoftKeyCentre) {
     const i32 h = w / 2;
     if (withBackground && softKeyCentre) {
       // The left end of the centre image, then its right end.

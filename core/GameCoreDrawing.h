@@ -6,8 +6,3 @@
 // their callers need beside GameCore itself.
 #include "core/DistanceSprites.h"
 #include "core/GameCore.h"
-
-// Soft-key positions of GameCore::DrawSoftKey.
-constexpr u32 kSoftKeyLeft = 1;
-constexpr u32 kSoftKeyRight = 2;
-constexpr u32 kSoftKeyCentre = 3;

@@ -8,61 +8,6 @@
 class GameCore;
 class ScriptContext;
 
-// Token codes of the script language. Below 100 a token's kind is its code.
-enum ScriptTokenCode : u8 {
-  kTokenLine = 4,
-  kTokenLiteral = 6,
-  kTokenSemicolon = 7,
-  kTokenComma = 9,
-  kTokenDot = 30,
-  kTokenOpen = 50,
-  kTokenClose = 51,
-  kTokenBlockOpen = 52,
-  kTokenBlockClose = 53,
-  kTokenObject = 90,
-  kTokenProperty = 91,
-  kTokenMethod = 92,
-  kTokenName = 93,
-  kTokenNotEquals = 100,
-  kTokenAnd = 101,
-  kTokenIncrement = 102,
-  kTokenDecrement = 103,
-  kTokenLessOrEqual = 104,
-  kTokenLess = 105,
-  kTokenEquals = 106,
-  kTokenGreaterOrEqual = 107,
-  kTokenGreater = 108,
-  kTokenOr = 109,
-  kTokenNot = 110,
-  kTokenAssign = 111,
-  kTokenPlus = 112,
-  kTokenMinus = 113,
-  kTokenTimes = 114,
-  kTokenDivide = 115,
-  kTokenRemainder = 116,
-  kTokenAddAssign = 117,
-  kTokenSubtractAssign = 118,
-  kTokenMultiplyAssign = 119,
-  kTokenDivideAssign = 120,
-  kTokenRemainderAssign = 121,
-  kTokenBitAnd = 122,
-  kTokenBitOr = 123,
-  kTokenIf = 150,
-  kTokenElse = 151,
-  kTokenReturn = 152,
-  kTokenDefault = 180,
-  kTokenRandom = 181,
-  kTokenMessage = 182,
-  kTokenGetTime = 183,
-  kTokenNextPage = 184,
-  kTokenNextState = 185,
-  kTokenQuestion = 186,
-  kTokenAnswer = 187,
-  kTokenDialog = 188,
-};
-
-enum ScriptTokenKind : u8 { kKindStatement = 1, kKindOperator = 2, kKindBuiltin = 3 };
-
 // The codes of the error table; a run's result is one of them.
 enum ScriptErrorCode : u32 {
   kScriptOk = 0,

@@ -3,16 +3,15 @@
 #include "platform/RecordStream.h"
 
 namespace {
-const u8 kLiteral = 6;
 const u8 kNumberLiteral = 1;
 const u8 kTextLiteral = 2;
 }  // namespace
 
 u8 ScriptToken::KindForCode(u8 code) {
-  if (code < 100) return code;
-  if (code < 150) return 2;
-  if (code < 180) return 1;
-  return 3;
+  if (code < kTokenFirstOperator) return code;
+  if (code < kTokenFirstStatement) return kKindOperator;
+  if (code < kTokenFirstBuiltin) return kKindStatement;
+  return kKindBuiltin;
 }
 
 void ScriptToken::Serialize(RecordStream& stream) {
@@ -21,8 +20,8 @@ void ScriptToken::Serialize(RecordStream& stream) {
     kind = KindForCode(code);
     line = 0;
   }
-  if (code >= 90 && code <= 99) stream.ScrambledString(text);
-  if (code != kLiteral) return;
+  if (code >= kTokenFirstName && code <= kTokenLastName) stream.ScrambledString(text);
+  if (code != kTokenLiteral) return;
   u8 type = valueIsText ? kTextLiteral : kNumberLiteral;
   stream.U8(type);
   if (type == kNumberLiteral) {

@@ -1,20 +1,13 @@
 #include "mapobjects/BrickDoorObject.h"
 
-#include "mapobjects/MapArea.h"
 #include "adventure/AdventureScreen.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
+#include "mapobjects/MapArea.h"
+#include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectRegistry.h"
 
-BrickDoorObject::BrickDoorObject() {
-  classCode = kClassCode;
-  flags = 0x80000060;
-  traits = 26;
-  actionMask = 265;
-  methodMask = 0xFE3F;
-  queryMask = 0x9;
-  moveStyle = 0;
-}
+BrickDoorObject::BrickDoorObject() { TakeClassConstants(ClassConstantsOf(kClassBrickDoor)); }
 
 // A closed, visible door blocks; a hidden one never does.
 i32 BrickDoorObject::IsBlocking(MapArea* area) { return area && area->IsVisible() && area->state == 0 ? 1 : 0; }

@@ -1,13 +1,7 @@
 #include "mapobjects/DoorFrameObject.h"
 
-DoorFrameObject::DoorFrameObject() {
-  classCode = kClassCode;
-  flags = 0x8000;
-  traits = 0;
-  actionMask = 0;
-  methodMask = 0x0;
-  queryMask = 0x0;
-  moveStyle = 0;
-}
+#include "mapobjects/MapObjectClassConstants.h"
+
+DoorFrameObject::DoorFrameObject() { TakeClassConstants(ClassConstantsOf(kClassDoorFrame)); }
 
 i32 DoorFrameObject::IsBlocking(MapArea* area) { return 1; }

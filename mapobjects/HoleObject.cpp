@@ -1,16 +1,9 @@
 #include "mapobjects/HoleObject.h"
 
+#include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/ViewUnits.h"
 
-HoleObject::HoleObject() {
-  classCode = kClassCode;
-  flags = 0x80000002;
-  traits = 10;
-  actionMask = 6;
-  methodMask = 0xFE38;
-  queryMask = 0x8;
-  moveStyle = 2;
-}
+HoleObject::HoleObject() { TakeClassConstants(ClassConstantsOf(kClassHole)); }
 
 void HoleObject::SetCover(i32 id, i32 x1, i32 x2, i32 x3, i32 x4) {
   coverImageId = id;

@@ -7,6 +7,8 @@
 class HouseDoorObject : public MapObject {
  public:
   static constexpr i32 kClassCode = 13;
+  // The prisoner kind's own code, which the registry gives it.
+  static constexpr i32 kPrisonerClassCode = 39;
 
   HouseDoorObject();
 };

@@ -6,10 +6,22 @@
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
-#include "mapobjects/ScriptValueBridge.h"
+#include "mapobjects/BarrelObject.h"
+#include "mapobjects/BodyObject.h"
 #include "mapobjects/BrickDoorObject.h"
+#include "mapobjects/ButtonObject.h"
+#include "mapobjects/CrackObject.h"
+#include "mapobjects/FruitBushObject.h"
+#include "mapobjects/HerbFlowerObject.h"
 #include "mapobjects/MapArea.h"
+#include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectRegistry.h"
+#include "mapobjects/PassageTreeObject.h"
+#include "mapobjects/SceneryObject.h"
+#include "mapobjects/ScriptValueBridge.h"
+#include "mapobjects/SecretSwitchObject.h"
+#include "mapobjects/WellObject.h"
+#include "mapobjects/WindowObject.h"
 #include "platform/String.h"
 #include "platform/TextHelpers.h"
 
@@ -71,6 +83,16 @@ MapObject::MapObject()
       options(0) {}
 
 MapObject::~MapObject() {}
+
+void MapObject::TakeClassConstants(const MapObjectClassConstants& constants) {
+  classCode = constants.classCode;
+  flags = constants.flags;
+  traits = constants.traits;
+  actionMask = constants.actionMask;
+  methodMask = constants.methodMask;
+  queryMask = constants.queryMask;
+  moveStyle = constants.moveStyle;
+}
 
 void MapObject::Init(GameCore* owner, i32 kind, u8 categoryNumber, i32 firstImageId, const char* kindName,
                      const char* kindCategoryName) {
@@ -288,8 +310,19 @@ void MapObject::QualifyItemTag(const char* tag, const char* worldId, String& out
 
 const char* MapObject::NothingDoneText() const {
   switch (classCode) {
-    case 35: case 5: case 27: case 41: case 31: case 2: case 18: case 21: return "Nothing found.";
-    case 17: case 29: case 40: case 3: return nullptr;
+    case CrackObject::kClassCode:
+    case BodyObject::kClassCode:  // and wall decorations
+    case FruitBushObject::kClassCode:
+    case HerbFlowerObject::kClassCode:
+    case SecretSwitchObject::kClassCode:
+    case SceneryObject::kClassCode:  // and stands and statues
+    case WindowObject::kClassCode:
+    case BarrelObject::kClassCode: return "Nothing found.";
+    case BrickDoorObject::kClassCode:
+    case WellObject::kClassCode:
+    case PassageTreeObject::kClassCode:
+    case ButtonObject::kClassCode:  // and levers
+      return nullptr;
     default: return "Nothing happens.";
   }
 }

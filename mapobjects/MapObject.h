@@ -14,6 +14,7 @@ class RemapSet;
 class ScriptValue;
 class String;
 struct MapCell;
+struct MapObjectClassConstants;
 
 // Base of everything that stands in a map cell or on a cell side besides
 // monsters. There is one object per kind, shared by every placement of the
@@ -36,11 +37,48 @@ class MapObject {
     kFlagTreasure = 0x10000000,
     kFlagPartyCellHook = 0x20000000,
     kFlagPileReachable = 0x80000000,
+    // Bits the class constants carry that nothing reads, named by their
+    // position so that the constants keep the values they always had.
+    kFlagUnread0 = 0x1,
+    kFlagUnread1 = 0x2,
+    kFlagUnread2 = 0x4,
+    kFlagUnread3 = 0x8,
+    kFlagUnread4 = 0x10,
+    kFlagUnread5 = 0x20,
+    kFlagUnread7 = 0x80,
+    kFlagUnread8 = 0x100,
+    kFlagUnread10 = 0x400,
+    kFlagUnread12 = 0x1000,
+    kFlagUnread13 = 0x2000,
+    kFlagUnread14 = 0x4000,
+    kFlagUnread17 = 0x20000,
+    kFlagUnread18 = 0x40000,
+    kFlagUnread19 = 0x80000,
+    kFlagUnread20 = 0x100000,
+    kFlagUnread27 = 0x8000000,
+    kFlagUnread30 = 0x40000000,
   };
   // Bits of the traits field.
   enum Trait : u32 {
     kTraitEventAfterScript = 64,
     kTraitDoorSound = 128,
+    // Bits the class constants carry that nothing reads, as in Flag.
+    kTraitUnread0 = 1,
+    kTraitUnread1 = 2,
+    kTraitUnread2 = 4,
+    kTraitUnread3 = 8,
+    kTraitUnread4 = 16,
+  };
+  // Option bits (the options field) that more than one class reads alike.
+  enum Option : u32 {
+    kOptionObstacle = 8,  // scenery, bushes, flowers and passage trees block
+  };
+  // How a map change that a script of the object asks for moves the party
+  // (the moveStyle field).
+  enum MoveStyle : i32 {
+    kMovePlain = 0,
+    kMoveTeleport = 1,
+    kMoveFall = 2,
   };
 
   MapObject();
@@ -139,4 +177,9 @@ class MapObject {
   const char* categoryName;
   i32 placement;
   u32 options;
+
+ protected:
+  // Sets the class code, flags, traits and masks of a class's row
+  // (MapObjectClassConstants.h); each class constructor calls it.
+  void TakeClassConstants(const MapObjectClassConstants& constants);
 };

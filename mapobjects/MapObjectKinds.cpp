@@ -451,7 +451,7 @@ void ApplySetters(MapObject* object, u8 id) {
 void ApplyKindChanges(MapObject* object, u8 id) {
   switch (id) {
     case 11:  // the prisoner: a person behind a door, without door sound
-      object->classCode = 39;
+      object->classCode = HouseDoorObject::kPrisonerClassCode;
       object->flags |= MapObject::kFlagPileReachable;
       object->traits &= ~(u32)MapObject::kTraitDoorSound;
       break;

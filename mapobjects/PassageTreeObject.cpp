@@ -1,19 +1,12 @@
 #include "mapobjects/PassageTreeObject.h"
 
 #include "mapobjects/MapArea.h"
+#include "mapobjects/MapObjectClassConstants.h"
 
-PassageTreeObject::PassageTreeObject() {
-  classCode = kClassCode;
-  flags = 0x81000002;
-  traits = 10;
-  actionMask = 9;
-  methodMask = 0xFE38;
-  queryMask = 0x8;
-  moveStyle = 2;
-}
+PassageTreeObject::PassageTreeObject() { TakeClassConstants(ClassConstantsOf(kClassPassageTree)); }
 
-// Option bit 3 makes the kind an obstacle.
+// With the obstacle option the kind blocks unless its area is hidden.
 i32 PassageTreeObject::IsBlocking(MapArea* area) {
-  if (!(options & 8)) return 0;
+  if (!(options & kOptionObstacle)) return 0;
   return !area || area->IsVisible() ? 1 : 0;
 }

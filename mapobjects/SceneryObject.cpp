@@ -1,20 +1,13 @@
 #include "mapobjects/SceneryObject.h"
 
 #include "mapobjects/MapArea.h"
+#include "mapobjects/MapObjectClassConstants.h"
 
-SceneryObject::SceneryObject() {
-  classCode = kClassCode;
-  flags = 0x80000002;
-  traits = 2;
-  actionMask = 6;
-  methodMask = 0xFE38;
-  queryMask = 0x8;
-  moveStyle = 0;
-}
+SceneryObject::SceneryObject() { TakeClassConstants(ClassConstantsOf(kClassScenery)); }
 
-// Option bit 3 makes the kind an obstacle.
+// With the obstacle option the kind blocks unless its area is hidden.
 i32 SceneryObject::IsBlocking(MapArea* area) {
-  if (!(options & 8)) return 0;
+  if (!(options & kOptionObstacle)) return 0;
   return !area || area->IsVisible() ? 1 : 0;
 }
 

@@ -34,6 +34,16 @@ enum ScriptMethodBits : u32 {
   kMethodRun = 0x4000000,
 };
 
+// The groups of methods the classes combine into their masks.
+constexpr u32 kMethodsDoor = kMethodIsOpened | kMethodOpen | kMethodClose;
+constexpr u32 kMethodsVisibility = kMethodIsVisible | kMethodSetHidden | kMethodSetVisible;
+constexpr u32 kMethodsSwitch = kMethodIsOn | kMethodSetOn | kMethodSetOff;
+constexpr u32 kMethodsState = kMethodGetState | kMethodSetState;
+constexpr u32 kMethodsFilter = kMethodGetFilter | kMethodSetFilter;
+constexpr u32 kMethodsTimer = kMethodStoreTime | kMethodGetHourDiff | kMethodGetMinDiff;
+// What most placements run: shown or hidden, a state, a filter, a timer.
+constexpr u32 kMethodsPlacement = kMethodsVisibility | kMethodsState | kMethodsFilter | kMethodsTimer;
+
 // One entry of the registry's method table: the bit and its own copy of the
 // name.
 struct ScriptMethodName {

@@ -1,16 +1,9 @@
 #include "mapobjects/TeleportObject.h"
 
+#include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/ViewUnits.h"
 
-TeleportObject::TeleportObject() {
-  classCode = kClassCode;
-  flags = 0x40002;
-  traits = 10;
-  actionMask = 2;
-  methodMask = 0xFFF8;
-  queryMask = 0x48;
-  moveStyle = 1;
-}
+TeleportObject::TeleportObject() { TakeClassConstants(ClassConstantsOf(kClassTeleport)); }
 
 void TeleportObject::SetSparkleGeometry(i32 d1, i32 d2, i32 d3, i32 d4, i32 d5) {
   const i32 values[5] = {d1, d2, d3, d4, d5};

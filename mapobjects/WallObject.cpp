@@ -1,17 +1,10 @@
 #include "mapobjects/WallObject.h"
 
 #include "mapobjects/MapArea.h"
+#include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/ViewUnits.h"
 
-WallObject::WallObject() {
-  classCode = kClassCode;
-  flags = 0x4020;
-  traits = 2;
-  actionMask = 8;
-  methodMask = 0xFE38;
-  queryMask = 0x8;
-  moveStyle = 0;
-}
+WallObject::WallObject() { TakeClassConstants(ClassConstantsOf(kClassWall)); }
 
 // A hidden area makes the wall passable.
 i32 WallObject::IsBlocking(MapArea* area) { return !area || area->IsVisible() ? 1 : 0; }

@@ -65,7 +65,7 @@ TEST_F(GameCoreDrawingTest, SoftKeysAndTheirBackgrounds) {
   t.ClearFrame(0);
   game.DrawSoftKeyBar();
   // "aaaaa" is 30 wide: the right key's background starts at x 138.
-  game.DrawSoftKey(game.colours[2].Value(), "aaaaa", 2, 0, 1);
+  game.DrawSoftKey(game.colours[2].Value(), "aaaaa", kSoftKeyRight, 0, 1);
   const u8 right = game.softKeyRight->pixels[0];
   EXPECT_NE(t.Pixel(137, 206), right);
   EXPECT_EQ(t.Pixel(138, 206), right);
@@ -76,8 +76,8 @@ TEST_F(GameCoreDrawingTest, SoftKeysAndTheirBackgrounds) {
   // A label wider than its image and a popup taller than the screen are
   // cut by the frame, never drawn from a negative size.
   std::string wide(60, 'W');
-  game.DrawSoftKey(game.colours[2].Value(), wide.c_str(), 1, 0, 1);
-  game.DrawSoftKey(game.colours[2].Value(), wide.c_str(), 3, 0, 1);
+  game.DrawSoftKey(game.colours[2].Value(), wide.c_str(), kSoftKeyLeft, 0, 1);
+  game.DrawSoftKey(game.colours[2].Value(), wide.c_str(), kSoftKeyCentre, 0, 1);
   const char* lines[20];
   for (const char*& line : lines) line = "a very long popup line indeed";
   EXPECT_EQ(game.DrawSoftKeyMenu(game.colours[2].Value(), lines, 20, 0), 14);
@@ -91,9 +91,9 @@ TEST_F(GameCoreDrawingTest, GoldenBoxesAndKeys) {
   game.BeginProgress(3, "Loading map", 1);
   game.AdvanceProgress(1);
   game.DrawSoftKeyBar();
-  game.DrawSoftKey(game.colours[2].Value(), "Menu", 1, 0, 1);
-  game.DrawSoftKey(game.colours[2].Value(), "Back", 2, 0, 1);
-  game.DrawSoftKey(game.colours[2].Value(), "Map", 3, 0, 1);
+  game.DrawSoftKey(game.colours[2].Value(), "Menu", kSoftKeyLeft, 0, 1);
+  game.DrawSoftKey(game.colours[2].Value(), "Back", kSoftKeyRight, 0, 1);
+  game.DrawSoftKey(game.colours[2].Value(), "Map", kSoftKeyCentre, 0, 1);
   const char* lines[] = {"5- give", "6- drop", "#- menu"};
   game.DrawSoftKeyMenu(game.colours[2].Value(), lines, 3);
   EXPECT_TRUE(golden::MatchesGolden("text", "gamecore_drawing", *game.canvas));

@@ -109,9 +109,9 @@ TEST(InterfaceShowcase, DrawsEveryGlyphAndWidget) {
   canvas.Blit(face, 140, 150, 0);
   delete face;
   game.DrawSoftKeyBar();
-  game.DrawSoftKey(game.colours[2].Value(), "Menu", 1, 0, 1);
-  game.DrawSoftKey(game.colours[2].Value(), "Map", 3, 0, 1);
-  game.DrawSoftKey(game.colours[2].Value(), "Back", 2, 0, 1);
+  game.DrawSoftKey(game.colours[2].Value(), "Menu", kSoftKeyLeft, 0, 1);
+  game.DrawSoftKey(game.colours[2].Value(), "Map", kSoftKeyCentre, 0, 1);
+  game.DrawSoftKey(game.colours[2].Value(), "Back", kSoftKeyRight, 0, 1);
 
   // The frame as the display shows it.
   std::vector<u8> out((size_t)Canvas::kPixelCount * 3);
