@@ -3,6 +3,7 @@
 #include "core/GameApp.h"
 #include "core/GameCore.h"
 #include "kit/Keys.h"
+#include "platform/GameKey.h"
 #include "support/TestGame.h"
 
 namespace {
