@@ -115,7 +115,6 @@ class MapObject {
   void* FindOrCreateRuntimeState(const MapArea* area, u32 size);
 
   Canvas* canvas;
-  GameCore* game;
   MapObjectRegistry* registry;
   ImageLoader* imageLoader;
   AdventureScreenServices* adventure;
