@@ -16,6 +16,19 @@ void OnStopSignal(int) { stop_signalled = 1; }
 // The game whose Run is under way; null between runs.
 Game* running_game = nullptr;
 
+// Makes a game the running one for the life of its Run, whichever way Run
+// returns.
+class RunningGameScope {
+ public:
+  explicit RunningGameScope(Game* game) : previous_(running_game) { running_game = game; }
+  ~RunningGameScope() { running_game = previous_; }
+  RunningGameScope(const RunningGameScope&) = delete;
+  RunningGameScope& operator=(const RunningGameScope&) = delete;
+
+ private:
+  Game* previous_;
+};
+
 // While suspended nothing runs, so the loop only needs to look for the
 // focus coming back now and then.
 constexpr uint32_t kSuspendedWaitMs = 100;
@@ -36,19 +49,6 @@ int StopSignalled() { return stop_signalled ? 1 : 0; }
 void QuitRunningGame(int status) {
   if (running_game) running_game->RequestQuit(status);
 }
-
-// Makes a game the running one for the life of its Run, whichever way Run
-// returns.
-class RunningGameScope {
- public:
-  explicit RunningGameScope(Game* game) : previous_(running_game) { running_game = game; }
-  ~RunningGameScope() { running_game = previous_; }
-  RunningGameScope(const RunningGameScope&) = delete;
-  RunningGameScope& operator=(const RunningGameScope&) = delete;
-
- private:
-  Game* previous_;
-};
 
 int Game::Run(Backend& backend, const char* title, int width, int height) {
   quit_requested_ = false;
