@@ -1,29 +1,19 @@
 #include "core/GameApp.h"
 
-#include <cstdlib>
-
 #include "core/GameCore.h"
 #include "kit/Backend.h"
 #include "kit/Host.h"
 #include "kit/Keys.h"
 #include "platform/Canvas.h"
+#include "platform/GameKey.h"
 #include "platform/RandomGenerator.h"
 
-u32 g_quitFlag = 0;
-
-namespace {
-GameApp* g_app = nullptr;
-}
-
-GameApp::GameApp() { g_app = this; }
+GameApp::GameApp() {}
 
 GameApp::~GameApp() {
   delete game;
   game = nullptr;
-  if (g_app == this) g_app = nullptr;
 }
-
-GameApp* GameApp::Instance() { return g_app; }
 
 int GameApp::OnStart() {
   SeedRandom(kit::TickCount());
@@ -44,7 +34,7 @@ void GameApp::OnStop() {
 }
 
 void GameApp::OnIdle() {
-  if (g_quitFlag || IsSuspended()) return;
+  if (IsSuspended()) return;
   u32 now = kit::TickCount();
   if (now < lastTick) lastTick = now;  // the counter wrapped
   if (now - lastTick < kTickMs) return;
@@ -55,7 +45,7 @@ void GameApp::OnIdle() {
 }
 
 u32 GameApp::IdleWaitMs() {
-  if (g_quitFlag || !game) return 100;
+  if (!game) return 100;
   u32 now = kit::TickCount();
   if (now < lastTick) return 0;
   u32 elapsed = now - lastTick;
@@ -90,7 +80,7 @@ u32 GameApp::TranslateKeyUp(u32 key) {
 }
 
 void GameApp::DeliverKey(u32 gameKey) {
-  if (g_quitFlag || IsSuspended() || !gameKey || !game) return;
+  if (IsSuspended() || !gameKey || !game) return;
   u32 scratch = 0;  // what a screen writes here is ignored
   game->HandleKey(gameKey, &scratch);
 }
@@ -98,11 +88,3 @@ void GameApp::DeliverKey(u32 gameKey) {
 void GameApp::OnKeyDown(u32 key) { DeliverKey(TranslateKeyDown(key)); }
 
 void GameApp::OnKeyUp(u32 key) { DeliverKey(TranslateKeyUp(key)); }
-
-void QuitGame(GameApp* app) {
-  g_quitFlag = 1;
-  if (app && app->game) app->game->SaveAutomatic();
-  // A normal exit is no error here; the stop hook does not run again.
-  kit::Current().Close();
-  std::exit(0);
-}

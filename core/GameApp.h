@@ -13,9 +13,6 @@ class GameApp : public kit::Game {
   GameApp();
   ~GameApp() override;
 
-  // The one application object, for QuitApplication; null when none.
-  static GameApp* Instance();
-
   int OnStart() override;
   void OnStop() override;
   void OnIdle() override;
@@ -37,10 +34,3 @@ class GameApp : public kit::Game {
  private:
   void DeliverKey(u32 gameKey);
 };
-
-// Set once the game asked to quit; the idle and key hooks then do nothing.
-extern u32 g_quitFlag;
-
-// Ends the game at once from inside it: writes the automatic save when a
-// game is in progress, then ends the process with status 0.
-void QuitGame(GameApp* app);

@@ -1,8 +1,5 @@
 #include "core/GameCore.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "adventure/AdventureScreen.h"
 #include "adventure/ConversationScreen.h"
 #include "content/ItemCatalogue.h"
@@ -11,6 +8,7 @@
 #include "core/ScriptContext.h"
 #include "core/ScriptEngine.h"
 #include "kit/Host.h"
+#include "kit/KeyTrace.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/Blob.h"
 #include "platform/Canvas.h"
@@ -49,17 +47,6 @@ const u8 kSharedColours[GameCore::kColourCount][3] = {
     {51, 51, 51},    {43, 43, 43},    {71, 71, 71},    {171, 171, 171}, {227, 71, 19},
     {99, 167, 227},  {103, 211, 87},  {255, 207, 0},
 };
-
-// With VARNOK_KEY_TRACE set, every key that reaches the game is appended to
-// that file, one code a line: the windowed smoke test watches it.
-void TraceKey(u32 key) {
-  static const char* path = std::getenv("VARNOK_KEY_TRACE");
-  if (!path || !*path) return;
-  if (FILE* file = std::fopen(path, "a")) {
-    std::fprintf(file, "%u\n", key);
-    std::fclose(file);
-  }
-}
 
 template <class T>
 void DeleteAndClear(T*& object) {
@@ -111,7 +98,7 @@ int GameCore::CreateServices() {
   fileSystem = new FileSystem;
   fileSystem->Init(this);
   random = new RandomGenerator;
-  random->Init(this);
+  random->Init();
 
   data = new PalmDatabase;
   data->Init(this);
@@ -133,7 +120,7 @@ int GameCore::CreateServices() {
   lzw = new LzwDecoder;
   lzw->Init(this);
   music = new MusicPlayer;
-  music->Init(this);
+  music->Init();
   imageLoader = new ImageLoader;
   imageLoader->Init(this);
   return 1;
@@ -157,7 +144,7 @@ void GameCore::CreateDrawing() {
   sound->Init(this);
   sound->SetMuted(settings.startSound == 0);
   clock = new Clock;
-  clock->Init(this);
+  clock->Init();
   canvas->InitParticles();
 
   progress.active = 0;
@@ -371,7 +358,7 @@ void GameCore::SetScreen(u32 id) {
 
 void GameCore::HandleKey(u32 key, u32* extra) {
   if (!canvas || canvas->fading) return;
-  TraceKey(key);
+  kit::TraceKey(key);  // every key that reaches the game
   if (!current) return;
   u32 id = current->OnKey(key, extra);
   if (id != 0) SetScreen(id);

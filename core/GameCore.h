@@ -1,12 +1,11 @@
 #pragma once
 #include "core/ScreenId.h"
+#include "platform/PlatformServices.h"
 #include "platform/PointerStack.h"
 #include "platform/String.h"
 #include "platform/Types.h"
 
 class AdventureScreen;
-class Blob;
-class Canvas;
 class CardGameScreen;
 class CharacterScreen;
 class Clock;
@@ -14,54 +13,28 @@ class ColourVariant;
 class ControlRemapScreen;
 class ConversationScreen;
 class EndingScreen;
-class FileSystem;
-class Fonts;
 class GameOverScreen;
 class HelpScreen;
 class HirelingRoster;
 class Image;
-class ImageLoader;
 class InnScreen;
 class IntroScreen;
 class ItemCatalogue;
 class LogoScreen;
-class LzwDecoder;
 class MapArea;
 struct MapCell;
 class MapObjectRegistry;
 class MonsterKindTable;
 class MusicPlayer;
-class PalmDatabase;
 class Party;
-class RandomGenerator;
 class RemapSet;
 class SaveLoadScreen;
 class Screen;
 class ScriptContext;
 class ScriptEngine;
-class SoundPlayer;
 class SpellTable;
 class TitleScreen;
 class World;
-
-// One shared colour: red, green, blue and the base palette's nearest index.
-// Read as one 32-bit word it is a ColourValue.
-struct ColourEntry {
-  u8 red, green, blue, index;
-  ColourValue Value() const { return MakeColourValue(red, green, blue, index); }
-};
-
-// The settings, kept between runs (see Settings.h for the file).
-struct GameSettings {
-  u32 startMode = 0;
-  u32 startSound = 1;
-  u32 startUnsolved = 0;
-  u32 arrowMap = 0;
-  u32 mapRotate = 0;
-  u32 gamma = 100;
-  u32 keys[12] = {};
-  u32 volume = 0;
-};
 
 // The progress box shown while a map's images load.
 struct ProgressBox {
@@ -82,11 +55,10 @@ enum SoftKeyPosition : u32 {
 
 // The one game object. It owns every service, catalogue, world and screen;
 // everything else keeps a plain pointer to it and reaches the rest through
-// its members, which are public on purpose.
-class GameCore {
+// its members, which are public on purpose. The services platform classes
+// use sit in its base, PlatformServices, which is all they see of it.
+class GameCore : public PlatformServices {
  public:
-  static constexpr int kColourCount = 18;
-
   GameCore();
   ~GameCore();
   GameCore(const GameCore&) = delete;
@@ -129,27 +101,16 @@ class GameCore {
   void LoadInterfaceImages();
   void FreeInterfaceImages();
 
-  RandomGenerator* random = nullptr;
-  Canvas* canvas = nullptr;
-  LzwDecoder* lzw = nullptr;
   MusicPlayer* music = nullptr;
-  Fonts* fonts = nullptr;
-  ImageLoader* imageLoader = nullptr;
-  PalmDatabase* data = nullptr;
-  SoundPlayer* sound = nullptr;
   Clock* clock = nullptr;
   ScriptEngine* scriptEngine = nullptr;
   ScriptContext* scriptContext = nullptr;
-  Blob* scrambleTable = nullptr;
-  String folder;
-  FileSystem* fileSystem = nullptr;
   MapObjectRegistry* registry = nullptr;
   MonsterKindTable* monsterKinds = nullptr;
   SpellTable* spells = nullptr;
   ItemCatalogue* items = nullptr;
   u32 tickHold = 0;
   u32 firstStart = 0;
-  ColourEntry colours[kColourCount] = {};
   Image* schoolIcons[10] = {};
   Image* deadPortrait = nullptr;
   Image* introPicture = nullptr;
@@ -170,14 +131,9 @@ class GameCore {
   ControlRemapScreen* controlRemapScreen = nullptr;
   Party* party = nullptr;
   u32 deviceMode = 0;
-  Image* listUp = nullptr;
-  Image* listUpOff = nullptr;
-  Image* listDown = nullptr;
-  Image* listDownOff = nullptr;
   Image* frameFill = nullptr;
   Image* frameEdgeA = nullptr;
   Image* frameEdgeB = nullptr;
-  u32 frameCounter = 0;
   RemapSet* remapIdentity = nullptr;
   RemapSet* remapFlat = nullptr;
   ColourVariant* allGray = nullptr;
@@ -186,7 +142,6 @@ class GameCore {
   World* currentWorld = nullptr;
   ProgressBox progress;
   HirelingRoster* roster = nullptr;
-  GameSettings settings;
   Image* softKeyLeft = nullptr;
   Image* softKeyRight = nullptr;
   Image* softKeyCentre = nullptr;

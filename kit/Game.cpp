@@ -13,6 +13,22 @@ volatile sig_atomic_t stop_signalled = 0;
 
 void OnStopSignal(int) { stop_signalled = 1; }
 
+// The game whose Run is under way; null between runs.
+Game* running_game = nullptr;
+
+// Makes a game the running one for the life of its Run, whichever way Run
+// returns.
+class RunningGameScope {
+ public:
+  explicit RunningGameScope(Game* game) : previous_(running_game) { running_game = game; }
+  ~RunningGameScope() { running_game = previous_; }
+  RunningGameScope(const RunningGameScope&) = delete;
+  RunningGameScope& operator=(const RunningGameScope&) = delete;
+
+ private:
+  Game* previous_;
+};
+
 // While suspended nothing runs, so the loop only needs to look for the
 // focus coming back now and then.
 constexpr uint32_t kSuspendedWaitMs = 100;
@@ -30,9 +46,15 @@ void InstallStopSignals() {
 
 int StopSignalled() { return stop_signalled ? 1 : 0; }
 
+void QuitRunningGame(int status) {
+  if (running_game) running_game->RequestQuit(status);
+}
+
 int Game::Run(Backend& backend, const char* title, int width, int height) {
   quit_requested_ = false;
   suspended_ = false;
+  exit_status_ = 0;
+  RunningGameScope scope(this);
   if (!backend.Open(title, width, height)) {
     // The kit reports its own start-up failures; the game has not begun.
     ShowFatalError("The window could not be opened.");
@@ -52,7 +74,7 @@ int Game::Run(Backend& backend, const char* title, int width, int height) {
   }
   OnStop();
   backend.Close();
-  return 0;
+  return exit_status_;
 }
 
 void Game::Dispatch(const Event& event) {

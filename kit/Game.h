@@ -8,20 +8,25 @@ class Backend;
 // The game shell: owns the message loop and calls the application's hooks.
 // Key events reach OnKeyDown/OnKeyUp with kit::VirtualKey codes; losing and
 // regaining the focus suspend and resume; a quit request (window close,
-// SIGINT, SIGTERM, the end of a key script) leaves the loop, after which
-// OnStop runs.
+// SIGINT, SIGTERM, the end of a key script, QuitRunningGame) leaves the
+// loop, after which OnStop runs. Nothing else ends the process: the status
+// goes back to main through Run.
 class Game {
  public:
   Game() = default;
   virtual ~Game() = default;
 
   // Opens the backend, calls OnStart and runs the loop until a quit request.
-  // Returns the process exit status: 0 after a normal end, 1 when the
-  // display or OnStart failed.
+  // Returns the process exit status: the one the quit request gave (0 for a
+  // window close, a signal or the end of a key script), 1 when the display
+  // or OnStart failed.
   int Run(Backend& backend, const char* title, int width, int height);
 
-  // Asks the loop to end after the current event.
-  void RequestQuit() { quit_requested_ = true; }
+  // Asks the loop to end after the current event, Run then returning status.
+  void RequestQuit(int status = 0) {
+    quit_requested_ = true;
+    exit_status_ = status;
+  }
   bool IsSuspended() const { return suspended_; }
 
  protected:
@@ -41,7 +46,12 @@ class Game {
 
   bool quit_requested_ = false;
   bool suspended_ = false;
+  int exit_status_ = 0;
 };
+
+// RequestQuit(status) on the game whose Run is under way, for code deep in
+// the game that has no way to it; nothing when no loop runs.
+void QuitRunningGame(int status);
 
 // SIGINT and SIGTERM become quit requests of the running loop.
 void InstallStopSignals();

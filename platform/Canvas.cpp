@@ -7,16 +7,16 @@
 #define VARNOK_BYTE_TABLES 1
 #endif
 
-#include "core/GameCore.h"
 #include "kit/Backend.h"
 #include "platform/Blob.h"
 #include "platform/ColourVariant.h"
 #include "platform/PalmDatabase.h"
+#include "platform/PlatformServices.h"
 #include "platform/RandomGenerator.h"
 #include "platform/RecordIds.h"
 
 Canvas::Canvas()
-    : owner(nullptr),
+    : game(nullptr),
       data(nullptr),
       random(nullptr),
       width(0),
@@ -56,10 +56,10 @@ Canvas::~Canvas() {
   delete[] displayPixels;
 }
 
-void Canvas::Init(GameCore* game) {
-  owner = game;
-  data = game ? game->data : nullptr;
-  random = game ? game->random : nullptr;
+void Canvas::Init(PlatformServices* owner) {
+  game = owner;
+  data = owner ? owner->data : nullptr;
+  random = owner ? owner->random : nullptr;
   for (int i = 0; i < 256; ++i) identity[i] = (u8)i;
   remap = identity;
   InitParticles();
@@ -128,7 +128,7 @@ u16 Canvas::GammaRecord(u32 gamma) {
   return kBasePaletteRecord;
 }
 
-void Canvas::ApplyGamma() { LoadCurrentPalette(GammaRecord(owner ? owner->settings.gamma : 100)); }
+void Canvas::ApplyGamma() { LoadCurrentPalette(GammaRecord(game ? game->settings.gamma : 100)); }
 
 void Canvas::BuildRgb565() {
   if (!currentPalette) return;
@@ -141,7 +141,7 @@ void Canvas::BuildRgb565() {
 void Canvas::StartFade() {
   fading = 1;
   if (currentPalette) std::memcpy(fadeTarget, currentPalette, kPaletteBytes);
-  i32 gamma = owner ? (i32)owner->settings.gamma : 100;
+  i32 gamma = game ? (i32)game->settings.gamma : 100;
   if (gamma < 60 || gamma > 200) gamma = 100;
   fadePhase = 1;
   fadeAmount = (u32)(((gamma - 100) / 2 + 120) * 4 / 100);

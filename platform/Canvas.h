@@ -6,8 +6,8 @@
 
 class Blob;
 class ColourVariant;
-class GameCore;
 class PalmDatabase;
+class PlatformServices;
 class RandomGenerator;
 
 // Present's ways of converting a frame. The game leaves the choice to the
@@ -48,7 +48,7 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
 
   // --- Set-up, palettes, fades, remap and presentation ---
-  void Init(GameCore* game);
+  void Init(PlatformServices* owner);
   void Create(u16 paletteRecordId);
   void LoadBasePalette(u16 recordId);
   void LoadCurrentPalette(u16 recordId);
@@ -113,7 +113,7 @@ class Canvas {
                      const u8* table3);
 
   // --- State, in this order ---
-  GameCore* owner;
+  PlatformServices* game;
   PalmDatabase* data;
   RandomGenerator* random;
   i32 width;

@@ -2,10 +2,10 @@
 // boxes, tiling, copies out of the buffer and the image blits.
 #include <cstring>
 
-#include "core/GameCore.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasClip.h"
 #include "platform/BlitRows.h"
+#include "platform/PlatformServices.h"
 #include "platform/ScaledColumns.h"
 
 void Canvas::Clear(ColourValue c) {
@@ -71,7 +71,7 @@ void Canvas::BevelBox(i32 x, i32 y, i32 w, i32 h, i32 bevel, i32 amount, ColourV
 }
 
 void Canvas::BevelBoxTiled(i32 x, i32 y, i32 w, i32 h, i32 bevel, i32 amount, const Image* tile, ColourValue edge) {
-  const ColourValue black = owner ? owner->colours[0].Value() : MakeColourValue(0, 0, 0, blackIndex);
+  const ColourValue black = game ? game->colours[0].Value() : MakeColourValue(0, 0, 0, blackIndex);
   BevelBox(x, y, w, h, bevel, amount, black, edge);
   TileFill(x + bevel, y + bevel, w - 2 * bevel, h - 2 * bevel, tile);
 }

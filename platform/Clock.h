@@ -1,8 +1,6 @@
 #pragma once
 #include "platform/Types.h"
 
-class GameCore;
-
 // Local wall-clock time in seconds since 1970-01-01 00:00, counted as if the
 // local time were universal time.
 u32 NowSeconds();
@@ -10,12 +8,11 @@ u32 NowSeconds();
 class Clock {
  public:
   Clock() { Update(); }
-  void Init(GameCore* game) { game_ = game; }
+  void Init() {}
   // Reads the time, keeps it and returns it.
   u32 Update();
   u32 last() const { return last_; }
 
  private:
-  GameCore* game_ = nullptr;
   u32 last_ = 0;
 };

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameCore.h"
 #include "kit/Files.h"
+#include "platform/PlatformServices.h"
 
 // The state of one directory search: every matching name, taken at
 // FindFirst, handed out in order by FindNext.
@@ -16,15 +16,15 @@ struct FileSystem::Search {
 
 FileSystem::~FileSystem() { delete search_; }
 
-void FileSystem::Init(GameCore* game) { game_ = game; }
+void FileSystem::Init(PlatformServices* owner) { game = owner; }
 
 String FileSystem::PathFor(const char* name) const {
   String path;
   if (!name) return path;
-  if (strchr(name, '/') || !game_) {
+  if (strchr(name, '/') || !game) {
     path.Assign(name);
   } else {
-    path.Assign(game_->folder.CStr());
+    path.Assign(game->folder.CStr());
     path.Append(name);
   }
   return path;
@@ -96,7 +96,7 @@ int FileSystem::FindFirst(const char* pattern, String& name) {
   name.Clear();
   delete search_;
   search_ = new Search;
-  if (!pattern || !game_) return 0;
+  if (!pattern || !game) return 0;
   // A pattern with a folder in it searches that folder.
   std::string full = PathFor(pattern).CStr();
   size_t slash = full.rfind('/');

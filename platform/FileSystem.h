@@ -2,7 +2,7 @@
 #include "platform/String.h"
 #include "platform/Types.h"
 
-class GameCore;
+class PlatformServices;
 namespace kit {
 struct File;
 }
@@ -21,7 +21,7 @@ class FileSystem {
   FileSystem(const FileSystem&) = delete;
   FileSystem& operator=(const FileSystem&) = delete;
 
-  void Init(GameCore* game);
+  void Init(PlatformServices* owner);
 
   // Null when the file can't be opened or created.
   FileHandle* OpenRead(const char* name);
@@ -50,7 +50,7 @@ class FileSystem {
   String PathFor(const char* name) const;
 
  private:
-  GameCore* game_ = nullptr;
+  PlatformServices* game = nullptr;
   struct Search;
   Search* search_ = nullptr;
 };

@@ -1,11 +1,11 @@
 #include "platform/Font.h"
 
-#include "core/GameCore.h"
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
+#include "platform/PlatformServices.h"
 
 Font::Font()
-    : owner(nullptr), canvas(nullptr), loader(nullptr), lineHeight(0), spacing(0), imageRecordId(0), image(nullptr) {
+    : canvas(nullptr), loader(nullptr), lineHeight(0), spacing(0), imageRecordId(0), image(nullptr) {
   for (int c = 0; c < 256; ++c) {
     glyphStart[c] = 0;
     glyphEnd[c] = kNoGlyphEnd;
@@ -14,8 +14,7 @@ Font::Font()
 
 Font::~Font() { delete image; }
 
-void Font::Init(u16 recordId, GameCore* game, const u16* starts, const u16* ends, u16 height, u32 glyphSpacing) {
-  owner = game;
+void Font::Init(u16 recordId, PlatformServices* game, const u16* starts, const u16* ends, u16 height, u32 glyphSpacing) {
   canvas = game ? game->canvas : nullptr;
   loader = game ? game->imageLoader : nullptr;
   for (int c = 0; c < 256; ++c) {

@@ -2,9 +2,9 @@
 #include "platform/Types.h"
 
 class Canvas;
-class GameCore;
 class Image;
 class ImageLoader;
+class PlatformServices;
 
 // One bitmap font: a strip image whose columns hold the glyphs side by
 // side, with each character's first column and the column after it. Row 0
@@ -18,13 +18,12 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  void Init(u16 imageRecordId, GameCore* game, const u16* starts, const u16* ends, u16 lineHeight, u32 spacing);
+  void Init(u16 imageRecordId, PlatformServices* game, const u16* starts, const u16* ends, u16 lineHeight, u32 spacing);
   // Loads the strip the first time it is needed.
   void EnsureImage();
 
   i32 GlyphWidth(u8 c) const { return (i32)glyphEnd[c] - (i32)glyphStart[c]; }
 
-  GameCore* owner;
   Canvas* canvas;
   ImageLoader* loader;
   u16 glyphStart[256];

@@ -1,8 +1,8 @@
 #include "platform/Fonts.h"
 
-#include "core/GameCore.h"
 #include "platform/Canvas.h"
 #include "platform/FontGlyphTable.h"
+#include "platform/PlatformServices.h"
 #include "platform/RecordIds.h"
 #include "platform/String.h"
 #include "platform/TextHelpers.h"
@@ -27,7 +27,6 @@ Fonts::Fonts()
       shade171(0),
       foregroundIndex(0),
       backgroundIndex(0),
-      owner(nullptr),
       canvas(nullptr),
       lineGap(0),
       defaultLineGap(0),
@@ -35,8 +34,7 @@ Fonts::Fonts()
       runCursor(runBuffer),
       runCount(0) {}
 
-void Fonts::Build(GameCore* game) {
-  owner = game;
+void Fonts::Build(PlatformServices* game) {
   canvas = game ? game->canvas : nullptr;
   key = game ? game->colours[1].Value() : 0;
   lineGap = 0;

@@ -3,7 +3,7 @@
 #include "platform/Types.h"
 
 class Canvas;
-class GameCore;
+class PlatformServices;
 class String;
 
 // All text of the game: the choice of font and colours, measuring, line
@@ -28,7 +28,7 @@ class Fonts {
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
-  void Build(GameCore* game);
+  void Build(PlatformServices* game);
 
   void Select(u32 font, ColourValue fg, ColourValue bg);
   void SetForeground(ColourValue c);
@@ -62,7 +62,6 @@ class Fonts {
   u8 shade171;
   u8 foregroundIndex;
   u8 backgroundIndex;
-  GameCore* owner;
   Canvas* canvas;
   i32 lineGap;
   i32 defaultLineGap;

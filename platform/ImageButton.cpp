@@ -1,12 +1,12 @@
 #include "platform/ImageButton.h"
 
-#include "core/GameCore.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
+#include "platform/PlatformServices.h"
 
 ImageButton::ImageButton()
-    : owner(nullptr),
+    : game(nullptr),
       canvas(nullptr),
       loader(nullptr),
       latched(0),
@@ -30,11 +30,11 @@ void ImageButton::FreeOwned() {
   owned = 0;
 }
 
-void ImageButton::Init(GameCore* game, i32 newX, i32 newY, Image* normal, Image* pressedImg) {
+void ImageButton::Init(PlatformServices* owner, i32 newX, i32 newY, Image* normal, Image* pressedImg) {
   FreeOwned();
-  owner = game;
-  canvas = game ? game->canvas : nullptr;
-  loader = game ? game->imageLoader : nullptr;
+  game = owner;
+  canvas = owner ? owner->canvas : nullptr;
+  loader = owner ? owner->imageLoader : nullptr;
   x = newX;
   y = newY;
   pressed = 0;
@@ -44,12 +44,12 @@ void ImageButton::Init(GameCore* game, i32 newX, i32 newY, Image* normal, Image*
   height = normal ? normal->height : 0;
 }
 
-void ImageButton::InitFromRecords(GameCore* game, i32 newX, i32 newY, u16 recordId, u16 pressedRecordId) {
+void ImageButton::InitFromRecords(PlatformServices* owner, i32 newX, i32 newY, u16 recordId, u16 pressedRecordId) {
   FreeOwned();
-  ImageLoader* imageLoader = game ? game->imageLoader : nullptr;
+  ImageLoader* imageLoader = owner ? owner->imageLoader : nullptr;
   Image* normal = imageLoader ? imageLoader->Load(recordId) : nullptr;
   Image* down = imageLoader ? imageLoader->Load(pressedRecordId) : nullptr;
-  Init(game, newX, newY, normal, down);
+  Init(owner, newX, newY, normal, down);
   owned = 1;
 }
 
@@ -63,6 +63,6 @@ void ImageButton::SetImages(Image* normal, Image* pressedImg) {
 void ImageButton::Draw() {
   if (!canvas) return;
   const Image* shown = (pressed || latched) ? pressedImage : image;
-  if (transparent) canvas->BlitTransparent(shown, x, y, owner->colours[1].Value(), 0);
+  if (transparent) canvas->BlitTransparent(shown, x, y, game->colours[1].Value(), 0);
   else canvas->Blit(shown, x, y, 0);
 }

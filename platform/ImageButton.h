@@ -2,9 +2,9 @@
 #include "platform/Types.h"
 
 class Canvas;
-class GameCore;
 class Image;
 class ImageLoader;
+class PlatformServices;
 
 // A picture that shows one of two images, normal and pressed, at a
 // position. The lists use it for their scroll arrows.
@@ -16,9 +16,9 @@ class ImageButton {
   ImageButton& operator=(const ImageButton&) = delete;
 
   // Uses the images without owning them.
-  void Init(GameCore* game, i32 x, i32 y, Image* normal, Image* pressedImg);
+  void Init(PlatformServices* owner, i32 x, i32 y, Image* normal, Image* pressedImg);
   // Loads both images from the game data and owns them.
-  void InitFromRecords(GameCore* game, i32 x, i32 y, u16 recordId, u16 pressedRecordId);
+  void InitFromRecords(PlatformServices* owner, i32 x, i32 y, u16 recordId, u16 pressedRecordId);
   void SetImages(Image* normal, Image* pressedImg);
   void SetPos(i32 newX, i32 newY) { x = newX; y = newY; }
   void SetLatched(u32 flag) { latched = flag; }
@@ -27,7 +27,7 @@ class ImageButton {
   // Draws into the Canvas; the caller presents it.
   void Draw();
 
-  GameCore* owner;
+  PlatformServices* game;
   Canvas* canvas;
   ImageLoader* loader;
   u32 latched;

@@ -2,16 +2,15 @@
 
 #include <cstring>
 
-#include "core/GameCore.h"
 #include "platform/Blob.h"
 #include "platform/Image.h"
 #include "platform/LzwDecoder.h"
 #include "platform/PalmDatabase.h"
+#include "platform/PlatformServices.h"
 
-ImageLoader::ImageLoader() : owner(nullptr), decoder(nullptr), database(nullptr) {}
+ImageLoader::ImageLoader() : decoder(nullptr), database(nullptr) {}
 
-void ImageLoader::Init(GameCore* game) {
-  owner = game;
+void ImageLoader::Init(PlatformServices* game) {
   decoder = game ? game->lzw : nullptr;
   database = game ? game->data : nullptr;
 }

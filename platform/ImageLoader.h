@@ -1,10 +1,10 @@
 #pragma once
 #include "platform/Types.h"
 
-class GameCore;
 class Image;
 class LzwDecoder;
 class PalmDatabase;
+class PlatformServices;
 
 // Makes Images from the image records of the game data: width and height as
 // little-endian 16-bit values, then the scrambled LZW stream.
@@ -14,8 +14,8 @@ class ImageLoader {
 
   ImageLoader();
 
-  // Keeps the game, its decoder and its game-data database.
-  void Init(GameCore* game);
+  // Keeps the game's decoder and its game-data database.
+  void Init(PlatformServices* game);
 
   // A new image owning width x height pixels decoded from record recordId;
   // the caller deletes it. Null for a missing record, one shorter than its
@@ -26,7 +26,6 @@ class ImageLoader {
   // The same from a record's bytes already in hand.
   Image* LoadFrom(u16 recordId, const u8* record, u32 size);
 
-  GameCore* owner;
   LzwDecoder* decoder;
   PalmDatabase* database;
 };

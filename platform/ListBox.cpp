@@ -1,13 +1,13 @@
 #include "platform/ListBox.h"
 
-#include "core/GameCore.h"
-#include "core/ScreenId.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
+#include "platform/GameKey.h"
+#include "platform/PlatformServices.h"
 #include "platform/TextHelpers.h"
 
 ListBox::ListBox()
-    : owner(nullptr),
+    : game(nullptr),
       canvas(nullptr),
       fonts(nullptr),
       x(0),
@@ -34,13 +34,13 @@ ListBox::ListBox()
       twoColumns(0),
       typeAhead(1) {}
 
-void ListBox::Init(GameCore* game, i32 newX, i32 newY, i32 newWidth, i32 rows, i32 itemCount,
+void ListBox::Init(PlatformServices* owner, i32 newX, i32 newY, i32 newWidth, i32 rows, i32 itemCount,
                    const char* const* itemTexts, ColourValue background, i32 fontNumber, ColourValue text,
                    ColourValue selText, ColourValue selBar, i32 bevel, ColourValue bevelEdge, u32 withArrows,
                    u32 columns, u32 frame) {
-  owner = game;
-  canvas = game ? game->canvas : nullptr;
-  fonts = game ? game->fonts : nullptr;
+  game = owner;
+  canvas = owner ? owner->canvas : nullptr;
+  fonts = owner ? owner->fonts : nullptr;
   x = newX;
   y = newY;
   width = newWidth;
@@ -67,9 +67,9 @@ void ListBox::Init(GameCore* game, i32 newX, i32 newY, i32 newWidth, i32 rows, i
     lineHeight = fonts->LineHeight();
   }
   ClampSelection();
-  if (arrows && game) {
-    upArrow.Init(game, 0, 0, game->listUp, game->listUp);
-    downArrow.Init(game, 0, 0, game->listDown, game->listDown);
+  if (arrows && owner) {
+    upArrow.Init(owner, 0, 0, owner->listUp, owner->listUp);
+    downArrow.Init(owner, 0, 0, owner->listDown, owner->listDown);
     upArrow.SetTransparent(1);
     downArrow.SetTransparent(1);
     LayoutArrows();
@@ -176,15 +176,15 @@ void ListBox::RedrawSelection(i32 oldIndex, i32 newIndex) {
 }
 
 void ListBox::LayoutArrows() {
-  if (!arrows || !owner) return;
+  if (!arrows || !game) return;
   const i32 arrowX = x + width - kArrowColumn;
   upArrow.SetPos(arrowX, y + bevelWidth + 2);
   downArrow.SetPos(arrowX, y + bevelWidth + 2 + (lineHeight + 1) * (visibleRows - 1));
-  Image* up = owner->listUpOff;
-  Image* down = owner->listDownOff;
+  Image* up = game->listUpOff;
+  Image* down = game->listDownOff;
   if (count > visibleRows) {
-    if (top > 0) up = owner->listUp;
-    if (top + visibleRows < count) down = owner->listDown;
+    if (top > 0) up = game->listUp;
+    if (top + visibleRows < count) down = game->listDown;
   }
   upArrow.SetImages(up, up);
   downArrow.SetImages(down, down);

@@ -4,7 +4,7 @@
 
 class Canvas;
 class Fonts;
-class GameCore;
+class PlatformServices;
 struct ColourEntry;
 
 // A scrolling window of text rows over the caller's array of texts, with a
@@ -20,7 +20,7 @@ class ListBox {
 
   ListBox();
 
-  void Init(GameCore* game, i32 x, i32 y, i32 width, i32 visibleRows, i32 count, const char* const* texts,
+  void Init(PlatformServices* owner, i32 x, i32 y, i32 width, i32 visibleRows, i32 count, const char* const* texts,
             ColourValue bgColour, i32 font, ColourValue textColour, ColourValue selTextColour,
             ColourValue selBarColour, i32 bevelWidth, ColourValue bevelColour, u32 arrows, u32 twoColumns,
             u32 drawFrame);
@@ -33,7 +33,7 @@ class ListBox {
   void Draw();
   void LayoutArrows();
 
-  GameCore* owner;
+  PlatformServices* game;
   Canvas* canvas;
   Fonts* fonts;
   i32 x, y, width, visibleRows;

@@ -1,12 +1,11 @@
 #include "platform/LzwDecoder.h"
 
-#include "core/GameCore.h"
 #include "platform/Blob.h"
+#include "platform/PlatformServices.h"
 
-LzwDecoder::LzwDecoder() : outputStack(), prefix(), suffix(), key(nullptr), owner(nullptr) {}
+LzwDecoder::LzwDecoder() : outputStack(), prefix(), suffix(), key(nullptr) {}
 
-void LzwDecoder::Init(GameCore* game) {
-  owner = game;
+void LzwDecoder::Init(PlatformServices* game) {
   key = nullptr;
   Blob* pad = game ? game->scrambleTable : nullptr;
   if (pad && pad->data && pad->size >= (u32)kPadSize) key = pad->data;

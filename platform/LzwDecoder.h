@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Types.h"
 
-class GameCore;
+class PlatformServices;
 
 // Turns the scrambled LZW stream of an image record into palette indices.
 // The three tables live in the object, so decoding allocates nothing; one
@@ -15,7 +15,7 @@ class LzwDecoder {
 
   // Points the key at the game's 1000-byte scramble table; a missing or
   // short table leaves no key, and every Decode then writes nothing.
-  void Init(GameCore* game);
+  void Init(PlatformServices* game);
   // The same for a bare table (the builder's checks and the tests).
   void SetKey(const u8* pad) { key = pad; }
 
@@ -31,5 +31,4 @@ class LzwDecoder {
   u16 prefix[kTableSize];       // a code's string without its last character
   u16 suffix[kTableSize];       // a code's last character
   const u8* key;                // the scramble table, owned by the game
-  GameCore* owner;
 };

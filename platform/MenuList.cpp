@@ -2,14 +2,13 @@
 
 #include <cstdarg>
 
-#include "core/GameCore.h"
-#include "core/ScreenId.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
+#include "platform/GameKey.h"
+#include "platform/PlatformServices.h"
 
 MenuList::MenuList()
-    : owner(nullptr),
-      canvas(nullptr),
+    :       canvas(nullptr),
       fonts(nullptr),
       texts(10),
       ids(10),
@@ -28,9 +27,8 @@ MenuList::MenuList()
   texts.owns = 0;  // the caller's texts, usually literals
 }
 
-void MenuList::Init(GameCore* game, i32 fontNumber, i32 newX, i32 newY, i32 newWidth, i32 newRowStep,
+void MenuList::Init(PlatformServices* game, i32 fontNumber, i32 newX, i32 newY, i32 newWidth, i32 newRowStep,
                     ColourValue text, ColourValue row, ColourValue selRow, u32 newFlags) {
-  owner = game;
   canvas = game ? game->canvas : nullptr;
   fonts = game ? game->fonts : nullptr;
   font = fontNumber;

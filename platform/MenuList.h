@@ -5,7 +5,7 @@
 
 class Canvas;
 class Fonts;
-class GameCore;
+class PlatformServices;
 
 // The vertical text menu of the title and help screens: items of a text
 // and an id, one highlighted, moved round and round by up and down and
@@ -17,7 +17,7 @@ class MenuList {
 
   MenuList();
 
-  void Init(GameCore* game, i32 font, i32 x, i32 y, i32 width, i32 rowStep, ColourValue textColour,
+  void Init(PlatformServices* game, i32 font, i32 x, i32 y, i32 width, i32 rowStep, ColourValue textColour,
             ColourValue rowColour, ColourValue selRowColour, u32 flags);
   // Pairs of (text, id) up to a null text; the texts are not copied and
   // must outlive the menu.
@@ -30,7 +30,6 @@ class MenuList {
   void Draw(u32 fillBackground);
   void DrawRows(i32 oldIndex, i32 newIndex);
 
-  GameCore* owner;
   Canvas* canvas;
   Fonts* fonts;
   PointerStack<const char> texts;

@@ -2,20 +2,19 @@
 
 #include <cstring>
 
-#include "core/GameCore.h"
 #include "platform/Blob.h"
 #include "platform/FileSystem.h"
 #include "platform/PalmRecordEntry.h"
+#include "platform/PlatformServices.h"
 #include "platform/StringList.h"
 
-PalmDatabase::PalmDatabase() : game_(nullptr), fileSystem_(nullptr), file_(nullptr), recordCount_(0), table_(nullptr) {
+PalmDatabase::PalmDatabase() : fileSystem_(nullptr), file_(nullptr), recordCount_(0), table_(nullptr) {
   header.Init(0);
 }
 
 PalmDatabase::~PalmDatabase() { Close(); }
 
-void PalmDatabase::Init(GameCore* game) {
-  game_ = game;
+void PalmDatabase::Init(PlatformServices* game) {
   fileSystem_ = game ? game->fileSystem : nullptr;
 }
 

@@ -5,7 +5,7 @@
 
 class Blob;
 class FileSystem;
-class GameCore;
+class PlatformServices;
 class StringList;
 struct FileHandle;
 
@@ -27,7 +27,7 @@ class PalmDatabase {
   PalmDatabase& operator=(const PalmDatabase&) = delete;
 
   // Files are reached through the game's FileSystem.
-  void Init(GameCore* game);
+  void Init(PlatformServices* game);
 
   // 1 when the file is open and its table read. A file that is missing,
   // shorter than its header and table, of another creator than "Varn", or
@@ -58,7 +58,6 @@ class PalmDatabase {
  private:
   int ReadTable(u32 fileSize);
 
-  GameCore* game_;
   FileSystem* fileSystem_;
   FileHandle* file_;
   i32 recordCount_;

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "core/GameCore.h"
 #include "platform/FileSystem.h"
 #include "platform/PalmDatabase.h"
 #include "platform/PalmRecordEntry.h"
+#include "platform/PlatformServices.h"
 
 namespace {
 
@@ -16,10 +16,9 @@ u64 RoundUp4(u64 position) { return (position + 3) & ~(u64)3; }
 
 }  // namespace
 
-PalmDatabaseWriter::PalmDatabaseWriter() : game_(nullptr), fileSystem_(nullptr), records_(10) { header.Init(0); }
+PalmDatabaseWriter::PalmDatabaseWriter() : fileSystem_(nullptr), records_(10) { header.Init(0); }
 
-void PalmDatabaseWriter::Init(GameCore* game) {
-  game_ = game;
+void PalmDatabaseWriter::Init(PlatformServices* game) {
   fileSystem_ = game ? game->fileSystem : nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include "platform/Types.h"
 
 class FileSystem;
-class GameCore;
+class PlatformServices;
 
 // One record waiting to be written: a copy of the caller's bytes.
 struct WriterRecord {
@@ -28,7 +28,7 @@ class PalmDatabaseWriter {
   PalmDatabaseWriter(const PalmDatabaseWriter&) = delete;
   PalmDatabaseWriter& operator=(const PalmDatabaseWriter&) = delete;
 
-  void Init(GameCore* game);
+  void Init(PlatformServices* game);
   // A fresh header with that name (at most 31 characters kept), type and
   // creator; a non-zero flag sets the backup attribute. Null keeps "db" and
   // four spaces.
@@ -47,7 +47,6 @@ class PalmDatabaseWriter {
  private:
   u8* LayOut(u32& fileSize);
 
-  GameCore* game_;
   FileSystem* fileSystem_;
   PointerStack<WriterRecord> records_;
 };

@@ -13,8 +13,7 @@ i32 DrawRandom() {
   return (i32)((g_randomState >> 16) & 0x7fff);
 }
 
-void RandomGenerator::Init(GameCore* game) {
-  game_ = game;
+void RandomGenerator::Init() {
   SeedRandom(kit::LocalSeconds());
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 #include "platform/Types.h"
 
-class GameCore;
-
 // The C library's generator, kept as our own so every machine draws the
 // same numbers: state = state * 214013 + 2531011, a draw is bits 16-30 of
 // the new state (0..32767). Seeding and drawing are process-wide, as
@@ -14,10 +12,7 @@ constexpr i32 kRandomMax = 32767;
 class RandomGenerator {
  public:
   // Seeds from the local time in seconds, the seeding that stays in force.
-  void Init(GameCore* game);
+  void Init();
   // 0..n-1; 0 without drawing when n < 1.
   i32 Next(i32 n);
-
- private:
-  GameCore* game_ = nullptr;
 };

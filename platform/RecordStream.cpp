@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "core/GameCore.h"
 #include "platform/Blob.h"
+#include "platform/PlatformServices.h"
 #include "platform/RandomGenerator.h"
 #include "platform/String.h"
 
 RecordStream::RecordStream()
-    : owner_(nullptr), size_(0), writing_(0), borrowed_(1), failed_(0), start_(nullptr), cursor_(nullptr) {}
+    : game(nullptr), size_(0), writing_(0), borrowed_(1), failed_(0), start_(nullptr), cursor_(nullptr) {}
 
 RecordStream::~RecordStream() { Release(); }
 
@@ -18,19 +18,19 @@ void RecordStream::Release() {
   borrowed_ = 1;
 }
 
-void RecordStream::Open(GameCore* game, u8* buffer, u32 size, u32 writing) {
+void RecordStream::Open(PlatformServices* owner, u8* buffer, u32 size, u32 writing) {
   Release();
-  owner_ = game;
+  game = owner;
   writing_ = writing;
   failed_ = 0;
   start_ = cursor_ = buffer;
   size_ = buffer ? size : 0;
 }
 
-void RecordStream::OpenForWrite(GameCore* game, u8* buffer, u32 size) { Open(game, buffer, size, 1); }
+void RecordStream::OpenForWrite(PlatformServices* owner, u8* buffer, u32 size) { Open(owner, buffer, size, 1); }
 
-void RecordStream::OpenForRead(GameCore* game, const u8* buffer, u32 size) {
-  Open(game, const_cast<u8*>(buffer), size, 0);
+void RecordStream::OpenForRead(PlatformServices* owner, const u8* buffer, u32 size) {
+  Open(owner, const_cast<u8*>(buffer), size, 0);
 }
 
 void RecordStream::Rewind() { cursor_ = start_; }
@@ -179,14 +179,14 @@ void RecordStream::WriteScrambled(const char* text) {
     Put(0x00);
     return;
   }
-  u8 key = (u8)(owner_ && owner_->random ? owner_->random->Next(256) : 0);
+  u8 key = (u8)(game && game->random ? game->random->Next(256) : 0);
   Put(0x01);
   Put(key);
   Put((u8)(length >> 8));
   Put((u8)length);
   if (!MakeRoom(length)) return;
   memcpy(cursor_, text, length);
-  XorWithPad(owner_ ? owner_->scrambleTable : nullptr, cursor_, key, length);
+  XorWithPad(game ? game->scrambleTable : nullptr, cursor_, key, length);
   cursor_ += length;
   Put(0x00);
 }
@@ -207,7 +207,7 @@ char* RecordStream::ReadScrambled() {
       text = new char[length + 1];
       memcpy(text, cursor_, length);
       text[length] = 0;
-      XorWithPad(owner_ ? owner_->scrambleTable : nullptr, (u8*)text, key, length);
+      XorWithPad(game ? game->scrambleTable : nullptr, (u8*)text, key, length);
       cursor_ += length;
     }
     ++cursor_;  // the end mark

@@ -2,7 +2,7 @@
 #include "platform/Types.h"
 
 class Blob;
-class GameCore;
+class PlatformServices;
 class String;
 
 // Moves the values of one record between a memory buffer and the caller's
@@ -25,8 +25,8 @@ class RecordStream {
 
   // The game gives the random key of scrambled texts and the scramble pad.
   // The buffer may be null (size 0) for a write stream that grows its own.
-  void OpenForWrite(GameCore* game, u8* buffer, u32 size);
-  void OpenForRead(GameCore* game, const u8* buffer, u32 size);
+  void OpenForWrite(PlatformServices* owner, u8* buffer, u32 size);
+  void OpenForRead(PlatformServices* owner, const u8* buffer, u32 size);
 
   // Back to the start; a failure stays set until the stream is opened again.
   void Rewind();
@@ -68,7 +68,7 @@ class RecordStream {
   static const u32 kMaxTextLength = 65535;
 
  private:
-  void Open(GameCore* game, u8* buffer, u32 size, u32 writing);
+  void Open(PlatformServices* owner, u8* buffer, u32 size, u32 writing);
   void Release();
   // Writing: room for n more bytes, growing the buffer; 0 when impossible.
   int MakeRoom(u32 n);
@@ -80,7 +80,7 @@ class RecordStream {
   void WriteScrambled(const char* text);
   char* ReadScrambled();
 
-  GameCore* owner_;
+  PlatformServices* game;
   u32 size_;
   u32 writing_;
   u32 borrowed_;  // the buffer is the caller's and never freed here

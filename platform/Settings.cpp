@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameCore.h"
 #include "kit/Files.h"
 #include "kit/Host.h"
+#include "platform/PlatformServices.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ int WriteSettingDword(const char* path, const char* name, u32 value) {
   return WriteValues(path, values);
 }
 
-void LoadSettings(GameCore* game) {
+void LoadSettings(PlatformServices* game) {
   SettingValues values = ReadValues(kit::SettingsPath().c_str());
   GameSettings& settings = game->settings;
   for (const NamedSetting& setting : kPlainSettings)
@@ -103,7 +103,7 @@ void LoadSettings(GameCore* game) {
   for (int i = 0; i < 12; ++i) settings.keys[i] = Lookup(values, KeyName(i).c_str(), 0);
 }
 
-void SaveSettings(GameCore* game) {
+void SaveSettings(PlatformServices* game) {
   const std::string path = kit::SettingsPath();
   // Keep whatever else the file holds; write every value of ours.
   SettingValues values = ReadValues(path.c_str());

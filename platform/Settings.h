@@ -1,13 +1,13 @@
 #pragma once
 #include "platform/Types.h"
 
-class GameCore;
+class PlatformServices;
 
 // The settings live in a text file (kit::SettingsPath()), one `Name=value`
 // line each, values unsigned decimal. A missing, unreadable or garbled file
 // or value reads as its default. Writes replace the file atomically.
-void LoadSettings(GameCore* game);
-void SaveSettings(GameCore* game);
+void LoadSettings(PlatformServices* game);
+void SaveSettings(PlatformServices* game);
 
 // One value of the settings file at path; the default when it can't be read.
 u32 ReadSettingDword(const char* path, const char* name, u32 defaultValue);

@@ -1,13 +1,12 @@
 #include "platform/SoundPlayer.h"
 
-#include "core/GameCore.h"
 #include "kit/Backend.h"
 #include "platform/Blob.h"
 #include "platform/PalmDatabase.h"
+#include "platform/PlatformServices.h"
 #include "platform/Sound.h"
 
-void SoundPlayer::Init(GameCore* game) {
-  game_ = game;
+void SoundPlayer::Init(PlatformServices* game) {
   data_ = game ? game->data : nullptr;
   muted_ = 0;
   enabled_ = 1;

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/Types.h"
 
-class GameCore;
 class PalmDatabase;
+class PlatformServices;
 class Sound;
 
 // Plays WAV records of the game data from memory, one at a time: a new
@@ -10,7 +10,7 @@ class Sound;
 // so a Sound may be freed while it plays.
 class SoundPlayer {
  public:
-  void Init(GameCore* game);
+  void Init(PlatformServices* game);
   int IsMuted() const { return muted_; }
   int IsEnabled() const { return enabled_; }
   void SetMuted(u32 flag) { muted_ = flag ? 1 : 0; }
@@ -24,19 +24,15 @@ class SoundPlayer {
  private:
   u32 muted_ = 0;
   u32 enabled_ = 0;
-  GameCore* game_ = nullptr;
   PalmDatabase* data_ = nullptr;
 };
 
 // The title music's player: there is no music, so it does nothing.
 class MusicPlayer {
  public:
-  void Init(GameCore* game) { game_ = game; }
+  void Init() {}
   void* Load(u16 recordId, const char* name = nullptr) { return nullptr; }
   void Play(void* music) {}
   void Stop() {}
   void Free(void* music) {}
-
- private:
-  GameCore* game_ = nullptr;
 };

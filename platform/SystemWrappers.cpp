@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/GameApp.h"
 #include "kit/Backend.h"
+#include "kit/Game.h"
 
 void SleepTicks(u32 n) { kit::Sleep(n * 10); }
 
@@ -17,4 +17,4 @@ void MemFill(void* dst, u32 n, u32 value) {
 
 void DoNothing() {}
 
-void QuitApplication() { QuitGame(GameApp::Instance()); }
+void QuitApplication() { kit::QuitRunningGame(0); }

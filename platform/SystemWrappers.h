@@ -9,6 +9,8 @@ void MemMove(void* dst, const void* src, u32 n);
 void MemFill(void* dst, u32 n, u32 value);
 // Stands where the start-up replaces a member; does nothing.
 void DoNothing();
-// Ends the game from inside it: writes the automatic save when a game is in
-// progress, then ends the process with status 0.
+// Ends the game from inside it: asks the kit's loop to stop once the key or
+// tick under way is handled, and returns. The loop's stop hook then writes
+// the automatic save when a game is in progress, and the program ends with
+// status 0.
 void QuitApplication();

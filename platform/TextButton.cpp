@@ -1,12 +1,11 @@
 #include "platform/TextButton.h"
 
-#include "core/GameCore.h"
 #include "platform/Fonts.h"
+#include "platform/PlatformServices.h"
 
-TextButton::TextButton() : owner(nullptr), fonts(nullptr), pressed(0), x(0), y(0), label(10), labelWidth(0) {}
+TextButton::TextButton() : fonts(nullptr), pressed(0), x(0), y(0), label(10), labelWidth(0) {}
 
-void TextButton::Init(GameCore* game, i32 newX, i32 newY, const char* text, const char* altLabel) {
-  owner = game;
+void TextButton::Init(PlatformServices* game, i32 newX, i32 newY, const char* text, const char* altLabel) {
   fonts = game ? game->fonts : nullptr;
   x = newX;
   y = newY;

@@ -3,7 +3,7 @@
 #include "platform/Types.h"
 
 class Fonts;
-class GameCore;
+class PlatformServices;
 
 // A labelled button's label, position, width and pressed state. The
 // keypad layout acts on the soft keys instead, so these buttons are
@@ -14,7 +14,7 @@ class TextButton {
 
   TextButton();
 
-  void Init(GameCore* game, i32 x, i32 y, const char* label, const char* altLabel);
+  void Init(PlatformServices* game, i32 x, i32 y, const char* label, const char* altLabel);
   // The label's width in the medium font.
   i32 SetLabel(const char* text);
   void SetPos(i32 newX, i32 newY) { x = newX; y = newY; }
@@ -23,7 +23,6 @@ class TextButton {
   void SetPressed(u32 flag) { pressed = flag; }
   u32 IsPressed() const { return pressed; }
 
-  GameCore* owner;
   Fonts* fonts;
   u32 pressed;
   i32 x, y;

@@ -1,9 +1,9 @@
 #include "platform/TextInputDialog.h"
 
-#include "core/GameCore.h"
-#include "core/ScreenId.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
+#include "platform/GameKey.h"
+#include "platform/PlatformServices.h"
 #include "platform/TextHelpers.h"
 
 namespace {
@@ -32,7 +32,7 @@ TextInputDialog::TextInputDialog()
       prompt(nullptr),
       promptColour(0),
       caseState(0),
-      owner(nullptr),
+      game(nullptr),
       canvas(nullptr),
       fonts(nullptr),
       cursorVisible(0),
@@ -41,12 +41,12 @@ TextInputDialog::TextInputDialog()
       lastKeyFrame(0),
       letterGroups() {}
 
-void TextInputDialog::Init(GameCore* game, i32 newX, i32 newY, i32 newMaxLength, i32 newFieldWidth,
+void TextInputDialog::Init(PlatformServices* owner, i32 newX, i32 newY, i32 newMaxLength, i32 newFieldWidth,
                            const char* initial, i32 fontNumber, const char* promptText, ColourValue promptCol,
                            ColourValue textCol, ColourValue fieldCol, ColourValue frameCol) {
-  owner = game;
-  canvas = game ? game->canvas : nullptr;
-  fonts = game ? game->fonts : nullptr;
+  game = owner;
+  canvas = owner ? owner->canvas : nullptr;
+  fonts = owner ? owner->fonts : nullptr;
   x = newX;
   y = newY;
   // The text lives in a fixed buffer: neither the limit nor the initial
@@ -81,7 +81,7 @@ void TextInputDialog::Init(GameCore* game, i32 newX, i32 newY, i32 newMaxLength,
   for (int i = 0; i < 8; ++i) letterGroups[i] = {kGroupLetters[i], StrLen(kGroupLetters[i])};
 }
 
-u32 TextInputDialog::Frame() const { return owner ? owner->frameCounter : 0; }
+u32 TextInputDialog::Frame() const { return game ? game->frameCounter : 0; }
 
 int TextInputDialog::Type(char c) {
   if (length >= maxLength) return 0;

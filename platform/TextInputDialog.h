@@ -3,7 +3,7 @@
 
 class Canvas;
 class Fonts;
-class GameCore;
+class PlatformServices;
 
 // A one-line text entry typed multi-tap style on the digit keys: each of
 // 2 to 9 carries a group of letters, repeated presses step through it, and
@@ -27,16 +27,16 @@ class TextInputDialog {
 
   TextInputDialog();
 
-  void Init(GameCore* game, i32 x, i32 y, i32 maxLength, i32 fieldWidth, const char* text, i32 font,
+  void Init(PlatformServices* owner, i32 x, i32 y, i32 maxLength, i32 fieldWidth, const char* text, i32 font,
             const char* prompt, ColourValue promptColour, ColourValue textColour, ColourValue fieldColour,
             ColourValue frameColour);
   // The form the screens of other layouts call, with the colours and flags
   // of the pen keyboard this layout does not show; those are ignored.
-  void Init(GameCore* game, i32 x, i32 y, i32 maxLength, i32 fieldWidth, const char* text, i32 font,
+  void Init(PlatformServices* owner, i32 x, i32 y, i32 maxLength, i32 fieldWidth, const char* text, i32 font,
             const char* prompt, ColourValue promptColour, ColourValue textColour, ColourValue fieldColour,
             ColourValue frameColour, ColourValue colour13, u32 buttonFlags, ColourValue keyTextColour,
             ColourValue specialKeyColour, ColourValue specialKeyBackground, ColourValue lineColour, u32 unused) {
-    Init(game, x, y, maxLength, fieldWidth, text, font, prompt, promptColour, textColour, fieldColour, frameColour);
+    Init(owner, x, y, maxLength, fieldWidth, text, font, prompt, promptColour, textColour, fieldColour, frameColour);
   }
 
   void Draw();
@@ -56,7 +56,7 @@ class TextInputDialog {
   const char* prompt;
   ColourValue promptColour;
   u8 caseState;
-  GameCore* owner;
+  PlatformServices* game;
   Canvas* canvas;
   Fonts* fonts;
   u32 cursorVisible;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameCore.h"
 #include "platform/Blob.h"
 #include "platform/LzwDecoder.h"
 #include "platform/PalmDatabase.h"

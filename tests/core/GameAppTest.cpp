@@ -2,7 +2,12 @@
 
 #include "core/GameApp.h"
 #include "core/GameCore.h"
+#include "kit/Host.h"
 #include "kit/Keys.h"
+#include "kit/NullBackend.h"
+#include "platform/GameKey.h"
+#include "platform/SystemWrappers.h"
+#include "support/TempDir.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -78,6 +83,36 @@ TEST_F(TickPacing, WaitHintLetsTheLoopSleepUntilTheNextTick) {
   EXPECT_EQ(app.IdleWaitMs(), 20u);
   test.backend.SetTickCount(140);
   EXPECT_EQ(app.IdleWaitMs(), 0u);
+}
+
+// Quitting from inside the game ends the kit's loop: Run gives status 0 to
+// main, and the stop hook, which writes the automatic save, has run.
+TEST(GameAppQuit, QuitApplicationEndsTheRunThroughTheStopHook) {
+  class QuitOnFirstTick : public GameApp {
+   public:
+    void OnIdle() override {
+      GameApp::OnIdle();
+      if (game && game->frameCounter > 0) QuitApplication();
+    }
+    void OnStop() override {
+      stoppedWithGame = game != nullptr;
+      GameApp::OnStop();
+    }
+    bool stoppedWithGame = false;
+  };
+  TempDir dir;
+  const std::string savedFolder = kit::ProgramFolder(), savedSettings = kit::SettingsPath();
+  kit::SetProgramFolder(VARNOK_BIN_DIR);
+  kit::SetSettingsPath(dir.File("settings.ini"));
+  kit::NullBackend backend;
+  kit::SetCurrent(&backend);
+  QuitOnFirstTick app;
+  EXPECT_EQ(app.Run(backend, "Varnok", 176, 220), 0);
+  EXPECT_TRUE(app.stoppedWithGame);
+  EXPECT_EQ(app.game, nullptr);
+  kit::SetCurrent(nullptr);
+  kit::SetProgramFolder(savedFolder);
+  kit::SetSettingsPath(savedSettings);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "adventure/ConversationScreen.h"
 #include "core/GameCore.h"
 #include "platform/Canvas.h"
+#include "platform/GameKey.h"
 #include "screens/LogoScreen.h"
 #include "screens/TitleScreen.h"
 #include "support/TestGame.h"

@@ -133,6 +133,35 @@ TEST(GameLoop, RequestQuitFromAHookEndsTheLoop) {
   EXPECT_EQ(game.idle_times.back(), 40u);
 }
 
+// Code deep in a game ends the loop through the kit, with a status that Run
+// gives back; outside a Run the call does nothing.
+TEST(GameLoop, QuitRunningGameEndsTheLoopWithItsStatus) {
+  class QuitDeepInside : public RecordingGame {
+   public:
+    using RecordingGame::RecordingGame;
+
+   protected:
+    void OnKeyDown(uint32_t key) override {
+      RecordingGame::OnKeyDown(key);
+      kit::QuitRunningGame(7);
+    }
+  };
+  kit::QuitRunningGame(3);  // no loop runs yet
+  TimedBackend backend;
+  backend.events = {{20, Ev(kit::EventType::KeyDown, 13)}, {20, Ev(kit::EventType::KeyUp, 13)}};
+  QuitDeepInside game(backend);
+  EXPECT_EQ(game.Run(backend, "Varnok", 176, 220), 7);
+  EXPECT_EQ(game.calls, (std::vector<std::string>{"start", "down 13", "stop"}));
+  EXPECT_EQ(backend.closes, 1);
+
+  kit::QuitRunningGame(3);  // the loop has ended
+  TimedBackend later;
+  later.events = {{20, Ev(kit::EventType::Quit)}};
+  RecordingGame next(later);
+  EXPECT_EQ(next.Run(later, "Varnok", 176, 220), 0);
+  EXPECT_EQ(next.calls, (std::vector<std::string>{"start", "stop"}));
+}
+
 TEST(GameLoopDeathTest, StopSignalEndsTheLoopThroughOnStop) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(

@@ -6,7 +6,6 @@
 #include <set>
 #include <vector>
 
-#include "core/GameCore.h"
 #include "kit/Backend.h"
 #include "platform/Blob.h"
 #include "platform/Canvas.h"
@@ -18,6 +17,7 @@
 #include "platform/RemapSet.h"
 #include "support/GoldenFrame.h"
 #include "support/TempDir.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ class CanvasCoreTest : public ::testing::Test {
   std::vector<u8> Base() const { return std::vector<u8>(&canvas->basePalette.entries[0][0], &canvas->basePalette.entries[0][0] + 768); }
 
   TempDir dir;
-  GameCore game;
+  TestServices game;
   PalmDatabaseWriter writer;
   CapturingBackend backend;
   Canvas* canvas = nullptr;

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/GameCore.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class FileSystemInFolder : public ::testing::Test {
   void Make(const std::string& name, const std::string& text) { std::ofstream(dir.File(name)) << text; }
 
   TempDir dir;
-  GameCore game;
+  TestServices game;
   FileSystem files;
 };
 
@@ -81,7 +81,7 @@ TEST(FileSystemPaths, LongInstallFoldersWork) {
   for (int i = 0; i < 12; ++i) deep += "/a-rather-long-folder-name-" + std::to_string(i);
   std::filesystem::create_directories(deep);
   std::ofstream(deep + "/VarnokData.pdb") << "data";
-  GameCore game;
+  TestServices game;
   game.folder.Assign((deep + "/").c_str());
   FileSystem files;
   files.Init(&game);

@@ -9,7 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/String.h"
 #include "support/GoldenFrame.h"
-#include "support/TextTestGame.h"
+#include "support/TextTestServices.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class FontsTest : public ::testing::Test {
   }
   int Ink(i32 x, i32 y, i32 w, i32 h) { return t.CountNot(x, y, w, h, paper); }
 
-  TextTestGame t;
+  TextTestServices t;
   Fonts& fonts = *t.fonts;
   const u8 paper = t.game.colours[1].index;
 };
@@ -206,8 +206,8 @@ TEST_F(FontsTest, ShadesFollowTheColours) {
   EXPECT_EQ(fonts.shade83, s83);
   EXPECT_EQ(fonts.shade171, s171);
   EXPECT_EQ(fonts.foregroundIndex, t.game.colours[1].index);
-  fonts.SetForeground(TextTestGame::Colour(5, 0, 0));
-  EXPECT_EQ(fonts.foregroundIndex, TextTestGame::Cube(5, 0, 0));
+  fonts.SetForeground(TextTestServices::Colour(5, 0, 0));
+  EXPECT_EQ(fonts.foregroundIndex, TextTestServices::Cube(5, 0, 0));
   fonts.SetLineGap(4);
   t.ClearFrame(paper);
   fonts.DrawTextBox(0, 0, 100, 100, "a\ra", 0, 0, nullptr, nullptr);
@@ -217,8 +217,8 @@ TEST_F(FontsTest, ShadesFollowTheColours) {
 }
 
 TEST_F(FontsTest, GoldenParagraph) {
-  t.ClearFrame(TextTestGame::Cube(0, 0, 1));
-  fonts.Select(Fonts::kMedium, t.game.colours[8].Value(), TextTestGame::Colour(0, 0, 1));
+  t.ClearFrame(TextTestServices::Cube(0, 0, 1));
+  fonts.Select(Fonts::kMedium, t.game.colours[8].Value(), TextTestServices::Colour(0, 0, 1));
   const char* text =
       "The party stands at the gate of the old keep. A cold wind blows from the north, and somewhere below a "
       "door slams.\rPress 5 to enter.";

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/ScreenId.h"
 #include "platform/Canvas.h"
+#include "platform/GameKey.h"
 #include "platform/ListBox.h"
 #include "support/GoldenFrame.h"
-#include "support/TextTestGame.h"
+#include "support/TextTestServices.h"
 
 namespace {
 
@@ -13,11 +13,11 @@ const char* const kEight[] = {"one", "two", "three", "four", "five", "six", "sev
 class ListBoxTest : public ::testing::Test {
  protected:
   void Make(i32 count, const char* const* texts, i32 rows = 5, u32 arrows = 1) {
-    list.Init(&t.game, 10, 20, 150, rows, count, texts, TextTestGame::Colour(0, 0, 1), 1,
-              TextTestGame::Colour(4, 4, 4), TextTestGame::Colour(5, 5, 0), TextTestGame::Colour(1, 1, 3), 2,
-              TextTestGame::Colour(2, 2, 3), arrows, 0, 1);
+    list.Init(&t.game, 10, 20, 150, rows, count, texts, TextTestServices::Colour(0, 0, 1), 1,
+              TextTestServices::Colour(4, 4, 4), TextTestServices::Colour(5, 5, 0), TextTestServices::Colour(1, 1, 3), 2,
+              TextTestServices::Colour(2, 2, 3), arrows, 0, 1);
   }
-  TextTestGame t;
+  TextTestServices t;
   ListBox list;
 };
 
@@ -126,7 +126,7 @@ TEST_F(ListBoxTest, ItemColoursHoldOnTheSelectionBar) {
   const i32 rowTop = 20 + 2 + 1 * 14;
   bool selectedColour = false;
   for (i32 x = 12; x < 140; ++x)
-    for (i32 y = rowTop + 3; y < rowTop + 16; ++y) selectedColour |= t.Pixel(x, y) == TextTestGame::Cube(5, 5, 0);
+    for (i32 y = rowTop + 3; y < rowTop + 16; ++y) selectedColour |= t.Pixel(x, y) == TextTestServices::Cube(5, 5, 0);
   EXPECT_FALSE(selectedColour);
   bool found = false;
   for (i32 x = 12; x < 100; ++x)

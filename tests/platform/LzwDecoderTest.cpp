@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "support/LzwTestStream.h"
-#include "core/GameCore.h"
 #include "platform/Blob.h"
 #include "platform/LzwDecoder.h"
+#include "support/LzwTestStream.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ TEST_F(LzwDecoderTest, RandomBytesNeverOverrunOrHang) {
 }
 
 TEST(LzwDecoderInit, TakesTheGamesPadOnlyWhenItIsWhole) {
-  GameCore game;
+  TestServices game;
   game.scrambleTable = new Blob();  // the game frees it
   LzwDecoder decoder;
   decoder.Init(&game);
@@ -198,5 +198,4 @@ TEST(LzwDecoderInit, TakesTheGamesPadOnlyWhenItIsWhole) {
   game.scrambleTable->Allocate(1000);
   decoder.Init(&game);
   EXPECT_EQ(decoder.key, game.scrambleTable->data);
-  EXPECT_EQ(decoder.owner, &game);
 }

@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "core/ScreenId.h"
 #include "platform/Canvas.h"
+#include "platform/GameKey.h"
 #include "platform/MenuList.h"
 #include "support/GoldenFrame.h"
-#include "support/TextTestGame.h"
+#include "support/TextTestServices.h"
 
 namespace {
 
 class MenuListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    menu.Init(&t.game, 1, 20, 40, 136, 20, TextTestGame::Colour(5, 5, 4), MakeColourValue(250, 100, 30, 0),
-              TextTestGame::Colour(1, 1, 3), 1);
+    menu.Init(&t.game, 1, 20, 40, 136, 20, TextTestServices::Colour(5, 5, 4), MakeColourValue(250, 100, 30, 0),
+              TextTestServices::Colour(1, 1, 3), 1);
     menu.SetItems("New game", 11, "Load game", 12, "Help", 13, "Sound", 14, "Quit", 15, nullptr);
   }
-  TextTestGame t;
+  TextTestServices t;
   MenuList menu;
 };
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/GameCore.h"
 #include "kit/NullBackend.h"
 #include "platform/Blob.h"
 #include "platform/FileSystem.h"
@@ -16,6 +15,7 @@
 #include "platform/PalmNow.h"
 #include "platform/StringList.h"
 #include "support/TempDir.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ class PalmFiles : public ::testing::Test {
 
   kit::NullBackend backend;
   TempDir dir;
-  GameCore game;
+  TestServices game;
   PalmDatabase database;
 };
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/GameCore.h"
 #include "platform/Blob.h"
 #include "platform/RandomGenerator.h"
 #include "platform/RecordStream.h"
 #include "platform/String.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class Streams : public ::testing::Test {
 
   Bytes Written(RecordStream& stream) { return Bytes(stream.Start(), stream.Start() + stream.Position()); }
 
-  GameCore game;
+  TestServices game;
 };
 
 TEST_F(Streams, ValuesAreBigEndianAndAlignedFromTheRecordStart) {

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/GameCore.h"
 #include "kit/Host.h"
 #include "platform/Settings.h"
 #include "support/TempDir.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class SettingsFile : public ::testing::Test {
 };
 
 TEST_F(SettingsFile, FirstStartGivesTheDefaults) {
-  GameCore game;
+  TestServices game;
   LoadSettings(&game);
   EXPECT_EQ(game.settings.gamma, 100u);
   EXPECT_EQ(game.settings.startSound, 1u);
@@ -43,7 +43,7 @@ TEST_F(SettingsFile, FirstStartGivesTheDefaults) {
 }
 
 TEST_F(SettingsFile, EveryValueRoundTrips) {
-  GameCore game;
+  TestServices game;
   GameSettings& s = game.settings;
   s.startMode = 1;
   s.startSound = 0;
@@ -55,7 +55,7 @@ TEST_F(SettingsFile, EveryValueRoundTrips) {
   s.volume = 4000000000u;
   SaveSettings(&game);
 
-  GameCore loaded;
+  TestServices loaded;
   LoadSettings(&loaded);
   const GameSettings& l = loaded.settings;
   EXPECT_EQ(l.startMode, 1u);
@@ -71,7 +71,7 @@ TEST_F(SettingsFile, EveryValueRoundTrips) {
 
 TEST_F(SettingsFile, GarbledValuesReadAsTheirDefaults) {
   WriteFile("Gamma=12x\nStartSound=-1\nKey3=99999999999\nMapRotate=1\n=5\nnonsense\n\xff\xfe\n");
-  GameCore game;
+  TestServices game;
   LoadSettings(&game);
   EXPECT_EQ(game.settings.gamma, 100u);
   EXPECT_EQ(game.settings.startSound, 1u);

@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "core/ScreenId.h"
 #include "platform/Canvas.h"
+#include "platform/GameKey.h"
 #include "platform/TextInputDialog.h"
 #include "support/GoldenFrame.h"
-#include "support/TextTestGame.h"
+#include "support/TextTestServices.h"
 
 namespace {
 
 class TextInputDialogTest : public ::testing::Test {
  protected:
   void Start(const char* text, i32 maxLength = 15) {
-    dialog.Init(&t.game, 18, 60, maxLength, 120, text, 1, "Rename character", TextTestGame::Colour(5, 5, 0),
-                TextTestGame::Colour(0, 0, 0), TextTestGame::Colour(4, 4, 3), TextTestGame::Colour(2, 1, 0));
+    dialog.Init(&t.game, 18, 60, maxLength, 120, text, 1, "Rename character", TextTestServices::Colour(5, 5, 0),
+                TextTestServices::Colour(0, 0, 0), TextTestServices::Colour(4, 4, 3), TextTestServices::Colour(2, 1, 0));
     dialog.Draw();
   }
   // Presses keys given as characters: digits, 'B' Back.
@@ -23,7 +23,7 @@ class TextInputDialogTest : public ::testing::Test {
   }
   std::string Text() const { return dialog.text; }
 
-  TextTestGame t;
+  TextTestServices t;
   TextInputDialog dialog;
 };
 
@@ -71,7 +71,7 @@ TEST_F(TextInputDialogTest, TheCursorBlinksAndStandsBeforeThePendingLetter) {
   EXPECT_EQ(dialog.cursorVisible, 1u);
   // Bar at fieldX + width of "B": B's glyph and the spacing.
   const i32 w = t.fonts->TextWidth("B");
-  const u8 ink = TextTestGame::Cube(0, 0, 0);
+  const u8 ink = TextTestServices::Cube(0, 0, 0);
   EXPECT_EQ(t.Pixel(dialog.fieldX + w, dialog.fieldY + 1), ink);
   EXPECT_EQ(t.Pixel(dialog.fieldX + w + 1, dialog.fieldY + 1), ink);
   dialog.Tick(15);
@@ -121,7 +121,7 @@ TEST_F(TextInputDialogTest, ResultsAndTrimming) {
 }
 
 TEST_F(TextInputDialogTest, GoldenStates) {
-  t.ClearFrame(TextTestGame::Cube(0, 1, 2));
+  t.ClearFrame(TextTestServices::Cube(0, 1, 2));
   Start("");
   EXPECT_TRUE(golden::MatchesGolden("text", "input_empty", *t.game.canvas));
   Press("8444");
