@@ -11,6 +11,7 @@
 
 #include "platform/BlitRows.h"
 #include "platform/Canvas.h"
+#include "platform/RecordIds.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class CanvasBlitPathTest : public ::testing::TestWithParam<BlitPath> {
   void SetUp() override {
     ForceBlitPath(GetParam());
     canvas.Init(nullptr);
-    canvas.Create(3000);
+    canvas.Create(kBasePaletteRecord);
     for (int i = 0; i < 256; ++i) {
       changing[i] = (u8)(i * 7 + 1);
       sameAsIdentity[i] = (u8)i;

@@ -1,12 +1,13 @@
 #include "support/TextTestServices.h"
 
 #include "platform/Canvas.h"
+#include "platform/RecordIds.h"
 
 TextTestServices::TextTestServices() {
   kit::SetCurrent(&backend);
   game.canvas = new Canvas;
   game.canvas->Init(&game);
-  game.canvas->Create(3000);
+  game.canvas->Create(kBasePaletteRecord);
   SetUp(&game);
 }
 
