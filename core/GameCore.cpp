@@ -10,6 +10,7 @@
 #include "core/Screen.h"
 #include "core/ScriptContext.h"
 #include "core/ScriptEngine.h"
+#include "core/World.h"
 #include "kit/Host.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/Blob.h"
