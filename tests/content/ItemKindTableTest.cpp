@@ -152,7 +152,9 @@ TEST_F(ItemKindTableTest, EveryKindFollowsTheGroupPatterns) {
     if (slot && slot != 13 && slot < 10) {
       EXPECT_GE(k->dollImageId, 6300u);
       EXPECT_LE(k->dollImageId, 6402u);
-      if ((k->flags & kItemArmour) && !(k->flags & (kItemOneDoll | kItemFemaleOnly))) EXPECT_LE(k->dollImageId + 1, 6402u);
+      if ((k->flags & kItemArmour) && !(k->flags & (kItemOneDoll | kItemFemaleOnly))) {
+        EXPECT_LE(k->dollImageId + 1, 6402u);
+      }
     } else {
       EXPECT_EQ(k->dollImageId, 0u);
     }
@@ -167,7 +169,9 @@ TEST_F(ItemKindTableTest, EveryKindFollowsTheGroupPatterns) {
       EXPECT_GE(k->sortKey, 11);
       EXPECT_LE(k->sortKey, 28);
     }
-    if (slot >= 1 && slot <= 8) EXPECT_TRUE(k->flags & kItemArmour);
+    if (slot >= 1 && slot <= 8) {
+      EXPECT_TRUE(k->flags & kItemArmour);
+    }
     if (slot >= 10 && slot <= 12) {
       EXPECT_EQ(k->variantCount, 1u);
       EXPECT_GE(k->value, 100);
@@ -231,12 +235,16 @@ TEST_F(ItemKindTableTest, TreasureTablesServeTheShopsAndChests) {
       goods += (flags & kItemGoods) != 0;
       light += (flags & kItemLight) && !(flags & kItemSpellbook);
       // Magic staves lie only where their enchantments find scrolls.
-      if (flags & kItemAlwaysSpell) EXPECT_TRUE(level == 2 || level == 3) << (int)e.kind;
+      if (flags & kItemAlwaysSpell) {
+        EXPECT_TRUE(level == 2 || level == 3) << (int)e.kind;
+      }
     }
     SCOPED_TRACE(level);
     EXPECT_GE(weapons, 11);
     EXPECT_GE(armour, 11);
-    if (level <= 3) EXPECT_GE(goods, 11);
+    if (level <= 3) {
+      EXPECT_GE(goods, 11);
+    }
     EXPECT_GE(light, 6);
   }
 }
@@ -288,7 +296,9 @@ TEST_F(ItemKindTableTest, EveryHirelingsStartingItemExistsAndFits) {
     EXPECT_TRUE(t.game.items->IsKnownItem(item.kind, item.variant));
     // The full helm is a man's helm that one woman starts with anyway.
     bool exception = item.kind == 35 && !item.male;
-    if (!exception) EXPECT_TRUE(Kind(item.kind)->IsUsableBySex(item.male));
+    if (!exception) {
+      EXPECT_TRUE(Kind(item.kind)->IsUsableBySex(item.male));
+    }
   }
 }
 
