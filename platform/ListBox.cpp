@@ -66,7 +66,7 @@ void ListBox::Init(GameCore* game, i32 newX, i32 newY, i32 newWidth, i32 rows, i
     fonts->Select((u32)font, textColour, bgColour);
     lineHeight = fonts->LineHeight();
   }
-  ClampSelection();
+  ClampSelection();  // an empty list has no row to select: -1, not 0
   if (arrows && game) {
     upArrow.Init(game, 0, 0, game->listUp, game->listUp);
     downArrow.Init(game, 0, 0, game->listDown, game->listDown);
