@@ -7,6 +7,7 @@
 #include "core/Screen.h"
 #include "core/ScriptContext.h"
 #include "core/ScriptEngine.h"
+#include "core/World.h"
 #include "kit/Host.h"
 #include "kit/KeyTrace.h"
 #include "mapobjects/MapObjectRegistry.h"

@@ -17,82 +17,112 @@ void Canvas::Clear(ColourValue c) {
   for (i32 i = 0; i < kPixelCount / 4; ++i) out[i] = word;
 }
 
-void Canvas::FillRect(i32 x, i32 y, i32 w, i32 h, ColourValue c) {
-  changed = 1;
-  ClipSpan cols = ClipToRange(x, (i64)x + w, 0, kWidth);
-  ClipSpan rows = ClipToRange(y, (i64)y + h, 0, kHeight);
-  if (!frameBuffer || cols.Empty() || rows.Empty()) return;
-  const u8 index = ColourIndex(c);
-  u8* out = frameBuffer + rows.from * kWidth + cols.from;
-  for (i32 r = rows.from; r < rows.to; ++r, out += kWidth) std::memset(out, index, cols.to - cols.from);
+namespace {
+
+// The shapes below are given by their edges, in 64 bits: a sum of any
+// coordinate and size then neither overflows nor gets clamped, and a shape
+// reaching far past the buffer still shows exactly its visible part.
+
+// The rectangle [left, right) x [top, bottom) in one index.
+void FillArea(u8* frame, i64 left, i64 top, i64 right, i64 bottom, u8 index) {
+  const ClipSpan cols = ClipToRange(left, right, 0, Canvas::kWidth);
+  const ClipSpan rows = ClipToRange(top, bottom, 0, Canvas::kHeight);
+  if (!frame || cols.Empty() || rows.Empty()) return;
+  u8* out = frame + rows.from * Canvas::kWidth + cols.from;
+  for (i32 r = rows.from; r < rows.to; ++r, out += Canvas::kWidth) std::memset(out, index, cols.to - cols.from);
 }
 
-void Canvas::HLine(i32 x1, i32 x2, i32 y, ColourValue c) { FillRect(x1, y, (i32)ClampToI32((i64)x2 - x1), 1, c); }
-
-void Canvas::VLine(i32 x, i32 y1, i32 y2, ColourValue c) { FillRect(x, y1, 1, (i32)ClampToI32((i64)y2 - y1), c); }
-
-void Canvas::Frame(i32 x, i32 y, i32 w, i32 h, i32 thickness, ColourValue c) {
-  changed = 1;
-  // Both ends are included: the outline is w + 1 by h + 1 pixels.
-  const i32 across = (i32)ClampToI32((i64)w + 1);
-  const i32 down = (i32)ClampToI32((i64)h + 1);
-  for (i32 i = 0; i < thickness; ++i) {
-    FillRect(x, (i32)ClampToI32((i64)y + i), across, 1, c);
-    FillRect(x, (i32)ClampToI32((i64)y + h - i), across, 1, c);
-    FillRect((i32)ClampToI32((i64)x + i), y, 1, down, c);
-    FillRect((i32)ClampToI32((i64)x + w - i), y, 1, down, c);
-  }
+// The part of a bevel square above its diagonal: the pixels
+// (left + j, top + i) with 0 <= i < j < bevel. Only the rows inside the
+// buffer are visited, one span each, so a bevel of any width costs at most
+// a screen's height of spans.
+void FillAboveDiagonal(u8* frame, i64 left, i64 top, i64 bevel, u8 index) {
+  const ClipSpan rows = ClipToRange(top, top + bevel, 0, Canvas::kHeight);
+  for (i32 r = rows.from; r < rows.to; ++r) FillArea(frame, left + (r - top) + 1, r, left + bevel, (i64)r + 1, index);
 }
 
-void Canvas::BevelBox(i32 x, i32 y, i32 w, i32 h, i32 bevel, i32 amount, ColourValue fill, ColourValue edge) {
-  changed = 1;
-  FillRect(x, y, w, h, fill);
-  auto raise = [amount](u8 channel) { i64 v = (i64)channel + amount; return (u8)(v > 255 ? 255 : v < 0 ? 0 : v); };
-  auto lower = [amount](u8 channel) { i64 v = (i64)channel - amount; return (u8)(v < 0 ? 0 : v > 255 ? 255 : v); };
-  const u8 r = ColourRed(edge), g = ColourGreen(edge), b = ColourBlue(edge);
-  const ColourValue light = MakeColourValue(0, 0, 0, NearestColour(raise(r), raise(g), raise(b)));
-  const ColourValue dark = MakeColourValue(0, 0, 0, NearestColour(lower(r), lower(g), lower(b)));
-
-  FillRect(x, y, bevel, h, light);
-  FillRect(x + bevel, y + h - bevel, w - bevel, bevel, light);
-  FillRect(x + bevel, y, w - bevel, bevel, dark);
-  FillRect(x + w - bevel, y + bevel, bevel, h - 2 * bevel, dark);
-
-  // The top-left and bottom-right bevel squares are split on their
-  // diagonal: dark above it.
-  if (!frameBuffer) return;
-  const u8 darkIndex = ColourIndex(dark);
-  for (i32 i = 0; i < bevel; ++i) {
-    for (i32 j = i + 1; j < bevel; ++j) {
-      PutPixel(frameBuffer, (i64)x + j, (i64)y + i, darkIndex);
-      PutPixel(frameBuffer, (i64)x + w - bevel + j, (i64)y + h - bevel + i, darkIndex);
-    }
-  }
-}
-
-void Canvas::BevelBoxTiled(i32 x, i32 y, i32 w, i32 h, i32 bevel, i32 amount, const Image* tile, ColourValue edge) {
-  const ColourValue black = game ? game->colours[0].Value() : MakeColourValue(0, 0, 0, blackIndex);
-  BevelBox(x, y, w, h, bevel, amount, black, edge);
-  TileFill(x + bevel, y + bevel, w - 2 * bevel, h - 2 * bevel, tile);
-}
-
-void Canvas::TileFill(i32 x, i32 y, i32 w, i32 h, const Image* tile) {
-  changed = 1;
-  if (!frameBuffer || !HasPixels(tile)) return;
-  ClipSpan cols = ClipToRange(x, (i64)x + w, 0, kWidth);
-  ClipSpan rows = ClipToRange(y, (i64)y + h, 0, kHeight);
+// Copies of the tile edge to edge from (left, top), cut to
+// [left, right) x [top, bottom).
+void TileArea(u8* frame, i64 left, i64 top, i64 right, i64 bottom, const Image* tile) {
+  if (!frame || !HasPixels(tile)) return;
+  const ClipSpan cols = ClipToRange(left, right, 0, Canvas::kWidth);
+  const ClipSpan rows = ClipToRange(top, bottom, 0, Canvas::kHeight);
   if (cols.Empty() || rows.Empty()) return;
-  // Copies lie edge to edge from the rectangle's corner, so a visible
-  // pixel's place in its copy is its offset from the corner modulo the size.
-  const i32 firstColumn = (i32)(((i64)cols.from - x) % tile->width);
+  // A visible pixel's place in its copy is its offset from the corner
+  // modulo the size (the offset is never negative: the span starts at or
+  // after the corner).
+  const i32 firstColumn = (i32)((cols.from - left) % tile->width);
   for (i32 r = rows.from; r < rows.to; ++r) {
-    const u8* in = tile->pixels + (((i64)r - y) % tile->height) * tile->width;
-    u8* out = frameBuffer + r * kWidth;
+    const u8* in = tile->pixels + ((r - top) % tile->height) * tile->width;
+    u8* out = frame + r * Canvas::kWidth;
     for (i32 c = cols.from, s = firstColumn; c < cols.to; ++c) {
       out[c] = in[s];
       if (++s == tile->width) s = 0;
     }
   }
+}
+
+}  // namespace
+
+void Canvas::FillRect(i32 x, i32 y, i32 w, i32 h, ColourValue c) {
+  changed = 1;
+  FillArea(frameBuffer, x, y, (i64)x + w, (i64)y + h, ColourIndex(c));
+}
+
+void Canvas::HLine(i32 x1, i32 x2, i32 y, ColourValue c) {
+  changed = 1;
+  FillArea(frameBuffer, x1, y, x2, (i64)y + 1, ColourIndex(c));
+}
+
+void Canvas::VLine(i32 x, i32 y1, i32 y2, ColourValue c) {
+  changed = 1;
+  FillArea(frameBuffer, x, y1, (i64)x + 1, y2, ColourIndex(c));
+}
+
+void Canvas::Frame(i32 x, i32 y, i32 w, i32 h, i32 thickness, ColourValue c) {
+  changed = 1;
+  // Both ends are included: the outline is w + 1 by h + 1 pixels. Ring i
+  // (0 <= i < thickness) is rows y + i and y + h - i and columns x + i and
+  // x + w - i across the whole outline, so the rings together are four
+  // bands, thickness deep, drawn at once whatever the thickness.
+  const i64 left = x, top = y, right = left + w + 1, bottom = top + h + 1, t = thickness;
+  const u8 index = ColourIndex(c);
+  FillArea(frameBuffer, left, top, right, top + t, index);
+  FillArea(frameBuffer, left, bottom - t, right, bottom, index);
+  FillArea(frameBuffer, left, top, left + t, bottom, index);
+  FillArea(frameBuffer, right - t, top, right, bottom, index);
+}
+
+void Canvas::BevelBox(i32 x, i32 y, i32 w, i32 h, i32 bevel, i32 amount, ColourValue fill, ColourValue edge) {
+  changed = 1;
+  const i64 left = x, top = y, right = left + w, bottom = top + h;
+  FillArea(frameBuffer, left, top, right, bottom, ColourIndex(fill));
+  auto raise = [amount](u8 channel) { i64 v = (i64)channel + amount; return (u8)(v > 255 ? 255 : v < 0 ? 0 : v); };
+  auto lower = [amount](u8 channel) { i64 v = (i64)channel - amount; return (u8)(v < 0 ? 0 : v > 255 ? 255 : v); };
+  const u8 r = ColourRed(edge), g = ColourGreen(edge), b = ColourBlue(edge);
+  const u8 light = NearestColour(raise(r), raise(g), raise(b));
+  const u8 dark = NearestColour(lower(r), lower(g), lower(b));
+
+  FillArea(frameBuffer, left, top, left + bevel, bottom, light);                   // left edge
+  FillArea(frameBuffer, left + bevel, bottom - bevel, right, bottom, light);       // bottom edge
+  FillArea(frameBuffer, left + bevel, top, right, top + bevel, dark);              // top edge
+  FillArea(frameBuffer, right - bevel, top + bevel, right, bottom - bevel, dark);  // right edge
+
+  // The top-left and bottom-right bevel squares are split on their
+  // diagonal: dark above it.
+  FillAboveDiagonal(frameBuffer, left, top, bevel, dark);
+  FillAboveDiagonal(frameBuffer, right - bevel, bottom - bevel, bevel, dark);
+}
+
+void Canvas::BevelBoxTiled(i32 x, i32 y, i32 w, i32 h, i32 bevel, i32 amount, const Image* tile, ColourValue edge) {
+  const ColourValue black = game ? game->colours[0].Value() : MakeColourValue(0, 0, 0, blackIndex);
+  BevelBox(x, y, w, h, bevel, amount, black, edge);
+  TileArea(frameBuffer, (i64)x + bevel, (i64)y + bevel, (i64)x + w - bevel, (i64)y + h - bevel, tile);
+}
+
+void Canvas::TileFill(i32 x, i32 y, i32 w, i32 h, const Image* tile) {
+  changed = 1;
+  TileArea(frameBuffer, x, y, (i64)x + w, (i64)y + h, tile);
 }
 
 Image* Canvas::NewImage(i32 w, i32 h) {

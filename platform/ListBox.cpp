@@ -66,10 +66,10 @@ void ListBox::Init(PlatformServices* owner, i32 newX, i32 newY, i32 newWidth, i3
     fonts->Select((u32)font, textColour, bgColour);
     lineHeight = fonts->LineHeight();
   }
-  ClampSelection();
-  if (arrows && owner) {
-    upArrow.Init(owner, 0, 0, owner->listUp, owner->listUp);
-    downArrow.Init(owner, 0, 0, owner->listDown, owner->listDown);
+  ClampSelection();  // an empty list has no row to select: -1, not 0
+  if (arrows && game) {
+    upArrow.Init(game, 0, 0, game->listUp, game->listUp);
+    downArrow.Init(game, 0, 0, game->listDown, game->listDown);
     upArrow.SetTransparent(1);
     downArrow.SetTransparent(1);
     LayoutArrows();

@@ -45,6 +45,9 @@ class PointerStack {
   // Deletes every non-null element in use. The array is kept, but only one
   // step of it counts as available again (it is at least that large).
   void DeleteAll() {
+    // Deleting through a forward declaration would skip T's destructor
+    // without a word: the owner's destructor must see the whole class.
+    static_assert(sizeof(T) > 0, "PointerStack deletes its elements: T must be a complete type here");
     for (i32 i = 0; i < count; ++i) {
       delete items[i];
       items[i] = nullptr;

@@ -619,12 +619,6 @@ void DrawSmall(ArtCanvas& c, const Box& b, u32 kind) {
 // ---------------------------------------------------------------------------
 // Which picture stands for which kind.
 
-const ItemKindRow* RowOf(u32 kind) {
-  for (const ItemKindRow& row : kItemKindRows)
-    if (row.id == kind) return &row;
-  return nullptr;
-}
-
 // Weapons along an axis; size is the width of the head in pixels.
 void DrawWeapon(ArtCanvas& c, u32 kind, const Axis& a, double size) {
   switch (kind) {

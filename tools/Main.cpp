@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
   const char* dataDir = nullptr;
   const char* outDir = nullptr;
   const char* listPath = nullptr;
-  for (int i = 1; i < argc; ++i) {
+  // Every option takes a value: the arguments come in pairs.
+  for (int i = 1; i < argc; i += 2) {
     const char* arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     if (!value) return Usage();
@@ -50,7 +51,6 @@ int main(int argc, char** argv) {
     else if (!strcmp(arg, "--out")) outDir = value;
     else if (!strcmp(arg, "--list")) listPath = value;
     else return Usage();
-    ++i;
   }
   GameCore* game = NewToolGame();
   int status;

@@ -154,7 +154,9 @@ TEST_F(ItemKindTableTest, EveryKindFollowsTheGroupPatterns) {
       const u32 dollEnd = (u32)kDollPictureFirstRecord + kDollPictureCount;
       EXPECT_GE(k->dollImageId, (u32)kDollPictureFirstRecord);
       EXPECT_LT(k->dollImageId, dollEnd);
-      if ((k->flags & kItemArmour) && !(k->flags & (kItemOneDoll | kItemFemaleOnly))) EXPECT_LT(k->dollImageId + 1, dollEnd);
+      if ((k->flags & kItemArmour) && !(k->flags & (kItemOneDoll | kItemFemaleOnly))) {
+        EXPECT_LT(k->dollImageId + 1, dollEnd);
+      }
     } else {
       EXPECT_EQ(k->dollImageId, 0u);
     }
@@ -169,7 +171,9 @@ TEST_F(ItemKindTableTest, EveryKindFollowsTheGroupPatterns) {
       EXPECT_GE(k->sortKey, 11);
       EXPECT_LE(k->sortKey, 28);
     }
-    if (slot >= 1 && slot <= 8) EXPECT_TRUE(k->flags & kItemArmour);
+    if (slot >= 1 && slot <= 8) {
+      EXPECT_TRUE(k->flags & kItemArmour);
+    }
     if (slot >= 10 && slot <= 12) {
       EXPECT_EQ(k->variantCount, 1u);
       EXPECT_GE(k->value, 100);
@@ -233,12 +237,16 @@ TEST_F(ItemKindTableTest, TreasureTablesServeTheShopsAndChests) {
       goods += (flags & kItemGoods) != 0;
       light += (flags & kItemLight) && !(flags & kItemSpellbook);
       // Magic staves lie only where their enchantments find scrolls.
-      if (flags & kItemAlwaysSpell) EXPECT_TRUE(level == 2 || level == 3) << (int)e.kind;
+      if (flags & kItemAlwaysSpell) {
+        EXPECT_TRUE(level == 2 || level == 3) << (int)e.kind;
+      }
     }
     SCOPED_TRACE(level);
     EXPECT_GE(weapons, 11);
     EXPECT_GE(armour, 11);
-    if (level <= 3) EXPECT_GE(goods, 11);
+    if (level <= 3) {
+      EXPECT_GE(goods, 11);
+    }
     EXPECT_GE(light, 6);
   }
 }
@@ -290,7 +298,9 @@ TEST_F(ItemKindTableTest, EveryHirelingsStartingItemExistsAndFits) {
     EXPECT_TRUE(t.game.items->IsKnownItem(item.kind, item.variant));
     // The full helm is a man's helm that one woman starts with anyway.
     bool exception = item.kind == 35 && !item.male;
-    if (!exception) EXPECT_TRUE(Kind(item.kind)->IsUsableBySex(item.male));
+    if (!exception) {
+      EXPECT_TRUE(Kind(item.kind)->IsUsableBySex(item.male));
+    }
   }
 }
 

@@ -139,8 +139,12 @@ TEST_F(TreasureTest, BonusesOfJewelleryAndWeapons) {
     Item* blade = t.Make(14, 1);
     items()->Enchant(blade, t.Kind(14), 0, 4);
     sword.insert(blade->enchantment);
-    if (blade->enchantment == 128) EXPECT_EQ(blade->amount, 5);
-    if (blade->enchantment == 135) EXPECT_EQ(blade->amount, 50);
+    if (blade->enchantment == 128) {
+      EXPECT_EQ(blade->amount, 5);
+    }
+    if (blade->enchantment == 135) {
+      EXPECT_EQ(blade->amount, 50);
+    }
     delete blade;
   }
   EXPECT_EQ(necklace, (std::set<u32>{129, 130, 131, 132, 133, 134}));

@@ -12,13 +12,6 @@ namespace {
 
 // Streams without a game: texts are stored with key 0 and no pad, so the
 // bytes below spell them plainly.
-std::vector<u8> Write(void (*fill)(RecordStream&)) {
-  RecordStream stream;
-  stream.OpenForWrite(nullptr, nullptr, 0);
-  fill(stream);
-  return std::vector<u8>(stream.Start(), stream.Start() + stream.Position());
-}
-
 void ReadArea(const std::vector<u8>& bytes, MapArea& area, i32 version, RecordStream& stream) {
   stream.OpenForRead(nullptr, bytes.data(), (u32)bytes.size());
   area.Serialize(stream, version);

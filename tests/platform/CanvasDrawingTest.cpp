@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -278,7 +279,9 @@ TEST_F(TrapezoidTest, BothSlopingEdgesStartAtAPixelCentre) {
     EXPECT_EQ(row.first, At(row.first - 8, row.y));
     EXPECT_EQ(row.last, At(row.last - 8, row.y));
     EXPECT_EQ(kBackground, At(row.last - 7, row.y));
-    if (row.first > 8) EXPECT_EQ(kBackground, At(row.first - 9, row.y));
+    if (row.first > 8) {
+      EXPECT_EQ(kBackground, At(row.first - 9, row.y));
+    }
   }
 }
 
@@ -497,6 +500,136 @@ TEST_F(CanvasDrawingTest, EveryOperationClipsToTheBuffer) {
         }
       }
     }
+  }
+}
+
+// Lines, frames and bevelled boxes whose edges lie near the ends of the
+// 32-bit range, or whose bevel or thickness dwarfs the box, draw exactly the
+// pixels of their plain definition that fall inside the buffer, at once and
+// without an overflow. The definition is worked out here pixel by pixel in
+// 64 bits (-1: not drawn).
+TEST_F(CanvasDrawingTest, FarShapesDrawExactlyTheirVisiblePixels) {
+  const ColourValue edge = MakeColourValue(120, 90, 60, 0);
+  const u8 light = canvas.NearestColour(180, 150, 120), dark = canvas.NearestColour(60, 30, 0);
+  const u8 black = canvas.blackIndex;
+  ASSERT_NE(light, dark);
+  auto tile = Numbered(7, 5);
+  auto in = [](i64 v, i64 from, i64 to) { return v >= from && v < to; };
+
+  using Pixel = std::function<int(i64 px, i64 py)>;
+  auto bevelled = [=](i64 x, i64 y, i64 w, i64 h, i64 bevel, int fill, const Image* tiles) -> Pixel {
+    return [=](i64 px, i64 py) {
+      const i64 right = x + w, bottom = y + h;
+      int c = -1;
+      if (in(px, x, right) && in(py, y, bottom)) c = fill;
+      if (in(px, x, x + bevel) && in(py, y, bottom)) c = light;
+      if (in(px, x + bevel, right) && in(py, bottom - bevel, bottom)) c = light;
+      if (in(px, x + bevel, right) && in(py, y, y + bevel)) c = dark;
+      if (in(px, right - bevel, right) && in(py, y + bevel, bottom - bevel)) c = dark;
+      auto aboveDiagonal = [&](i64 left, i64 top) {
+        const i64 i = py - top, j = px - left;
+        return 0 <= i && i < j && j < bevel;
+      };
+      if (aboveDiagonal(x, y) || aboveDiagonal(right - bevel, bottom - bevel)) c = dark;
+      if (tiles && in(px, x + bevel, right - bevel) && in(py, y + bevel, bottom - bevel))
+        c = tiles->pixels[(py - y - bevel) % tiles->height * tiles->width + (px - x - bevel) % tiles->width];
+      return c;
+    };
+  };
+  auto framed = [=](i64 x, i64 y, i64 w, i64 h, i64 t) -> Pixel {
+    return [=](i64 px, i64 py) {
+      const bool row = (in(py - y, 0, t) || in(y + h - py, 0, t)) && in(px, x, x + w + 1);
+      const bool column = (in(px - x, 0, t) || in(x + w - px, 0, t)) && in(py, y, y + h + 1);
+      return row || column ? 1 : -1;
+    };
+  };
+  auto span = [=](i64 from, i64 to, i64 at, bool across) -> Pixel {
+    return [=](i64 px, i64 py) {
+      const bool on = across ? py == at && in(px, from, to) : px == at && in(py, from, to);
+      return on ? 1 : -1;
+    };
+  };
+
+  struct Case {
+    std::string name;
+    std::function<void(Canvas&)> draw;
+    Pixel want;
+  };
+  struct Box {
+    const char* name;
+    i32 x, y, w, h, bevel;
+  };
+  const Box boxes[] = {
+      {"ordinary", 20, 30, 50, 40, 4},
+      {"bevel wider than the box", 20, 30, 10, 8, 30},
+      {"negative bevel", 20, 30, 50, 40, -5},
+      {"left edge far left", INT_MIN + 10, 20, INT_MAX, 50, 5},
+      {"right edge far right", 100, 50, INT_MAX, 60, 3},
+      {"bottom far below", 30, 100, 60, INT_MAX, 6},
+      {"all far, widest bevel", INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MAX},
+      {"widest bevel over the screen", -5, -5, INT_MAX, INT_MAX, INT_MAX},
+      {"widest bevel on a small box", 20, 30, 40, 20, INT_MAX},
+      {"wide box, wider bevel", -1000000000, 60, 2000000000, 100, 1000000010},
+  };
+  std::vector<Case> cases;
+  for (const Box& b : boxes) {
+    cases.push_back({std::string("BevelBox, ") + b.name,
+                     [=](Canvas& c) { c.BevelBox(b.x, b.y, b.w, b.h, b.bevel, 60, Index(7), edge); },
+                     bevelled(b.x, b.y, b.w, b.h, b.bevel, 7, nullptr)});
+    cases.push_back({std::string("BevelBoxTiled, ") + b.name,
+                     [=, &tile](Canvas& c) { c.BevelBoxTiled(b.x, b.y, b.w, b.h, b.bevel, 60, tile.get(), edge); },
+                     bevelled(b.x, b.y, b.w, b.h, b.bevel, black, tile.get())});
+  }
+  struct Outline {
+    const char* name;
+    i32 x, y, w, h, thickness;
+  };
+  const Outline outlines[] = {
+      {"ordinary", 20, 30, 50, 40, 3},
+      {"negative width", 20, 30, -5, 10, 2},
+      {"widest thickness", 10, 10, 100, 100, INT_MAX},
+      {"far corner on the screen", INT_MIN + 50, INT_MIN + 50, INT_MAX, INT_MAX, 1},
+      {"widest thickness over the screen", -5, -5, INT_MAX, INT_MAX, INT_MAX},
+  };
+  for (const Outline& o : outlines) {
+    cases.push_back({std::string("Frame, ") + o.name,
+                     [=](Canvas& c) { c.Frame(o.x, o.y, o.w, o.h, o.thickness, Index(1)); },
+                     framed(o.x, o.y, o.w, o.h, o.thickness)});
+  }
+  struct Line {
+    const char* name;
+    i32 from, to, at;
+    bool across;  // HLine, else VLine
+  };
+  const Line lines[] = {
+      {"HLine across all", INT_MIN, INT_MAX, 5, true},  {"HLine to the far right", 170, INT_MAX, 219, true},
+      {"HLine backwards", INT_MAX, INT_MIN, 7, true},   {"VLine across all", INT_MIN, INT_MAX, 7, false},
+      {"VLine from far above", INT_MIN, 3, 175, false},
+  };
+  for (const Line& l : lines) {
+    cases.push_back({l.name,
+                     [=](Canvas& c) {
+                       if (l.across) c.HLine(l.from, l.to, l.at, Index(1));
+                       else c.VLine(l.at, l.from, l.to, Index(1));
+                     },
+                     span(l.from, l.to, l.at, l.across)});
+  }
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset(canvas);
+    c.draw(canvas);
+    EXPECT_EQ(1u, canvas.changed);
+    int wrong = 0;
+    std::string first;
+    for (i32 y = 0; y < 220; ++y) {
+      for (i32 x = 0; x < 176; ++x) {
+        const int want = c.want(x, y);
+        if (At(x, y) == (want < 0 ? kBackground : want)) continue;
+        if (!wrong++) first = std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+    EXPECT_EQ(0, wrong) << "pixels differ, the first at " << first;
   }
 }
 

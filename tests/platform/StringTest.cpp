@@ -65,7 +65,8 @@ TEST(String, AssignGrowsOnlyWhenTheTextDoesNotFit) {
   s = other;
   EXPECT_EQ(s.Capacity(), 6);
   EXPECT_EQ(s.Step(), 3);
-  s = s;
+  String& same = s;  // a plain s = s is flagged by the compiler
+  s = same;
   EXPECT_STREQ(s.CStr(), "xy");
 }
 

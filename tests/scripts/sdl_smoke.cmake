@@ -1,7 +1,7 @@
 # The window backend once for real: under a virtual X server the window
 # titled "Varnok" appears, a key sent to it reaches the game, and a stop
 # request ends the program cleanly. Registered only where it can run.
-if(VARNOK_WITH_SDL AND TARGET varnok)
+if(VARNOK_WITH_SDL)
   find_program(VARNOK_XVFB Xvfb)
   find_program(VARNOK_XDOTOOL xdotool)
   if(VARNOK_XVFB AND VARNOK_XDOTOOL)

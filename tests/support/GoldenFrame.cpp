@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -32,7 +33,7 @@ std::string HashText(u64 hash) {
 }
 
 std::string SuiteFile(const std::string& suite) { return GoldenDir() + "/" + suite + ".txt"; }
-std::string ActualPng(const std::string& name) { return GoldenDir() + "/" + name + ".actual.png"; }
+std::string ActualPng(const std::string& name) { return ActualDir() + "/" + name + ".actual.png"; }
 
 bool UpdateRequested() {
   const char* flag = std::getenv("VARNOK_UPDATE_GOLDEN");
@@ -61,6 +62,8 @@ bool WriteSuite(const std::string& suite, const std::vector<std::pair<std::strin
 bool WriteActual(const std::string& name, const u8* pixels, const u8* palette) {
   std::vector<u8> rgb((size_t)kFramePixels * 3);
   for (int i = 0; i < kFramePixels; ++i) std::memcpy(&rgb[(size_t)i * 3], palette + pixels[i] * 3, 3);
+  std::error_code ignored;  // a missing folder shows as the write failing
+  std::filesystem::create_directories(ActualDir(), ignored);
   return kit::WritePngRgb(ActualPng(name).c_str(), rgb.data(), kFrameWidth, kFrameHeight) != 0;
 }
 
@@ -87,6 +90,8 @@ void UseTestPalette(Canvas& canvas) {
 }
 
 std::string GoldenDir() { return std::string(VARNOK_SOURCE_DIR) + "/tests/golden"; }
+
+std::string ActualDir() { return std::string(VARNOK_BUILD_DIR) + "/golden"; }
 
 u64 FrameHash(const u8* pixels, const u8* palette) {
   return Fnv1a(Fnv1a(kFnvOffset, pixels, kFramePixels), palette, kPaletteBytes);

@@ -14,7 +14,8 @@ class Canvas;
 // hex digits). See tests/golden/README.md.
 //
 // On a mismatch, or a frame with no expected hash yet, the frame is written
-// through its palette as tests/golden/NAME.actual.png and the check fails.
+// through its palette as golden/NAME.actual.png in the build folder and the
+// check fails.
 // With the environment variable VARNOK_UPDATE_GOLDEN=1 the actual hash is
 // written into SUITE.txt instead and the check passes.
 namespace golden {
@@ -41,7 +42,9 @@ void MakeTestPalette(u8 palette[kPaletteBytes]);
 // its ink indices and display lookup.
 void UseTestPalette(Canvas& canvas);
 
-// Where the expected files and the actual pictures go.
+// Where the expected files lie (in the source tree).
 std::string GoldenDir();
+// Where the pictures of failed frames go (in the build folder).
+std::string ActualDir();
 
 }  // namespace golden

@@ -97,7 +97,9 @@ TEST(FontGlyphTable, KeepsTheLayoutTheTextDependsOn) {
     const FontGlyph& g = kMediumGlyphs[i];
     EXPECT_TRUE(listed.count(g.code)) << (int)g.code;
     EXPECT_TRUE(seen.insert(g.code).second) << (int)g.code;
-    if (i > 0) EXPECT_LT(kMediumGlyphs[i - 1].code, g.code);
+    if (i > 0) {
+      EXPECT_LT(kMediumGlyphs[i - 1].code, g.code);
+    }
     EXPECT_LT(g.start, g.end);
     EXPECT_LE(g.end, kMediumStripWidth);
   }
@@ -121,8 +123,12 @@ TEST(FontGlyphTable, KeepsTheLayoutTheTextDependsOn) {
   inOrder(upper, 194, 500);
   inOrder(digits, 504, 587);
   for (const FontGlyph& g : kMediumGlyphs) {
-    if (g.code >= 138 && (g.code < 176 || g.code > 182)) EXPECT_GE(g.start, 1000) << (int)g.code;
-    if (g.code < 138 && g.code != '*') EXPECT_LT(g.start, 1000) << (int)g.code;
+    if (g.code >= 138 && (g.code < 176 || g.code > 182)) {
+      EXPECT_GE(g.start, 1000) << (int)g.code;
+    }
+    if (g.code < 138 && g.code != '*') {
+      EXPECT_LT(g.start, 1000) << (int)g.code;
+    }
   }
 
   // Glyphs never share columns, except space and code 11, the same blank.
@@ -150,7 +156,9 @@ TEST_F(InterfaceData, FontStripHoldsEveryGlyphInItsColumns) {
       const u8 index = strip->pixels[y * strip->width + x];
       ASSERT_TRUE(inks.count(index)) << x << "," << y;
       // Row 0 is never drawn, and ink only stands inside a glyph's columns.
-      if (y == 0 || owner[x] < 0) ASSERT_EQ(index, paper) << x << "," << y;
+      if (y == 0 || owner[x] < 0) {
+        ASSERT_EQ(index, paper) << x << "," << y;
+      }
     }
   for (const FontGlyph& g : kMediumGlyphs) {
     if (g.code == ' ' || g.code == 11) continue;

@@ -20,7 +20,9 @@ void ExpectKeyKept(const PaletteColours& palette, const std::vector<u8>& table, 
   ASSERT_EQ(table.size(), 256u) << what;
   EXPECT_EQ(table[white], white) << what;
   for (int i = 0; i < 256; ++i)
-    if (i != white) EXPECT_NE(table[i], white) << what << " maps " << i << " onto the key";
+    if (i != white) {
+      EXPECT_NE(table[i], white) << what << " maps " << i << " onto the key";
+    }
 }
 
 TEST(RemapArt, ColourVariantsKeepTheTransparentKey) {
