@@ -8,8 +8,8 @@ class Backend;
 // The game shell: owns the message loop and calls the application's hooks.
 // Key events reach OnKeyDown/OnKeyUp with kit::VirtualKey codes; losing and
 // regaining the focus suspend and resume; a quit request (window close,
-// SIGINT, SIGTERM, the end of a key script) leaves the loop, after which
-// OnStop runs.
+// SIGINT, SIGTERM, SIGHUP, the end of a key script) leaves the loop, after
+// which OnStop runs.
 class Game {
  public:
   Game() = default;
@@ -43,9 +43,9 @@ class Game {
   bool suspended_ = false;
 };
 
-// SIGINT and SIGTERM become quit requests of the running loop.
+// SIGINT, SIGTERM and SIGHUP become quit requests of the running loop.
 void InstallStopSignals();
-// 1 once SIGINT or SIGTERM arrived.
+// 1 once one of them arrived.
 int StopSignalled();
 
 }  // namespace kit
