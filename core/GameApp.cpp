@@ -1,9 +1,11 @@
 #include "core/GameApp.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "core/GameCore.h"
 #include "kit/Backend.h"
+#include "kit/Files.h"
 #include "kit/Host.h"
 #include "kit/Keys.h"
 #include "platform/Canvas.h"
@@ -12,8 +14,24 @@
 u32 g_quitFlag = 0;
 
 namespace {
+
 GameApp* g_app = nullptr;
+
+// Says where the game data was looked for. A folder of map sources is the
+// likeliest mistake (--data pointed at the sources, not at the build), so
+// that case also says where the built files are.
+std::string MissingDataMessage(const std::string& folder) {
+  std::string message = "The game data VarnokData.pdb is missing or damaged in " + folder + ".";
+  bool sources = !kit::ListFiles(folder.c_str(), "*.map").empty() ||
+                 !kit::ListFiles((folder + "world").c_str(), "*.map").empty();
+  if (sources) {
+    message += " That folder holds map sources; --data wants the built files, found beside the executable (" +
+               kit::ExecutableFolder() + ").";
+  }
+  return message;
 }
+
+}  // namespace
 
 GameApp::GameApp() { g_app = this; }
 
@@ -30,7 +48,7 @@ int GameApp::OnStart() {
   lastTick = 0;
   game = new GameCore;
   if (!game->Init(7)) {
-    kit::ShowFatalError("The game data VarnokData.pdb is missing or damaged.");
+    kit::ShowFatalError(MissingDataMessage(kit::ProgramFolder()).c_str());
     delete game;
     game = nullptr;
     return 0;
