@@ -317,13 +317,14 @@ int SdlBackend::Open(const char* title, int width, int height) {
   // An accelerated renderer is the cheaper way only with a GPU behind it;
   // without one, SDL's GL renderer runs on a software GL stack that costs
   // milliseconds a frame and a hundred megabytes, where drawing into the
-  // window's surface costs a fraction of a millisecond. The software
-  // renderer is left for a surface layout the scaler can't draw.
+  // window's surface costs a fraction of a millisecond. Any renderer SDL
+  // has is the last resort: for a surface layout the scaler can't draw, or
+  // a video driver without window surfaces.
   if (shown && RendererAsked()) {
     shown = OpenRenderer(0, false);
   } else if (shown) {
     shown = (HaveRenderNode() && OpenRenderer(SDL_RENDERER_ACCELERATED, true)) || (s.window && OpenSurface()) ||
-            (s.window && OpenRenderer(SDL_RENDERER_SOFTWARE, false));
+            (s.window && OpenRenderer(0, false));
   }
   if (!shown) {
     std::fprintf(stderr, "varnok: cannot open the window: %s\n", SDL_GetError());
