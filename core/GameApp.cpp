@@ -1,12 +1,33 @@
 #include "core/GameApp.h"
 
+#include <string>
+
 #include "core/GameCore.h"
 #include "kit/Backend.h"
+#include "kit/Files.h"
 #include "kit/Host.h"
 #include "kit/Keys.h"
 #include "platform/Canvas.h"
 #include "platform/GameKey.h"
 #include "platform/RandomGenerator.h"
+
+namespace {
+
+// Says where the game data was looked for. A folder of map sources is the
+// likeliest mistake (--data pointed at the sources, not at the build), so
+// that case also says where the built files are.
+std::string MissingDataMessage(const std::string& folder) {
+  std::string message = "The game data VarnokData.pdb is missing or damaged in " + folder + ".";
+  bool sources = !kit::ListFiles(folder.c_str(), "*.map").empty() ||
+                 !kit::ListFiles((folder + "world").c_str(), "*.map").empty();
+  if (sources) {
+    message += " That folder holds map sources; --data wants the built files, found beside the executable (" +
+               kit::ExecutableFolder() + ").";
+  }
+  return message;
+}
+
+}  // namespace
 
 GameApp::GameApp() {}
 
@@ -20,7 +41,7 @@ int GameApp::OnStart() {
   lastTick = 0;
   game = new GameCore;
   if (!game->Init(7)) {
-    kit::ShowFatalError("The game data VarnokData.pdb is missing or damaged.");
+    kit::ShowFatalError(MissingDataMessage(kit::ProgramFolder()).c_str());
     delete game;
     game = nullptr;
     return 0;

@@ -7,6 +7,7 @@
 
 #include "core/GameApp.h"
 #include "kit/Backend.h"
+#include "kit/Files.h"
 #include "kit/Game.h"
 #include "kit/HeadlessBackend.h"
 #include "kit/Host.h"
@@ -17,9 +18,15 @@ namespace {
 
 const char kUsage[] =
     "usage: varnok [--data DIR] [--config FILE]\n"
-    "       varnok --headless --keys FILE [--shots DIR] [--data DIR] [--config FILE]\n";
+    "       varnok --headless --keys FILE [--shots DIR] [--data DIR] [--config FILE]\n"
+    "  --data DIR     read the game data and worlds from DIR, not the program's folder\n"
+    "  --config FILE  use FILE as the settings file (its folder must exist)\n"
+    "  --headless     run without a window on a virtual clock, keys from --keys FILE\n"
+    "  --shots DIR    write the key script's shots and a sound log into DIR\n"
+    "  --help, -h     print this and exit\n";
 
 struct Options {
+  bool help = false;
   bool headless = false;
   std::string keys;
   std::string shots;
@@ -27,7 +34,19 @@ struct Options {
   std::string config;
 };
 
-// 1 when the arguments are good; 0 after printing what is wrong.
+// A settings file is written where it is asked for, never into a chain of
+// folders made up from a typing error: the folder must be there already.
+int CheckConfigFolder(const std::string& config) {
+  if (config.empty()) return 1;
+  size_t slash = config.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : config.substr(0, slash);
+  if (kit::IsFolder(folder.c_str())) return 1;
+  std::fprintf(stderr, "varnok: --config %s: there is no folder %s\n", config.c_str(), folder.c_str());
+  return 0;
+}
+
+// 1 when the arguments are good (options.help set for --help); 0 after
+// printing what is wrong.
 int ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
@@ -37,7 +56,8 @@ int ParseOptions(int argc, char** argv, Options& options) {
       return 1;
     };
     int ok = 1;
-    if (!strcmp(arg, "--headless")) options.headless = true;
+    if (!strcmp(arg, "--help") || !strcmp(arg, "-h")) options.help = true;
+    else if (!strcmp(arg, "--headless")) options.headless = true;
     else if (!strcmp(arg, "--keys")) ok = value(options.keys);
     else if (!strcmp(arg, "--shots")) ok = value(options.shots);
     else if (!strcmp(arg, "--data")) ok = value(options.data);
@@ -48,6 +68,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
       return 0;
     }
   }
+  if (options.help) return 1;
   if (options.headless && options.keys.empty()) {
     std::fprintf(stderr, "varnok: --headless needs --keys FILE\n%s", kUsage);
     return 0;
@@ -56,13 +77,20 @@ int ParseOptions(int argc, char** argv, Options& options) {
     std::fprintf(stderr, "varnok: --keys and --shots need --headless\n%s", kUsage);
     return 0;
   }
-  return 1;
+  return CheckConfigFolder(options.config);
 }
 
 int RunHeadless(const Options& options) {
   kit::KeyScript script;
   if (!script.Load(options.keys.c_str())) {
     std::fprintf(stderr, "varnok: %s\n", script.error().c_str());
+    return 2;
+  }
+  // A shots folder that can't be written would fail the run at its first
+  // shot, after every key before it was played: stop before the first.
+  std::string why;
+  if (!options.shots.empty() && !kit::MakeOutputFolder(options.shots.c_str(), why)) {
+    std::fprintf(stderr, "varnok: --shots %s: %s\n", options.shots.c_str(), why.c_str());
     return 2;
   }
   kit::HeadlessBackend backend(script, options.shots);
@@ -78,14 +106,17 @@ int RunHeadless(const Options& options) {
 }
 
 int RunWindowed() {
-  if (!kit::AcquireSingleInstance("varnok")) {
-    std::printf("Varnok is already running.\n");
-    return 0;
-  }
   std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
   if (!backend) {
     kit::ShowFatalError("This build has no window backend; run it with --headless.");
     return 1;
+  }
+  // The display first: a game that can't be seen must not hold the lock
+  // and turn the next, visible start away.
+  if (!kit::ConnectDisplay()) return 1;
+  if (!kit::AcquireSingleInstance("varnok")) {
+    std::printf("Varnok is already running.\n");
+    return 0;
   }
   kit::SetCurrent(backend.get());
   int status;
@@ -102,6 +133,10 @@ int RunWindowed() {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) return 2;
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (!options.data.empty()) kit::SetProgramFolder(options.data);
   if (!options.config.empty()) kit::SetSettingsPath(options.config);
   kit::InstallStopSignals();

@@ -25,6 +25,7 @@ void SetCurrent(Backend* backend) { current_backend = backend; }
 
 #ifndef VARNOK_HAVE_SDL
 int HaveSdl() { return 0; }
+int ConnectDisplay() { return 0; }
 Backend* NewSdlBackend() { return nullptr; }
 #endif
 

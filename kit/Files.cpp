@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace kit {
 
@@ -74,11 +75,59 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// Opens for reading without ever blocking in open() itself (a FIFO with
+// no writer would), then switches back to blocking reads.
+int OpenWithoutWaiting(const char* path, struct stat& info) {
+  int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &info) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+const char* NotPlainReason(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return "is a folder";
+  if (S_ISFIFO(info.st_mode)) return "is a pipe, not a file";
+  return "is a device, not a file";
+}
+
+std::string SizeText(size_t bytes) {
+  const size_t mb = size_t(1) << 20;
+  if (bytes >= mb && bytes % mb == 0) return std::to_string(bytes / mb) + " MB";
+  return std::to_string(bytes) + " bytes";
+}
+
+// The file a path names once every symbolic link on the last step is
+// followed, so a replacement lands where the link points; empty for a loop.
+std::string FinalTarget(const std::string& path) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info;
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    std::string link(4096, '\0');
+    ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<size_t>(n) >= link.size()) return "";
+    link.resize(static_cast<size_t>(n));
+    current = link[0] == '/' ? link : FolderOf(current) + "/" + link;
+  }
+  return "";
+}
+
 }  // namespace
 
 File* OpenRead(const char* path) {
   if (!path) return nullptr;
-  return Wrap(::open(path, O_RDONLY | O_CLOEXEC));
+  struct stat info;
+  int fd = OpenWithoutWaiting(path, info);
+  if (fd >= 0 && !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    return nullptr;
+  }
+  return Wrap(fd);
 }
 
 File* OpenWrite(const char* path) {
@@ -156,6 +205,34 @@ int MakeDirectories(const char* path) {
   return IsDirectory(full);
 }
 
+int IsFolder(const char* path) { return path && IsDirectory(path); }
+
+int MakeOutputFolder(const char* path, std::string& error) {
+  error.clear();
+  if (!path || !*path) {
+    error = "no folder given";
+    return 0;
+  }
+  std::string full = path;
+  for (size_t i = 1; i <= full.size(); ++i) {
+    if (i < full.size() && full[i] != '/') continue;
+    std::string part = full.substr(0, i);
+    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+      error = std::strerror(errno);
+      return 0;
+    }
+  }
+  if (!IsDirectory(full)) {
+    error = "is not a folder";
+    return 0;
+  }
+  if (::access(full.c_str(), W_OK | X_OK) != 0) {
+    error = std::strerror(errno);
+    return 0;
+  }
+  return 1;
+}
+
 std::vector<std::string> ListFiles(const char* dir, const char* pattern) {
   std::vector<std::string> names;
   if (!dir || !pattern) return names;
@@ -205,9 +282,59 @@ int ReadWholeFile(const char* path, std::vector<uint8_t>& bytes) {
   return ok;
 }
 
-int WriteWholeFileAtomic(const char* path, const void* data, size_t n) {
-  if (!path || !*path || (n > 0 && !data)) return 0;
-  std::string temp = std::string(path) + ".tmp-" + std::to_string(::getpid());
+int ReadWholeFile(const char* path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string& error) {
+  bytes.clear();
+  error.clear();
+  if (!path) {
+    error = "no file given";
+    return 0;
+  }
+  struct stat info;
+  int fd = OpenWithoutWaiting(path, info);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return 0;
+  }
+  if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) {
+    error = NotPlainReason(info);
+    ::close(fd);
+    return 0;
+  }
+  // The size is only a first look: a pipe has none, and a file may grow.
+  bool tooLarge = info.st_size > 0 && static_cast<uint64_t>(info.st_size) > maxBytes;
+  uint8_t chunk[65536];
+  while (!tooLarge) {
+    ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = std::strerror(errno);
+      break;
+    }
+    if (got == 0) break;
+    if (static_cast<size_t>(got) > maxBytes - bytes.size()) tooLarge = true;
+    else bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  ::close(fd);
+  if (tooLarge) error = "is larger than " + SizeText(maxBytes);
+  if (!error.empty()) bytes.clear();
+  return error.empty();
+}
+
+std::string ReadFailure(const char* path) {
+  if (!path) return "no file given";
+  struct stat info;
+  int fd = OpenWithoutWaiting(path, info);
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  return S_ISREG(info.st_mode) ? "" : NotPlainReason(info);
+}
+
+int WriteWholeFileAtomic(const char* given, const void* data, size_t n) {
+  if (!given || !*given || (n > 0 && !data)) return 0;
+  const std::string target = FinalTarget(given);
+  if (target.empty()) return 0;
+  const char* path = target.c_str();
+  std::string temp = target + ".tmp-" + std::to_string(::getpid());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return 0;
   int ok = WriteAll(fd, data, n) && ::fsync(fd) == 0;

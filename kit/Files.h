@@ -9,6 +9,8 @@ namespace kit {
 // Plain files. Paths are UTF-8 with '/' as the separator.
 struct File;
 
+// Plain files only: a FIFO, a device or a folder is refused at once, so a
+// reader never waits on a pipe nobody writes or reads a device forever.
 File* OpenRead(const char* path);
 File* OpenWrite(const char* path);  // creates or truncates
 uint64_t Size(File* file);          // 0 for null
@@ -24,6 +26,12 @@ int Rename(const char* from, const char* to);  // 1 on success, replaces `to`
 int Remove(const char* path);                  // 1 on success
 int FileExists(const char* path);
 int MakeDirectories(const char* path);         // like mkdir -p; 1 on success
+int IsFolder(const char* path);
+
+// Makes the folder (like mkdir -p) for files to be written into; 0 and why
+// in `error` ("Not a directory", "Permission denied", ...) when it can't
+// be made or written to.
+int MakeOutputFolder(const char* path, std::string& error);
 
 // Names (not paths) of the plain files in dir that match the pattern, where
 // '*' matches any run and '?' one character, compared without regard to
@@ -32,7 +40,16 @@ std::vector<std::string> ListFiles(const char* dir, const char* pattern);
 
 // Whole-file helpers for tools and tests.
 int ReadWholeFile(const char* path, std::vector<uint8_t>& bytes);
+// A file from outside, read whole when it holds at most maxBytes: a plain
+// file or a pipe (never waited on when nobody writes it). 0 and why in
+// `error` when it is missing, unreadable, a folder or device, or larger.
+int ReadWholeFile(const char* path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string& error);
+// Why a plain file at path can't be opened for reading ("No such file or
+// directory", "is a folder", ...); empty when it can.
+std::string ReadFailure(const char* path);
 // Writes beside the target and renames over it once everything is on disk.
+// A symbolic link is followed: the file it leads to is replaced, the link
+// stays.
 int WriteWholeFileAtomic(const char* path, const void* data, size_t n);
 
 }  // namespace kit

@@ -40,8 +40,11 @@ void InstallStopSignals() {
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a blocking wait should wake up
+  // SIGHUP too: a closed terminal or a dropped ssh session is an ordinary
+  // way out, and the automatic save must be written on it.
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
 }
 
 int StopSignalled() { return stop_signalled ? 1 : 0; }

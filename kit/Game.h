@@ -8,7 +8,7 @@ class Backend;
 // The game shell: owns the message loop and calls the application's hooks.
 // Key events reach OnKeyDown/OnKeyUp with kit::VirtualKey codes; losing and
 // regaining the focus suspend and resume; a quit request (window close,
-// SIGINT, SIGTERM, the end of a key script, QuitRunningGame) leaves the
+// SIGINT, SIGTERM, SIGHUP, the end of a key script, QuitRunningGame) leaves the
 // loop, after which OnStop runs. Nothing else ends the process: the status
 // goes back to main through Run.
 class Game {
@@ -53,9 +53,9 @@ class Game {
 // the game that has no way to it; nothing when no loop runs.
 void QuitRunningGame(int status);
 
-// SIGINT and SIGTERM become quit requests of the running loop.
+// SIGINT, SIGTERM and SIGHUP become quit requests of the running loop.
 void InstallStopSignals();
-// 1 once SIGINT or SIGTERM arrived.
+// 1 once one of them arrived.
 int StopSignalled();
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,7 +27,7 @@ std::string WithTrailingSlash(std::string folder) {
   return folder;
 }
 
-std::string ExecutableFolder() {
+std::string FolderOfExecutable() {
   std::string buffer(4096, '\0');
   for (;;) {
     ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
@@ -56,20 +57,51 @@ std::string HomeFolder() {
   return "";
 }
 
+// The XDG base directory rules ignore relative values.
+std::string AbsoluteEnv(const char* name) {
+  std::string value = NonEmptyEnv(name);
+  return !value.empty() && value[0] == '/' ? value : "";
+}
+
+// A folder of this user's alone: made when missing, and refused when it is
+// anything but a real folder this user owns and only this user can write.
+bool IsOwnFolder(const std::string& folder) {
+  struct stat info;
+  return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+         (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::string LockFolder() {
+  std::string runtime = AbsoluteEnv("XDG_RUNTIME_DIR");
+  if (!runtime.empty()) return runtime;
+  std::string cache = AbsoluteEnv("XDG_CACHE_HOME");
+  if (cache.empty()) {
+    std::string home = HomeFolder();
+    if (home.empty()) return "";
+    cache = home + "/.cache";
+  }
+  ::mkdir(cache.c_str(), 0700);
+  std::string folder = cache + "/varnok";
+  ::mkdir(folder.c_str(), 0700);
+  return IsOwnFolder(folder) ? folder : "";
+}
+
 }  // namespace
 
 std::string ProgramFolder() {
-  if (program_folder.empty()) program_folder = ExecutableFolder();
+  if (program_folder.empty()) program_folder = FolderOfExecutable();
   return program_folder;
 }
 
+std::string ExecutableFolder() { return FolderOfExecutable(); }
+
 void SetProgramFolder(const std::string& folder) { program_folder = WithTrailingSlash(folder); }
 
-std::string SettingsPath() {
-  if (!settings_path.empty()) return settings_path;
-  // The XDG base directory rules ignore relative values of XDG_CONFIG_HOME.
-  std::string config = NonEmptyEnv("XDG_CONFIG_HOME");
-  if (!config.empty() && config[0] == '/') return config + "/varnok/settings.ini";
+std::string SettingsPath() { return settings_path.empty() ? DefaultSettingsPath() : settings_path; }
+
+std::string DefaultSettingsPath() {
+  std::string config = AbsoluteEnv("XDG_CONFIG_HOME");
+  if (!config.empty()) return config + "/varnok/settings.ini";
   std::string home = HomeFolder();
   if (!home.empty()) return home + "/.config/varnok/settings.ini";
   return ProgramFolder() + "settings.ini";
@@ -80,13 +112,12 @@ void SetSettingsPath(const std::string& path) { settings_path = path; }
 int AcquireSingleInstance(const char* name) {
   if (instance_lock_fd >= 0) return 1;
   std::string base = name && *name ? name : "varnok";
-  std::string runtime = NonEmptyEnv("XDG_RUNTIME_DIR");
-  std::string path = !runtime.empty()
-                         ? runtime + "/" + base + ".lock"
-                         : "/tmp/" + base + "-" + std::to_string(::getuid()) + ".lock";
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  std::string folder = LockFolder();
   // Without a lock file nobody can be told apart; better to run than to
   // refuse a game that may well be the only one.
+  if (folder.empty()) return 1;
+  std::string path = folder + "/" + base + ".lock";
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return 1;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);

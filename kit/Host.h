@@ -7,14 +7,21 @@ namespace kit {
 // of the executable unless SetProgramFolder replaced it (--data DIR).
 std::string ProgramFolder();
 void SetProgramFolder(const std::string& folder);
+// The folder of the executable itself, ending with '/', whatever --data said.
+std::string ExecutableFolder();
 
-// The settings file: $XDG_CONFIG_HOME/varnok/settings.ini, else
-// ~/.config/varnok/settings.ini, unless SetSettingsPath replaced it.
+// The settings file: DefaultSettingsPath() unless SetSettingsPath replaced it.
 std::string SettingsPath();
 void SetSettingsPath(const std::string& path);
+// $XDG_CONFIG_HOME/varnok/settings.ini, else ~/.config/varnok/settings.ini.
+std::string DefaultSettingsPath();
 
-// Takes the single-instance lock in $XDG_RUNTIME_DIR (else /tmp). 1 when this
-// process is the only windowed one; 0 when another instance holds it.
+// Takes the single-instance lock NAME.lock in $XDG_RUNTIME_DIR, else in the
+// user's own cache folder ($XDG_CACHE_HOME/varnok, else ~/.cache/varnok),
+// never in a folder another user could hold it in. The lock is an open
+// file lock, so it ends with its holder: a lock left by a crash never
+// blocks a start. 1 when this process is the only windowed one; 0 when
+// another instance holds it.
 int AcquireSingleInstance(const char* name);
 
 // Reports a start-up failure on stderr and, while the window backend has

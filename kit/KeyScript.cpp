@@ -12,14 +12,20 @@ namespace {
 // Large enough for any run anyone will script, small enough that the
 // virtual milliseconds (ticks x 30) can't overflow 32 bits.
 constexpr uint32_t kMaxWaitTicks = 10000000;
+// Far beyond any script anyone writes; a bigger file (or a device that never
+// ends) is a mistake, not a script.
+constexpr size_t kMaxScriptBytes = size_t(1) << 20;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
+// The words of a line up to a word that starts with '#', which begins a
+// comment running to the end of the line.
 std::vector<std::string> SplitWords(const std::string& line) {
   std::vector<std::string> words;
   size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && IsSpace(line[i])) ++i;
+    if (i < line.size() && line[i] == '#') break;
     size_t start = i;
     while (i < line.size() && !IsSpace(line[i])) ++i;
     if (i > start) words.push_back(line.substr(start, i - start));
@@ -91,7 +97,8 @@ int KeyScript::Parse(const std::string& text, const std::string& sourceName) {
   commands_.clear();
   error_.clear();
   int lineNumber = 0;
-  size_t pos = 0;
+  // Editors on some systems begin UTF-8 files with a byte-order mark.
+  size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();
@@ -100,7 +107,7 @@ int KeyScript::Parse(const std::string& text, const std::string& sourceName) {
     ++lineNumber;
 
     std::vector<std::string> words = SplitWords(line);
-    if (words.empty() || words[0][0] == '#') continue;
+    if (words.empty()) continue;
 
     auto fail = [&](const std::string& what) {
       error_ = sourceName + ":" + std::to_string(lineNumber) + ": " + what;
@@ -150,9 +157,10 @@ int KeyScript::Parse(const std::string& text, const std::string& sourceName) {
 
 int KeyScript::Load(const char* path) {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  std::string why;
+  if (!ReadWholeFile(path, kMaxScriptBytes, bytes, why)) {
     commands_.clear();
-    error_ = std::string(path) + ": cannot be read";
+    error_ = std::string(path ? path : "") + ": cannot be read: " + why;
     return 0;
   }
   return Parse(std::string(bytes.begin(), bytes.end()), path);

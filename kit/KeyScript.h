@@ -12,8 +12,9 @@ namespace kit {
 //   shot NAME   writes the last presented frame as SHOTS/NAME.png
 //   quit
 // KEY is a digit or one of up, down, left, right, action, back, soft1, soft2,
-// star, pound. Blank lines and lines starting with '#' are skipped. The
-// format is the driver of every end-to-end test: keep it stable.
+// star, pound. A word starting with '#' begins a comment to the end of the
+// line; blank lines are skipped, and so is a UTF-8 byte-order mark at the
+// start. The format is the driver of every end-to-end test: keep it stable.
 struct KeyCommand {
   enum Kind { Wait, Press, Down, Up, Shot, Quit } kind = Wait;
   uint32_t value = 0;  // ticks for Wait, a kit::VirtualKey for key commands
@@ -25,6 +26,8 @@ class KeyScript {
  public:
   // Parses text; 0 and an error naming the line when a line is malformed.
   int Parse(const std::string& text, const std::string& sourceName);
+  // Reads a file of at most 1 MB; 0 and an error naming the file and the
+  // reason when it can't be read.
   int Load(const char* path);
   const std::vector<KeyCommand>& commands() const { return commands_; }
   const std::string& error() const { return error_; }

@@ -1,12 +1,18 @@
 #include "kit/SdlBackend.h"
 
 #include <SDL.h>
+#include <dirent.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <vector>
 
+#include "kit/FrameScaler.h"
 #include "kit/Keys.h"
 
 namespace kit {
@@ -62,8 +68,15 @@ uint32_t VirtualKeyOf(SDL_Scancode code) {
 struct SdlBackend::State {
   bool video = false;
   SDL_Window* window = nullptr;
+  // Frames reach the window one of two ways: a renderer and its texture
+  // (with a GPU), or the window's own surface drawn by the scaler.
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  SDL_Surface* surface = nullptr;
+  FrameScaler scaler;
+  uint32_t surface_format = SDL_PIXELFORMAT_UNKNOWN;
+  SDL_Rect frame_rect = {};  // where the scaled frame sits on the surface
+  bool relayout = false;     // the surface was resized or must be redrawn whole
   int width = 0;
   int height = 0;
   std::vector<uint16_t> frame;  // kept to repaint after an expose
@@ -91,7 +104,201 @@ int ScaleFor(int width, int height) {
   return scale;
 }
 
+// SDL's drivers that show nothing: it falls back on them when no display
+// answers, and a game nobody can see would only hold the lock.
+bool IsWindowlessDriver(const char* driver) {
+  if (!driver) return true;
+  for (const char* name : {"offscreen", "dummy", "evdev"}) {
+    if (SDL_strcasecmp(driver, name) == 0) return true;
+  }
+  return false;
+}
+
+// Whether SDL_VIDEODRIVER (one name or a comma-separated list) names it.
+bool WasAskedFor(const char* driver) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!asked || !driver) return false;
+  size_t length = SDL_strlen(driver);
+  for (const char* at = asked; *at;) {
+    const char* comma = SDL_strchr(at, ',');
+    size_t part = comma ? static_cast<size_t>(comma - at) : SDL_strlen(at);
+    if (part == length && SDL_strncasecmp(at, driver, length) == 0) return true;
+    if (!comma) break;
+    at = comma + 1;
+  }
+  return false;
+}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The ALSA library prints every failed probe of a machine without sound
+// ("cannot find card '0'", ...) on each start. Its error printer is global
+// to the library, which SDL shares, so one quiet printer keeps SDL's probes
+// quiet too; where SDL plays through another system nothing changes.
+void SilenceAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // kept loaded
+  if (!library) return;
+  using ErrorPrinter = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetErrorPrinter = int (*)(ErrorPrinter);
+  auto set = reinterpret_cast<SetErrorPrinter>(dlsym(library, "snd_lib_error_set_handler"));
+  if (set) set(IgnoreAlsaError);
+}
+
+// A GPU is there when the kernel offers a render node this user may open.
+bool HaveRenderNode() {
+  DIR* folder = opendir("/dev/dri");
+  if (!folder) return false;
+  bool found = false;
+  while (struct dirent* entry = readdir(folder)) {
+    if (SDL_strncmp(entry->d_name, "renderD", 7) != 0) continue;
+    std::string path = std::string("/dev/dri/") + entry->d_name;
+    if (access(path.c_str(), R_OK | W_OK) == 0) found = true;
+  }
+  closedir(folder);
+  return found;
+}
+
+// A renderer the user chose with SDL_RENDER_DRIVER is used as chosen.
+bool RendererAsked() {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return asked && *asked;
+}
+
+// A GL renderer that SDL counts as accelerated may still rasterise in
+// software (Mesa's llvmpipe and the like, as on a virtual X server).
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (!info.name || SDL_strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned int kGlRenderer = 0x1F01;
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (SDL_strstr(name, software)) return true;
+  }
+  return false;
+}
+
+void Repaint(SDL_Renderer* renderer, SDL_Texture* texture) {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+}
+
 }  // namespace
+
+int ConnectDisplay() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return 1;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!IsWindowlessDriver(driver) || WasAskedFor(driver)) return 1;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  std::fprintf(stderr, "varnok: no display (is DISPLAY or WAYLAND_DISPLAY set?)\n");
+  return 0;
+}
+
+bool SdlBackend::MakeWindow(const char* title, int width, int height) {
+  State& s = *state_;
+  s.window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE);
+  // Smaller than one frame pixel a pixel, the soft-key row would be cut off.
+  if (s.window) SDL_SetWindowMinimumSize(s.window, s.width, s.height);
+  return s.window != nullptr;
+}
+
+bool SdlBackend::OpenRenderer(uint32_t flags, bool refuseSoftware) {
+  State& s = *state_;
+  s.renderer = SDL_CreateRenderer(s.window, -1, flags);
+  if (!s.renderer) return false;
+  if (refuseSoftware && DrawsInSoftware(s.renderer)) {
+    // The window became a GL window for it; a plain one takes the surface.
+    SDL_DestroyRenderer(s.renderer);
+    s.renderer = nullptr;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(s.window, &w, &h);
+    std::string title = SDL_GetWindowTitle(s.window);
+    SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    MakeWindow(title.c_str(), w, h);
+    return false;
+  }
+  // Resizing keeps the aspect and a whole scale; the rest is black.
+  SDL_RenderSetLogicalSize(s.renderer, s.width, s.height);
+  SDL_RenderSetIntegerScale(s.renderer, SDL_TRUE);
+  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
+  if (s.texture) return true;
+  SDL_DestroyRenderer(s.renderer);
+  s.renderer = nullptr;
+  return false;
+}
+
+bool SdlBackend::OpenSurface() {
+  State& s = *state_;
+  // Without this SDL would put the surface on a renderer texture again.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  s.relayout = true;
+  return LayOutSurface();
+}
+
+// Takes the window's surface (new after a resize), the scaler for its
+// layout, and the largest whole scale that fits, centred on black.
+bool SdlBackend::LayOutSurface() {
+  State& s = *state_;
+  SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+  if (!surface) return false;
+  if (surface != s.surface || surface->format->format != s.surface_format) s.relayout = true;
+  if (!s.relayout) return true;
+  const SDL_PixelFormat* format = surface->format;
+  if (format->format != s.surface_format) {
+    if (!s.scaler.Init(format->BytesPerPixel, format->Rmask, format->Gmask, format->Bmask, format->Amask)) {
+      return false;
+    }
+    s.surface_format = format->format;
+  }
+  s.surface = surface;
+  int scale = std::min(surface->w / s.width, surface->h / s.height);
+  if (scale < 1) scale = 0;  // a window below the minimum size shows black
+  // Centred, the left edge rounded down to 4 pixels: rows that start on
+  // 16 bytes take the scaler's fastest path.
+  s.frame_rect = SDL_Rect{((surface->w - s.width * scale) / 2) & ~3, (surface->h - s.height * scale) / 2,
+                          s.width * scale, s.height * scale};
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(format, 0, 0, 0));
+  return true;
+}
+
+void SdlBackend::DrawSurface() {
+  State& s = *state_;
+  if (!LayOutSurface()) return;
+  SDL_Surface* surface = s.surface;
+  if (s.frame_rect.w > 0 && (!SDL_MUSTLOCK(surface) || SDL_LockSurface(surface) == 0)) {
+    uint8_t* at = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(s.frame_rect.y) * surface->pitch +
+                  static_cast<size_t>(s.frame_rect.x) * s.scaler.bytes_per_pixel();
+    s.scaler.Draw(s.frame.data(), s.width, s.height, s.frame_rect.w / s.width, at, surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  }
+  // Only the frame's own rectangle changes between frames.
+  if (s.relayout || s.frame_rect.w == 0) SDL_UpdateWindowSurface(s.window);
+  else SDL_UpdateWindowSurfaceRects(s.window, &s.frame_rect, 1);
+  s.relayout = false;
+}
+
+void SdlBackend::ShowFrame() {
+  State& s = *state_;
+  if (s.texture) {
+    SDL_UpdateTexture(s.texture, nullptr, s.frame.data(), s.width * 2);
+    Repaint(s.renderer, s.texture);
+  } else if (s.surface) {
+    DrawSurface();
+  }
+}
 
 int SdlBackend::Open(const char* title, int width, int height) {
   State& s = *state_;
@@ -99,25 +306,27 @@ int SdlBackend::Open(const char* title, int width, int height) {
   if (width <= 0 || height <= 0) return 0;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: no blur
   if (!s.video) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "varnok: no display: %s\n", SDL_GetError());
-      return 0;
-    }
+    if (!ConnectDisplay()) return 0;
     s.video = true;
   }
+  s.width = width;
+  s.height = height;
+  s.frame.assign(static_cast<size_t>(width) * height, 0);
   int scale = ScaleFor(width, height);
-  s.window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              width * scale, height * scale, SDL_WINDOW_RESIZABLE);
-  if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-  if (s.window && !s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-  if (s.renderer) {
-    // Resizing keeps the aspect and a whole scale; the rest is black.
-    SDL_RenderSetLogicalSize(s.renderer, width, height);
-    SDL_RenderSetIntegerScale(s.renderer, SDL_TRUE);
-    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB565,
-                                  SDL_TEXTUREACCESS_STREAMING, width, height);
+  bool shown = MakeWindow(title, width * scale, height * scale);
+  // An accelerated renderer is the cheaper way only with a GPU behind it;
+  // without one, SDL's GL renderer runs on a software GL stack that costs
+  // milliseconds a frame and a hundred megabytes, where drawing into the
+  // window's surface costs a fraction of a millisecond. Any renderer SDL
+  // has is the last resort: for a surface layout the scaler can't draw, or
+  // a video driver without window surfaces.
+  if (shown && RendererAsked()) {
+    shown = OpenRenderer(0, false);
+  } else if (shown) {
+    shown = (HaveRenderNode() && OpenRenderer(SDL_RENDERER_ACCELERATED, true)) || (s.window && OpenSurface()) ||
+            (s.window && OpenRenderer(0, false));
   }
-  if (!s.texture) {
+  if (!shown) {
     std::fprintf(stderr, "varnok: cannot open the window: %s\n", SDL_GetError());
     // Video stays up so a start-up failure can still be shown in a box;
     // the destructor shuts it down.
@@ -125,19 +334,14 @@ int SdlBackend::Open(const char* title, int width, int height) {
     if (s.window) SDL_DestroyWindow(s.window);
     s.renderer = nullptr;
     s.window = nullptr;
+    s.surface = nullptr;
     return 0;
   }
-  s.width = width;
-  s.height = height;
-  s.frame.assign(static_cast<size_t>(width) * height, 0);
   SDL_StopTextInput();  // keys only; no input method in the way
-  SDL_UpdateTexture(s.texture, nullptr, s.frame.data(), width * 2);
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(s.renderer);
-  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
-  SDL_RenderPresent(s.renderer);
+  ShowFrame();
 
   // Sound is a nicety: without a device the game is silent, not broken.
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     s.audio = true;
     SDL_AudioSpec want = {};
@@ -163,6 +367,8 @@ void SdlBackend::Close() {
   s.texture = nullptr;
   s.renderer = nullptr;
   s.window = nullptr;
+  s.surface = nullptr;  // the window owned it
+  s.surface_format = SDL_PIXELFORMAT_UNKNOWN;
   s.have_pending = false;
   if (s.video) SDL_Quit();
   s.video = false;
@@ -179,17 +385,6 @@ uint32_t SdlBackend::LocalSeconds() {
   // The local date and time read back as if they were universal time.
   return static_cast<uint32_t>(timegm(&local));
 }
-
-namespace {
-
-void Repaint(SDL_Renderer* renderer, SDL_Texture* texture) {
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-  SDL_RenderPresent(renderer);
-}
-
-}  // namespace
 
 int SdlBackend::PollEvent(Event& event) {
   State& s = *state_;
@@ -224,7 +419,8 @@ int SdlBackend::PollEvent(Event& event) {
             return 1;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-            Repaint(s.renderer, s.texture);
+            s.relayout = true;
+            ShowFrame();
             break;
           default:
             break;
@@ -232,8 +428,7 @@ int SdlBackend::PollEvent(Event& event) {
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
-        SDL_UpdateTexture(s.texture, nullptr, s.frame.data(), s.width * 2);
-        Repaint(s.renderer, s.texture);
+        ShowFrame();
         break;
       default:
         // Pointer presses among them: a click that focuses the window
@@ -256,10 +451,9 @@ void SdlBackend::WaitEvent(uint32_t maxMs) {
 
 void SdlBackend::Present(const uint16_t* pixels, int width, int height) {
   State& s = *state_;
-  if (!s.texture || !pixels || width != s.width || height != s.height) return;
+  if (!s.window || !pixels || width != s.width || height != s.height) return;
   s.frame.assign(pixels, pixels + static_cast<size_t>(width) * height);
-  SDL_UpdateTexture(s.texture, nullptr, s.frame.data(), width * 2);
-  Repaint(s.renderer, s.texture);
+  ShowFrame();
 }
 
 void SdlBackend::PlaySound(const uint8_t* wav, size_t size, uint32_t tag) {

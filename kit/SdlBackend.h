@@ -8,6 +8,9 @@ namespace kit {
 // A real window: the frame scaled by a whole factor (the largest that fits
 // the desktop, at most 4), nearest-neighbour, keys mapped to the engine's
 // virtual keys, one audio voice. Waits for events instead of spinning.
+// With a GPU the frame goes through an accelerated renderer; without one
+// it is drawn straight into the window's surface, which costs a fraction
+// of a millisecond where a software GL stack costs several.
 class SdlBackend : public Backend {
  public:
   SdlBackend();
@@ -24,9 +27,24 @@ class SdlBackend : public Backend {
   void PlaySound(const uint8_t* wav, size_t size, uint32_t tag) override;
 
  private:
+  bool MakeWindow(const char* title, int width, int height);
+  // Refusing software, a GL renderer that rasterises on the CPU is dropped
+  // and the window made anew for the surface.
+  bool OpenRenderer(uint32_t flags, bool refuseSoftware);
+  bool OpenSurface();
+  bool LayOutSurface();
+  void DrawSurface();
+  void ShowFrame();
+
   struct State;
   State* state_;
 };
+
+// Starts SDL's video on a display the user can see: 1 when it did (video
+// stays up for Open); otherwise prints "varnok: no display (is DISPLAY or
+// WAYLAND_DISPLAY set?)" and answers 0. SDL's windowless drivers count as
+// no display unless SDL_VIDEODRIVER asked for them.
+int ConnectDisplay();
 
 // 1 when this build has the SDL backend.
 int HaveSdl();

@@ -29,36 +29,86 @@ bool ParseDword(const std::string& text, u32& value) {
   return true;
 }
 
-SettingValues ReadValues(const char* path) {
-  SettingValues values;
+// Far more than any settings file holds; a bigger file (or a device) is
+// not one to read into memory.
+const size_t kMaxSettingsBytes = size_t(1) << 20;
+
+// The file as it stands, line by line, so a write keeps what it doesn't
+// know: comments, other names, its own order.
+struct SettingsText {
+  std::vector<std::string> lines;
+  bool usable = true;  // false: it is there but can't be read, so it is left alone
+  std::string error;
+};
+
+SettingsText ReadText(const char* path) {
+  SettingsText file;
   std::vector<u8> bytes;
-  if (!kit::ReadWholeFile(path, bytes)) return values;
+  if (!kit::ReadWholeFile(path, kMaxSettingsBytes, bytes, file.error)) {
+    file.usable = !kit::FileExists(path);  // a missing file is a first start
+    return file;
+  }
   std::string text(bytes.begin(), bytes.end());
   size_t pos = 0;
   while (pos < text.size()) {
     size_t eol = text.find('\n', pos);
     if (eol == std::string::npos) eol = text.size();
-    std::string line = text.substr(pos, eol - pos);
+    file.lines.push_back(text.substr(pos, eol - pos));
     pos = eol + 1;
-    size_t eq = line.find('=');
-    if (eq == std::string::npos || eq == 0) continue;
+  }
+  return file;
+}
+
+// The name of a `Name=value` line; empty for any other line.
+std::string NameOf(const std::string& line) {
+  size_t eq = line.find('=');
+  return eq == std::string::npos ? "" : line.substr(0, eq);
+}
+
+SettingValues ValuesOf(const SettingsText& file) {
+  SettingValues values;
+  for (const std::string& line : file.lines) {
+    std::string name = NameOf(line);
     u32 value;
-    if (ParseDword(line.substr(eq + 1), value)) values[line.substr(0, eq)] = value;
+    if (!name.empty() && ParseDword(line.substr(name.size() + 1), value)) values[name] = value;
   }
   return values;
 }
 
+SettingValues ReadValues(const char* path) { return ValuesOf(ReadText(path)); }
+
+void ReportUnusable(const char* path, const SettingsText& file, const char* consequence) {
+  std::fprintf(stderr, "varnok: settings file %s: %s; %s\n", path, file.error.c_str(), consequence);
+}
+
+// Sets each value in the line that names it and adds the others at the
+// end, leaving every other line as it was. Only the default settings file
+// may need its folder made (a first start); a path the user gave must lie
+// in a folder that exists.
 int WriteValues(const char* path, const SettingValues& values) {
-  std::string text;
-  for (const auto& entry : values) {
-    text += entry.first;
-    text += '=';
-    text += std::to_string(entry.second);
-    text += '\n';
+  SettingsText file = ReadText(path);
+  if (!file.usable) {
+    ReportUnusable(path, file, "the settings are not saved");
+    return 0;
   }
+  std::map<std::string, bool> placed;
+  for (std::string& line : file.lines) {
+    auto found = values.find(NameOf(line));
+    if (found == values.end()) continue;
+    bool crlf = !line.empty() && line.back() == '\r';
+    line = found->first + "=" + std::to_string(found->second) + (crlf ? "\r" : "");
+    placed[found->first] = true;
+  }
+  for (const auto& entry : values) {
+    if (!placed.count(entry.first)) file.lines.push_back(entry.first + "=" + std::to_string(entry.second));
+  }
+  std::string text;
+  for (const std::string& line : file.lines) text += line + "\n";
   std::string folder(path);
   size_t slash = folder.rfind('/');
-  if (slash != std::string::npos && slash > 0) kit::MakeDirectories(folder.substr(0, slash).c_str());
+  if (folder == kit::DefaultSettingsPath() && slash != std::string::npos && slash > 0) {
+    kit::MakeDirectories(folder.substr(0, slash).c_str());
+  }
   return kit::WriteWholeFileAtomic(path, text.data(), text.size());
 }
 
@@ -90,13 +140,16 @@ u32 ReadSettingDword(const char* path, const char* name, u32 defaultValue) {
 }
 
 int WriteSettingDword(const char* path, const char* name, u32 value) {
-  SettingValues values = ReadValues(path);
+  SettingValues values;
   values[name] = value;
   return WriteValues(path, values);
 }
 
 void LoadSettings(PlatformServices* game) {
-  SettingValues values = ReadValues(kit::SettingsPath().c_str());
+  const std::string path = kit::SettingsPath();
+  SettingsText file = ReadText(path.c_str());
+  if (!file.usable) ReportUnusable(path.c_str(), file, "the defaults are used and the file is left as it is");
+  SettingValues values = ValuesOf(file);
   GameSettings& settings = game->settings;
   for (const NamedSetting& setting : kPlainSettings)
     settings.*setting.field = Lookup(values, setting.name, setting.defaultValue);
@@ -105,8 +158,8 @@ void LoadSettings(PlatformServices* game) {
 
 void SaveSettings(PlatformServices* game) {
   const std::string path = kit::SettingsPath();
-  // Keep whatever else the file holds; write every value of ours.
-  SettingValues values = ReadValues(path.c_str());
+  // Every value of ours; the file keeps whatever else it holds.
+  SettingValues values;
   const GameSettings& settings = game->settings;
   for (const NamedSetting& setting : kPlainSettings) values[setting.name] = settings.*setting.field;
   for (int i = 0; i < 12; ++i) values[KeyName(i)] = settings.keys[i];

@@ -5,7 +5,10 @@ class PlatformServices;
 
 // The settings live in a text file (kit::SettingsPath()), one `Name=value`
 // line each, values unsigned decimal. A missing, unreadable or garbled file
-// or value reads as its default. Writes replace the file atomically.
+// or value reads as its default; a file that is there but can't be read
+// (larger than 1 MB, a device, no permission) is reported and never
+// overwritten. Writes replace the file atomically (through a symbolic link,
+// the file it leads to) and keep every line they don't set as it was.
 void LoadSettings(PlatformServices* game);
 void SaveSettings(PlatformServices* game);
 

@@ -2,7 +2,7 @@
 # needs are installed. As root it installs what is missing with apt-get;
 # otherwise it names the missing packages and stops.
 VARNOK_PLAY_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libfreetype-dev fonts-dejavu-core"
-VARNOK_TEST_PACKAGES="$VARNOK_PLAY_PACKAGES clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libgif-dev xvfb xdotool"
+VARNOK_TEST_PACKAGES="$VARNOK_PLAY_PACKAGES clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libgif-dev xvfb xdotool x11-utils"
 
 ensure_packages() {
   local missing=()

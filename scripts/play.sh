@@ -7,5 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 ensure_packages $VARNOK_PLAY_PACKAGES
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNOK_TESTS=OFF -DVARNOK_BENCH=OFF >/dev/null
-cmake --build "$build"
+# One job per core unless CMAKE_BUILD_PARALLEL_LEVEL says otherwise.
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 exec "$build/bin/varnok" "$@"

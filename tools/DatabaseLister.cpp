@@ -1,11 +1,13 @@
 #include "tools/DatabaseLister.h"
 
 #include <cstdarg>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/GameCore.h"
+#include "kit/Files.h"
 #include "platform/Blob.h"
 #include "platform/LzwDecoder.h"
 #include "platform/PalmDatabase.h"
@@ -82,13 +84,59 @@ std::string DescribePicture(u16 id, const Blob& record, LzwDecoder& decoder) {
 
 std::string FourChars(const char* text) { return std::string(text, 4); }
 
+// Why a file does not open as a database, in the terms a user can act on:
+// it can't be read at all, it is some other file, or it is one of ours
+// that ends too early (an interrupted copy or write). Empty when the file
+// would open.
+std::string WhyNotOpened(const std::string& path) {
+  std::string why = kit::ReadFailure(path.c_str());
+  if (!why.empty()) return "cannot be read: " + why;
+  kit::File* file = kit::OpenRead(path.c_str());
+  const u64 size = kit::Size(file);
+  u8 header[PalmHeader::kSize] = {};
+  const size_t got = kit::ReadAt(file, 0, sizeof header, header);
+  const u32 kCreatorAt = 64, kCountAt = 76;
+  if (got < kCreatorAt + 4 || memcmp(header + kCreatorAt, "Varn", 4) != 0) {
+    kit::Close(file);
+    return "is not a database of ours";
+  }
+  std::string verdict;
+  const u32 count = got == sizeof header ? (u32)(header[kCountAt] << 8 | header[kCountAt + 1]) : 0;
+  const u64 tableEnd = PalmHeader::kSize + (u64)count * 8;
+  if (got < sizeof header || tableEnd > size) {
+    verdict = "is cut short";
+  } else {
+    std::vector<u8> table((size_t)(tableEnd - PalmHeader::kSize));
+    kit::ReadAt(file, PalmHeader::kSize, table.size(), table.data());
+    bool backwards = false;
+    for (u32 i = 0; i < count; ++i) {
+      const u32 offset = ReadBig32(table.data() + i * 8);
+      if (offset > size) verdict = "is cut short";
+      if (i > 0 && offset < ReadBig32(table.data() + (i - 1) * 8)) backwards = true;
+    }
+    if (verdict.empty() && backwards) verdict = "is damaged: its record table runs backwards";
+  }
+  kit::Close(file);
+  return verdict;
+}
+
+// The reader opens a name with ".pdb" added when it has none; the message
+// is about the file the user meant.
+std::string WhyNotListed(const char* path) {
+  std::string opened = PalmDatabase::FileNameFor(path).CStr();
+  std::string file = kit::FileExists(opened.c_str()) ? opened : path;
+  std::string verdict = WhyNotOpened(file);
+  if (verdict.empty()) verdict = "is a database, but is read only by a name ending in .pdb";
+  return file + " " + verdict;
+}
+
 }  // namespace
 
 int ListDatabase(GameCore* game, const char* path, FILE* out) {
   PalmDatabase database;
   database.Init(game);
   if (!database.Open(path)) {
-    fprintf(stderr, "varnok-databuild: %s is not a database of ours\n", path);
+    fprintf(stderr, "varnok-databuild: %s\n", WhyNotListed(path).c_str());
     return 0;
   }
   const PalmHeader& header = database.header;

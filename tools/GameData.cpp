@@ -30,7 +30,7 @@ int AddScramblePad(DataBuilder& builder, const std::string& dataDir) {
   std::string path = dataDir + "/scramble.hex";
   std::vector<u8> text;
   if (!kit::ReadWholeFile(path.c_str(), text)) {
-    fprintf(stderr, "varnok-databuild: cannot read %s\n", path.c_str());
+    fprintf(stderr, "varnok-databuild: %s cannot be read: %s\n", path.c_str(), kit::ReadFailure(path.c_str()).c_str());
     return 0;
   }
   std::vector<u8> pad;
@@ -79,16 +79,12 @@ int HoldsTheRecordsTheGameReads(const DataBuilder& builder) {
 // Every kind of record the game data holds is added here, one line per
 // builder stage (palettes, pad, fonts, interface art, map-object art, item
 // art, ...): a new stage adds its call before the closing check and
-// nothing else.
+// nothing else. The first
+// stage that fails ends the build: later stages build on earlier ones (the
+// pictures on the pad), and their follow-on errors would bury the cause.
 int AddGameDataRecords(DataBuilder& builder, const char* dataDir) {
   std::string data = dataDir ? dataDir : "data";
-  int ok = 1;
-  ok &= AddPaletteRecords(builder);
-  ok &= AddScramblePad(builder, data);
-  ok &= AddFontRecords(builder);
-  ok &= AddInterfaceArt(builder);
-  ok &= AddMapObjectArt(builder);
-  ok &= AddItemArt(builder);
-  ok &= HoldsTheRecordsTheGameReads(builder);
-  return ok;
+  return AddPaletteRecords(builder) && AddScramblePad(builder, data) && AddFontRecords(builder) &&
+         AddInterfaceArt(builder) && AddMapObjectArt(builder) && AddItemArt(builder) &&
+         HoldsTheRecordsTheGameReads(builder);
 }

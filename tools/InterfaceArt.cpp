@@ -568,12 +568,12 @@ std::vector<u16> InterfacePictureIds() {
 }
 
 int AddInterfaceArt(DataBuilder& builder) {
-  int ok = 1;
   for (u16 id : InterfacePictureIds()) {
     ArtPicture picture = DrawInterfacePicture(id);
     char what[40];
     std::snprintf(what, sizeof(what), "interface picture %u", (unsigned)id);
-    ok &= AddArtRgba(builder, id, picture.rgba, picture.width, picture.height, what);
+    // What fails one picture (the pad, the encoder) fails them all: say it once.
+    if (!AddArtRgba(builder, id, picture.rgba, picture.width, picture.height, what)) return 0;
   }
-  return ok;
+  return 1;
 }

@@ -926,7 +926,8 @@ int AddItemArt(DataBuilder& builder) {
       continue;
     }
     snprintf(what, sizeof what, "item picture %u", id);
-    ok &= AddArtRgba(builder, id, picture.Rgba(), picture.Width(), picture.Height(), what);
+    // What fails one picture (the pad, the encoder) fails them all: say it once.
+    if (!AddArtRgba(builder, id, picture.Rgba(), picture.Width(), picture.Height(), what)) return 0;
   }
 
   const PaletteColours palette = MakeBasePalette();

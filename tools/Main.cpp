@@ -18,14 +18,25 @@
 
 namespace {
 
+const char kUsage[] =
+    "usage: varnok-databuild --data DIR --out DIR\n"
+    "       varnok-databuild --list FILE.pdb\n"
+    "  --data DIR --out DIR  build OUT/VarnokData.pdb and OUT/Varnok.pdb from the sources in DIR\n"
+    "  --list FILE.pdb       print what a database holds, record by record\n"
+    "  --help, -h            print this and exit\n";
+
 int Usage() {
-  fprintf(stderr,
-          "usage: varnok-databuild --data DIR --out DIR\n"
-          "       varnok-databuild --list FILE.pdb\n");
+  fputs(kUsage, stderr);
   return 2;
 }
 
 int BuildGameData(GameCore* game, const char* dataDir, const char* outDir) {
+  // Every source lives in the data folder: one line says it is not there.
+  if (!kit::IsFolder(dataDir)) {
+    std::string why = kit::ReadFailure(dataDir);
+    fprintf(stderr, "varnok-databuild: the data folder %s: %s\n", dataDir, why.empty() ? "is not a folder" : why.c_str());
+    return 1;
+  }
   DataBuilder builder;
   if (!AddGameDataRecords(builder, dataDir)) return 1;
   kit::MakeDirectories(outDir);
@@ -45,6 +56,10 @@ int main(int argc, char** argv) {
   // Every option takes a value: the arguments come in pairs.
   for (int i = 1; i < argc; i += 2) {
     const char* arg = argv[i];
+    if (!strcmp(arg, "--help") || !strcmp(arg, "-h")) {
+      fputs(kUsage, stdout);
+      return 0;
+    }
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     if (!value) return Usage();
     if (!strcmp(arg, "--data")) dataDir = value;

@@ -37,7 +37,8 @@ int AddMapObjectArt(DataBuilder& builder) {
       ok = 0;
       continue;
     }
-    ok &= AddArtRgba(builder, need.recordId, picture.Rgba(), picture.Width(), picture.Height(), what);
+    // What fails one picture (the pad, the encoder) fails them all: say it once.
+    if (!AddArtRgba(builder, need.recordId, picture.Rgba(), picture.Width(), picture.Height(), what)) return 0;
   }
   ok &= AddRemapArt(builder);
   return ok;

@@ -148,6 +148,19 @@ int ReadLines(const std::string& path, std::vector<std::string>& lines) {
   return 1;
 }
 
+// A grid row that is not as wide as the first; when it is a lone word it
+// is most likely the end line misspelled.
+std::string UnevenRowMessage(const std::vector<std::string>& grid) {
+  const std::string& row = grid.back();
+  std::string message = "this grid row is " + std::to_string(row.size()) + " wide, the first is " +
+                        std::to_string(grid[0].size());
+  std::string word = Trim(row);
+  bool lone = !word.empty() && word.size() <= 6;
+  for (char c : word) lone = lone && isalpha((unsigned char)c);
+  if (lone) message += " (is \"" + word + "\" meant to be the grid's end line?)";
+  return message;
+}
+
 // Settings of one cell part after its kind: variant N, option N.
 int ParsePartSetting(const std::vector<Word>& words, size_t& i, CellPart& part, std::string& error) {
   const std::string& key = words[i].text;
@@ -272,7 +285,13 @@ int ParseMapFile(const std::string& path, const std::string& shownName, MapSourc
     if (key == "grid") {
       if (!map.grid.empty()) return ReportSourceError(where, "the map has a grid already");
       map.gridLine = where.line + 1;
-      for (++n; n < lines.size() && Trim(lines[n]) != "end"; ++n) map.grid.push_back(TrimRight(lines[n]));
+      for (++n; n < lines.size() && Trim(lines[n]) != "end"; ++n) {
+        map.grid.push_back(TrimRight(lines[n]));
+        // Caught here, a misspelled end is named at its own line instead of
+        // the grid swallowing the rest of the file.
+        if (map.grid.back().size() != map.grid[0].size())
+          return ReportSourceError(SourceError{shownName, (int)n + 1}, UnevenRowMessage(map.grid));
+      }
       if (n >= lines.size()) return ReportSourceError(where, "the grid has no end line");
     } else if (key == "area") {
       if (words.size() != 2) return ReportSourceError(where, "area wants one name: area NAME");
@@ -308,6 +327,7 @@ int ParseMapFile(const std::string& path, const std::string& shownName, MapSourc
       return ReportSourceError(where, "\"" + key + "\" wants one value");
     } else if (key == "map") {
       map.name = words[1].text;
+      map.nameLine = where.line;
     } else if (key == "title") {
       map.title = words[1].text;
     } else {
@@ -349,14 +369,25 @@ int ParseWorldFile(const std::string& dir, WorldSource& world) {
     } else if (key == "requires" && words.size() == 3) {
       if (!ParseNumber(words[1].text, 0, 1000, a) || !ParseNumber(words[2].text, 0, 1000, b))
         return ReportSourceError(where, "requires wants a major and a minor version");
+      if (a > kProgramMajor || (a == kProgramMajor && b > kProgramMinor))
+        return ReportSourceError(where, "the game reads worlds that require at most version " +
+                                            std::to_string(kProgramMajor) + "." + std::to_string(kProgramMinor));
       world.requiredMajor = (int)a;
       world.requiredMinor = (int)b;
     } else if (key == "travelgroup" && words.size() == 2) {
       if (!ParseNumber(words[1].text, -1000000, 1000000, a)) return ReportSourceError(where, "the travel group is a number");
       world.travelGroup = (int)a;
     } else if (key == "map" && words.size() == 2) {
+      const std::string path = dir + "/" + words[1].text;
+      std::string why = kit::ReadFailure(path.c_str());
+      if (!why.empty()) return ReportSourceError(where, words[1].text + " cannot be read: " + why);
       MapSource map;
-      if (!ParseMapFile(dir + "/" + words[1].text, "world/" + words[1].text, map)) return 0;
+      if (!ParseMapFile(path, "world/" + words[1].text, map)) return 0;
+      // The game finds maps by name: a second one of a name is never found.
+      for (const MapSource& earlier : world.maps)
+        if (earlier.name == map.name)
+          return ReportSourceError(SourceError{map.file, map.nameLine},
+                                   "a map named " + map.name + " is in " + earlier.file + " already");
       world.maps.push_back(map);
     } else {
       return ReportSourceError(where, "unknown or incomplete setting \"" + key + "\"");

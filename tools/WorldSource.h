@@ -12,6 +12,10 @@
 // city01.map).
 
 constexpr int kMinimumWorldFormat = 21;
+// The newest program version a world may ask for: the game loads no world
+// that requires a newer one.
+constexpr int kProgramMajor = 1;
+constexpr int kProgramMinor = 5;
 constexpr int kMaxMapAreas = 255;
 
 // Where a source line stands, for error messages.
@@ -64,6 +68,7 @@ struct LinkSource {
 struct MapSource {
   std::string file;
   std::string name;
+  int nameLine = 0;
   std::string title;
   int defaultKinds[Map::kDefaultKinds] = {};
   std::map<char, LegendEntry> legend;
@@ -85,5 +90,6 @@ struct WorldSource {
 };
 
 // Reads DIR/world.txt and every map it names; 0 after reporting the first
-// error with its file and line.
+// error with its file and line: a map file that can't be read at the line
+// of world.txt that names it, a second map of one name at its map line.
 int ParseWorldFile(const std::string& dir, WorldSource& world);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "KitTestFolder.h"
 
@@ -98,6 +101,78 @@ TEST(Files, MakeDirectoriesCreatesEveryLevel) {
   Put(folder.File("a/b/c/f"), "x");
   EXPECT_FALSE(kit::MakeDirectories(folder.File("a/b/c/f/g").c_str()));
   EXPECT_FALSE(kit::MakeDirectories(""));
+}
+
+// Files from outside are read only when they are what they claim to be and
+// small enough; the reason is given otherwise, and nothing ever waits on a
+// pipe nobody writes.
+TEST(Files, BoundedReadsSayWhyAFileIsRefused) {
+  KitTestFolder folder;
+  Put(folder.File("small"), "wait 1\n");
+  Put(folder.File("large"), std::string(101, 'x'));
+  ASSERT_EQ(mkfifo(folder.File("fifo").c_str(), 0644), 0);
+  struct Case {
+    std::string path;
+    int ok;
+    std::string error;
+  } cases[] = {
+      {folder.File("small"), 1, ""},
+      {folder.File("large"), 0, "is larger than 100 bytes"},
+      {folder.File("missing"), 0, "No such file or directory"},
+      {folder.path(), 0, "is a folder"},
+      {"/dev/zero", 0, "is a device, not a file"},
+      {folder.File("fifo"), 1, ""},  // nobody writes it: empty, at once
+  };
+  auto start = std::chrono::steady_clock::now();
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    EXPECT_EQ(kit::ReadWholeFile(c.path.c_str(), 100, bytes, error), c.ok) << c.path;
+    EXPECT_EQ(error, c.error) << c.path;
+    if (!c.ok) EXPECT_TRUE(bytes.empty()) << c.path;
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  // The game's own files are plain files only: a FIFO is refused, not waited on.
+  EXPECT_EQ(kit::OpenRead(folder.File("fifo").c_str()), nullptr);
+  EXPECT_EQ(kit::OpenRead(folder.path().c_str()), nullptr);
+  EXPECT_EQ(kit::ReadFailure(folder.File("fifo").c_str()), "is a pipe, not a file");
+  EXPECT_EQ(kit::ReadFailure(folder.File("small").c_str()), "");
+}
+
+// A replacement through a symbolic link replaces the file it leads to,
+// relative or absolute, also when that file does not exist yet.
+TEST(Files, AtomicWriteFollowsLinksAndKeepsThem) {
+  KitTestFolder folder;
+  ASSERT_EQ(mkdir(folder.File("real").c_str(), 0755), 0);
+  Put(folder.File("real/a.ini"), "old\n");
+  ASSERT_EQ(symlink("real/a.ini", folder.File("relative").c_str()), 0);
+  ASSERT_EQ(symlink(folder.File("relative").c_str(), folder.File("chained").c_str()), 0);
+  ASSERT_EQ(symlink("real/new.ini", folder.File("dangling").c_str()), 0);
+  ASSERT_EQ(symlink("loop", folder.File("loop").c_str()), 0);
+
+  Put(folder.File("chained"), "new\n");
+  EXPECT_EQ(Get(folder.File("real/a.ini")), "new\n");
+  Put(folder.File("dangling"), "made\n");
+  EXPECT_EQ(Get(folder.File("real/new.ini")), "made\n");
+  for (const char* link : {"relative", "chained", "dangling", "loop"}) {
+    struct stat info;
+    ASSERT_EQ(lstat(folder.File(link).c_str(), &info), 0) << link;
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << link;
+  }
+  EXPECT_FALSE(kit::WriteWholeFileAtomic(folder.File("loop").c_str(), "x", 1));
+  EXPECT_EQ(kit::ListFiles(folder.File("real").c_str(), "*"), (std::vector<std::string>{"a.ini", "new.ini"}));
+}
+
+TEST(Files, AnOutputFolderIsMadeOrTheReasonGiven) {
+  KitTestFolder folder;
+  Put(folder.File("plain"), "x");
+  std::string error;
+  EXPECT_TRUE(kit::MakeOutputFolder(folder.File("shots/run1").c_str(), error)) << error;
+  EXPECT_TRUE(kit::IsFolder(folder.File("shots/run1").c_str()));
+  EXPECT_FALSE(kit::MakeOutputFolder(folder.File("plain").c_str(), error));
+  EXPECT_EQ(error, "is not a folder");
+  EXPECT_FALSE(kit::MakeOutputFolder(folder.File("plain/shots").c_str(), error));
+  EXPECT_EQ(error, "Not a directory");
 }
 
 }  // namespace

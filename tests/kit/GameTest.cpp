@@ -162,30 +162,39 @@ TEST(GameLoop, QuitRunningGameEndsTheLoopWithItsStatus) {
   EXPECT_EQ(next.calls, (std::vector<std::string>{"start", "stop"}));
 }
 
+// Raises a stop signal in its fourth idle call and ends the process from
+// OnStop, with 7 when the loop stopped for that signal and nothing else.
+class StopWriter : public RecordingGame {
+ public:
+  StopWriter(TimedBackend& backend, int stopSignal) : RecordingGame(backend), signal_(stopSignal) {}
+
+ protected:
+  void OnIdle() override {
+    if (idle_calls_++ == 3) raise(signal_);
+  }
+  void OnStop() override { _exit(kit::StopSignalled() && idle_calls_ == 4 ? 7 : 8); }
+
+ private:
+  int signal_;
+  int idle_calls_ = 0;
+};
+
+void RunUntilStopped(int stopSignal) {
+  kit::InstallStopSignals();
+  TimedBackend backend;
+  StopWriter game(backend, stopSignal);
+  game.Run(backend, "Varnok", 176, 220);
+  _exit(9);
+}
+
+// Ctrl+C, a stop request and a closed terminal all end the game the
+// ordinary way, so the automatic save is written.
 TEST(GameLoopDeathTest, StopSignalEndsTheLoopThroughOnStop) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        kit::InstallStopSignals();
-        class StopWriter : public RecordingGame {
-         public:
-          using RecordingGame::RecordingGame;
-
-         protected:
-          void OnIdle() override {
-            if (idle_calls_++ == 3) raise(SIGTERM);
-          }
-          void OnStop() override { _exit(kit::StopSignalled() && idle_calls_ == 4 ? 7 : 8); }
-
-         private:
-          int idle_calls_ = 0;
-        };
-        TimedBackend backend;
-        StopWriter game(backend);
-        game.Run(backend, "Varnok", 176, 220);
-        _exit(9);
-      },
-      ::testing::ExitedWithCode(7), "");
+  for (int stopSignal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(stopSignal);
+    EXPECT_EXIT(RunUntilStopped(stopSignal), ::testing::ExitedWithCode(7), "");
+  }
 }
 
 }  // namespace

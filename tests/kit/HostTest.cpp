@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,34 @@ TEST(Host, SettingsPathFollowsXdgThenHome) {
   kit::SetSettingsPath("");
   setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
   setenv("HOME", savedHome.c_str(), 1);
+}
+
+// Without XDG_RUNTIME_DIR the lock lives in the user's own cache folder,
+// never under a name in /tmp that another user could take first; a lock
+// file left by a game that is gone never blocks a start. Only children take
+// the lock, so this process stays free of it for the tests after.
+TEST(Host, WithoutARuntimeFolderTheLockIsInTheUsersOwnFolder) {
+  KitTestFolder folder;
+  std::string savedRuntime = getenv("XDG_RUNTIME_DIR") ? getenv("XDG_RUNTIME_DIR") : "";
+  std::string savedHome = getenv("HOME") ? getenv("HOME") : "";
+  unsetenv("XDG_RUNTIME_DIR");
+  unsetenv("XDG_CACHE_HOME");
+  setenv("HOME", folder.path().c_str(), 1);
+  auto takeLockInAChild = [] {
+    pid_t child = fork();
+    if (child == 0) _exit(kit::AcquireSingleInstance("varnok-test") ? 0 : 1);  // takes it and dies
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  EXPECT_TRUE(takeLockInAChild());
+  struct stat info;
+  EXPECT_EQ(stat(folder.File(".cache/varnok/varnok-test.lock").c_str(), &info), 0) << "not where it belongs";
+  ASSERT_EQ(stat(folder.File(".cache/varnok").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, getuid());
+  EXPECT_EQ(info.st_mode & 077, 0u) << "the folder is the user's alone";
+  EXPECT_TRUE(takeLockInAChild()) << "the leftover lock blocked the start";
+  setenv("HOME", savedHome.c_str(), 1);
+  if (!savedRuntime.empty()) setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
 }
 
 TEST(Host, SecondInstanceIsRefusedWhileTheFirstRuns) {

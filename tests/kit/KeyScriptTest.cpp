@@ -62,6 +62,7 @@ TEST(KeyScript, MalformedLineNamesFileAndLine) {
       "press 12",       "down",          "up Action",       "shot",
       "shot ../evil",   "shot a/b",      "shot .hidden",    "shot a b",
       "quit now",       "Wait 3",        std::string("press \x01\0x", 9),
+      "press 1#x",      "\xEF\xBB\xBFwait 1",
   };
   for (const std::string& line : bad) {
     kit::KeyScript script;
@@ -70,6 +71,24 @@ TEST(KeyScript, MalformedLineNamesFileAndLine) {
     EXPECT_EQ(script.error().rfind("run.keys:3: ", 0), 0u) << line << " -> " << script.error();
     EXPECT_TRUE(script.commands().empty()) << line;
   }
+}
+
+// As editors write them: a byte-order mark first, comments after commands
+// (a '#' inside a word is no comment: see the malformed lines).
+TEST(KeyScript, AcceptsAByteOrderMarkAndTrailingComments) {
+  kit::KeyScript script;
+  ASSERT_TRUE(script.Parse("\xEF\xBB\xBFwait 3 # let the logo settle\n"
+                           "press action\t#go\n"
+                           "shot a # b c\n"
+                           "quit # done\n",
+                           "s.keys"))
+      << script.error();
+  const auto& c = script.commands();
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_EQ(c[0].value, 3u);
+  EXPECT_EQ(c[1].value, uint32_t(kit::kVkAction));
+  EXPECT_EQ(c[2].name, "a");
+  EXPECT_EQ(c[3].kind, kit::KeyCommand::Quit);
 }
 
 TEST(KeyScript, LoadReadsFileAndReportsMissingOne) {
@@ -82,7 +101,7 @@ TEST(KeyScript, LoadReadsFileAndReportsMissingOne) {
   EXPECT_EQ(script.error(), path + ":2: unknown command 'bogus'");
 
   EXPECT_FALSE(script.Load(folder.File("missing.keys").c_str()));
-  EXPECT_NE(script.error().find("missing.keys"), std::string::npos);
+  EXPECT_EQ(script.error(), folder.File("missing.keys") + ": cannot be read: No such file or directory");
 }
 
 }  // namespace

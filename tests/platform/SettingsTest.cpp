@@ -53,6 +53,7 @@ TEST_F(SettingsFile, EveryValueRoundTrips) {
   s.gamma = 130;
   for (int i = 0; i < 12; ++i) s.keys[i] = 100 + i;
   s.volume = 4000000000u;
+  WriteFile("");
   SaveSettings(&game);
 
   TestServices loaded;
@@ -85,6 +86,74 @@ TEST_F(SettingsFile, OneValueIsWrittenWithoutLosingTheOthers) {
   EXPECT_EQ(ReadSettingDword(path.c_str(), "Gamma", 100), 120u);
   EXPECT_EQ(ReadSettingDword(path.c_str(), "StartSound", 1), 0u);
   EXPECT_EQ(ReadSettingDword(path.c_str(), "Missing", 7), 7u);
+}
+
+// A settings file kept elsewhere (in a dotfiles folder, say) and linked in:
+// the write lands in the file the link leads to, the link stays a link, and
+// the comments and names the game doesn't know are kept as they were.
+TEST_F(SettingsFile, AWriteThroughALinkKeepsTheLinkAndEveryLineItDoesNotSet) {
+  std::filesystem::create_directories(dir.File("dotfiles"));
+  std::filesystem::create_directories(dir.File("config/varnok"));
+  const std::string target = dir.File("dotfiles/varnok.ini");
+  std::ofstream(target) << "# my settings\n"
+                           "Gamma=90\n"
+                           "Theme=dark\n"
+                           "\n"
+                           "  an odd line\n"
+                           "StartSound=0\r\n"
+                           "Gamma=95\n";
+  std::filesystem::create_symlink("../../dotfiles/varnok.ini", path);
+
+  TestServices game;
+  LoadSettings(&game);
+  EXPECT_EQ(game.settings.gamma, 95u) << "the last line of a name counts";
+  EXPECT_EQ(game.settings.startSound, 0u);
+  game.settings.gamma = 120;
+  game.settings.startSound = 1;
+  SaveSettings(&game);
+
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  std::ifstream in(target);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("# my settings\nGamma=120\nTheme=dark\n\n  an odd line\nStartSound=1\r\nGamma=120\n", 0), 0u)
+      << text;
+  EXPECT_NE(text.find("\nKey12=0\n"), std::string::npos) << "the values it lacked are added";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("dotfiles")), {}), 1)
+      << "no temporary file is left";
+
+  TestServices loaded;
+  LoadSettings(&loaded);
+  EXPECT_EQ(loaded.settings.gamma, 120u);
+  EXPECT_EQ(loaded.settings.startSound, 1u);
+  EXPECT_EQ(ReadSettingDword(path.c_str(), "Theme", 7), 7u) << "not a number: read as its default";
+}
+
+// Only the default file's folder is made (a first start); a path given
+// with --config is never the start of a folder chain.
+TEST_F(SettingsFile, OnlyTheDefaultFolderIsMade) {
+  TestServices game;
+  SaveSettings(&game);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("config"))) << "the given path's folder was made";
+
+  const char* savedConfig = getenv("XDG_CONFIG_HOME");
+  std::string saved = savedConfig ? savedConfig : "";
+  setenv("XDG_CONFIG_HOME", dir.File("xdg").c_str(), 1);
+  kit::SetSettingsPath("");
+  SaveSettings(&game);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("xdg/varnok/settings.ini")));
+  if (savedConfig) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_CONFIG_HOME");
+}
+
+// A file too large to be a settings file of ours gives the defaults and is
+// never replaced by them.
+TEST_F(SettingsFile, AnOversizedFileIsLeftAlone) {
+  WriteFile("Gamma=90\n" + std::string((1u << 20), '#'));
+  TestServices game;
+  LoadSettings(&game);
+  EXPECT_EQ(game.settings.gamma, 100u);
+  SaveSettings(&game);
+  EXPECT_EQ(std::filesystem::file_size(path), 9u + (1u << 20));
 }
 
 }  // namespace

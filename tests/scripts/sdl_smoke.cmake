@@ -4,12 +4,13 @@
 if(VARNOK_WITH_SDL)
   find_program(VARNOK_XVFB Xvfb)
   find_program(VARNOK_XDOTOOL xdotool)
+  find_program(VARNOK_XPROP xprop)
   if(VARNOK_XVFB AND VARNOK_XDOTOOL)
     add_test(NAME sdl_smoke
              COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/sdl_smoke.sh $<TARGET_FILE:varnok> ${VARNOK_BIN_DIR})
     set_tests_properties(sdl_smoke PROPERTIES
       TIMEOUT 120
-      ENVIRONMENT "VARNOK_XVFB=${VARNOK_XVFB};VARNOK_XDOTOOL=${VARNOK_XDOTOOL};ASAN_OPTIONS=detect_leaks=0")
+      ENVIRONMENT "VARNOK_XVFB=${VARNOK_XVFB};VARNOK_XDOTOOL=${VARNOK_XDOTOOL};VARNOK_XPROP=$<$<BOOL:${VARNOK_XPROP}>:${VARNOK_XPROP}>;ASAN_OPTIONS=detect_leaks=0")
   else()
     message(STATUS "sdl_smoke not registered: needs Xvfb and xdotool")
   endif()

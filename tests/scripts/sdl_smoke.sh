@@ -1,6 +1,7 @@
 #!/bin/bash
-# Starts the game in a real window under Xvfb, sends it the action key and
-# checks that the key reached the game and that SIGTERM ends it with 0.
+# Starts the game in a real window under Xvfb, checks its minimum size (when
+# xprop is there), sends it the action key and checks that the key reached
+# the game and that SIGTERM ends it with 0.
 # usage: sdl_smoke.sh VARNOK_EXECUTABLE DATA_DIR
 set -u
 
@@ -85,6 +86,13 @@ find_window() {
 }
 window=
 retry 20 find_window || fail "no window titled \"Varnok\" within 20 s"
+
+# The window can't be made smaller than one screen pixel a pixel, so the
+# soft-key row is never cut off: its size hints hold the frame's size.
+if [ -n "${VARNOK_XPROP:-}" ]; then
+  "$VARNOK_XPROP" -id "$window" WM_NORMAL_HINTS | grep -q "minimum size: 176 by 220" ||
+    fail "the window has no minimum size of 176x220: $("$VARNOK_XPROP" -id "$window" WM_NORMAL_HINTS)"
+fi
 
 # The action key: through the focused window first (XTEST), then sent to
 # the window directly; the logo screen may drop a key or two while it

@@ -1,14 +1,39 @@
 #include "support/RunProgram.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
+namespace {
+
+// Waits for the child for at most timeoutSeconds; then kills it.
+int WaitAtMost(pid_t child, int timeoutSeconds) {
+  const long kStepMs = 10;
+  for (long waited = 0;; waited += kStepMs) {
+    int status = 0;
+    pid_t done = waitpid(child, &status, WNOHANG);
+    if (done == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (done < 0) return -1;
+    if (waited >= timeoutSeconds * 1000L) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return -1;
+    }
+    struct timespec step = {0, kStepMs * 1000000L};
+    nanosleep(&step, nullptr);
+  }
+}
+
+}  // namespace
+
 int RunProgram(const std::string& name, const std::vector<std::string>& arguments,
-               const std::string& outputPath) {
+               const std::string& outputPath, const EnvironmentChanges& environment, int timeoutSeconds) {
   std::string program = std::string(VARNOK_BIN_DIR) + "/" + name;
   std::vector<char*> argv;
   argv.push_back(program.data());
@@ -26,12 +51,14 @@ int RunProgram(const std::string& name, const std::vector<std::string>& argument
         close(fd);
       }
     }
+    for (const auto& [variable, value] : environment) {
+      if (value) setenv(variable.c_str(), value, 1);
+      else unsetenv(variable.c_str());
+    }
     execv(program.c_str(), argv.data());
     _exit(127);
   }
-  int status = 0;
-  if (waitpid(child, &status, 0) != child) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return WaitAtMost(child, timeoutSeconds);
 }
 
 std::string ReadText(const std::string& path) {
@@ -39,4 +66,9 @@ std::string ReadText(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string FirstLine(const std::string& path) {
+  std::string text = ReadText(path);
+  return text.substr(0, text.find('\n'));
 }

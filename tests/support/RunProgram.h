@@ -1,10 +1,20 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
+// Changes to the environment a program runs in: each name set to its value,
+// or removed when the value is null.
+typedef std::vector<std::pair<std::string, const char*>> EnvironmentChanges;
+
 // Runs a program of the build (bin/NAME) with arguments, waits for it and
-// returns its exit status (-1 when it could not run); its output goes to
-// outputPath when one is given.
+// returns its exit status (-1 when it could not run or did not exit by
+// itself); its output goes to outputPath when one is given. A program still
+// running after timeoutSeconds is killed, so a run that hangs fails its
+// test instead of stopping the suite.
 int RunProgram(const std::string& name, const std::vector<std::string>& arguments,
-               const std::string& outputPath = "");
+               const std::string& outputPath = "", const EnvironmentChanges& environment = {},
+               int timeoutSeconds = 60);
 std::string ReadText(const std::string& path);
+// The first line of a file, without its newline.
+std::string FirstLine(const std::string& path);

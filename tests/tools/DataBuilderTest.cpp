@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,8 @@
 #include "platform/PalmDatabase.h"
 #include "platform/Palette.h"
 #include "platform/RecordIds.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
 #include "tools/DataBuilder.h"
 #include "tools/GameData.h"
 #include "tools/PaletteBuilder.h"
@@ -214,6 +219,57 @@ TEST(DataBuilderTest, ListPrintsEveryRecordWithItsKind) {
   while (fread(buffer, 1, sizeof(buffer), pipe)) {
   }
   EXPECT_NE(pclose(pipe), 0);
+}
+
+// A source error is told once, at the line where it is wrong, and nothing
+// follows it: not the hundreds of pictures that need the pad a broken
+// scramble.hex did not give, not a missing area the misspelled grid end
+// swallowed.
+TEST(DataBuilderTest, EachSourceErrorIsOneLineAtItsPlace) {
+  auto replace = [](const std::string& path, const std::string& from, const std::string& to) {
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(path) << text;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& data)> spoil;
+    std::string line;  // {data} is the data folder
+  } cases[] = {
+      {"no data folder", [](const std::string& data) { std::filesystem::remove_all(data); },
+       "varnok-databuild: the data folder {data}: No such file or directory"},
+      {"a bad scramble pad", [&](const std::string& data) { std::ofstream(data + "/scramble.hex") << "zz\n"; },
+       "varnok-databuild: {data}/scramble.hex: 'z' is not a hexadecimal digit"},
+      {"no scramble pad", [&](const std::string& data) { std::filesystem::remove(data + "/scramble.hex"); },
+       "varnok-databuild: {data}/scramble.hex cannot be read: No such file or directory"},
+      {"two maps of one name",
+       [&](const std::string& data) { replace(data + "/world/dungeon01.map", "\nmap dungeon01\n", "\nmap city01\n"); },
+       "varnok-databuild: world/dungeon01.map:4: a map named city01 is in world/city01.map already"},
+      {"a world for a newer program",
+       [&](const std::string& data) { replace(data + "/world/world.txt", "requires 1 5", "requires 1 6"); },
+       "varnok-databuild: world/world.txt:6: the game reads worlds that require at most version 1.5"},
+      {"a misspelled grid end",
+       [&](const std::string& data) { replace(data + "/world/city01.map", "\nend\n", "\nedn\n"); },
+       "varnok-databuild: world/city01.map:51: this grid row is 3 wide, the first is 18 (is \"edn\" meant to be "
+       "the grid's end line?)"},
+      {"a map file that is not there",
+       [&](const std::string& data) { replace(data + "/world/world.txt", "map dungeon01.map", "map dungeon02.map"); },
+       "varnok-databuild: world/world.txt:9: dungeon02.map cannot be read: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string data = dir.File("data");
+    std::filesystem::copy(VARNOK_SOURCE_DIR "/data", data, std::filesystem::copy_options::recursive);
+    c.spoil(data);
+    EXPECT_EQ(RunProgram("varnok-databuild", {"--data", data, "--out", dir.File("out")}, dir.File("output.txt")), 1);
+    std::string expected = c.line;
+    if (size_t at = expected.find("{data}"); at != std::string::npos) expected.replace(at, 6, data);
+    EXPECT_EQ(ReadText(dir.File("output.txt")), expected + "\n");
+  }
 }
 
 }  // namespace
