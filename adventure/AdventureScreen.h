@@ -6,6 +6,7 @@
 
 class GameCore;
 class Item;
+class ItemList;
 class Image;
 class Map;
 class MapArea;
@@ -15,6 +16,7 @@ class MonsterKind;
 class Sound;
 class Spell;
 struct MapCell;
+struct ViewPart;
 
 // The adventure screen: the first-person view where the game is played.
 // This class holds what the map objects, monsters and spells use of it:
@@ -103,6 +105,14 @@ class AdventureScreen : public PlaceholderScreen {
   // The item pile of a view cell, and the icons of a pile inside a span.
   void DrawFloorItems(u8 pileId, i32 depth, i32 column);
   void DrawItemPile(u8 pileId, i32 left, i32 right, i32 depth, i32 baseY);
+  // The icons of the first ten items of a list standing on baseY inside
+  // the span; an item without a kind or an icon is left out.
+  void DrawPileIcons(const ItemList* pile, i32 left, i32 right, i32 depth, i32 baseY);
+  // Helpers of the drawing: the cut part to the Canvas; the variant's
+  // remap (1 when one was set, to be reset); the shared white key.
+  void BlitViewPart(const Image* image, const ViewPart& part, ColourValue key, u32 mirror, u32 transparent);
+  int SelectColourVariant(u8 colourVariant);
+  ColourValue WhiteKey() const;
 
   // --- Hot spots and animation (ViewHotSpots.cpp) ---
   u32 AddViewHotSpot(MapObject* object, MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth,
@@ -147,6 +157,13 @@ class AdventureScreen : public PlaceholderScreen {
   void PlayWeaponSound(const Item* weapon);
   void PlayCastSound(const Spell* spell);
   void PlaySpellHitSound(const Spell* spell);
+
+  // --- Calls into parts still to come (AdventureStandIns.cpp) ---
+  // Each does nothing, or answers "none", until the part it names is
+  // built; the view calls them where those parts take their turn.
+  // The map's item pile with that id (the map's piles come with its
+  // contents).
+  ItemList* FindPile(u8 pileId);
 
   // --- State ---
   u32 gameTime = 0;

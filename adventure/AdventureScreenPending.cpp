@@ -14,22 +14,6 @@ void AdventureScreen::DrawFloorObject(i32 column, i32 depth) {}
 void AdventureScreen::DrawCell(i32 column, i32 depth) {}
 u32 AdventureScreen::IsEffectBlocked(MapCell* cell) { return 0; }
 void AdventureScreen::CaptureViewImage() {}
-void AdventureScreen::SetViewClip(i32 left, i32 top, i32 right, i32 bottom) {
-  clipLeft = left;
-  clipTop = top;
-  clipRight = right;
-  clipBottom = bottom;
-}
-void AdventureScreen::ResetViewClip() { SetViewClip(kViewLeft, 0, kViewRight, kViewBottom); }
-void AdventureScreen::DrawViewImage(const Image* image, i32 x, i32 y, u32 mirror, ColourValue key, u8 colourVariant,
-                                    u32 transparent) {}
-void AdventureScreen::DrawViewImageDefault(const Image* image, i32 x, i32 y, u32 mirror, u8 colourVariant) {}
-void AdventureScreen::DrawViewImageScaled(const Image* image, i32 x, i32 y, i32 partX, i32 partY, i32 w, i32 h,
-                                          u32 mirror, ColourValue key, u8 colourVariant, u32 transparent) {}
-void AdventureScreen::DrawViewImagePart(const Image* image, i32 x, i32 y, i32 partX, i32 partY, i32 w, i32 h,
-                                        u32 mirror) {}
-void AdventureScreen::DrawFloorItems(u8 pileId, i32 depth, i32 column) {}
-void AdventureScreen::DrawItemPile(u8 pileId, i32 left, i32 right, i32 depth, i32 baseY) {}
 u32 AdventureScreen::AddViewHotSpot(MapObject* object, MapArea* area, MapCell* cell, i32 side, Image* image,
                                     i32 depth, i32 column, i32 face, i32 x, i32 y, i32 xFrom, i32 xTo,
                                     u32 occludesFront) {
