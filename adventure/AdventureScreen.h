@@ -79,8 +79,12 @@ class AdventureScreen : public PlaceholderScreen {
   // (0 is the party's row); the map's blank cell outside those ranges.
   MapCell* GetViewCell(i32 column, i32 depth);
   // Paints the whole view from the back to the front and records the hot
-  // spots; noFlight keeps the flying effect from advancing.
-  void DrawView(u32 noFlight);
+  // spots; noFlight keeps the flying effect from advancing (a redraw from
+  // inside a flight's step passes 1). Answers the ScreenId that the
+  // animations gave while the fresh paint was animated (a flight's landing
+  // can open the conversation), 0 for none: a caller that can switch
+  // screens returns it.
+  u32 DrawView(u32 noFlight);
   void DrawFloorObject(i32 column, i32 depth);
   void DrawCell(i32 column, i32 depth);
   // Whether a flying effect stops in the cell (a closed door, a blocking
@@ -136,6 +140,16 @@ class AdventureScreen : public PlaceholderScreen {
   // background, the weather and the flying effect; runs the party-cell hook.
   u32 UpdateView(u32 redraw, u32 noFlight);
   u32 RunPartyCellHook(MapCell* cell);
+  // Helpers of the animation: the busy watchdog's tick, the view's
+  // painting kept as the background and put back, the re-animation over it,
+  // the party's own cell, and whether a door is seen through its frame.
+  void RunBusyWatchdog();
+  void SaveViewBackground();
+  void RestoreViewBackground();
+  u32 AnimateOverBackground(u32 redraw, u32 noFlight);
+  MapCell* PartyCell();
+  u32 IsSeenThroughDoor(const MapObject* object, const MapCell* cell) const;
+  MapObject* KindObject(i32 kind) const;
   // Front targets: the monsters straight ahead that the status area names.
   void ClearFrontTargets();
   void AddFrontTarget(const char* name, MonsterInstance* monster, i32 depth);
@@ -164,8 +178,55 @@ class AdventureScreen : public PlaceholderScreen {
   // The map's item pile with that id (the map's piles come with its
   // contents).
   ItemList* FindPile(u8 pileId);
+  // The boxes over the view (question, message box, travel list): which
+  // one is open (a ViewBox), hiding it for a moment while the view under
+  // it is refreshed, and drawing it.
+  u32 OpenViewBox() const;
+  void SetViewBoxHidden(u32 box, u32 hidden);
+  void DrawViewBox(u32 box);
+  // What lies over the view after a paint: the message bar when a message
+  // is shown, else the status area; the party-effect icons; one frame of a
+  // party spell's animation; the party's hit markers.
+  void DrawMessageBarOrStatusArea();
+  void DrawPartyEffectIcons();
+  void AnimatePartySpell();
+  void UpdatePartyHitMarkers();
+  // The overlays: the spell book, and the automap's marker unless the map
+  // forbids mapping.
+  void DrawSpellBook(i32 x, i32 y);
+  u32 MapForbidsMapping() const;
+  void DrawAutomapMarker();
+  // The small automap and the soft-key legend under the view.
+  void DrawAutomap(i32 x, i32 y, u32 a, u32 b, u32 c);
+  void DrawSoftKeys();
+  // The monsters' turn: one tick of a pending turn (its delay, one
+  // monster's step, game over as ScreenId 6), and whether one is pending.
+  u32 RunMonstersTurnTick();
+  u32 IsMonstersTurnPending() const;
+  // After the last running animation ended: in a battle round the round
+  // ends when no monster is left ahead, else the next member acts;
+  // outside a round the party slots are redrawn.
+  void HandOverAfterAnimations();
+  // Monsters in the view: a recorded monster drawn again over the
+  // background (its ScreenId, 0 for none), its display name for the status
+  // area, and a monster of a view cell placed in the view (place 1 or 3
+  // with a second monster in the cell, 2 alone).
+  i32 DrawMonsterHotSpot(const ViewRecord& spot);
+  const char* MonsterDisplayName(MonsterKind* kind, MonsterInstance* monster);
+  void PlaceCellMonster(u8 monsterId, MapCell* cell, i32 depth, i32 column, i32 place);
 
   // --- State ---
+  // What covers the view and takes its keys (an AdventureOverlay).
+  enum Overlay : u32 {
+    kOverlayNone = 0,
+    kOverlayAutomap = 1,
+    kOverlaySpellBook = 2,
+    kOverlayPartySpell = 3,
+    kOverlayChooseMember = 4,
+  };
+  // The boxes that hold the game while they wait for an answer.
+  enum ViewBox : u32 { kNoBox = 0, kQuestionBox = 1, kMessageBox = 2, kTravelListBox = 3 };
+  u32 overlay = kOverlayNone;
   u32 gameTime = 0;
   Map* currentMap = nullptr;
   i32 activeCharacter = -1;
