@@ -2,10 +2,14 @@
 
 #include "core/GameCore.h"
 #include "mapobjects/MapObject.h"
+#include "platform/Image.h"
 
 AdventureScreen::AdventureScreen() = default;
 
-AdventureScreen::~AdventureScreen() { delete flyingEffect; }
+AdventureScreen::~AdventureScreen() {
+  delete flyingEffect;
+  delete viewImage;
+}
 
 void AdventureScreen::Init(GameCore* owner) { game = owner; }
 

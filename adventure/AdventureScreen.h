@@ -90,8 +90,27 @@ class AdventureScreen : public PlaceholderScreen {
   // Whether a flying effect stops in the cell (a closed door, a blocking
   // object, a monster); an effect sets a burning object's state.
   u32 IsEffectBlocked(MapCell* cell);
-  // The view scaled to a third (58 x 40) into the view image.
+  // The view scaled to a third (58 x 40) into the view image, which is
+  // made (cleared) by the first capture.
   void CaptureViewImage();
+  // Helpers of the painting: the animation of the fresh paint with the box
+  // over it; a side column's and the party line's cell; the face turned to
+  // the party with the cell's back wall; one cell side's wall and
+  // decoration; one kind's Draw; the parity of a block's side face.
+  u32 AnimateFreshPaint(u32 noFlight);
+  void DrawSideColumnCell(MapCell* cell, i32 column, i32 depth);
+  void DrawLineCell(MapCell* cell, i32 depth);
+  void DrawFrontFace(MapCell* cell, MapArea* area, i32 column, i32 depth, u32 parity, u32 sideColumn);
+  void DrawCellSide(MapCell* cell, i32 side, i32 depth, i32 column, i32 face, u32 parity);
+  void DrawKind(i32 kind, MapArea* area, i32 depth, i32 column, i32 face, i32 side, MapCell* cell, u32 parity);
+  u32 SideFaceParity(i32 column, i32 depth);
+  MapArea* CellArea(const MapCell* cell);
+  MapArea* SideArea(const MapCell* cell, i32 side);
+  // A placement is drawn unless its area is hidden; none counts as shown.
+  static u32 IsShown(const MapArea* area);
+  // Where the monster of a cell's slot 0 or 1 stands: 1 and 3 when two
+  // share the cell, 2 alone, 0 for none.
+  static i32 MonsterPlaceInCell(const MapCell& cell, i32 slot);
 
   // --- View clip and image drawing (ViewDrawing.cpp) ---
   void SetViewClip(i32 left, i32 top, i32 right, i32 bottom);
