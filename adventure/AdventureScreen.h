@@ -43,6 +43,7 @@ class AdventureScreen : public PlaceholderScreen {
   AdventureScreen(const AdventureScreen&) = delete;
   AdventureScreen& operator=(const AdventureScreen&) = delete;
 
+  // Keeps the game, loads the 66 sounds and starts the animation clock.
   void Init(GameCore* owner);
 
   // --- Game clock (AdventureClock.cpp) ---
@@ -190,6 +191,9 @@ class AdventureScreen : public PlaceholderScreen {
   void PlayWeaponSound(const Item* weapon);
   void PlayCastSound(const Spell* spell);
   void PlaySpellHitSound(const Spell* spell);
+  // Loads every slot from its record (Init); frees them.
+  void LoadSounds();
+  void FreeSounds();
 
   // --- Calls into parts still to come (AdventureStandIns.cpp) ---
   // Each does nothing, or answers "none", until the part it names is
