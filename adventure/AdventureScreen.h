@@ -139,6 +139,10 @@ class AdventureScreen : public PlaceholderScreen {
   ColourValue WhiteKey() const;
 
   // --- Hot spots and animation (ViewHotSpots.cpp) ---
+  // Record what a Draw painted, while the view is painted, so that it is
+  // drawn again every tick. 0 when nothing was recorded (outside the pass,
+  // outside the view, or the list of 20 full): the caller then paints it
+  // for good and ends any animation it would have run.
   u32 AddViewHotSpot(MapObject* object, MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth,
                      i32 column, i32 face, i32 x, i32 y, i32 xFrom, i32 xTo, u32 occludesFront);
   u32 AddMonsterHotSpot(MonsterInstance* monster, MonsterKind* kind, MapArea* area, MapCell* cell, i32 depth,
@@ -157,7 +161,10 @@ class AdventureScreen : public PlaceholderScreen {
   void AdvanceAnimationClock();
   u32 RunViewAnimations(u32 noFlight);
   // The per-tick work of the view: re-animates the hot spots over the view
-  // background, the weather and the flying effect; runs the party-cell hook.
+  // background, the weather and the flying effect. redraw 1 (from DrawView)
+  // keeps the fresh paint as the background; redraw 0 (a tick) also runs
+  // the monsters' turn and the party-cell hook. Answers a ScreenId, 0 for
+  // none.
   u32 UpdateView(u32 redraw, u32 noFlight);
   u32 RunPartyCellHook(MapCell* cell);
   // Helpers of the animation: the busy watchdog's tick, the view's
@@ -170,9 +177,6 @@ class AdventureScreen : public PlaceholderScreen {
   MapCell* PartyCell();
   u32 IsSeenThroughDoor(const MapObject* object, const MapCell* cell) const;
   MapObject* KindObject(i32 kind) const;
-  // Front targets: the monsters straight ahead that the status area names.
-  void ClearFrontTargets();
-  void AddFrontTarget(const char* name, MonsterInstance* monster, i32 depth);
 
   // --- Flying effect (FlyingEffect.cpp); the flight itself comes with battles ---
   u32 StartFlyingEffect(Spell* spell, i32 startDepth, i32 range, u32 outgoing, i32 xOffset, MapArea* source,
@@ -180,12 +184,13 @@ class AdventureScreen : public PlaceholderScreen {
   u32 StartMonsterMissile(Spell* spell, MonsterInstance* monster, i32 startDepth, i32 range, u32 outgoing,
                           i32 xOffset);
   u32 StartIncomingEffect(Spell* spell, i32 level, MonsterKind* kind);
-  // One step of the flight; 0 until battles move it.
+  // One step of the flight. Until battles move flights it ends the flight
+  // at once, with the animation its starter began: 0.
   u32 StepFlyingEffect();
 
   // --- Sounds (AdventureSounds.cpp) ---
-  // Plays the sound of the slot (see the sound catalogue); an empty slot
-  // plays nothing.
+  // Plays the sound of the slot (an AdventureSound, AdventureSoundSlots.h);
+  // an empty slot plays nothing.
   void PlaySound(u32 slot);
   void PlayHitSound(u32 kind);
   void PlayWeaponSound(const Item* weapon);
@@ -237,6 +242,10 @@ class AdventureScreen : public PlaceholderScreen {
   i32 DrawMonsterHotSpot(const ViewRecord& spot);
   const char* MonsterDisplayName(MonsterKind* kind, MonsterInstance* monster);
   void PlaceCellMonster(u8 monsterId, MapCell* cell, i32 depth, i32 column, i32 place);
+  // Front targets: the monsters straight ahead that the status area names
+  // (kept in view order until attacks give them their rule).
+  void ClearFrontTargets();
+  void AddFrontTarget(const char* name, MonsterInstance* monster, i32 depth);
 
   // --- State ---
   // What covers the view and takes its keys (an AdventureOverlay).
