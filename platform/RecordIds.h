@@ -217,6 +217,15 @@ inline constexpr SoundRecord kAdventureSounds[kAdventureSoundCount] = {
     {8930, "amb_roar3"},      {8932, "amb_soul"},
 };
 
+// The record of a slot's sound and its label; 0 and "" for a number that
+// is no slot.
+inline constexpr u16 AdventureSoundRecord(u32 slot) {
+  return slot < kAdventureSoundCount ? kAdventureSounds[slot].recordId : 0;
+}
+inline constexpr const char* AdventureSoundLabel(u32 slot) {
+  return slot < kAdventureSoundCount ? kAdventureSounds[slot].label : "";
+}
+
 // --- Screens ------------------------------------------------------------
 
 // None read yet beyond the interface's: each screen names its records
