@@ -9,60 +9,11 @@ MapCell* AdventureScreen::GetViewCell(i32 column, i32 depth) {
   if (column < 0 || column > 4 || depth < 0 || depth > 5) return nullptr;
   return viewCells[depth * 5 + column];
 }
-void AdventureScreen::DrawView(u32 noFlight) {}
+u32 AdventureScreen::DrawView(u32 noFlight) { return 0; }
 void AdventureScreen::DrawFloorObject(i32 column, i32 depth) {}
 void AdventureScreen::DrawCell(i32 column, i32 depth) {}
 u32 AdventureScreen::IsEffectBlocked(MapCell* cell) { return 0; }
 void AdventureScreen::CaptureViewImage() {}
-void AdventureScreen::SetViewClip(i32 left, i32 top, i32 right, i32 bottom) {
-  clipLeft = left;
-  clipTop = top;
-  clipRight = right;
-  clipBottom = bottom;
-}
-void AdventureScreen::ResetViewClip() { SetViewClip(kViewLeft, 0, kViewRight, kViewBottom); }
-void AdventureScreen::DrawViewImage(const Image* image, i32 x, i32 y, u32 mirror, ColourValue key, u8 colourVariant,
-                                    u32 transparent) {}
-void AdventureScreen::DrawViewImageDefault(const Image* image, i32 x, i32 y, u32 mirror, u8 colourVariant) {}
-void AdventureScreen::DrawViewImageScaled(const Image* image, i32 x, i32 y, i32 partX, i32 partY, i32 w, i32 h,
-                                          u32 mirror, ColourValue key, u8 colourVariant, u32 transparent) {}
-void AdventureScreen::DrawViewImagePart(const Image* image, i32 x, i32 y, i32 partX, i32 partY, i32 w, i32 h,
-                                        u32 mirror) {}
-void AdventureScreen::DrawFloorItems(u8 pileId, i32 depth, i32 column) {}
-void AdventureScreen::DrawItemPile(u8 pileId, i32 left, i32 right, i32 depth, i32 baseY) {}
-u32 AdventureScreen::AddViewHotSpot(MapObject* object, MapArea* area, MapCell* cell, i32 side, Image* image,
-                                    i32 depth, i32 column, i32 face, i32 x, i32 y, i32 xFrom, i32 xTo,
-                                    u32 occludesFront) {
-  return 0;
-}
-u32 AdventureScreen::AddMonsterHotSpot(MonsterInstance* monster, MonsterKind* kind, MapArea* area, MapCell* cell,
-                                       i32 depth, i32 column, i32 place, i32 x, i32 y, i32 xFrom, i32 xTo) {
-  return 0;
-}
-u32 AdventureScreen::TrimHotSpots(i32 x, i32 width, u32 keepLeft) { return 0; }
-u32 AdventureScreen::IsAreaHotSpot(const MapArea* area) const { return 0; }
-u32 AdventureScreen::IsMonsterHotSpot(const MonsterInstance* monster) const { return 0; }
-void AdventureScreen::RemoveHotSpotAt(i32 index) {}
-void AdventureScreen::RemoveMonsterHotSpot(const MonsterInstance* monster) {}
-void AdventureScreen::RemoveViewRecord(ViewRecord* record) {}
-void AdventureScreen::BeginViewAnimation() {}
-void AdventureScreen::EndViewAnimation() {}
-void AdventureScreen::AdvanceAnimationClock() {}
-u32 AdventureScreen::RunViewAnimations(u32 noFlight) { return 0; }
-u32 AdventureScreen::UpdateView(u32 redraw, u32 noFlight) { return 0; }
-u32 AdventureScreen::RunPartyCellHook(MapCell* cell) { return 0; }
-void AdventureScreen::ClearFrontTargets() { frontTargetCount = 0; }
-void AdventureScreen::AddFrontTarget(const char* name, MonsterInstance* monster, i32 depth) {}
-u32 AdventureScreen::StartFlyingEffect(Spell* spell, i32 startDepth, i32 range, u32 outgoing, i32 xOffset,
-                                       MapArea* source, i32 colourVariant) {
-  return 0;
-}
-u32 AdventureScreen::StartMonsterMissile(Spell* spell, MonsterInstance* monster, i32 startDepth, i32 range,
-                                         u32 outgoing, i32 xOffset) {
-  return 0;
-}
-u32 AdventureScreen::StartIncomingEffect(Spell* spell, i32 level, MonsterKind* kind) { return 0; }
-u32 AdventureScreen::StepFlyingEffect() { return 0; }
 void AdventureScreen::PlaySound(u32 slot) {}
 void AdventureScreen::PlayHitSound(u32 kind) {}
 void AdventureScreen::PlayWeaponSound(const Item* weapon) {}
