@@ -3,6 +3,7 @@
 #include "adventure/AdventureScreen.h"
 #include "core/GameCoreDrawing.h"
 #include "core/Map.h"
+#include "mapobjects/DecorationRecordIds.h"
 #include "platform/Image.h"
 
 BackgroundObject::BackgroundObject() {
@@ -29,7 +30,7 @@ bool BackgroundObject::IsNightNow() const { return adventure && adventure->IsNig
 void BackgroundObject::LoadImages(RemapSet* shade, RemapSet* second) {
   shadeSet = shade;
   if (loaded) return;
-  const i32 id = imageId + (HasNight() && IsNightNow() ? 1 : 0);
+  const i32 id = imageId + (HasNight() && IsNightNow() ? DecorationRecordIds::kBackdropNightOffset : 0);
   u32 total = 0;
   delete image;
   image = nullptr;

@@ -82,8 +82,12 @@ void Candle01Object::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 si
   Image* picture = sprites.Candle(recorded);
   if (!picture) return;
   const ViewPlacement at = Place(*registry, depth, column, face, picture->width, picture->height);
-  adventure->AddViewHotSpot(this, area, cell, -1, picture, recorded, column, 0, at.x, at.y, at.x,
-                            at.x + picture->width, 0);
+  // A candle the hot-spot list cannot take is shown still, with its first
+  // flame, rather than not at all.
+  if (!adventure->AddViewHotSpot(this, area, cell, -1, picture, recorded, column, 0, at.x, at.y, at.x,
+                                 at.x + picture->width, 0)) {
+    sprites.DrawCandle(*this, cell, picture, recorded, at.x, at.y, 0, 0);
+  }
   CandleSprites::StartFlame(*this, area, recorded);
 }
 

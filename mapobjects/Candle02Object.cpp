@@ -47,7 +47,11 @@ void Candle02Object::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 si
   if (!picture) return;
   i32 x = 0, y = 0;
   GetFlamePosition(depth, column, picture->width, picture->height, &x, &y);
-  adventure->AddViewHotSpot(this, area, cell, -1, picture, depth, column, 0, x, y, x, x + picture->width, 0);
+  // A candle the hot-spot list cannot take is shown still, with its first
+  // flame, rather than not at all.
+  if (!adventure->AddViewHotSpot(this, area, cell, -1, picture, depth, column, 0, x, y, x, x + picture->width, 0)) {
+    sprites.DrawCandle(*this, cell, picture, depth, x, y, picture->height, 0);
+  }
   CandleSprites::StartFlame(*this, area, depth);
 }
 

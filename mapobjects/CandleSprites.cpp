@@ -18,7 +18,8 @@ void CandleSprites::Load(GameCore* game, i32 imageId, i32 flamePictures, const R
   if (!game) return;
   if (IsRecordId(imageId)) game->LoadDistanceSprites(candle, (u16)imageId, shade, 0, nullptr, total);
   for (i32 k = 0; k < flameCount; ++k) {
-    if (IsRecordId(imageId + 1 + k)) game->LoadDistanceSprites(flames[k], (u16)(imageId + 1 + k), shade, 0, nullptr, total);
+    const i32 flameId = imageId + 1 + k;
+    if (IsRecordId(flameId)) game->LoadDistanceSprites(flames[k], (u16)flameId, shade, 0, nullptr, total);
   }
 }
 
@@ -36,15 +37,21 @@ void CandleSprites::Animate(MapObject& owner, MapArea* area, const MapCell* cell
   if (depth == 0 || !owner.adventure) return;
   CandleState* state = static_cast<CandleState*>(owner.FindRuntimeState(area));
   if (!state) return;
-  const ColourValue key = SpriteKeyColour(owner.game);
-  if (image) owner.adventure->DrawViewImage(image, x, y, 0, key, cell ? cell->variant : 0, 1);
   const i32 cycle = flameCount * kTicksPerFlame;
   // The frame lives in a block anyone may have left behind: keep it in range.
   if (state->frame >= cycle) state->frame = 0;
-  if (const Image* flame = Flame(state->frame / kTicksPerFlame, depth)) {
+  DrawCandle(owner, cell, image, depth, x, y, flameDy, state->frame);
+  state->frame = (u8)(state->frame + 1 >= cycle ? 0 : state->frame + 1);
+}
+
+void CandleSprites::DrawCandle(MapObject& owner, const MapCell* cell, const Image* image, i32 depth, i32 x, i32 y,
+                               i32 flameDy, i32 frame) const {
+  if (!owner.adventure) return;
+  const ColourValue key = SpriteKeyColour(owner.game);
+  if (image) owner.adventure->DrawViewImage(image, x, y, 0, key, cell ? cell->variant : 0, 1);
+  if (const Image* flame = Flame(frame / kTicksPerFlame, depth)) {
     owner.adventure->DrawViewImage(flame, x, y + flameDy, 0, key, 0, 1);
   }
-  state->frame = (u8)(state->frame + 1 >= cycle ? 0 : state->frame + 1);
 }
 
 CandleState* CandleSprites::StartFlame(MapObject& owner, const MapArea* area, i32 depth) {

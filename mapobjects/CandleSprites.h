@@ -38,9 +38,12 @@ class CandleSprites {
   Image* Candle(i32 depth) const { return candle.At(depth - 1); }
   Image* Flame(i32 flame, i32 depth) const;
 
-  // One tick of a recorded candle: the candle at (x, y), remapped by the
-  // cell's colour, then its flame flameDy lower, unremapped; the flame
-  // frame steps on and wraps after every flame has shown. Nothing at depth
+  // The candle at (x, y), remapped by the cell's colour, then the flame of
+  // that frame flameDy lower, unremapped.
+  void DrawCandle(MapObject& owner, const MapCell* cell, const Image* image, i32 depth, i32 x, i32 y, i32 flameDy,
+                  i32 frame) const;
+  // One tick of a recorded candle: drawn with its state's frame, which
+  // then steps on and wraps after every flame has shown. Nothing at depth
   // 0 or for a candle without its state.
   void Animate(MapObject& owner, MapArea* area, const MapCell* cell, const Image* image, i32 depth, i32 x, i32 y,
                i32 flameDy) const;

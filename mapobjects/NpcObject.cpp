@@ -23,7 +23,9 @@ void NpcObject::LoadImages(RemapSet* shade, RemapSet* second) {
   shadeSet = shade;
   if (loaded) return;
   u32 total = 0;
-  if (game && imageId > 0 && imageId <= 0xFFFF) game->LoadDistanceSprites(sprites, (u16)imageId, shade, 0, nullptr, total);
+  if (game && imageId > 0 && imageId <= 0xFFFF) {
+    game->LoadDistanceSprites(sprites, (u16)imageId, shade, 0, nullptr, total);
+  }
   imageBytes += (i32)total;
   loaded = 1;
 }
@@ -44,12 +46,13 @@ PictureChoice NpcObject::ChoosePicture(i32 depth, i32 column, i32 face) {
   PictureChoice choice;
   if (depth < 1 || depth > 5 || column < 0 || column > 4) return choice;
   if (face == 0) return {PictureChoice::kFront, depth - 1};
-  // On the walls beside the line of sight the person is drawn one copy
-  // nearer, as it stands out from the wall toward the party.
-  const bool beside = face == kRightWallFace ? column == 3 && depth <= 4
-                                             : ((column == 1 || column == 3) && depth <= 4) ||
-                                                   ((column == 0 || column == 4) && (depth == 3 || depth == 4));
-  if (beside) choice = {PictureChoice::kFront, depth};
+  // On the walls beside the line of sight the person is drawn from the
+  // next larger copy: it stands out from its wall toward the party.
+  bool seen;
+  if (face == kRightWallFace) seen = column == 3 && depth <= 4;
+  else if (column == 1 || column == 3) seen = depth <= 4;
+  else seen = (column == 0 || column == 4) && (depth == 3 || depth == 4);
+  if (seen) choice = {PictureChoice::kFront, depth};
   return choice;
 }
 
@@ -72,11 +75,13 @@ ViewPlacement NpcObject::Place(const MapObjectRegistry& g, i32 d, i32 c, i32 fac
     at.y = c == 0 ? (near ? 27 : 23) : 25;
     return at;
   }
-  const i32 e = d + 1;
-  const i32 bottom = g.GetGeometry(11, e) + g.GetGeometry(9, e) - h + 3 * (6 - d);
+  // On the side walls of columns 1 and 3 the person stands by the nearer
+  // cell's face.
+  const i32 nearer = d + 1;
+  const i32 left = g.GetGeometry(1, nearer), width = g.GetGeometry(0, nearer);
   const i32 nudge = d == 4 ? 5 : 0;
-  at.x = c == 1 ? g.GetGeometry(1, e) - (16 - 3 * d) + nudge : g.GetGeometry(1, e) + g.GetGeometry(0, e) - 3 * (6 - d) + nudge;
-  at.y = bottom;
+  at.x = (c == 1 ? left - (16 - 3 * d) : left + width - 3 * (6 - d)) + nudge;
+  at.y = g.GetGeometry(11, nearer) + g.GetGeometry(9, nearer) - h + 3 * (6 - d);
   return at;
 }
 

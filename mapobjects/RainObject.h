@@ -1,4 +1,5 @@
 #pragma once
+#include "mapobjects/DecorationRecordIds.h"
 #include "mapobjects/MapObject.h"
 
 class Blob;
@@ -10,7 +11,9 @@ class RainObject : public MapObject {
  public:
   static constexpr i32 kClassCode = 10;
   // The recolour tables of a streak's segments, by streak length 5, 4, 3.
-  static constexpr u16 kStreakTableRecords[3] = {5330, 5331, 5332};
+  static constexpr u16 kStreakTableRecords[3] = {DecorationRecordIds::kRainStreakTable5,
+                                                 DecorationRecordIds::kRainStreakTable4,
+                                                 DecorationRecordIds::kRainStreakTable3};
   static constexpr int kStreakTables = 3;
   // The answer of CurrentWeather when there is no weather to draw.
   static constexpr i32 kNoWeather = -1;

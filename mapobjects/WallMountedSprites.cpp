@@ -38,7 +38,8 @@ Image* WallMountedSprites::Picture(const PictureChoice& choice) const {
   switch (choice.set) {
     case PictureChoice::kFront: return front.At(choice.copy);
     case PictureChoice::kSide: return side.At(choice.copy);
-    case PictureChoice::kFarSide: return choice.copy < DistanceSprites::kShortDepths ? farSide.At(choice.copy) : nullptr;
+    case PictureChoice::kFarSide:
+      return choice.copy < DistanceSprites::kShortDepths ? farSide.At(choice.copy) : nullptr;
     default: return nullptr;
   }
 }

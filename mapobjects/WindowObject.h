@@ -1,4 +1,5 @@
 #pragma once
+#include "mapobjects/DecorationRecordIds.h"
 #include "mapobjects/MapObject.h"
 #include "mapobjects/WallMountedPlacement.h"
 #include "mapobjects/WallMountedSprites.h"
@@ -9,8 +10,7 @@
 class WindowObject : public MapObject {
  public:
   static constexpr i32 kClassCode = 18;
-  // The night pictures follow the three day ones.
-  static constexpr i32 kNightImageOffset = 3;
+  static constexpr i32 kNightImageOffset = DecorationRecordIds::kWindowNightOffset;
 
   WindowObject();
   void LoadImages(RemapSet* shade, RemapSet* second) override;
