@@ -57,6 +57,7 @@ void ClearRedraw(u32* redraw) {
 
 MapObject::MapObject()
     : canvas(nullptr),
+      game(nullptr),
       registry(nullptr),
       imageLoader(nullptr),
       adventure(nullptr),
@@ -95,6 +96,7 @@ void MapObject::TakeClassConstants(const MapObjectClassConstants& constants) {
 
 void MapObject::Init(GameCore* owner, i32 kind, u8 categoryNumber, i32 firstImageId, const char* kindName,
                      const char* kindCategoryName) {
+  game = owner;
   canvas = owner ? owner->canvas : nullptr;
   registry = owner ? owner->registry : nullptr;
   imageLoader = owner ? owner->imageLoader : nullptr;

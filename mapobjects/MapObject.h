@@ -153,6 +153,7 @@ class MapObject {
   void* FindOrCreateRuntimeState(const MapArea* area, u32 size);
 
   Canvas* canvas;
+  GameCore* game;
   MapObjectRegistry* registry;
   ImageLoader* imageLoader;
   AdventureScreen* adventure;
