@@ -223,6 +223,15 @@ void Canvas::BlitPartTransparent(const Image* image, i32 x, i32 y, i32 srcX, i32
   BlitRect(image, x, y, MirroredPartColumn(image, srcX, w, mirror), srcY, w, h, ColourIndex(key), mirror);
 }
 
+void Canvas::BlitSourcePart(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h, u32 mirror) {
+  BlitRect(image, x, y, srcX, srcY, w, h, -1, mirror);
+}
+
+void Canvas::BlitSourcePartTransparent(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h,
+                                       ColourValue key, u32 mirror) {
+  BlitRect(image, x, y, srcX, srcY, w, h, ColourIndex(key), mirror);
+}
+
 void Canvas::BlitScaled(const Image* view, i32 x, i32 y, u32 mirror) {
   changed = 1;
   if (!frameBuffer || !view || !view->pixels || !ratioDen || view->scaleIndex >= kScaleRatioCount) return;
