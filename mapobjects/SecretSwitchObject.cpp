@@ -1,13 +1,13 @@
 #include "mapobjects/SecretSwitchObject.h"
 
 #include "adventure/AdventureScreen.h"
+#include "adventure/AdventureSoundSlots.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
 #include "core/ScriptContext.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectRegistry.h"
-#include "mapobjects/ViewObjectIds.h"
 #include "mapobjects/WallObject.h"
 
 SecretSwitchObject::SecretSwitchObject() {
@@ -59,7 +59,7 @@ i32 SecretSwitchObject::OnUse(MapArea* area, MapCell* cell, u32* redraw) {
     MapArea* target = FindTarget(area->text);
     if (target && target->IsVisible()) target->state = area->state;
   }
-  if (adventure) adventure->PlaySound(area->state ? ViewObjectIds::kSoundButtonOn : ViewObjectIds::kSoundButtonOff);
+  if (adventure) adventure->PlaySound(area->state ? kSoundButtonOn : kSoundButtonOff);
   return 0;
 }
 

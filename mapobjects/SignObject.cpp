@@ -87,11 +87,11 @@ void SignObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, 
   Image* image = SpriteForDepth(signSprites, SpriteDepth(depth, column, face));
   if (!image) return;
   const Placement place = Place(depth, column, face, *registry, image->width, image->height);
-  if (adventure->hotSpotCount) {
-    adventure->AddViewHotSpot(this, area, cell, -1, image, depth, column, place.mirror ? 1 : 0, place.x, place.y,
-                              place.x, place.x + image->width, 1);
+  // A hot spot the view cannot take (its list is full) is painted now.
+  if (adventure->hotSpotCount && adventure->AddViewHotSpot(this, area, cell, -1, image, depth, column,
+                                                           place.mirror ? 1 : 0, place.x, place.y, place.x,
+                                                           place.x + image->width, 1))
     return;
-  }
   adventure->DrawViewImage(image, place.x, place.y, place.mirror, ViewKeyColour(game), 0, 1);
 }
 

@@ -78,9 +78,10 @@ void TreeGroupObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 s
   if (adventure->hotSpotCount) {
     const i32 x = (column - 2) * registry->GetGeometry(0, depth) + registry->GetGeometry(1, depth);
     const i32 y = registry->GetGeometry(10, depth);
-    adventure->AddViewHotSpot(this, area, cell, -1, nullptr, depth, column, 0, x, y, x - 3 * NearnessStep(depth),
-                              x + registry->GetGeometry(0, depth), 0);
-    return;
+    // A hot spot the view cannot take (its list is full) is painted now.
+    if (adventure->AddViewHotSpot(this, area, cell, -1, nullptr, depth, column, 0, x, y,
+                                  x - 3 * NearnessStep(depth), x + registry->GetGeometry(0, depth), 0))
+      return;
   }
   DrawGroup(depth, column, cell);
 }

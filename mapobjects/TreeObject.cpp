@@ -51,10 +51,10 @@ void TreeObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, 
   if (!image) return;
   i32 x, y;
   Place(depth, column, *registry, image->width, image->height, x, y);
-  if (adventure->hotSpotCount) {
-    adventure->AddViewHotSpot(this, area, cell, -1, nullptr, depth, column, 0, x, y, x, x + image->width, 1);
+  // A hot spot the view cannot take (its list is full) is painted now.
+  if (adventure->hotSpotCount &&
+      adventure->AddViewHotSpot(this, area, cell, -1, nullptr, depth, column, 0, x, y, x, x + image->width, 1))
     return;
-  }
   adventure->DrawViewImage(image, x, y, 0, ViewKeyColour(game), cell ? cell->variant : 0, 1);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 #include "platform/Types.h"
 
-// Record ids and sound slots that walls, secret switches, roads, trees and
-// signs use besides their kinds' own image ids. Kept in one block so that
-// they can move into the game's record catalogue.
+// Record ids that roads use besides their kinds' own image ids, kept in one
+// block so that they can move into the game's record catalogue.
 namespace ViewObjectIds {
 
 // The road's edge masks, shared by both road kinds: the centre column's
@@ -15,9 +14,5 @@ constexpr u16 kRoadCentreMaskDepth3 = 8090;  // 8090..8093
 constexpr u16 kRoadSideMaskDepth1 = 8094;    // 8094, 8095
 constexpr u16 kRoadSideMaskDepth2 = 8096;    // 8096..8099
 constexpr u16 kRoadSideMaskDepth3 = 8100;    // 8100
-
-// The adventure screen's sound slots of a switch clicking in and out.
-constexpr u32 kSoundButtonOn = 18;
-constexpr u32 kSoundButtonOff = 19;
 
 }  // namespace ViewObjectIds

@@ -1,18 +1,42 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "adventure/AdventureScreen.h"
+#include "adventure/AdventureSoundSlots.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/ScriptContext.h"
+#include "kit/NullBackend.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "mapobjects/SecretSwitchObject.h"
 #include "mapobjects/WallObject.h"
+#include "platform/Blob.h"
+#include "platform/Sound.h"
+#include "platform/SoundPlayer.h"
 #include "platform/TextHelpers.h"
 
 namespace {
 
 constexpr i32 kSecretSwitch = 150, kBlueBricks = 48, kBrickDoor = 17;
+constexpr u16 kButtonOnRecord = 8828, kButtonOffRecord = 8830;
+
+// The null machine, writing down the record id of every sound played.
+class SoundLog : public kit::NullBackend {
+ public:
+  void PlaySound(const uint8_t*, size_t, uint32_t tag) override { played.push_back(tag); }
+  std::vector<uint32_t> played;
+};
+
+Sound* MakeSound(u16 recordId) {
+  Sound* sound = new Sound;
+  sound->wav = new Blob;
+  sound->size = 4;
+  sound->wav->Allocate(sound->size);
+  sound->recordId = recordId;
+  return sound;
+}
 
 // A world of two maps as the script host reaches them: the switch and a
 // cellar door on map 0 (the current one), a tower door and a second
@@ -40,8 +64,18 @@ class SecretSwitch : public ::testing::Test {
     worldMaps[1] = &maps[1];
     host.SetWorldMaps(worldMaps, 2);
     cell.kind = kBlueBricks;
+    // The switch's two clicks, heard through the sound log.
+    kit::SetCurrent(&log);
+    game.sound = new SoundPlayer;
+    game.sound->Init(&game);
+    adventure.game = &game;
+    adventure.sounds[kSoundButtonOn] = MakeSound(kButtonOnRecord);
+    adventure.sounds[kSoundButtonOff] = MakeSound(kButtonOffRecord);
   }
-  void TearDown() override { game.scriptContext = nullptr; }
+  void TearDown() override {
+    game.scriptContext = nullptr;
+    kit::SetCurrent(nullptr);
+  }
 
   static void Name(MapArea& area, const char* name) {
     delete[] area.name;
@@ -57,6 +91,7 @@ class SecretSwitch : public ::testing::Test {
   SecretSwitchObject* Object() { return static_cast<SecretSwitchObject*>(registry.GetKind(kSecretSwitch)); }
   i32 Use(MapArea* area, u32& redraw) { return Object()->OnEvent(kActionUse, area, &cell, &redraw); }
 
+  SoundLog log;
   GameCore game;
   ScriptContext host;
   MapObjectRegistry registry;
@@ -80,7 +115,10 @@ TEST_F(SecretSwitch, EachUseFlipsItAndATargetOnAnotherMapFollows) {
     EXPECT_EQ(redraw, 1u);
     EXPECT_EQ(Switch().state, s.after);
     EXPECT_EQ(TowerDoor().state, s.after) << "the door on the other map follows";
+    ASSERT_FALSE(log.played.empty());
+    EXPECT_EQ(log.played.back(), s.after ? kButtonOnRecord : kButtonOffRecord) << "from state " << (int)s.before;
   }
+  EXPECT_EQ(log.played.size(), 4u);
   // A used switch answers the player with the class's message.
   EXPECT_STREQ(Object()->NothingDoneText(), "Nothing found.");
 }
@@ -131,6 +169,7 @@ TEST_F(SecretSwitch, HiddenOrMissingSwitchesDoNothing) {
   EXPECT_EQ(TowerDoor().state, 0);
   EXPECT_EQ(Use(nullptr, redraw), 0);
   EXPECT_EQ(redraw, 0u);
+  EXPECT_TRUE(log.played.empty()) << "and makes no sound";
 }
 
 TEST_F(SecretSwitch, OnlyAWallShowsTheSwitch) {
