@@ -113,7 +113,7 @@ TEST_F(ViewPainting, SideFacesFollowTheParityOfWhatStandsBeside) {
       {"depth 0, open ahead: B", 0, 3, 0, 1, 0, 0},        // (0 + 3 + 1)
   };
   for (const Case& c : cases) {
-    SetUp();
+    for (i32 i = 0; i < 7 * 8; ++i) view.map.cells[i].Clear();
     At(c.depth, c.column).kind = kWall;
     if (c.wallBeside) {
       const i32 besideColumn = c.depth == 0 ? 2 : c.column == 0 ? 1 : c.column == 4 ? 3 : 2;
