@@ -6,7 +6,7 @@
 #include "core/MapCell.h"
 #include "mapobjects/MapObjectKinds.h"
 #include "mapobjects/MapObjectRegistry.h"
-#include "mapobjects/ViewObjectIds.h"
+#include "mapobjects/RoadRecordIds.h"
 #include "platform/Canvas.h"
 #include "platform/ColourVariant.h"
 #include "platform/Image.h"
@@ -46,20 +46,20 @@ constexpr i32 kForestRoadCentreTile0Y = 81;
 
 // The mask records by depth 0..3 and index; 0 for none.
 const u16 kCentreMaskIds[RoadObject::kTileDepths][RoadObject::kTileIndices] = {
-    {ViewObjectIds::kRoadCentreMaskDepth0, ViewObjectIds::kRoadCentreMaskDepth0 + 1, 0, 0},
-    {ViewObjectIds::kRoadCentreMaskDepth1, ViewObjectIds::kRoadCentreMaskDepth1 + 1,
-     ViewObjectIds::kRoadCentreMaskDepth1 + 2, ViewObjectIds::kRoadCentreMaskDepth1 + 3},
-    {ViewObjectIds::kRoadCentreMaskDepth2, ViewObjectIds::kRoadCentreMaskDepth2 + 1,
-     ViewObjectIds::kRoadCentreMaskDepth2 + 2, ViewObjectIds::kRoadCentreMaskDepth2 + 3},
-    {ViewObjectIds::kRoadCentreMaskDepth3, ViewObjectIds::kRoadCentreMaskDepth3 + 1,
-     ViewObjectIds::kRoadCentreMaskDepth3 + 2, ViewObjectIds::kRoadCentreMaskDepth3 + 3},
+    {RoadRecordIds::kRoadCentreMaskDepth0, RoadRecordIds::kRoadCentreMaskDepth0 + 1, 0, 0},
+    {RoadRecordIds::kRoadCentreMaskDepth1, RoadRecordIds::kRoadCentreMaskDepth1 + 1,
+     RoadRecordIds::kRoadCentreMaskDepth1 + 2, RoadRecordIds::kRoadCentreMaskDepth1 + 3},
+    {RoadRecordIds::kRoadCentreMaskDepth2, RoadRecordIds::kRoadCentreMaskDepth2 + 1,
+     RoadRecordIds::kRoadCentreMaskDepth2 + 2, RoadRecordIds::kRoadCentreMaskDepth2 + 3},
+    {RoadRecordIds::kRoadCentreMaskDepth3, RoadRecordIds::kRoadCentreMaskDepth3 + 1,
+     RoadRecordIds::kRoadCentreMaskDepth3 + 2, RoadRecordIds::kRoadCentreMaskDepth3 + 3},
 };
 const u16 kSideMaskIds[RoadObject::kTileDepths][RoadObject::kTileIndices] = {
     {0, 0, 0, 0},
-    {ViewObjectIds::kRoadSideMaskDepth1, ViewObjectIds::kRoadSideMaskDepth1 + 1, 0, 0},
-    {ViewObjectIds::kRoadSideMaskDepth2, ViewObjectIds::kRoadSideMaskDepth2 + 1,
-     ViewObjectIds::kRoadSideMaskDepth2 + 2, ViewObjectIds::kRoadSideMaskDepth2 + 3},
-    {ViewObjectIds::kRoadSideMaskDepth3, 0, 0, 0},
+    {RoadRecordIds::kRoadSideMaskDepth1, RoadRecordIds::kRoadSideMaskDepth1 + 1, 0, 0},
+    {RoadRecordIds::kRoadSideMaskDepth2, RoadRecordIds::kRoadSideMaskDepth2 + 1,
+     RoadRecordIds::kRoadSideMaskDepth2 + 2, RoadRecordIds::kRoadSideMaskDepth2 + 3},
+    {RoadRecordIds::kRoadSideMaskDepth3, 0, 0, 0},
 };
 
 // The view is 192 wide in the road's tables; the screen shows x 8..184 of

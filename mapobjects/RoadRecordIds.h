@@ -3,7 +3,7 @@
 
 // Record ids that roads use besides their kinds' own image ids, kept in one
 // block so that they can move into the game's record catalogue.
-namespace ViewObjectIds {
+namespace RoadRecordIds {
 
 // The road's edge masks, shared by both road kinds: the centre column's
 // tiles by depth 0..3, then the tiles of columns 1 and 3 by depth 1..3.
@@ -15,4 +15,4 @@ constexpr u16 kRoadSideMaskDepth1 = 8094;    // 8094, 8095
 constexpr u16 kRoadSideMaskDepth2 = 8096;    // 8096..8099
 constexpr u16 kRoadSideMaskDepth3 = 8100;    // 8100
 
-}  // namespace ViewObjectIds
+}  // namespace RoadRecordIds
