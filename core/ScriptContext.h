@@ -44,6 +44,10 @@ class ScriptContext {
   // means the current map alone. The data builder names every map of the
   // world it builds.
   void SetWorldMaps(Map* const* list, i32 count);
+  // That list (none while the current map alone is reached), for the map
+  // objects that find an area by name outside a script run.
+  Map* const* WorldMaps() const { return worldMaps_; }
+  i32 WorldMapCount() const { return worldMapCount_; }
 
   // Name questions.
   MapArea* FindObject(const char* objectName);

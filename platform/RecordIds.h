@@ -100,6 +100,15 @@ constexpr u16 kGranularSwitchRecord = 7880;
 constexpr u16 kGreenBrickSwitchRecord = 7760;
 constexpr u16 kRoadMaskFirstRecord = 8080;  // the road edges' masks
 constexpr u16 kRoadMaskCount = 21;
+// Within that run: the centre column's masks by depth 0..3, then the
+// masks of columns 1 and 3 by depth 1..3.
+constexpr u16 kRoadCentreMaskDepth0 = kRoadMaskFirstRecord;       // 2 masks
+constexpr u16 kRoadCentreMaskDepth1 = kRoadMaskFirstRecord + 2;   // 4 masks
+constexpr u16 kRoadCentreMaskDepth2 = kRoadMaskFirstRecord + 6;   // 4 masks
+constexpr u16 kRoadCentreMaskDepth3 = kRoadMaskFirstRecord + 10;  // 4 masks
+constexpr u16 kRoadSideMaskDepth1 = kRoadMaskFirstRecord + 14;    // 2 masks
+constexpr u16 kRoadSideMaskDepth2 = kRoadMaskFirstRecord + 16;    // 4 masks
+constexpr u16 kRoadSideMaskDepth3 = kRoadMaskFirstRecord + 20;    // 1 mask
 constexpr u16 kRainStreakFirstRecord = 5330;  // the rain's three streak remaps
 constexpr u16 kRainStreakCount = 3;
 
