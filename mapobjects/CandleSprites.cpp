@@ -4,6 +4,7 @@
 #include "core/GameCoreDrawing.h"
 #include "core/MapCell.h"
 #include "mapobjects/MapObject.h"
+#include "mapobjects/ViewSprites.h"
 #include "mapobjects/WallMountedPlacement.h"
 #include "platform/Image.h"
 
@@ -47,7 +48,7 @@ void CandleSprites::Animate(MapObject& owner, MapArea* area, const MapCell* cell
 void CandleSprites::DrawCandle(MapObject& owner, const MapCell* cell, const Image* image, i32 depth, i32 x, i32 y,
                                i32 flameDy, i32 frame) const {
   if (!owner.adventure) return;
-  const ColourValue key = SpriteKeyColour(owner.game);
+  const ColourValue key = ViewKeyColour(owner.game);
   if (image) owner.adventure->DrawViewImage(image, x, y, 0, key, cell ? cell->variant : 0, 1);
   if (const Image* flame = Flame(frame / kTicksPerFlame, depth)) {
     owner.adventure->DrawViewImage(flame, x, y + flameDy, 0, key, 0, 1);

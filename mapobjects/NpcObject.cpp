@@ -6,6 +6,7 @@
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectRegistry.h"
+#include "mapobjects/ViewSprites.h"
 #include "mapobjects/WallMountedPlacement.h"
 #include "platform/Image.h"
 #include "platform/TextHelpers.h"
@@ -92,12 +93,12 @@ void NpcObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, M
                                 at.x + picture->width, 1)) {
     return;
   }
-  adventure->DrawViewImage(picture, at.x, at.y, 0, SpriteKeyColour(game), SideVariant(cell, side), 1);
+  adventure->DrawViewImage(picture, at.x, at.y, 0, ViewKeyColour(game), SideVariant(cell, side), 1);
 }
 
 i32 NpcObject::Animate(MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column, i32 face,
                        i32 x, i32 y) {
-  if (adventure && image) adventure->DrawViewImage(image, x, y, 0, SpriteKeyColour(game), SideVariant(cell, side), 1);
+  if (adventure && image) adventure->DrawViewImage(image, x, y, 0, ViewKeyColour(game), SideVariant(cell, side), 1);
   return 0;
 }
 

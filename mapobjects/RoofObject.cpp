@@ -4,6 +4,7 @@
 #include "core/MapCell.h"
 #include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectRegistry.h"
+#include "mapobjects/ViewSprites.h"
 #include "mapobjects/WallMountedPlacement.h"
 #include "platform/Image.h"
 
@@ -99,5 +100,5 @@ void RoofObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, 
   const ViewPlacement at = Place(*registry, depth, column, face, parity, picture->width, picture->height);
   // A roof is the cell's overlay kind: its colour is the overlay's variant.
   const u8 colour = cell ? cell->overlayVariant : 0;
-  adventure->DrawViewImage(picture, at.x, at.y, at.mirror, SpriteKeyColour(game), colour, 1);
+  adventure->DrawViewImage(picture, at.x, at.y, at.mirror, ViewKeyColour(game), colour, 1);
 }

@@ -7,6 +7,7 @@
 #include "core/MapCell.h"
 #include "mapobjects/MapObject.h"
 #include "mapobjects/MapObjectRegistry.h"
+#include "mapobjects/ViewSprites.h"
 #include "mapobjects/WallMountedSprites.h"
 #include "platform/Image.h"
 
@@ -126,7 +127,7 @@ void DrawWallMounted(MapObject& object, const WallMountedStyle& style, const Wal
   if (!picture) return;
   const ViewPlacement at = PlaceWallMounted(*object.registry, style, choice, depth, column, picture->width,
                                             picture->height);
-  object.adventure->DrawViewImage(picture, at.x, at.y, at.mirror, SpriteKeyColour(object.game),
+  object.adventure->DrawViewImage(picture, at.x, at.y, at.mirror, ViewKeyColour(object.game),
                                   SideVariant(cell, side), 1);
 }
 
@@ -134,4 +135,3 @@ u8 SideVariant(const MapCell* cell, i32 side) {
   return cell && side >= 0 && side < MapCell::kSides ? cell->sideVariant[side] : 0;
 }
 
-ColourValue SpriteKeyColour(const GameCore* game) { return game ? game->colours[1].Value() : 0; }

@@ -54,6 +54,5 @@ void DrawWallMounted(MapObject& object, const WallMountedStyle& style, const Wal
                      i32 depth, i32 column, i32 face, i32 side, const MapCell* cell);
 
 // The colour variant of a cell side (0 for none, or for a side outside
-// 0..3), and the key colour every view sprite is transparent in.
+// 0..3).
 u8 SideVariant(const MapCell* cell, i32 side);
-ColourValue SpriteKeyColour(const GameCore* game);
