@@ -94,6 +94,12 @@ void PrintGrid(Map& map, FILE* out) {
   for (int kind : order) fprintf(out, "    %c = %d \"%s\"\n", symbols[kind], kind, KindName(kind));
 }
 
+// The backdrop and the weather; the wall block is told with the grid.
+void PrintDefaultKinds(Map& map, FILE* out) {
+  const int backdrop = map.defaultKinds[Map::kBackdrop].kind, weather = map.defaultKinds[Map::kWeather].kind;
+  fprintf(out, "    backdrop %d \"%s\", weather %d \"%s\"\n", backdrop, KindName(backdrop), weather, KindName(weather));
+}
+
 void PrintSides(Map& map, FILE* out) {
   static const char* const kFacings[4] = {"north", "west", "south", "east"};
   for (i32 y = 0; y < map.height; ++y)
@@ -167,6 +173,7 @@ int ListWorld(GameCore* game, const char* path, FILE* out) {
     fprintf(out, "map \"%s\" (%s), records %u..%u, %d x %d\n", map.name.CStr(), map.title.CStr(), base, base + 5,
             map.width, map.height);
     if (map.cells) PrintGrid(map, out);
+    PrintDefaultKinds(map, out);
     PrintSides(map, out);
     fprintf(out, "  areas:\n");
     PrintAreas(map, out);

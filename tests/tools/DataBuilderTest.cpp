@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -212,6 +213,18 @@ TEST(DataBuilderTest, ListPrintsEveryRecordWithItsKind) {
   EXPECT_NE(output.find(" 7004 "), std::string::npos) << output;
   EXPECT_NE(output.find("image 1787 x 14"), std::string::npos) << output;
 
+  // The maps tell their backdrop and weather: the forest is the one in rain.
+  command = std::string(VARNOK_BIN_DIR) + "/varnok-databuild --list " VARNOK_BIN_DIR "/Varnok.pdb";
+  pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  output.clear();
+  while (size_t n = fread(buffer, 1, sizeof(buffer), pipe)) output.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0);
+  EXPECT_NE(output.find("    backdrop 22 \"city ground\", weather 0 \"none\"\n"), std::string::npos) << output;
+  const size_t forest = output.find("map \"forest01\"");
+  ASSERT_NE(forest, std::string::npos) << output;
+  EXPECT_NE(output.find("    backdrop 21 \"forest\", weather 51 \"rain\"\n", forest), std::string::npos) << output;
+
   // Not a database: a message and a failing status.
   command = std::string(VARNOK_BIN_DIR) + "/varnok-databuild --list " VARNOK_SOURCE_DIR "/data/scramble.hex 2>/dev/null";
   pipe = popen(command.c_str(), "r");
@@ -234,6 +247,14 @@ TEST(DataBuilderTest, EachSourceErrorIsOneLineAtItsPlace) {
     text.replace(at, from.size(), to);
     std::ofstream(path) << text;
   };
+  // The number of the first line of a world source that is the given one,
+  // wherever the map has grown to put it.
+  auto lineOf = [](const char* file, const std::string& line) {
+    std::ifstream in(std::string(VARNOK_SOURCE_DIR "/data/world/") + file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find("\n" + line + "\n");
+    return std::to_string(std::count(text.begin(), text.begin() + (long)at, '\n') + 2);
+  };
   struct Case {
     const char* what;
     std::function<void(const std::string& data)> spoil;
@@ -247,13 +268,13 @@ TEST(DataBuilderTest, EachSourceErrorIsOneLineAtItsPlace) {
        "varnok-databuild: {data}/scramble.hex cannot be read: No such file or directory"},
       {"two maps of one name",
        [&](const std::string& data) { replace(data + "/world/dungeon01.map", "\nmap dungeon01\n", "\nmap city01\n"); },
-       "varnok-databuild: world/dungeon01.map:4: a map named city01 is in world/city01.map already"},
+       "varnok-databuild: world/dungeon01.map:" + lineOf("dungeon01.map", "map dungeon01") + ": a map named city01 is in world/city01.map already"},
       {"a world for a newer program",
        [&](const std::string& data) { replace(data + "/world/world.txt", "requires 1 5", "requires 1 6"); },
        "varnok-databuild: world/world.txt:6: the game reads worlds that require at most version 1.5"},
       {"a misspelled grid end",
        [&](const std::string& data) { replace(data + "/world/city01.map", "\nend\n", "\nedn\n"); },
-       "varnok-databuild: world/city01.map:51: this grid row is 3 wide, the first is 18 (is \"edn\" meant to be "
+       "varnok-databuild: world/city01.map:" + lineOf("city01.map", "end") + ": this grid row is 3 wide, the first is 18 (is \"edn\" meant to be "
        "the grid's end line?)"},
       {"a map file that is not there",
        [&](const std::string& data) { replace(data + "/world/world.txt", "map dungeon01.map", "map dungeon02.map"); },

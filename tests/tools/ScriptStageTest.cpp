@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
@@ -125,8 +126,16 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
   game->random = new RandomGenerator;
   AdventureScreen* adventure = new AdventureScreen;
   game->adventureScreen = adventure;
-  Map maps[2];
-  Map* list[2] = {&maps[0], &maps[1]};
+  // Every map of the world: map m keeps its records from 100 + 10 m.
+  i32 mapCount = 0;
+  while (Blob* grid = world.GetRecord((u16)(100 + 10 * mapCount + 1))) {
+    delete grid;
+    ++mapCount;
+  }
+  ASSERT_GE(mapCount, 3);
+  std::vector<Map> maps(mapCount);
+  std::vector<Map*> list;
+  for (Map& map : maps) list.push_back(&map);
   auto read = [&](Map& map, u16 id, i32 (Map::*reader)(RecordStream&, i32)) {
     Blob* record = world.GetRecord(id);
     ASSERT_NE(record, nullptr) << id;
@@ -135,7 +144,7 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
     EXPECT_TRUE((map.*reader)(stream, format)) << id;
     delete record;
   };
-  for (int m = 0; m < 2; ++m) {
+  for (int m = 0; m < mapCount; ++m) {
     read(maps[m], (u16)(100 + 10 * m + 1), &Map::SerializeCells);
     read(maps[m], (u16)(100 + 10 * m + 2), &Map::SerializeAreas);
     read(maps[m], (u16)(100 + 10 * m + 3), &Map::SerializeLinks);
@@ -143,7 +152,7 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
 
   ScriptContext host;
   host.Init(game);
-  host.SetWorldMaps(list, 2);
+  host.SetWorldMaps(list.data(), mapCount);
   ScriptEngine engine;
   engine.Init(game);
   int fromText = 0, fromTokens = 0;

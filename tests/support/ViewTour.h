@@ -1,0 +1,91 @@
+#pragma once
+#include "platform/Types.h"
+
+// The view tour: places in the demo world (the built Varnok.pdb) from which
+// the first-person view, drawn once, together shows every kind the demo
+// maps place. The golden frames of the view, the contact sheet
+// docs/view-tour.png and the DrawView benchmark all walk this one table, so
+// a new kind on a demo map gets a stop here (ViewTourTest checks that every
+// placed kind lies in some stop's view cells).
+//
+// Setting a stop up as the game would have it:
+// - the map becomes current and its kinds are loaded at the stop's game
+//   time: a window with option 1 takes its night pictures only when it is
+//   loaded at night, and the town's backdrop switches its colours at 22:00;
+// - the party stands on (x, y) with the facing, and the three parity bits
+//   are the adventure screen's: (0, 0, 1) as a map is entered, each step
+//   flips B and C, each turn all three;
+// - openArea, when named, is the map's area whose state is 1 while the
+//   view is drawn (a door its lever opened);
+// - weather is the current world's weather intensity, the number of rain
+//   streaks a map in the rain draws on its animated ticks.
+struct ViewTourStop {
+  const char* name;  // the golden frame's name and the contact sheet's label
+  const char* map;   // the map's name in the world
+  i32 x, y;          // the party's cell
+  i32 facing;        // 0 north, 1 west, 2 south, 3 east
+  u32 gameTime;      // game minutes from the first midnight: 720 is noon
+  u32 parityA, parityB, parityC;
+  const char* openArea;  // nullptr: every area as the world was built
+  i32 weather;
+};
+
+namespace view_tour {
+
+constexpr i32 kNorth = 0, kWest = 1, kSouth = 2, kEast = 3;
+constexpr u32 kNoon = 720, kTenAtNight = 1320;
+constexpr i32 kSteadyRain = 100;
+
+}  // namespace view_tour
+
+inline constexpr ViewTourStop kViewTour[] = {
+    // The town square from the start, each way: the well and the keeper's
+    // hut (the man, window 04), the ring road, the south wall, the cellar
+    // house with its lever.
+    {"square_north", "city01", 8, 9, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    {"square_east", "city01", 8, 9, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    {"square_south", "city01", 8, 9, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    {"square_west", "city01", 8, 9, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The well keeper's wife on the hut's side wall, the roofs beyond.
+    {"well_keepers", "city01", 10, 8, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The road crossing two cells ahead, the east gate (a map exit) at its
+    // end, tree 02 and the loose wall on either side.
+    {"crossing_gate", "city01", 12, 6, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The inn's front: its sign, door and roof, and the tree beside it.
+    {"inn_sign", "city01", 12, 6, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The armourer's sign and shop door under the red roof.
+    {"armourer", "city01", 3, 6, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The armourer's window 01 (option 1) by day and lit at 22:00.
+    {"window_day", "city01", 5, 5, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    {"window_night", "city01", 5, 5, view_tour::kNorth, view_tour::kTenAtNight, 0, 0, 1, nullptr, 0},
+    // The ring road's south-east corner and the barrel.
+    {"barrel_corner", "city01", 14, 9, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The cellar door opened by its lever, the stairs down behind it.
+    {"cellar_steps", "city01", 4, 10, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, "dungeondoor", 0},
+    // Down in the cellar: the stairs up where the party arrives.
+    {"cellar_arrival", "dungeon01", 2, 1, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The corridor south past the cell door, at both parities: a hanging
+    // candle, wall candles on both walls.
+    {"corridor_even", "dungeon01", 6, 1, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    {"corridor_odd", "dungeon01", 6, 2, view_tour::kSouth, view_tour::kNoon, 0, 1, 0, nullptr, 0},
+    // Inside the locked cell: the shelf.
+    {"cell", "dungeon01", 3, 4, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The secret switch in the wall beside the hall's door (its frame "sun").
+    {"secret_switch", "dungeon01", 4, 8, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The hall east: the painting, the drain, candles, web 01.
+    {"hall", "dungeon01", 1, 11, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The hall's east end: web 03 and the body on the end wall.
+    {"hall_body", "dungeon01", 7, 10, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The hall west: the tapestry, a hanging and a wall candle.
+    {"hall_tapestry", "dungeon01", 10, 10, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The forest road east from the gate in the rain: the four tree groups
+    // (one cell mixing two), the pine, tree 05, the hut far ahead.
+    {"forest_road", "forest01", 2, 4, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr,
+     view_tour::kSteadyRain},
+    // The herb-witch's hut where the road branches to it: window 03, door 03,
+    // the magic sign, roof 01 on house wall 03.
+    {"forest_hut", "forest01", 8, 5, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr,
+     view_tour::kSteadyRain},
+};
+
+inline constexpr int kViewTourStops = (int)(sizeof(kViewTour) / sizeof(kViewTour[0]));
