@@ -184,7 +184,9 @@ TEST_F(RoadRules, OnlyTheForestRoadHasRaggedEdges) {
     for (int i = 0; i < Road::kEdgePatternLength; ++i) {
       ASSERT_GE(pattern[i], 0);
       ASSERT_LE(pattern[i], 4);
-      if (i > 0) ASSERT_LE(std::abs(pattern[i] - pattern[i - 1]), 1) << seed << " at " << i;
+      if (i > 0) {
+        ASSERT_LE(std::abs(pattern[i] - pattern[i - 1]), 1) << seed << " at " << i;
+      }
     }
   }
 }
