@@ -19,28 +19,18 @@
 #include "mapobjects/WindowObject.h"
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
-#include "support/TempDir.h"
+#include "support/BuiltDataFixture.h"
 
 namespace {
 
 // The game started on the data the build made: the kinds load their real
 // pictures.
-class DecorationPictures : public ::testing::Test {
+class DecorationPictures : public BuiltDataFixture {
  protected:
   void SetUp() override {
-    savedFolder = kit::ProgramFolder();
-    savedSettings = kit::SettingsPath();
-    kit::SetProgramFolder(VARNOK_BIN_DIR);
-    kit::SetSettingsPath(dir.File("settings.ini"));
-    kit::SetCurrent(&backend);
-    ASSERT_EQ(game.Init(7), 1);
+    BuiltDataFixture::SetUp();
+    StartGame();
     shade = &game.registry->remapSets[0];
-  }
-  void TearDown() override {
-    game.Shutdown();
-    kit::SetCurrent(nullptr);
-    kit::SetProgramFolder(savedFolder);
-    kit::SetSettingsPath(savedSettings);
   }
   template <class T>
   T* Kind(i32 id) {
@@ -66,10 +56,6 @@ class DecorationPictures : public ::testing::Test {
     return n;
   }
 
-  TempDir dir;
-  kit::NullBackend backend;
-  std::string savedFolder, savedSettings;
-  GameCore game;
   RemapSet* shade = nullptr;
 };
 

@@ -10,38 +10,24 @@
 #include "mapobjects/TreeObject.h"
 #include "mapobjects/WallObject.h"
 #include "platform/Image.h"
-#include "support/TempDir.h"
+#include "support/BuiltDataFixture.h"
 
 namespace {
 
 // The walls, roads, trees and signs load their pictures from the data the
 // build made.
-class ViewObjectImages : public ::testing::Test {
+class ViewObjectImages : public BuiltDataFixture {
  protected:
   void SetUp() override {
-    savedFolder = kit::ProgramFolder();
-    savedSettings = kit::SettingsPath();
-    kit::SetProgramFolder(VARNOK_BIN_DIR);
-    kit::SetSettingsPath(dir.File("settings.ini"));
-    kit::SetCurrent(&backend);
-    ASSERT_EQ(game.Init(7), 1);
+    BuiltDataFixture::SetUp();
+    StartGame();
     shade = &game.registry->remapSets[0];
-  }
-  void TearDown() override {
-    game.Shutdown();
-    kit::SetCurrent(nullptr);
-    kit::SetProgramFolder(savedFolder);
-    kit::SetSettingsPath(savedSettings);
   }
   template <class T>
   T& Kind(i32 id) {
     return *static_cast<T*>(game.registry->GetKind(id));
   }
 
-  TempDir dir;
-  kit::NullBackend backend;
-  std::string savedFolder, savedSettings;
-  GameCore game;
   RemapSet* shade = nullptr;
 };
 

@@ -1,0 +1,23 @@
+#include "support/BuiltDataFixture.h"
+
+#include "kit/Host.h"
+
+void BuiltDataFixture::SetUp() {
+  savedFolder = kit::ProgramFolder();
+  savedSettings = kit::SettingsPath();
+  kit::SetProgramFolder(VARNOK_BIN_DIR);
+  kit::SetSettingsPath(dir.File("settings.ini"));
+  kit::SetCurrent(&backend);
+}
+
+void BuiltDataFixture::TearDown() {
+  if (started) game.Shutdown();
+  kit::SetCurrent(nullptr);
+  kit::SetProgramFolder(savedFolder);
+  kit::SetSettingsPath(savedSettings);
+}
+
+void BuiltDataFixture::StartGame() {
+  ASSERT_EQ(game.Init(7), 1);
+  started = true;
+}

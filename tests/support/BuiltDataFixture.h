@@ -1,0 +1,26 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameCore.h"
+#include "kit/NullBackend.h"
+#include "support/TempDir.h"
+
+// A test on the data the build made: the program folder is the build's
+// bin folder, the settings file is the test's own, and a null backend
+// stands in for the window. StartGame then builds the whole GameCore on
+// that data, so kinds load their real pictures.
+class BuiltDataFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Starts game on the built data; a failure stops the test.
+  void StartGame();
+
+  TempDir dir;
+  kit::NullBackend backend;
+  std::string savedFolder, savedSettings;
+  GameCore game;
+  bool started = false;
+};
