@@ -149,6 +149,9 @@ class AdventureScreen : public PlaceholderScreen {
   u32 AddMonsterHotSpot(MonsterInstance* monster, MonsterKind* kind, MapArea* area, MapCell* cell, i32 depth,
                         i32 column, i32 place, i32 x, i32 y, i32 xFrom, i32 xTo);
   // Lets a nearer painting hide parts of the hot spots recorded so far.
+  // The next free hot spot, cleared and holding what every hot spot holds;
+  // the caller has checked that one is free.
+  ViewRecord& NewHotSpot(MapArea* area, MapCell* cell, i32 depth, i32 column, i32 x, i32 y, i32 xFrom, i32 xTo);
   u32 TrimHotSpots(i32 x, i32 width, u32 keepLeft);
   u32 IsAreaHotSpot(const MapArea* area) const;
   u32 IsMonsterHotSpot(const MonsterInstance* monster) const;

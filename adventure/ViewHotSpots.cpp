@@ -34,26 +34,32 @@ i32 ClampToView(i32 x) { return x < 0 ? 0 : x > AdventureScreen::kViewRight ? Ad
 
 }  // namespace
 
+ViewRecord& AdventureScreen::NewHotSpot(MapArea* area, MapCell* cell, i32 depth, i32 column, i32 x, i32 y,
+                                        i32 xFrom, i32 xTo) {
+  ViewRecord& spot = hotSpots[hotSpotCount++];
+  spot = ViewRecord{};
+  spot.area = area;
+  spot.cell = cell;
+  spot.depth = depth;
+  spot.column = column;
+  spot.x = x;
+  spot.y = y;
+  spot.xFrom = ClampToView(xFrom);
+  spot.xTo = ClampToView(xTo);
+  return spot;
+}
+
 u32 AdventureScreen::AddViewHotSpot(MapObject* object, MapArea* area, MapCell* cell, i32 side, Image* image,
                                     i32 depth, i32 column, i32 face, i32 x, i32 y, i32 xFrom, i32 xTo,
                                     u32 occludesFront) {
   if (!drawingPass || OutsideView(xFrom, xTo)) return 0;
   u32 stored = 0;
   if (hotSpotCount < kMaxHotSpots) {
-    ViewRecord& spot = hotSpots[hotSpotCount++];
-    spot = ViewRecord{};
+    ViewRecord& spot = NewHotSpot(area, cell, depth, column, x, y, xFrom, xTo);
     spot.object = object;
     spot.image = image;
-    spot.area = area;
-    spot.cell = cell;
     spot.side = side;
-    spot.depth = depth;
-    spot.column = column;
     spot.face = face;
-    spot.x = x;
-    spot.y = y;
-    spot.xFrom = ClampToView(xFrom);
-    spot.xTo = ClampToView(xTo);
     stored = 1;
   }
   // An opaque thing in the party's line hides the monsters behind it from
@@ -71,18 +77,9 @@ u32 AdventureScreen::AddMonsterHotSpot(MonsterInstance* monster, MonsterKind* ki
   // A monster the full list drops is not drawn: 0 lets its kind end an
   // attack pose at once instead of holding the busy counter.
   if (hotSpotCount >= kMaxHotSpots) return 0;
-  ViewRecord& spot = hotSpots[hotSpotCount++];
-  spot = ViewRecord{};
+  ViewRecord& spot = NewHotSpot(area, cell, depth, column, x, y, xFrom, xTo);
   spot.monsterKind = kind;
   spot.monster = monster;
-  spot.area = area;
-  spot.cell = cell;
-  spot.depth = depth;
-  spot.column = column;
-  spot.x = x;
-  spot.y = y;
-  spot.xFrom = ClampToView(xFrom);
-  spot.xTo = ClampToView(xTo);
   if (column == 2) AddFrontTarget(MonsterDisplayName(kind, monster), monster, depth);
   return 1;
 }
