@@ -1,8 +1,8 @@
 // The cost of one redraw of the first-person view: DrawView (both painting
 // passes, the kept background, the hot spots' first animation) and the
 // Present that shows it, on a fixture map whose objects paint pictures of
-// the sizes the view's depths use. Run it with the plain frame copy of
-// CanvasBench as the yardstick:
+// the sizes the view's depths use, and on the view tour of the built world.
+// Run it with the plain frame copy of CanvasBench as the yardstick:
 //   varnok_bench --benchmark_filter='View|PlainCopyOfAFrame'
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,8 @@
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "support/ViewTour.h"
+#include "support/ViewTourScene.h"
 
 namespace {
 
@@ -157,5 +159,29 @@ void BM_ViewTickOverKeptPaint(benchmark::State& state) {
   state.counters["hotSpots"] = view.adventure->hotSpotCount;
 }
 BENCHMARK(BM_ViewTickOverKeptPaint);
+
+// The real thing: the game on the built data, the party on the first 12
+// stops of the view tour (the golden frames' places), one redraw each.
+constexpr int kBenchedTourStops = 12;
+static_assert(kBenchedTourStops <= kViewTourStops, "the tour has the stops benched");
+
+void BM_ViewTourDrawViewAndPresent(benchmark::State& state) {
+  const ViewTourStop& stop = kViewTour[state.range(0)];
+  ViewTourScene scene;
+  if (!scene.Init() || !scene.SetUp(stop)) {
+    state.SkipWithError("no built data in " VARNOK_BIN_DIR);
+    return;
+  }
+  Canvas* canvas = scene.game.canvas;
+  for (auto _ : state) {
+    scene.Adventure()->DrawView(0);
+    canvas->changed = 1;
+    canvas->Present();
+    benchmark::DoNotOptimize(canvas->displayPixels);
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(stop.name);
+}
+BENCHMARK(BM_ViewTourDrawViewAndPresent)->DenseRange(0, kBenchedTourStops - 1);
 
 }  // namespace
