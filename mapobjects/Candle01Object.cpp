@@ -7,20 +7,9 @@
 
 Candle01Object::Candle01Object() { TakeClassConstants(ClassConstantsOf(kClassCandle01)); }
 
-void Candle01Object::LoadImages(RemapSet* shade, RemapSet* second) {
-  shadeSet = shade;
-  if (loaded) return;
-  u32 total = 0;
-  sprites.Load(game, imageId, kFlames, shade, total);
-  imageBytes += (i32)total;
-  loaded = 1;
-}
+void Candle01Object::LoadImages(RemapSet* shade, RemapSet* second) { sprites.LoadFor(*this, kFlames, shade); }
 
-void Candle01Object::UnloadImages() {
-  sprites.Free();
-  imageBytes = 0;
-  loaded = 0;
-}
+void Candle01Object::UnloadImages() { sprites.UnloadFor(*this); }
 
 i32 Candle01Object::RecordedDepth(i32 d, i32 c, i32 face) {
   if (d < 0 || d > 5 || c < 0 || c > 4) return 0;

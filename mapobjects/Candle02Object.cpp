@@ -7,20 +7,9 @@
 
 Candle02Object::Candle02Object() { TakeClassConstants(ClassConstantsOf(kClassCandle02)); }
 
-void Candle02Object::LoadImages(RemapSet* shade, RemapSet* second) {
-  shadeSet = shade;
-  if (loaded) return;
-  u32 total = 0;
-  sprites.Load(game, imageId, kFlames, shade, total);
-  imageBytes += (i32)total;
-  loaded = 1;
-}
+void Candle02Object::LoadImages(RemapSet* shade, RemapSet* second) { sprites.LoadFor(*this, kFlames, shade); }
 
-void Candle02Object::UnloadImages() {
-  sprites.Free();
-  imageBytes = 0;
-  loaded = 0;
-}
+void Candle02Object::UnloadImages() { sprites.UnloadFor(*this); }
 
 void Candle02Object::PlaceHanging(const MapObjectRegistry& g, i32 d, i32 c, i32 width, i32* x, i32* y) {
   // The geometry is read as one flat array: at depth 5 the "next nearer"

@@ -62,3 +62,18 @@ CandleState* CandleSprites::StartFlame(MapObject& owner, const MapArea* area, i3
   state->frame = 0;
   return state;
 }
+
+void CandleSprites::LoadFor(MapObject& kind, i32 flamePictures, RemapSet* shade) {
+  kind.shadeSet = shade;
+  if (kind.loaded) return;
+  u32 total = 0;
+  Load(kind.game, kind.imageId, flamePictures, shade, total);
+  kind.imageBytes += (i32)total;
+  kind.loaded = 1;
+}
+
+void CandleSprites::UnloadFor(MapObject& kind) {
+  Free();
+  kind.imageBytes = 0;
+  kind.loaded = 0;
+}

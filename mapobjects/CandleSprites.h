@@ -33,6 +33,10 @@ class CandleSprites {
   // shaded as they are (shift 0). Adds the pixels made to total.
   void Load(GameCore* game, i32 imageId, i32 flamePictures, const RemapSet* shade, u32& total);
   void Free();
+  // A candle kind's LoadImages and UnloadImages: the pictures with the
+  // kind's loading bookkeeping (shade kept, loaded once, bytes counted).
+  void LoadFor(MapObject& kind, i32 flamePictures, RemapSet* shade);
+  void UnloadFor(MapObject& kind);
 
   // The candle picture for view depth 1..5; null for none.
   Image* Candle(i32 depth) const { return candle.At(depth - 1); }
