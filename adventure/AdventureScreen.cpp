@@ -2,12 +2,30 @@
 
 #include "core/GameCore.h"
 #include "mapobjects/MapObject.h"
+#include "platform/Clock.h"
+#include "platform/Image.h"
 
 AdventureScreen::AdventureScreen() = default;
 
-AdventureScreen::~AdventureScreen() { delete flyingEffect; }
+AdventureScreen::~AdventureScreen() {
+  delete flyingEffect;
+  delete viewImage;
+  FreeSounds();
+}
 
-void AdventureScreen::Init(GameCore* owner) { game = owner; }
+void AdventureScreen::Init(GameCore* owner) {
+  game = owner;
+  LoadSounds();
+  // The animation clock: the step counter starts at the clock's second,
+  // so the first steps differ from any mark left at 0.
+  lastTickFrame = 0;
+  lastStepFrame = 0;
+  stepCounter = NowSeconds();
+  lastClockSecond = 0;
+  animationStep = 0;
+  busyCounter = 0;
+  busyMark = 0;
+}
 
 u32 AdventureScreen::IsDayTime() const {
   u32 hour = GetGameHour();

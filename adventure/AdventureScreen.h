@@ -6,6 +6,7 @@
 
 class GameCore;
 class Item;
+class ItemList;
 class Image;
 class Map;
 class MapArea;
@@ -15,6 +16,7 @@ class MonsterKind;
 class Sound;
 class Spell;
 struct MapCell;
+struct ViewPart;
 
 // The adventure screen: the first-person view where the game is played.
 // This class holds what the map objects, monsters and spells use of it:
@@ -41,6 +43,7 @@ class AdventureScreen : public PlaceholderScreen {
   AdventureScreen(const AdventureScreen&) = delete;
   AdventureScreen& operator=(const AdventureScreen&) = delete;
 
+  // Keeps the game, loads the 66 sounds and starts the animation clock.
   void Init(GameCore* owner);
 
   // --- Game clock (AdventureClock.cpp) ---
@@ -77,15 +80,38 @@ class AdventureScreen : public PlaceholderScreen {
   // (0 is the party's row); the map's blank cell outside those ranges.
   MapCell* GetViewCell(i32 column, i32 depth);
   // Paints the whole view from the back to the front and records the hot
-  // spots; noFlight keeps the flying effect from advancing.
-  void DrawView(u32 noFlight);
+  // spots; noFlight keeps the flying effect from advancing (a redraw from
+  // inside a flight's step passes 1). Answers the ScreenId that the
+  // animations gave while the fresh paint was animated (a flight's landing
+  // can open the conversation), 0 for none: a caller that can switch
+  // screens returns it.
+  u32 DrawView(u32 noFlight);
   void DrawFloorObject(i32 column, i32 depth);
   void DrawCell(i32 column, i32 depth);
   // Whether a flying effect stops in the cell (a closed door, a blocking
   // object, a monster); an effect sets a burning object's state.
   u32 IsEffectBlocked(MapCell* cell);
-  // The view scaled to a third (58 x 40) into the view image.
+  // The view scaled to a third (58 x 40) into the view image, which is
+  // made (cleared) by the first capture.
   void CaptureViewImage();
+  // Helpers of the painting: the animation of the fresh paint with the box
+  // over it; a side column's and the party line's cell; the face turned to
+  // the party with the cell's back wall; one cell side's wall and
+  // decoration; one kind's Draw; the parity of a block's side face.
+  u32 AnimateFreshPaint(u32 noFlight);
+  void DrawSideColumnCell(MapCell* cell, i32 column, i32 depth);
+  void DrawLineCell(MapCell* cell, i32 depth);
+  void DrawFrontFace(MapCell* cell, MapArea* area, i32 column, i32 depth, u32 parity, u32 sideColumn);
+  void DrawCellSide(MapCell* cell, i32 side, i32 depth, i32 column, i32 face, u32 parity);
+  void DrawKind(i32 kind, MapArea* area, i32 depth, i32 column, i32 face, i32 side, MapCell* cell, u32 parity);
+  u32 SideFaceParity(i32 column, i32 depth);
+  MapArea* CellArea(const MapCell* cell);
+  MapArea* SideArea(const MapCell* cell, i32 side);
+  // A placement is drawn unless its area is hidden; none counts as shown.
+  static u32 IsShown(const MapArea* area);
+  // Where the monster of a cell's slot 0 or 1 stands: 1 and 3 when two
+  // share the cell, 2 alone, 0 for none.
+  static i32 MonsterPlaceInCell(const MapCell& cell, i32 slot);
 
   // --- View clip and image drawing (ViewDrawing.cpp) ---
   void SetViewClip(i32 left, i32 top, i32 right, i32 bottom);
@@ -103,8 +129,20 @@ class AdventureScreen : public PlaceholderScreen {
   // The item pile of a view cell, and the icons of a pile inside a span.
   void DrawFloorItems(u8 pileId, i32 depth, i32 column);
   void DrawItemPile(u8 pileId, i32 left, i32 right, i32 depth, i32 baseY);
+  // The icons of the first ten items of a list standing on baseY inside
+  // the span; an item without a kind or an icon is left out.
+  void DrawPileIcons(const ItemList* pile, i32 left, i32 right, i32 depth, i32 baseY);
+  // Helpers of the drawing: the cut part to the Canvas; the variant's
+  // remap (1 when one was set, to be reset); the shared white key.
+  void BlitViewPart(const Image* image, const ViewPart& part, ColourValue key, u32 mirror, u32 transparent);
+  int SelectColourVariant(u8 colourVariant);
+  ColourValue WhiteKey() const;
 
   // --- Hot spots and animation (ViewHotSpots.cpp) ---
+  // Record what a Draw painted, while the view is painted, so that it is
+  // drawn again every tick. 0 when nothing was recorded (outside the pass,
+  // outside the view, or the list of 20 full): the caller then paints it
+  // for good and ends any animation it would have run.
   u32 AddViewHotSpot(MapObject* object, MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth,
                      i32 column, i32 face, i32 x, i32 y, i32 xFrom, i32 xTo, u32 occludesFront);
   u32 AddMonsterHotSpot(MonsterInstance* monster, MonsterKind* kind, MapArea* area, MapCell* cell, i32 depth,
@@ -123,12 +161,22 @@ class AdventureScreen : public PlaceholderScreen {
   void AdvanceAnimationClock();
   u32 RunViewAnimations(u32 noFlight);
   // The per-tick work of the view: re-animates the hot spots over the view
-  // background, the weather and the flying effect; runs the party-cell hook.
+  // background, the weather and the flying effect. redraw 1 (from DrawView)
+  // keeps the fresh paint as the background; redraw 0 (a tick) also runs
+  // the monsters' turn and the party-cell hook. Answers a ScreenId, 0 for
+  // none.
   u32 UpdateView(u32 redraw, u32 noFlight);
   u32 RunPartyCellHook(MapCell* cell);
-  // Front targets: the monsters straight ahead that the status area names.
-  void ClearFrontTargets();
-  void AddFrontTarget(const char* name, MonsterInstance* monster, i32 depth);
+  // Helpers of the animation: the busy watchdog's tick, the view's
+  // painting kept as the background and put back, the re-animation over it,
+  // the party's own cell, and whether a door is seen through its frame.
+  void RunBusyWatchdog();
+  void SaveViewBackground();
+  void RestoreViewBackground();
+  u32 AnimateOverBackground(u32 redraw, u32 noFlight);
+  MapCell* PartyCell();
+  u32 IsSeenThroughDoor(const MapObject* object, const MapCell* cell) const;
+  MapObject* KindObject(i32 kind) const;
 
   // --- Flying effect (FlyingEffect.cpp); the flight itself comes with battles ---
   u32 StartFlyingEffect(Spell* spell, i32 startDepth, i32 range, u32 outgoing, i32 xOffset, MapArea* source,
@@ -136,19 +184,81 @@ class AdventureScreen : public PlaceholderScreen {
   u32 StartMonsterMissile(Spell* spell, MonsterInstance* monster, i32 startDepth, i32 range, u32 outgoing,
                           i32 xOffset);
   u32 StartIncomingEffect(Spell* spell, i32 level, MonsterKind* kind);
-  // One step of the flight; 0 until battles move it.
+  // One step of the flight. Until battles move flights it ends the flight
+  // at once, with the animation its starter began: 0.
   u32 StepFlyingEffect();
 
   // --- Sounds (AdventureSounds.cpp) ---
-  // Plays the sound of the slot (see the sound catalogue); an empty slot
-  // plays nothing.
+  // Plays the sound of the slot (an AdventureSound, AdventureSoundSlots.h);
+  // an empty slot plays nothing.
   void PlaySound(u32 slot);
   void PlayHitSound(u32 kind);
   void PlayWeaponSound(const Item* weapon);
   void PlayCastSound(const Spell* spell);
   void PlaySpellHitSound(const Spell* spell);
+  // Loads every slot from its record (Init); frees them.
+  void LoadSounds();
+  void FreeSounds();
+
+  // --- Calls into parts still to come (AdventureStandIns.cpp) ---
+  // Each does nothing, or answers "none", until the part it names is
+  // built; the view calls them where those parts take their turn.
+  // The map's item pile with that id (the map's piles come with its
+  // contents).
+  ItemList* FindPile(u8 pileId);
+  // The boxes over the view (question, message box, travel list): which
+  // one is open (a ViewBox), hiding it for a moment while the view under
+  // it is refreshed, and drawing it.
+  u32 OpenViewBox() const;
+  void SetViewBoxHidden(u32 box, u32 hidden);
+  void DrawViewBox(u32 box);
+  // What lies over the view after a paint: the message bar when a message
+  // is shown, else the status area; the party-effect icons; one frame of a
+  // party spell's animation; the party's hit markers.
+  void DrawMessageBarOrStatusArea();
+  void DrawPartyEffectIcons();
+  void AnimatePartySpell();
+  void UpdatePartyHitMarkers();
+  // The overlays: the spell book, and the automap's marker unless the map
+  // forbids mapping.
+  void DrawSpellBook(i32 x, i32 y);
+  u32 MapForbidsMapping() const;
+  void DrawAutomapMarker();
+  // The small automap and the soft-key legend under the view.
+  void DrawAutomap(i32 x, i32 y, u32 a, u32 b, u32 c);
+  void DrawSoftKeys();
+  // The monsters' turn: one tick of a pending turn (its delay, one
+  // monster's step, game over as ScreenId 6), and whether one is pending.
+  u32 RunMonstersTurnTick();
+  u32 IsMonstersTurnPending() const;
+  // After the last running animation ended: in a battle round the round
+  // ends when no monster is left ahead, else the next member acts;
+  // outside a round the party slots are redrawn.
+  void HandOverAfterAnimations();
+  // Monsters in the view: a recorded monster drawn again over the
+  // background (its ScreenId, 0 for none), its display name for the status
+  // area, and a monster of a view cell placed in the view (place 1 or 3
+  // with a second monster in the cell, 2 alone).
+  i32 DrawMonsterHotSpot(const ViewRecord& spot);
+  const char* MonsterDisplayName(MonsterKind* kind, MonsterInstance* monster);
+  void PlaceCellMonster(u8 monsterId, MapCell* cell, i32 depth, i32 column, i32 place);
+  // Front targets: the monsters straight ahead that the status area names
+  // (kept in view order until attacks give them their rule).
+  void ClearFrontTargets();
+  void AddFrontTarget(const char* name, MonsterInstance* monster, i32 depth);
 
   // --- State ---
+  // What covers the view and takes its keys (an AdventureOverlay).
+  enum Overlay : u32 {
+    kOverlayNone = 0,
+    kOverlayAutomap = 1,
+    kOverlaySpellBook = 2,
+    kOverlayPartySpell = 3,
+    kOverlayChooseMember = 4,
+  };
+  // The boxes that hold the game while they wait for an answer.
+  enum ViewBox : u32 { kNoBox = 0, kQuestionBox = 1, kMessageBox = 2, kTravelListBox = 3 };
+  u32 overlay = kOverlayNone;
   u32 gameTime = 0;
   Map* currentMap = nullptr;
   i32 activeCharacter = -1;

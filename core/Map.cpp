@@ -290,6 +290,33 @@ void Map::AllocExplored() {
   if (exploredSize_) explored = new u8[exploredSize_]();
 }
 
+u32 Map::IsExplored(i32 x, i32 y) const {
+  if (!explored || exploredSize_ != ExploredSize() || x < 0 || y < 0 || x >= width || y >= height) return 0;
+  return (explored[(i64)exploredRowBytes * y + x / 8] & bitMask[x % 8]) ? 1 : 0;
+}
+
+void Map::MarkExplored(i32 x, i32 y) {
+  if (!explored || exploredSize_ != ExploredSize() || x < 0 || y < 0 || x >= width || y >= height) return;
+  i32 left = x - 1, right = x + 1, top = y - 1, bottom = y + 1;
+  const i32* step = steps[facing & 3];
+  const i32 fwdDx = step[2], fwdDy = step[3];
+  // A cell off the map does not block: the window reaches as far, and is
+  // clipped below.
+  if (!IsCellBlocked(GetCell(x + fwdDx, y + fwdDy), 0)) {
+    if (fwdDx < 0) left = x - 2;
+    if (fwdDx > 0) right = x + 2;
+    if (fwdDy < 0) top = y - 2;
+    if (fwdDy > 0) bottom = y + 2;
+  }
+  if (left < 0) left = 0;
+  if (top < 0) top = 0;
+  if (right >= width) right = width - 1;
+  if (bottom >= height) bottom = height - 1;
+  for (i32 row = top; row <= bottom; ++row)
+    for (i32 column = left; column <= right; ++column)
+      explored[(i64)exploredRowBytes * row + column / 8] |= bitMask[column % 8];
+}
+
 void Map::SerializeCell(RecordStream& stream, MapCell& cell, i32 format) {
   const int writing = stream.IsWriting();
   if (!writing) cell.Clear();

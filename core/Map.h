@@ -97,6 +97,12 @@ class Map {
   void FreeAreas();
   // A cleared explored bitmap for the current size (none for an empty map).
   void AllocExplored();
+  // Whether the cell is marked explored; 0 outside the map.
+  u32 IsExplored(i32 x, i32 y) const;
+  // Marks the 3 x 3 cells around (x, y) explored, and the row or column
+  // beyond the cell ahead (by the party's facing) when that cell does not
+  // block. Nothing when (x, y) lies outside the map.
+  void MarkExplored(i32 x, i32 y);
   u32 ExploredSize() const { return (u32)exploredRowBytes * (u32)(height > 0 ? height : 0); }
 
   GameCore* game;

@@ -93,6 +93,14 @@ class Canvas {
   void BlitPartTransparent(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h, ColourValue key,
                            u32 mirror);
   void BlitScaled(const Image* view, i32 x, i32 y, u32 mirror);
+  // The w x h part at (srcX, srcY) with the source columns as given: a
+  // mirrored part reads the same columns and draws them right to left, its
+  // first column at x + w - 1. (BlitPart instead picks the first or last w
+  // columns of a mirrored image.) Views that cut a mirrored picture on both
+  // sides need the exact columns.
+  void BlitSourcePart(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h, u32 mirror);
+  void BlitSourcePartTransparent(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h,
+                                 ColourValue key, u32 mirror);
 
   // --- Special blits ---
   void ShadeColours(ColourValue fg, ColourValue bg, u8* shade83, u8* shade171);

@@ -1,0 +1,45 @@
+// The adventure screen's calls into parts that are still to come: each
+// answers as that part would with nothing to do (no pile, no monster, no
+// box open ...). Later parts replace these bodies with their own files.
+#include "adventure/AdventureScreen.h"
+
+ItemList* AdventureScreen::FindPile(u8 pileId) { return nullptr; }
+
+// The boxes come with the question box, the message box and the travel
+// list.
+u32 AdventureScreen::OpenViewBox() const { return kNoBox; }
+void AdventureScreen::SetViewBoxHidden(u32 box, u32 hidden) {}
+void AdventureScreen::DrawViewBox(u32 box) {}
+
+// The message bar, the status area, the party panel and the spells.
+void AdventureScreen::DrawMessageBarOrStatusArea() {}
+void AdventureScreen::DrawPartyEffectIcons() {}
+void AdventureScreen::AnimatePartySpell() {}
+void AdventureScreen::UpdatePartyHitMarkers() {}
+
+// The spell book and the automap.
+void AdventureScreen::DrawSpellBook(i32 x, i32 y) {}
+u32 AdventureScreen::MapForbidsMapping() const { return 0; }
+void AdventureScreen::DrawAutomapMarker() {}
+void AdventureScreen::DrawAutomap(i32 x, i32 y, u32 a, u32 b, u32 c) {}
+void AdventureScreen::DrawSoftKeys() {}
+
+// Battles: the monsters' turn and the round's hand-over.
+u32 AdventureScreen::RunMonstersTurnTick() { return 0; }
+u32 AdventureScreen::IsMonstersTurnPending() const { return 0; }
+void AdventureScreen::HandOverAfterAnimations() {}
+
+// Monsters: no map holds monsters yet.
+i32 AdventureScreen::DrawMonsterHotSpot(const ViewRecord& spot) { return 0; }
+const char* AdventureScreen::MonsterDisplayName(MonsterKind* kind, MonsterInstance* monster) { return ""; }
+void AdventureScreen::PlaceCellMonster(u8 monsterId, MapCell* cell, i32 depth, i32 column, i32 place) {}
+
+// The front targets named by the status area: the monsters straight ahead,
+// kept in view order. Attacks give them their full rule.
+void AdventureScreen::ClearFrontTargets() { frontTargetCount = 0; }
+void AdventureScreen::AddFrontTarget(const char* name, MonsterInstance* monster, i32 depth) {
+  if (frontTargetCount >= (u32)kMaxFrontTargets) return;
+  frontTargets[frontTargetCount] = monster;
+  frontTargetDepths[frontTargetCount] = depth;
+  ++frontTargetCount;
+}
