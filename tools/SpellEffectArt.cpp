@@ -78,16 +78,24 @@ double Jitter(u32 a, u32 b, u32 c) { return (ArtHash(a, b, c) % 2001) / 1000.0 -
 
 // --- The cloud of the mind spells: one puff, 40 x 40 ---
 // Drawn five times over the target (at its place and half its size toward
-// each corner) through the spell's colour, grey or purple: a pale, even
-// puff that takes either hue.
+// each corner) through the spell's colour, grey or purple: a pale puff
+// that fills its square, without an outline, so the five copies merge
+// into one cloud whose lumps show by their shaded rims; a curl of mist
+// winds in each.
 ArtCanvas CloudPuff() {
   ArtCanvas c(40, 40);
-  const Bump bumps[] = {{20, 24, 13}, {11, 23, 9}, {29, 22, 10}, {16, 14, 9}, {26, 13, 8.5}, {20, 31, 8}};
-  ShadeBumps(c, bumps, 6, kMatSky, 7, 15);
-  c.Rim(kMatSky, 5);
-  c.Outline(Tone(kMatSky, 2));
-  for (const auto& dot : {ArtPoint{14, 17}, ArtPoint{26, 25}, ArtPoint{19, 29}})
-    c.Set((i32)dot.x, (i32)dot.y, Tone(kMatSky, 15));
+  const Bump bumps[] = {{20, 21, 15}, {10, 24, 9.5}, {30, 24, 9.5}, {13, 12, 9},
+                        {27, 12, 9},  {20, 31, 9},   {20, 8, 7.5}};
+  ShadeBumps(c, bumps, 7, kMatSky, 8, 15);
+  c.Rim(kMatSky, 6);
+  ArtPoint last = {20, 21};
+  for (int s = 1; s <= 18; ++s) {
+    const double a = s * 3.3 * kPi / 18, r = 1.0 + s * 0.5;
+    const ArtPoint p = {20 + r * std::cos(a), 21 + r * std::sin(a) * 0.85};
+    c.Line((i32)std::lround(last.x), (i32)std::lround(last.y), (i32)std::lround(p.x), (i32)std::lround(p.y),
+           Tone(kMatSky, s < 9 ? 15 : 13));
+    last = p;
+  }
   return c;
 }
 
@@ -245,88 +253,102 @@ ArtCanvas LightningFrame(int frame) {
   return c;
 }
 
-// Harm undead: a spindle of holy golden light crossed by a bright flare,
-// the flare and its rays turning between the two frames.
+// Harm undead: a radiant orb of holy light in its halo, trailing a soft
+// tail of light toward the eye as it flies off; its rays turn between the
+// two frames.
 ArtCanvas HarmUndeadFrame(int frame) {
   ArtCanvas c(40, 80);
-  auto spindle = [&](double halfWidth, int tone) {
-    std::vector<ArtPoint> outline;
-    for (int k = 0; k <= 20; ++k) {
-      const double t = k / 20.0, y = 4 + t * 72;
-      outline.push_back({20 + halfWidth * std::sin(t * kPi), y});
+  const double cx = 20, cy = 20;
+  // The tail: widest at the orb, tapering to a point at the bottom, soft
+  // at its sides (every other pixel of the outer glow).
+  for (i32 y = (i32)cy; y < 79; ++y)
+    for (i32 x = 0; x < 40; ++x) {
+      const double t = (y - cy) / (79 - cy);
+      const double half = 11 * (1 - t) * (1 - t * 0.4);
+      const double dx = std::fabs(x + 0.5 - cx);
+      if (dx > half) continue;
+      if (dx > half * 0.62) {
+        if ((x + y) % 2 == 0) c.Set(x, y, Tone(kMatGold, 9));
+      } else if (dx > half * 0.3) {
+        c.Set(x, y, Tone(kMatGold, 12));
+      } else {
+        c.Set(x, y, Tone(kMatGold, 15));
+      }
     }
-    for (int k = 20; k >= 0; --k) {
-      const double t = k / 20.0, y = 4 + t * 72;
-      outline.push_back({20 - halfWidth * std::sin(t * kPi), y});
-    }
-    c.Polygon(outline, Tone(kMatGold, tone));
-  };
-  spindle(8, 9);
-  spindle(5, 12);
-  spindle(2, 15);
-  // The flare: a cross in the first frame, turned a quarter in the second.
-  const double cy = 32;
-  if (frame == 0) {
-    LightLine(c, 5, cy, 35, cy, 2.6, kMatGold);
-    LightLine(c, 20, cy - 16, 20, cy + 16, 2.6, kMatGold);
-  } else {
-    LightLine(c, 9, cy - 11, 31, cy + 11, 2.4, kMatGold);
-    LightLine(c, 31, cy - 11, 9, cy + 11, 2.4, kMatGold);
+  // Eight rays, turned a sixteenth of a turn in the second frame.
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * kPi / 4 + frame * kPi / 8;
+    const double reach = k % 2 ? 15 : 19.5;
+    c.ThickLine(cx + 10 * std::cos(a), cy + 10 * std::sin(a), cx + reach * std::cos(a), cy + reach * std::sin(a), 0.8,
+                Tone(kMatGold, 13));
   }
+  c.Ellipse(cx, cy, 11, 11, Tone(kMatGold, 10));
+  c.ShadedEllipse(cx, cy, 9, 9, kMatGold, 12, 15);
+  c.Ellipse(cx - 1.5, cy - 1.5, 4.5, 4.5, Tone(kMatSand, 15));
   c.Outline(Tone(kMatGold, 3));
-  Glint(c, frame ? 8 : 31, 58, 2, kMatGold);
-  Glint(c, frame ? 31 : 9, 12, 2, kMatGold);
+  Glint(c, frame ? 7 : 33, 46, 2, kMatGold);
+  Glint(c, frame ? 32 : 8, 60, 2, kMatGold);
   return c;
 }
 
-// Sparks: a swarm of small crackling sparks, each a sharp zigzag of
-// white-yellow light, scattered anew in every frame.
+// Sparks: a swarm of small bursts of white-yellow light, crackling arcs
+// between some of them, scattered anew in every frame.
 ArtCanvas SparksFrame(int frame) {
   ArtCanvas c(40, 80);
-  const int sparks = 10;
+  const int sparks = 12;
+  ArtPoint at[sparks];
   for (int s = 0; s < sparks; ++s) {
     // Spread along the bolt, widest in its middle.
     const double along = (s + 0.5) / sparks;
-    ArtPoint p = {20 + 13 * Jitter(8000, frame, s) * std::sin(along * kPi),
-                  4 + along * 70 + 3 * Jitter(8001, frame, s)};
-    const double heading = kPi * Jitter(8002, frame, s);
-    ArtCanvas spark(40, 80);
-    for (int k = 0; k < 3; ++k) {
-      const double a = heading + (k % 2 ? 1.1 : -1.1);
-      const ArtPoint q = {p.x + 4.5 * std::cos(a), p.y + 4.5 * std::sin(a)};
-      spark.ThickLine(p.x, p.y, q.x, q.y, 0.9, Tone(kMatGold, 11));
-      p = q;
-    }
-    ArtCanvas core = spark;
-    spark.Outline(Tone(kMatFire, 3));
-    c.Stamp(spark, 0, 0);
-    // A bright line down the middle of each spark.
-    for (i32 y = 0; y < core.Height(); ++y)
-      for (i32 x = 0; x < core.Width(); ++x)
-        if (core.Opaque(x, y) && core.Opaque(x - 1, y) && core.Opaque(x + 1, y) && core.Opaque(x, y - 1) &&
-            core.Opaque(x, y + 1))
-          c.Set(x, y, Tone(kMatGold, 15));
+    at[s] = {20 + 12 * Jitter(8000, frame, s) * std::sin(along * kPi), 6 + along * 68 + 3 * Jitter(8001, frame, s)};
   }
-  for (int g = 0; g < 4; ++g)
-    Glint(c, 20 + (i32)std::lround(12 * Jitter(8004, frame, g)),
-          10 + g * 20 + (i32)std::lround(4 * Jitter(8005, frame, g)), g % 2 ? 3 : 2, kMatGold);
+  // Arcs from every other spark to the next, bent once.
+  for (int s = 0; s + 1 < sparks; s += 2) {
+    const ArtPoint& p = at[s];
+    const ArtPoint& q = at[s + 1];
+    const ArtPoint bend = {(p.x + q.x) / 2 + 4 * Jitter(8002, frame, s), (p.y + q.y) / 2};
+    c.Line((i32)p.x, (i32)p.y, (i32)bend.x, (i32)bend.y, Tone(kMatGold, 14));
+    c.Line((i32)bend.x, (i32)bend.y, (i32)q.x, (i32)q.y, Tone(kMatGold, 14));
+  }
+  for (int s = 0; s < sparks; ++s)
+    Glint(c, (i32)at[s].x, (i32)at[s].y, 2 + (i32)(ArtHash(8003, frame, s) % 3), kMatGold);
   return c;
 }
 
 // --- The fire band, 16 x 40 pieces side by side along the view ---
-// Every piece shares the same bed of embers at its sides, so pieces join
-// whatever their order; the tongues differ, and as the band steps on they
-// move along it.
+// Every piece shares the same bed of flame at its sides, so pieces join
+// whatever their order; the licking tongues differ, and as the band steps
+// on they move along it.
+void BandTongue(ArtCanvas& c, double x, double height, double width, double lean, Rgb colour) {
+  std::vector<ArtPoint> outline;
+  const int steps = 10;
+  // Up the left side to the tip, bending as flames do, and down the right.
+  for (int k = 0; k <= steps; ++k) {
+    const double t = k / (double)steps;
+    outline.push_back({x - width * std::pow(1 - t, 0.6) + lean * t * t, 40 - height * t});
+  }
+  for (int k = steps - 1; k >= 0; --k) {
+    const double t = k / (double)steps;
+    outline.push_back({x + width * std::pow(1 - t, 0.6) + lean * t * t * 0.8, 40 - height * t});
+  }
+  c.Polygon(outline, colour);
+}
+
 ArtCanvas FireBandPiece(int piece) {
   ArtCanvas c(16, 40);
-  const double heights[5] = {38, 27, 34, 23, 31};
-  const double sways[5] = {-2, 1.5, 2.5, -1, 0.5};
-  const double h = heights[piece], sway = sways[piece];
-  c.Polygon({{0, 40}, {0, 31}, {4, 29}, {8 + sway, 40 - h}, {12, 29}, {16, 31}, {16, 40}}, Tone(kMatFire, 6));
-  c.Polygon({{1, 40}, {2, 34}, {8 + sway * 0.7, 40 - h * 0.7}, {14, 34}, {15, 40}}, Tone(kMatFire, 10));
-  c.Polygon({{4, 40}, {5, 36}, {8 + sway * 0.4, 40 - h * 0.4}, {11, 36}, {12, 40}}, Tone(kMatFire, 13));
+  const double heights[5] = {38, 29, 35, 27, 32};
+  const double leans[5] = {-3, 2, 3.5, -1.5, 1};
+  const double h = heights[piece], lean = leans[piece];
+  // The bed joins its neighbours at the same height on both sides.
+  c.Polygon({{0, 40}, {0, 22}, {3, 20}, {6, 23}, {10, 23}, {13, 20}, {16, 22}, {16, 40}}, Tone(kMatFire, 8));
+  c.Polygon({{0, 40}, {0, 31}, {3, 29}, {6, 32}, {10, 32}, {13, 29}, {16, 31}, {16, 40}}, Tone(kMatFire, 11));
+  BandTongue(c, 8, h, 7.8, lean, Tone(kMatFire, 8));
+  BandTongue(c, 8, h * 0.74, 5, lean * 0.7, Tone(kMatFire, 11));
+  BandTongue(c, 8, h * 0.46, 3, lean * 0.4, Tone(kMatFire, 14));
   c.Ellipse(8, 37.5, 2.5, 2, Tone(kMatFire, 15));
-  // The embers at the foot.
+  // A small second tongue off the big one, on the side it leans from.
+  const double side = lean < 0 ? 3 : 13;
+  BandTongue(c, side, h * 0.42, 2.2, lean * 0.5, Tone(kMatFire, 10));
   for (i32 x = 0; x < 16; ++x) c.Set(x, 39, Tone(kMatFire, 5 + (i32)(ArtHash(7990, x) % 3)));
   c.Outline(Tone(kMatFire, 2));
   return c;
