@@ -66,13 +66,6 @@ void Glint(ArtCanvas& c, i32 cx, i32 cy, i32 arm, ArtMaterial material) {
   c.Stamp(g, cx - m, cy - m);
 }
 
-// A line of light: a wide dim glow, a brighter body and a white-hot core.
-void LightLine(ArtCanvas& c, double x0, double y0, double x1, double y1, double width, ArtMaterial material) {
-  c.ThickLine(x0, y0, x1, y1, width, Tone(material, 8));
-  c.ThickLine(x0, y0, x1, y1, width * 0.55, Tone(material, 12));
-  c.ThickLine(x0, y0, x1, y1, width * 0.22, Tone(material, 15));
-}
-
 // A number from -1 to 1, the same in every build.
 double Jitter(u32 a, u32 b, u32 c) { return (ArtHash(a, b, c) % 2001) / 1000.0 - 1.0; }
 

@@ -146,7 +146,9 @@ TEST_F(SpellEffectsOfTheTable, TenEffectsOfSevenClassesWithTheirPictures) {
     EXPECT_EQ(effect->parameter, 0u);
     EXPECT_EQ(effect->loaded, 0u) << "pictures come with a map";
     EXPECT_EQ(effect->game, &t.game);
-    if (c.frames) EXPECT_EQ(static_cast<SpellEffectBolt*>(effect)->frames, c.frames);
+    if (c.frames) {
+      EXPECT_EQ(static_cast<SpellEffectBolt*>(effect)->frames, c.frames);
+    }
   }
   // Every spell points at the effect of its id; Teleport at none.
   for (u32 id = 0; id < SpellTable::kSpellCount; ++id) {
