@@ -249,15 +249,6 @@ void Canvas::BlitPartTransparent(const Image* image, i32 x, i32 y, i32 srcX, i32
   BlitRect(image, x, y, MirroredPartColumn(image, srcX, w, mirror), srcY, w, h, ColourIndex(key), mirror);
 }
 
-void Canvas::BlitSourcePart(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h, u32 mirror) {
-  BlitRect(image, x, y, srcX, srcY, w, h, -1, mirror);
-}
-
-void Canvas::BlitSourcePartTransparent(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h,
-                                       ColourValue key, u32 mirror) {
-  BlitRect(image, x, y, srcX, srcY, w, h, ColourIndex(key), mirror);
-}
-
 // The colour table and then the remap, as one table for the row loops:
 // null when both map every index to itself, else one of them or, when both
 // change colours, their composition in combined.
@@ -267,6 +258,15 @@ static const u8* ScaledTable(const u8* colours, const u8* remap, u8 combined[256
   if (!colours || !remap) return colours ? colours : remap;
   for (int i = 0; i < 256; ++i) combined[i] = remap[colours[i]];
   return combined;
+}
+
+void Canvas::BlitSourcePart(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h, u32 mirror) {
+  BlitRect(image, x, y, srcX, srcY, w, h, -1, mirror);
+}
+
+void Canvas::BlitSourcePartTransparent(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h,
+                                       ColourValue key, u32 mirror) {
+  BlitRect(image, x, y, srcX, srcY, w, h, ColourIndex(key), mirror);
 }
 
 void Canvas::BlitScaled(const Image* view, i32 x, i32 y, u32 mirror) {

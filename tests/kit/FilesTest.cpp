@@ -129,7 +129,9 @@ TEST(Files, BoundedReadsSayWhyAFileIsRefused) {
     std::string error;
     EXPECT_EQ(kit::ReadWholeFile(c.path.c_str(), 100, bytes, error), c.ok) << c.path;
     EXPECT_EQ(error, c.error) << c.path;
-    if (!c.ok) EXPECT_TRUE(bytes.empty()) << c.path;
+    if (!c.ok) {
+      EXPECT_TRUE(bytes.empty()) << c.path;
+    }
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   // The game's own files are plain files only: a FIFO is refused, not waited on.
