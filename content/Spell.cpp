@@ -1,5 +1,6 @@
 #include "content/Spell.h"
 
+#include "content/SpellEffect.h"
 #include "content/SpellTable.h"
 #include "core/GameCore.h"
 #include "platform/RandomGenerator.h"
@@ -54,7 +55,7 @@ void Spell::Init(GameCore* game_, u32 id_, u32 flags_, u32 school_, u32 scrollLe
   hitSound = hitSound_;
   scrollKey = scrollKey_;
   // Teleport has no effect (id 0): GetEffect answers null for it, and the
-  // callers of the effect operations check for that.
+  // effect operations below stand in for one that does nothing.
   effect = table ? table->GetEffect(effectId) : nullptr;
   colour = table ? table->GetColour(colourIndex) : nullptr;
 }
@@ -75,4 +76,16 @@ i32 Spell::RollDamage(i32 level, u32 twoThirds) const {
   i32 damage = low + (game && game->random ? game->random->Next(high - low) : 0);
   if (twoThirds) damage = damage * 2 / 3;
   return damage;
+}
+
+void Spell::DrawEffect(i32 depthOrStep, i32 xOffset, const ColourVariant* colourOrNone) {
+  if (effect) effect->Draw(depthOrStep, xOffset, colourOrNone ? colourOrNone : colour);
+}
+
+u32 Spell::StartEffect(i32 stepOffset, i32 xOffset) {
+  return effect ? effect->StartAnimation(stepOffset, xOffset, colour) : 0;
+}
+
+u32 Spell::StepEffect(i32 stepOffset, i32 xOffset) {
+  return effect ? effect->StepAnimation(stepOffset, xOffset, colour) : 1;
 }

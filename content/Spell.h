@@ -54,6 +54,15 @@ class Spell {
   void GetDamageRange(i32 level, i32& outMin, i32& outMax) const;
   i32 RollDamage(i32 level, u32 twoThirds) const;
 
+  // The spell's picture in the view, through its effect: drawn at a depth
+  // (or animation step) with the given colour, or the spell's own when
+  // none is given; the start of its own animation where it stops (nonzero
+  // when it has one) and one step of it (1 when done). A spell without an
+  // effect (Teleport) draws nothing, has no animation and is done at once.
+  void DrawEffect(i32 depthOrStep, i32 xOffset, const ColourVariant* colourOrNone = nullptr);
+  u32 StartEffect(i32 stepOffset, i32 xOffset);
+  u32 StepEffect(i32 stepOffset, i32 xOffset);
+
   GameCore* game;
   SpellTable* table;
   AdventureScreen* adventure;

@@ -1,8 +1,16 @@
 #include "content/SpellTable.h"
 
 #include "content/Item.h"
+#include "content/SpellEffectBand.h"
+#include "content/SpellEffectBolt.h"
+#include "content/SpellEffectCloud.h"
+#include "content/SpellEffectHit.h"
+#include "content/SpellEffectIcons.h"
+#include "content/SpellEffectRising.h"
+#include "content/SpellEffectSprite.h"
 #include "core/GameCore.h"
 #include "platform/ColourVariant.h"
+#include "platform/RecordIds.h"
 
 namespace {
 
@@ -90,6 +98,45 @@ const SpellRow kSpells[SpellTable::kSpellCount] = {
      "This spell damages every monster in the line of view."},
 };
 
+// The visual effects by number (a spell's effectId): the class that draws
+// each, its first picture and, for a bolt, its frames.
+enum EffectClass { kEffectCloud, kEffectSprite, kEffectIcons, kEffectBand, kEffectBolt, kEffectRising, kEffectHit };
+
+struct EffectRow {
+  EffectClass effectClass;
+  u16 imageId;
+  i32 frames;
+};
+
+const EffectRow kEffects[SpellTable::kEffectCount] = {
+    {kEffectCloud, kEffectCloudRecord, 0},                           // 1 Detect mind, Clean Way, Paralyze, Curse
+    {kEffectSprite, kEffectFireballRecord, 0},                       // 2 Fireball
+    {kEffectSprite, kEffectPoisonCloudRecord, 0},                    // 3 Poison cloud
+    {kEffectIcons, kEffectIconFirstRecord, 0},                       // 4 healing and protection
+    {kEffectBand, kFireBandFirstRecord, 0},                          // 5 Fire blast
+    {kEffectBolt, kLightningBoltFirstRecord, kLightningBoltCount},   // 6 Lightning bolt
+    {kEffectBolt, kHarmUndeadFirstRecord, kHarmUndeadCount},         // 7 Harm undead
+    {kEffectBolt, kSparksFirstRecord, kSparksCount},                 // 8 Sparks
+    {kEffectRising, kDrainRecord, 0},                                // 9 Vampiric touch
+    {kEffectHit, kEffectHitRecord, 0},                               // 10 the plain hit
+};
+
+SpellEffect* NewEffect(const EffectRow& row) {
+  switch (row.effectClass) {
+    case kEffectCloud: return new SpellEffectCloud;
+    case kEffectSprite: return new SpellEffectSprite;
+    case kEffectIcons: return new SpellEffectIcons;
+    case kEffectBand: return new SpellEffectBand;
+    case kEffectBolt: return new SpellEffectBolt(row.frames);
+    case kEffectRising: return new SpellEffectRising;
+    case kEffectHit: return new SpellEffectHit;
+  }
+  return nullptr;
+}
+
+// The loading box moves on after every second effect: five steps in all.
+const i32 kEffectLoadSteps = 5;
+
 // The colour entry each school's scroll icon is drawn with.
 u32 SchoolColourEntry(u32 school) {
   switch (school) {
@@ -105,8 +152,7 @@ u32 SchoolColourEntry(u32 school) {
 SpellTable::SpellTable() : game(nullptr), colours(nullptr), effects{} {}
 
 SpellTable::~SpellTable() {
-  // The effect objects come with the spell effects; nothing is stored in
-  // the slots before then.
+  DeleteEffects();
   delete[] colours;
 }
 
@@ -119,6 +165,7 @@ void SpellTable::Build(GameCore* game_) {
     // Entry 0 draws without remapping: it has no table to load.
     if (i > 0 && game) colours[i].Load(game->canvas);
   }
+  BuildEffects();
   for (u32 id = 0; id < kSpellCount; ++id) {
     const SpellRow& row = kSpells[id];
     Spell& spell = spells[id];
@@ -127,6 +174,35 @@ void SpellTable::Build(GameCore* game_) {
                row.name, row.shortName, row.text, row.damageMin, row.damageMax, row.costBase, row.costPercent,
                row.castSound, row.hitSound, row.scrollKey);
   }
+}
+
+void SpellTable::BuildEffects() {
+  DeleteEffects();
+  for (u32 n = 1; n <= kEffectCount; ++n) {
+    effects[n] = NewEffect(kEffects[n - 1]);
+    effects[n]->Init(game, kEffects[n - 1].imageId, 0);
+  }
+}
+
+void SpellTable::DeleteEffects() {
+  for (SpellEffect*& effect : effects) {
+    delete effect;
+    effect = nullptr;
+  }
+}
+
+void SpellTable::LoadEffectImages(const RemapSet* remapSet) {
+  for (u32 n = 1; n <= kEffectCount; ++n) {
+    if (effects[n]) effects[n]->LoadImages(remapSet);
+    if (n % 2 == 1 && game) game->AdvanceProgress(1);
+  }
+}
+
+i32 SpellTable::UnloadEffectImages() {
+  for (SpellEffect* effect : effects) {
+    if (effect) effect->UnloadImages();
+  }
+  return kEffectLoadSteps;
 }
 
 Spell* SpellTable::GetSpell(u32 id) { return id < kSpellCount ? &spells[id] : nullptr; }

@@ -121,7 +121,29 @@ constexpr u16 kRainStreakCount = 3;
 
 // The spell colour remaps 4340-4347 and 4860-4863 are named one by one in
 // the spell table (content/SpellTable.cpp); monsters share them by name.
-// The effect pictures come with the spells' drawing.
+//
+// The effect pictures, drawn with white as the key through the spell's
+// colour remap (all but the drain, which keeps its own colours). A single
+// record of a distance set is its picture at the party's own row; the
+// effect makes the farther depths from it.
+constexpr u16 kEffectCloudRecord = 7941;        // a puff, drawn five times over the target
+constexpr u16 kEffectFireballRecord = 7942;     // distance set
+constexpr u16 kEffectPoisonCloudRecord = 7943;  // distance set
+constexpr u16 kEffectHitRecord = 7950;          // an arrow flying away: arrows and the plain hit
+// The healing and protection spells' frames, drawn over a portrait.
+constexpr u16 kEffectIconFirstRecord = 7960;
+constexpr u16 kEffectIconCount = 6;
+// Bolts: depth d of the flight shows frame d mod count.
+constexpr u16 kLightningBoltFirstRecord = 7970;
+constexpr u16 kLightningBoltCount = 3;
+constexpr u16 kHarmUndeadFirstRecord = 7980;
+constexpr u16 kHarmUndeadCount = 2;
+constexpr u16 kSparksFirstRecord = 8000;
+constexpr u16 kSparksCount = 3;
+// Fire blast's band of flames, five pieces repeated along the view.
+constexpr u16 kFireBandFirstRecord = 7990;
+constexpr u16 kFireBandCount = 5;
+constexpr u16 kDrainRecord = 8005;  // Vampiric touch, rising from the bottom of the view
 
 // --- Sounds -------------------------------------------------------------
 
@@ -277,4 +299,15 @@ inline constexpr RecordRun kRecordsTheGameReads[] = {
     // Portraits
     {kPortraitFirstRecord, kPortraitCount, "portrait"},
     {kDeadPortraitRecord, 1, "dead member's portrait"},
+    // Spell effects
+    {kEffectCloudRecord, 1, "spell effect: cloud"},
+    {kEffectFireballRecord, 1, "spell effect: fireball"},
+    {kEffectPoisonCloudRecord, 1, "spell effect: poison cloud"},
+    {kEffectHitRecord, 1, "spell effect: plain hit"},
+    {kEffectIconFirstRecord, kEffectIconCount, "spell effect: icon frame"},
+    {kLightningBoltFirstRecord, kLightningBoltCount, "spell effect: lightning bolt"},
+    {kHarmUndeadFirstRecord, kHarmUndeadCount, "spell effect: harm undead"},
+    {kSparksFirstRecord, kSparksCount, "spell effect: sparks"},
+    {kFireBandFirstRecord, kFireBandCount, "spell effect: fire band"},
+    {kDrainRecord, 1, "spell effect: drain"},
 };

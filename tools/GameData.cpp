@@ -13,6 +13,7 @@
 #include "tools/ItemArt.h"
 #include "tools/MapObjectArt.h"
 #include "tools/PaletteBuilder.h"
+#include "tools/SpellEffectArt.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ int HoldsTheRecordsTheGameReads(const DataBuilder& builder) {
 
 // Every kind of record the game data holds is added here, one line per
 // builder stage (palettes, pad, fonts, interface art, map-object art, item
-// art, ...): a new stage adds its call before the closing check and
+// art, spell-effect art, ...): a new stage adds its call before the closing check and
 // nothing else. The first
 // stage that fails ends the build: later stages build on earlier ones (the
 // pictures on the pad), and their follow-on errors would bury the cause.
@@ -86,5 +87,5 @@ int AddGameDataRecords(DataBuilder& builder, const char* dataDir) {
   std::string data = dataDir ? dataDir : "data";
   return AddPaletteRecords(builder) && AddScramblePad(builder, data) && AddFontRecords(builder) &&
          AddInterfaceArt(builder) && AddMapObjectArt(builder) && AddItemArt(builder) &&
-         HoldsTheRecordsTheGameReads(builder);
+         AddSpellEffectArt(builder) && HoldsTheRecordsTheGameReads(builder);
 }
