@@ -28,7 +28,7 @@
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
 #include "support/GoldenFrame.h"
-#include "support/TempDir.h"
+#include "support/BuiltDataFixture.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -52,26 +52,16 @@ enum : u32 {
 
 // The game started on the data the build made, the effects' pictures
 // loaded with the dungeon's shading, and the view filled with one colour.
-class EffectView : public ::testing::Test {
+class EffectView : public BuiltDataFixture {
  protected:
   void SetUp() override {
-    savedFolder = kit::ProgramFolder();
-    savedSettings = kit::SettingsPath();
-    kit::SetProgramFolder(VARNOK_BIN_DIR);
-    kit::SetSettingsPath(dir.File("settings.ini"));
-    kit::SetCurrent(&backend);
-    ASSERT_EQ(game.Init(7), 1);
+    BuiltDataFixture::SetUp();
+    StartGame();
     canvas = game.canvas;
     adventure = game.adventureScreen;
     spells = game.spells;
     spells->LoadEffectImages(&game.registry->remapSets[kDungeonShading]);
     ClearView();
-  }
-  void TearDown() override {
-    game.Shutdown();
-    kit::SetCurrent(nullptr);
-    kit::SetProgramFolder(savedFolder);
-    kit::SetSettingsPath(savedSettings);
   }
 
   static constexpr int kDungeonShading = 0;
@@ -105,10 +95,6 @@ class EffectView : public ::testing::Test {
     return std::vector<u8>(canvas->frameBuffer, canvas->frameBuffer + Canvas::kWidth * AdventureScreen::kViewHeight);
   }
 
-  TempDir dir;
-  kit::NullBackend backend;
-  std::string savedFolder, savedSettings;
-  GameCore game;
   Canvas* canvas = nullptr;
   AdventureScreen* adventure = nullptr;
   SpellTable* spells = nullptr;
