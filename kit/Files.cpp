@@ -1,5 +1,7 @@
 #include "kit/Files.h"
 
+#include <cstdint>
+
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -255,31 +257,8 @@ std::vector<std::string> ListFiles(const char* dir, const char* pattern) {
 }
 
 int ReadWholeFile(const char* path, std::vector<uint8_t>& bytes) {
-  bytes.clear();
-  File* file = OpenRead(path);
-  if (!file) return 0;
-  struct stat info;
-  if (::fstat(file->fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    Close(file);
-    return 0;
-  }
-  // Read to the end rather than trusting the size: the file may grow or
-  // be something without one.
-  uint8_t chunk[65536];
-  int ok = 1;
-  for (;;) {
-    ssize_t got = ::read(file->fd, chunk, sizeof chunk);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ok = 0;
-      break;
-    }
-    if (got == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  Close(file);
-  if (!ok) bytes.clear();
-  return ok;
+  std::string error;
+  return ReadWholeFile(path, SIZE_MAX, bytes, error);
 }
 
 int ReadWholeFile(const char* path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string& error) {

@@ -44,7 +44,10 @@ struct SettingsText {
 SettingsText ReadText(const char* path) {
   SettingsText file;
   std::vector<u8> bytes;
-  if (!kit::ReadWholeFile(path, kMaxSettingsBytes, bytes, file.error)) {
+  // Only a plain file: a pipe would hold the start until someone writes
+  // to it, and a later save would put a file in its place.
+  file.error = kit::ReadFailure(path);
+  if (!file.error.empty() || !kit::ReadWholeFile(path, kMaxSettingsBytes, bytes, file.error)) {
     file.usable = !kit::FileExists(path);  // a missing file is a first start
     return file;
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -6,6 +7,10 @@
 #include "platform/Types.h"
 
 class GameCore;
+
+// The largest source file (a map, world.txt, the scramble pad) the builder
+// reads: far above any real one, and a refusal instead of eating memory.
+constexpr size_t kMaxSourceFileBytes = size_t(16) << 20;
 
 // Collects the records of one database by id and writes them with the
 // game's own PalmDatabaseWriter, in id order so every build gives the same

@@ -30,8 +30,9 @@ int HexDigit(int c) {
 int AddScramblePad(DataBuilder& builder, const std::string& dataDir) {
   std::string path = dataDir + "/scramble.hex";
   std::vector<u8> text;
-  if (!kit::ReadWholeFile(path.c_str(), text)) {
-    fprintf(stderr, "varnok-databuild: %s cannot be read: %s\n", path.c_str(), kit::ReadFailure(path.c_str()).c_str());
+  std::string why;
+  if (!kit::ReadWholeFile(path.c_str(), kMaxSourceFileBytes, text, why)) {
+    fprintf(stderr, "varnok-databuild: %s cannot be read: %s\n", path.c_str(), why.c_str());
     return 0;
   }
   std::vector<u8> pad;

@@ -39,7 +39,11 @@ int BuildGameData(GameCore* game, const char* dataDir, const char* outDir) {
   }
   DataBuilder builder;
   if (!AddGameDataRecords(builder, dataDir)) return 1;
-  kit::MakeDirectories(outDir);
+  std::string why;
+  if (!kit::MakeOutputFolder(outDir, why)) {
+    fprintf(stderr, "varnok-databuild: the output folder %s: %s\n", outDir, why.c_str());
+    return 1;
+  }
   std::string path = std::string(outDir) + "/VarnokData.pdb";
   if (!builder.Write(game, path.c_str(), "VarnokData", "data", "Varn")) return 1;
   // The demo world is written second: its scrambled texts use the pad the

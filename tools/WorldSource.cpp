@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kit/Files.h"
+#include "tools/DataBuilder.h"
 #include "mapobjects/InteractAction.h"
 #include "mapobjects/MapObjectKinds.h"
 
@@ -132,9 +133,9 @@ int ParseAction(const std::string& text, int& action) {
   return 1;
 }
 
-int ReadLines(const std::string& path, std::vector<std::string>& lines) {
+int ReadLines(const std::string& path, std::vector<std::string>& lines, std::string& why) {
   std::vector<u8> bytes;
-  if (!kit::ReadWholeFile(path.c_str(), bytes)) return 0;
+  if (!kit::ReadWholeFile(path.c_str(), kMaxSourceFileBytes, bytes, why)) return 0;
   std::string text(bytes.begin(), bytes.end());
   size_t start = 0;
   while (start <= text.size()) {
@@ -273,7 +274,8 @@ int ParseAreaLine(const std::vector<Word>& words, AreaSource& area, const Source
 int ParseMapFile(const std::string& path, const std::string& shownName, MapSource& map) {
   std::vector<std::string> lines;
   SourceError where{shownName, 0};
-  if (!ReadLines(path, lines)) return ReportSourceError(where, "cannot be read");
+  std::string why;
+  if (!ReadLines(path, lines, why)) return ReportSourceError(where, ("cannot be read: " + why).c_str());
   map.file = shownName;
   std::vector<Word> words;
   std::string error;
@@ -350,7 +352,8 @@ int ParseMapFile(const std::string& path, const std::string& shownName, MapSourc
 int ParseWorldFile(const std::string& dir, WorldSource& world) {
   std::vector<std::string> lines;
   SourceError where{"world/world.txt", 0};
-  if (!ReadLines(dir + "/world.txt", lines)) return ReportSourceError(where, "cannot be read");
+  std::string why;
+  if (!ReadLines(dir + "/world.txt", lines, why)) return ReportSourceError(where, ("cannot be read: " + why).c_str());
   std::vector<Word> words;
   std::string error;
   for (size_t n = 0; n < lines.size(); ++n) {

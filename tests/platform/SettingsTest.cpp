@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "kit/Host.h"
 #include "platform/Settings.h"
 #include "support/TempDir.h"
@@ -154,6 +156,18 @@ TEST_F(SettingsFile, AnOversizedFileIsLeftAlone) {
   EXPECT_EQ(game.settings.gamma, 100u);
   SaveSettings(&game);
   EXPECT_EQ(std::filesystem::file_size(path), 9u + (1u << 20));
+}
+
+// A pipe named as the settings file is refused at once (nobody may ever
+// write to it) and is still a pipe after a save.
+TEST_F(SettingsFile, APipeIsRefusedWithoutWaitingAndLeftAlone) {
+  std::filesystem::create_directories(path.substr(0, path.rfind('/')));
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  TestServices game;
+  LoadSettings(&game);
+  EXPECT_EQ(game.settings.gamma, 100u);
+  SaveSettings(&game);
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
 
 }  // namespace
