@@ -4,6 +4,7 @@
 #include "core/GameCoreDrawing.h"
 #include "core/Map.h"
 #include "mapobjects/MapObjectClassConstants.h"
+#include "mapobjects/ViewSprites.h"
 #include "platform/Image.h"
 
 BackgroundObject::BackgroundObject() { TakeClassConstants(ClassConstantsOf(kClassBackground)); }
@@ -26,7 +27,7 @@ void BackgroundObject::LoadImages(RemapSet* shade, RemapSet* second) {
   u32 total = 0;
   delete image;
   image = nullptr;
-  if (game && id > 0 && id <= 0xFFFF) game->LoadSprite(image, (u16)id, total);
+  if (game && IsRecordId(id)) game->LoadSprite(image, (u16)id, total);
   imageBytes += (i32)total;
   loaded = 1;
 }

@@ -8,12 +8,6 @@
 #include "mapobjects/WallMountedPlacement.h"
 #include "platform/Image.h"
 
-namespace {
-
-bool IsRecordId(i32 id) { return id > 0 && id <= 0xFFFF; }
-
-}  // namespace
-
 void CandleSprites::Load(GameCore* game, i32 imageId, i32 flamePictures, const RemapSet* shade, u32& total) {
   flameCount = flamePictures < 0 ? 0 : (flamePictures > kMaxFlames ? kMaxFlames : flamePictures);
   if (!game) return;

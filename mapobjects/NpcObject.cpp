@@ -17,7 +17,7 @@ void NpcObject::LoadImages(RemapSet* shade, RemapSet* second) {
   shadeSet = shade;
   if (loaded) return;
   u32 total = 0;
-  if (game && imageId > 0 && imageId <= 0xFFFF) {
+  if (game && IsRecordId(imageId)) {
     game->LoadDistanceSprites(sprites, (u16)imageId, shade, 0, nullptr, total);
   }
   imageBytes += (i32)total;

@@ -7,6 +7,7 @@
 #include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectKinds.h"
 #include "mapobjects/MapObjectRegistry.h"
+#include "mapobjects/ViewSprites.h"
 #include "platform/RecordIds.h"
 #include "platform/Canvas.h"
 #include "platform/ColourVariant.h"
@@ -121,7 +122,7 @@ void RoadObject::LoadImages(RemapSet* shade, RemapSet* second) {
   shadeSet = shade;
   if (loaded) return;
   u32 total = 0;
-  if (game) game->LoadSprite(roadImage, (u16)imageId, total);
+  if (game && IsRecordId(imageId)) game->LoadSprite(roadImage, (u16)imageId, total);
   roadImageTop = kViewBottom - (roadImage ? roadImage->height : 0);
   // The masks are the same for both kinds and loaded raw.
   for (int d = 0; d < kTileDepths; ++d) {

@@ -15,7 +15,7 @@ void SignObject::LoadImages(RemapSet* shade, RemapSet* second) {
   shadeSet = shade;
   if (loaded) return;
   u32 total = 0;
-  if (game) game->LoadDistanceSprites(signSprites, (u16)imageId, shade, 1, nullptr, total);
+  if (game && IsRecordId(imageId)) game->LoadDistanceSprites(signSprites, (u16)imageId, shade, 1, nullptr, total);
   imageBytes += (i32)total;
   loaded = 1;
 }

@@ -52,7 +52,7 @@ void TreeGroupObject::LoadImages(RemapSet* shade, RemapSet* second) {
   shadeSet = shade;
   if (loaded) return;
   u32 total = 0;
-  if (game) game->LoadDistanceSprites(treeSprites, (u16)imageId, shade, 0, kCropWidths, total);
+  if (game && IsRecordId(imageId)) game->LoadDistanceSprites(treeSprites, (u16)imageId, shade, 0, kCropWidths, total);
   imageBytes += (i32)total;
   loaded = 1;
 }

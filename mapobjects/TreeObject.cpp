@@ -17,7 +17,7 @@ void TreeObject::LoadImages(RemapSet* shade, RemapSet* second) {
   shadeSet = shade;
   if (loaded) return;
   u32 total = 0;
-  if (game) game->LoadDistanceSprites(treeSprites, (u16)imageId, shade, 0, nullptr, total);
+  if (game && IsRecordId(imageId)) game->LoadDistanceSprites(treeSprites, (u16)imageId, shade, 0, nullptr, total);
   imageBytes += (i32)total;
   loaded = 1;
 }

@@ -6,6 +6,10 @@
 // Small helpers shared by the map objects that draw themselves in the
 // first-person view.
 
+// Whether a kind's picture id names a game-data record: 0 is no picture,
+// and ids are 16 bits, so a larger one must not wrap onto another record.
+inline bool IsRecordId(i32 id) { return id > 0 && id <= 0xFFFF; }
+
 // The copy of a distance set for view depth 1..5; null for any other depth
 // or a missing copy. A set holds depth 1 in its first slot.
 inline Image* SpriteForDepth(const DistanceSprites& set, i32 depth) { return set.At(depth - 1); }

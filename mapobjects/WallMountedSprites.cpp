@@ -1,13 +1,7 @@
 #include "mapobjects/WallMountedSprites.h"
 
 #include "core/GameCoreDrawing.h"
-
-namespace {
-
-// Record ids are 16 bits; anything else names no picture.
-bool IsRecordId(i32 id) { return id > 0 && id <= 0xFFFF; }
-
-}  // namespace
+#include "mapobjects/ViewSprites.h"
 
 void WallMountedSprites::LoadFront(GameCore* game, i32 imageId, const RemapSet* remaps, u32 shift, u32& total) {
   if (game && IsRecordId(imageId)) game->LoadDistanceSprites(front, (u16)imageId, remaps, shift, nullptr, total);

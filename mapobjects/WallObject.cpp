@@ -37,7 +37,8 @@ void WallObject::LoadImages(RemapSet* shade, RemapSet* second) {
   if (loaded) return;
   if (!second) second = shade;
   u32 total = 0;
-  if (game) {
+  // A wall takes six records from its id on.
+  if (game && IsRecordId(imageId) && IsRecordId(imageId + 5)) {
     const u16 id = (u16)imageId;
     game->LoadDistanceSprites(frontSprites, id, shade, 1, nullptr, total);
     game->LoadDistanceSprites3(farSideSprites, (u16)(id + 5), shade, total);
@@ -45,7 +46,7 @@ void WallObject::LoadImages(RemapSet* shade, RemapSet* second) {
     game->LoadSprite(nearImageB, (u16)(id + 2), total);
     game->LoadDistanceSprites(sideSpritesA, (u16)(id + 3), second, 1, nullptr, total);
     game->LoadDistanceSprites(sideSpritesB, (u16)(id + 4), second, 1, nullptr, total);
-    if (decorationImageId) {
+    if (IsRecordId(decorationImageId) && IsRecordId(decorationImageId + 1)) {
       game->LoadDistanceSprites(switchOffSprites, (u16)decorationImageId, shade, 1, nullptr, total);
       game->LoadDistanceSprites(switchOnSprites, (u16)(decorationImageId + 1), shade, 1, nullptr, total);
     }
