@@ -1,3 +1,71 @@
 #include "adventure/ConversationScreen.h"
 
+#include "mapobjects/MapArea.h"
+
+namespace {
+
+// The coin sign of the game's font, written "\g" in scripts.
+const char kCoinSign = 9;
+
+}  // namespace
+
 void ConversationScreen::Init(GameCore* owner) { game = owner; }
+
+void ConversationScreen::Leave(u32 nextId) {
+  Screen::Leave(nextId);
+  partner = nullptr;
+  subject = nullptr;
+  talkImage = nullptr;
+  pageText.Clear();
+  for (String& answer : answers) answer.Clear();
+  answerCount = 0;
+  chosenAnswer.Clear();
+  continues = 0;
+  started = 0;
+  openRequest = 0;
+}
+
+void ConversationScreen::StartConversation(MapArea* partnerArea, const char* partnerName, Image* image,
+                                           u8 colourVariant, u32 openingAction) {
+  partner = partnerArea;
+  subject = nullptr;
+  partnerTitle.Assign(partnerName ? partnerName : "");
+  // The picture comes from the partner's kind when the page is drawn.
+  (void)image;
+  talkImage = nullptr;
+  colour = colourVariant;
+  action = openingAction;
+  pageText.Clear();
+  for (String& answer : answers) answer.Clear();
+  answerCount = 0;
+  chosenAnswer.Clear();
+  continues = 0;
+  started = 1;
+}
+
+void ConversationScreen::AppendText(const char* text) {
+  if (!text) return;
+  for (const char* c = text; *c; ++c) {
+    if (c[0] == '\\' && c[1] == 'g') {
+      pageText.AppendChar(kCoinSign);
+      ++c;
+    } else {
+      pageText.AppendChar(*c);
+    }
+  }
+}
+
+void ConversationScreen::AddAnswer(const char* text) {
+  if (answerCount >= kMaxAnswers) return;
+  answers[answerCount++].Assign(text ? text : "");
+}
+
+void ConversationScreen::ContinueConversation(i32 n) {
+  if (partner) partner->value = (i16)n;
+  continues = 1;
+}
+
+void ConversationScreen::EndConversation(i32 n) {
+  if (partner) partner->value = (i16)n;
+  continues = 0;
+}

@@ -33,6 +33,7 @@ class Screen;
 class ScriptContext;
 class ScriptEngine;
 class SpellTable;
+class StringList;
 class TitleScreen;
 class World;
 
@@ -145,6 +146,23 @@ class GameCore : public PlatformServices {
   Image* softKeyLeft = nullptr;
   Image* softKeyRight = nullptr;
   Image* softKeyCentre = nullptr;
+  // The world list (WorldList.cpp): the main world "Varnok" and up to 31
+  // add-on maps databases in the program folder.
+  static constexpr int kMaxAddOnWorlds = 31;
+  World* NewWorld();
+  World* FindWorldById(const char* text) const;
+  void RemoveWorld(World* world);
+  void FreeWorlds();
+  // 0 when the main world can't be read; add-ons that fail a test are
+  // left out without a word.
+  i32 LoadWorlds();
+  void ListTooNewMapDatabases(StringList& names);
+  void RespawnAllWorlds();
+  // The party's experience. Until the party exists this is the one route
+  // a dying monster's experience takes; it answers as a party of nobody
+  // would and keeps the sum handed in, for the tests.
+  void AddPartyXp(i32 xp);
+  i64 xpHandedToParty = 0;
   // Shared drawing (GameCoreDrawing.cpp)
   void DrawFramedBox(i32 x, i32 y, i32 w, i32 h, u32 withBottom);
   void DrawFrameEdges(i32 x, i32 y, i32 w, i32 h, u32 withBottom);

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "adventure/AdventureScreen.h"
+#include "content/ItemList.h"
+#include "content/MonsterInstance.h"
 #include "core/GameCore.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapLink.h"
@@ -77,6 +79,14 @@ Map::Map()
       blankCell(),
       steps(),
       objectStates(10),
+      monsters(10),
+      monsterExtra(1),
+      monsterSnapshot(nullptr),
+      monsterSnapshotSize(0),
+      piles(10),
+      nextPileId(1),
+      pileSnapshot(nullptr),
+      pileSnapshotSize(0),
       headerSized_(0),
       headerWidth_(0),
       headerHeight_(0),

@@ -5,10 +5,12 @@
 #include "platform/Types.h"
 
 class GameCore;
+class ItemList;
 class MapArea;
 class MapLink;
 class MapObject;
 class MapObjectRegistry;
+class MonsterInstance;
 class RecordStream;
 class World;
 
@@ -105,6 +107,76 @@ class Map {
   void MarkExplored(i32 x, i32 y);
   u32 ExploredSize() const { return (u32)exploredRowBytes * (u32)(height > 0 ? height : 0); }
 
+  // --- Monsters (MapMonsters.cpp) ---
+  // A monster stands in a cell when its id is in the cell's first or
+  // second monster byte and its x, y are that cell.
+  MonsterInstance* FindMonster(i32 id);
+  MonsterInstance* FindMonsterByArea(i32 areaId);
+  // Into the cell's first free monster byte, or a free neighbour; never the
+  // party's cell. 0 when nowhere is free (the monster stays in no cell).
+  i32 PlaceMonster(MonsterInstance* monster, i32 x, i32 y);
+  void RemoveMonsterFromCell(MonsterInstance* monster);
+  MapCell* GetFreeCell(i32 x, i32 y);
+  void PushMonstersBack();
+  i32 FindMonsterSpot(MapArea* area, i32& x, i32& y);
+  i32 MoveMonsterToArea(MapArea* area, const char* targetName);
+  // Deletes the monster's loot pile, takes it out of the list and frees it.
+  void RemoveMonster(MonsterInstance* monster);
+  void DropMonsterLoot(MonsterInstance* monster, MapCell* cell);
+  void UpdateMonsterConditions();
+  void ClearMonsters();
+  // Sets the monster's maximum from its kind; hit points that were full by
+  // the kind's built percentage become the new maximum.
+  void FitMonsterHp(MonsterInstance* monster, u32 fromSave);
+
+  // --- Item piles (MapPiles.cpp) ---
+  ItemList* FindPile(i32 id);
+  // The next free pile id 1..255; 0 once all 255 are taken, and every
+  // caller then leaves the items where they were.
+  i32 NewPileId();
+  i32 AddPile(ItemList* pile);
+  void AttachPile(ItemList* pile);
+  ItemList* DetachPileById(i32 id);
+  ItemList* DetachPile(ItemList* pile);
+  void DeletePile(ItemList* pile);
+  void DeletePileById(i32 id);
+  i32 PutPileInCell(ItemList* pile, i32 x, i32 y);
+  void ClearPiles();
+  // Piles back into their cells, then every monster placed at its x, y.
+  void PlaceAll();
+
+  // --- Distances (MapDistances.cpp), whole cells from the party ---
+  i32 IsNextToParty(i32 x, i32 y) const;
+  i32 StepsAlongFacing(i32 x, i32 y) const;
+  i32 ClearStepsTo(i32 x, i32 y);
+  i32 StepsToMonsterAhead();
+  i32 StepsToCell(i32 x, i32 y, i32 side) const;
+
+  // --- Treasure (MapTreasure.cpp) ---
+  void FillTreasure(MapArea* area);
+  void FillAllTreasures();
+
+  // --- Record forms and snapshots (MapContentRecords.cpp) ---
+  // The map database's monsters and piles records.
+  i32 SerializeMonsters(RecordStream& stream, i32 format);
+  i32 SerializePiles(RecordStream& stream, i32 format);
+  // The save forms, also the snapshots' bytes.
+  void WriteMonsters(RecordStream& stream, i32 format);
+  i32 ReadMonsters(RecordStream& stream, i32 format);
+  void WritePiles(RecordStream& stream, i32 format);
+  i32 ReadPiles(RecordStream& stream, i32 format);
+  void SnapshotMonsters();
+  void RestoreMonsters();
+  void SetMonsterSnapshot(const u8* bytes, u32 size);
+  void FreeMonsterSnapshot();
+  void SnapshotPiles();
+  void RestorePiles();
+  void SetPileSnapshot(const u8* bytes, u32 size);
+  void FreePileSnapshot();
+  void WriteExplored(RecordStream& stream);
+  void ReadExplored(RecordStream& stream);
+
+
   GameCore* game;
   MapObjectRegistry* registry;
   String title;
@@ -135,6 +207,15 @@ class Map {
   MapCell blankCell;
   i32 steps[4][4];
   PointerStack<MapObjectState> objectStates;
+  // What lives in the map besides its cells (its contents' files).
+  PointerStack<MonsterInstance> monsters;
+  i32 monsterExtra;
+  u8* monsterSnapshot;
+  u32 monsterSnapshotSize;
+  PointerStack<ItemList> piles;
+  i32 nextPileId;
+  u8* pileSnapshot;
+  u32 pileSnapshotSize;
 
  private:
   // The grid is refused: no cells, no size, no explored bitmap.

@@ -1,14 +1,90 @@
 #pragma once
+#include "platform/PointerStack.h"
+#include "platform/String.h"
+#include "platform/Types.h"
 
-// One maps database: the main world or an add-on that lies beside it, with
-// its maps and the current one. GameCore's world list owns the worlds. What a
-// world holds and how it loads come with the world list; the class is whole
-// already so that the list deletes a world through its full type and its
-// destructor runs once it has one.
+class GameCore;
+class ItemCatalogue;
+class Map;
+class MapArea;
+class MapObjectRegistry;
+class MonsterKindTable;
+class MonsterVariant;
+class PalmDatabase;
+class RecordStream;
+class SpellTable;
+
+// The monster names a world brings for one kind: ten variants.
+struct MonsterVariantTable {
+  static constexpr int kEntries = 10;
+  MonsterVariantTable();
+  ~MonsterVariantTable();
+  MonsterVariantTable(const MonsterVariantTable&) = delete;
+  MonsterVariantTable& operator=(const MonsterVariantTable&) = delete;
+
+  GameCore* game;
+  u32 kindId;
+  MonsterVariant* entries;  // kEntries, owned
+  i32 count;
+};
+
+// One maps database: the main world "Varnok" or an add-on that lies beside
+// it in the program folder, with its maps, the monster names it brings and
+// the weather of its current map. GameCore's world list owns the worlds
+// (the list's operations are GameCore's, in WorldList.cpp).
 class World {
  public:
-  World() = default;
-  ~World() = default;
+  static constexpr int kVariantTables = 26;  // by kind id; 0 unused
+  // A map left longer than this many game minutes (five days) is reset.
+  static constexpr u32 kRespawnMinutes = 7200;
+
+  World();
+  ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
+
+  void Init(GameCore* owner);
+
+  // Takes the database (owned from now on) and reads the world header, the
+  // maps' headers and the monster data. 0 when the header is missing or
+  // damaged, or the world has no maps.
+  i32 LoadHeader(PalmDatabase* db);
+  void LoadAreas();
+  Map* FindMap(const char* mapName);
+  MapArea* FindArea(const char* areaName, Map*& outMap);
+  // Makes the map current; answers the progress steps LoadMapImages will
+  // take (0 when it already is current).
+  i32 SetCurrentMap(Map* map);
+  void UnloadCurrentMap();
+  void LoadMap(Map* map);
+  void LoadMapImages();
+  void ResetMap(Map* map);
+  void RespawnMaps();
+  void UpdateAmbient();
+  const char* GetMonsterVariantName(u32 kind, i32 n) const;
+  void ReadMonsterVariants(RecordStream& stream);
+  // Whether the world asks for a newer program than this one (1.5).
+  i32 NeedsNewerProgram() const;
+
+  GameCore* game;
+  MapObjectRegistry* registry;
+  MonsterKindTable* monsterKinds;
+  SpellTable* spells;
+  ItemCatalogue* items;
+  PalmDatabase* database;  // owned
+  u8 format;
+  String title;
+  String id;
+  i32 travelGroup;
+  i32 requiredMajor, requiredMinor;
+  i32 weatherLevel;
+  i32 weatherTarget;
+  i32 weatherStep;
+  i32 weatherSteps;
+  i32 weatherDelay;
+  PointerStack<Map> maps;
+  Map* currentMap;
+  u32 saveBase;
+  u32 customNames;
+  MonsterVariantTable* variantTables;  // kVariantTables, owned
 };

@@ -1,0 +1,53 @@
+#include "core/World.h"
+
+#include "content/MonsterVariant.h"
+#include "core/GameCore.h"
+#include "core/Map.h"
+#include "platform/PalmDatabase.h"
+
+MonsterVariantTable::MonsterVariantTable()
+    : game(nullptr), kindId(0), entries(new MonsterVariant[kEntries]), count(0) {}
+
+MonsterVariantTable::~MonsterVariantTable() { delete[] entries; }
+
+World::World()
+    : game(nullptr),
+      registry(nullptr),
+      monsterKinds(nullptr),
+      spells(nullptr),
+      items(nullptr),
+      database(nullptr),
+      format(0),
+      travelGroup(0),
+      requiredMajor(1),
+      requiredMinor(5),
+      weatherLevel(0),
+      weatherTarget(100),
+      weatherStep(0),
+      weatherSteps(0),
+      weatherDelay(0),
+      maps(10),
+      currentMap(nullptr),
+      saveBase(0),
+      customNames(0),
+      variantTables(new MonsterVariantTable[kVariantTables]) {}
+
+World::~World() {
+  currentMap = nullptr;
+  maps.DeleteAll();
+  delete[] variantTables;
+  if (database) database->Close();
+  delete database;
+}
+
+void World::Init(GameCore* owner) {
+  game = owner;
+  registry = owner ? owner->registry : nullptr;
+  monsterKinds = owner ? owner->monsterKinds : nullptr;
+  spells = owner ? owner->spells : nullptr;
+  items = owner ? owner->items : nullptr;
+  for (int k = 0; k < kVariantTables; ++k) {
+    variantTables[k].game = owner;
+    variantTables[k].kindId = (u32)k;
+  }
+}
