@@ -114,8 +114,47 @@ constexpr u16 kRainStreakCount = 3;
 
 // --- Monsters -----------------------------------------------------------
 
-// None read yet: the monster pictures and colour remaps come with the
-// monster catalogue.
+// The pictures of the 25 kinds, kMonsterImageCount records from the
+// first: each kind's normal picture at its image base, its second frame
+// next unless the kind mirrors its first, then its attack picture.
+constexpr u16 kMonsterImageFirstRecord = 8010;
+constexpr u16 kMonsterImageCount = 58;  // 8010..8067
+// Each kind's image base by kind id 1..25 (0 unused); the next kind's base
+// ends the run, so a kind of three records has its own second frame.
+inline constexpr u16 kMonsterImageBase[27] = {
+    0,    8010, 8012, 8014, 8017, 8020, 8022, 8024, 8026, 8029, 8032, 8035, 8037, 8039,
+    8041, 8043, 8045, 8048, 8050, 8053, 8055, 8058, 8060, 8062, 8064, 8066, 8068};
+
+// The 89 monster colours: the remap record and the hue's name of each
+// colour index. Entry 0 has no remap; record 4690 is used by no colour.
+struct MonsterColourRecord {
+  u16 id;
+  const char* name;
+};
+constexpr int kMonsterColourCount = 89;
+inline constexpr MonsterColourRecord kMonsterColours[kMonsterColourCount] = {
+    {0, "(none)"},
+    {5400, "gray"}, {5401, "blue"}, {5455, "brown"}, {5456, "gold"}, {5402, "dark"}, {5403, "red"},
+    {5457, "green"}, {5404, "blue"}, {5405, "red"}, {5406, "yellow"}, {5407, "red"}, {5408, "green"},
+    {5409, "red"}, {5410, "gold"}, {5411, "gray"}, {5458, "green"}, {5459, "red"}, {5412, "magenta"},
+    {5413, "yellow"}, {5414, "blue"}, {5415, "brown"}, {5416, "gold"}, {5417, "red"}, {5418, "dark"},
+    {5419, "gold"}, {5420, "gold"}, {5421, "yellow"}, {5422, "blue"}, {5423, "brown"}, {5424, "gray"},
+    {5425, "green"}, {5426, "brown"}, {5427, "dark"}, {5428, "gray"}, {5429, "yellow"}, {5430, "blue"},
+    {5431, "red"}, {5432, "purple"}, {5433, "green"}, {5447, "red"}, {5434, "green"}, {5435, "red"},
+    {5436, "gray"}, {5437, "red"}, {5438, "green"}, {5439, "red"}, {5440, "brown"}, {5441, "gray"},
+    {5442, "purple"}, {5443, "purple"}, {5444, "red"}, {5445, "gray"}, {5446, "purple"}, {5448, "blue"},
+    {5449, "blue"}, {5450, "brown"}, {5451, "gold"}, {5452, "brown"}, {5453, "gray"}, {5454, "green"},
+    {5460, "brown"}, {5461, "gray"}, {5462, "purple"}, {5463, "red"}, {5464, "yellow"}, {5465, "blue"},
+    {4680, "blue"}, {4681, "darkbrown"}, {4682, "gold"}, {4683, "gray"}, {4684, "green"}, {4685, "red"},
+    {4686, "brown"}, {4687, "gray"}, {4688, "green"}, {4689, "red"}, {4691, "blue"}, {4692, "dark"},
+    {4693, "gold"}, {4694, "gray"}, {4695, "green"}, {4696, "red"}, {4697, "blue"}, {4698, "darkbrown"},
+    {4699, "gold"}, {4700, "gray"}, {4701, "green"}, {4871, "dark!"},
+};
+// The runs the monster colours' remap records fill.
+constexpr u16 kMonsterRemapRunA = 5400, kMonsterRemapRunACount = 66;  // 5400..5465
+constexpr u16 kMonsterRemapRunB = 4680, kMonsterRemapRunBCount = 10;  // 4680..4689
+constexpr u16 kMonsterRemapRunC = 4691, kMonsterRemapRunCCount = 11;  // 4691..4701
+constexpr u16 kMonsterRemapDarkest = 4871;
 
 // --- Spell effects ------------------------------------------------------
 
