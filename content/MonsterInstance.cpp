@@ -128,10 +128,8 @@ void MonsterInstance::TickStatus() {
   }
   if (paralysisRounds) --paralysisRounds;
   // The curse ends one round after its rounds ran out.
-  if (curseRounds)
-    --curseRounds;
-  else
-    curseAmount = 0;
+  if (curseRounds) --curseRounds;
+  else curseAmount = 0;
 }
 
 i32 MonsterInstance::GetHealthState(i32& outPercent) const {

@@ -51,3 +51,10 @@ void World::Init(GameCore* owner) {
     variantTables[k].kindId = (u32)k;
   }
 }
+
+const char* World::GetMonsterVariantName(u32 kind, i32 n) const {
+  if (kind < 1 || kind >= (u32)kVariantTables) return "?";
+  const MonsterVariantTable& table = variantTables[kind];
+  const MonsterVariant& entry = table.entries[n >= 0 && n < table.count ? n : 0];
+  return entry.name ? entry.name : "";
+}
