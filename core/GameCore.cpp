@@ -3,6 +3,7 @@
 #include "adventure/AdventureScreen.h"
 #include "adventure/ConversationScreen.h"
 #include "content/ItemCatalogue.h"
+#include "content/MonsterKindTable.h"
 #include "content/SpellTable.h"
 #include "core/Screen.h"
 #include "core/ScriptContext.h"
@@ -176,6 +177,8 @@ void GameCore::CreateCatalogues() {
   // The registry's kinds copy the registry pointer while they are built.
   registry = new MapObjectRegistry;
   registry->Build(this);
+  monsterKinds = new MonsterKindTable;
+  monsterKinds->Build(this);
   // Scrolls and spellbooks read the spell table while the catalogue builds.
   spells = new SpellTable;
   spells->Build(this);
@@ -223,6 +226,7 @@ void GameCore::Shutdown() {
   DeleteAndClear(controlRemapScreen);
 
   DeleteAndClear(registry);
+  DeleteAndClear(monsterKinds);
   DeleteAndClear(spells);
   DeleteAndClear(items);
 
@@ -288,6 +292,12 @@ int GameCore::IsGameInProgress() const {
 void GameCore::SaveAutomatic() {
   if (!IsGameInProgress()) return;
   // Saved games come with the save format.
+}
+
+void GameCore::AddPartyXp(i32 xp) {
+  // A party of nobody shares nothing out; the sum is kept for the tests
+  // until the party takes it.
+  if (xp > 0) xpHandedToParty += xp;
 }
 
 i32 GameCore::PrepareScript(MapArea* area, u32 action, MapCell* cell, u32 mode) {
