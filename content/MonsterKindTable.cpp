@@ -133,3 +133,8 @@ void MonsterKindTable::Transfer(RecordStream& stream, i32 version) {
     }
   }
 }
+
+// Placeholder bodies: the kinds' pictures are being built.
+i32 MonsterKindTable::UnloadUnneeded(const RemapSet* remapSet) { return 0; }
+void MonsterKindTable::LoadNeeded(const RemapSet* remapSet) {}
+void MonsterKindTable::UnloadAll() {}
