@@ -1,7 +1,7 @@
 // varnok-databuild: writes the game's own data from the sources in data/,
 // and lists what any database holds.
 //
-//   varnok-databuild --data DIR --out DIR   writes DIR/VarnokData.pdb and DIR/Varnok.pdb
+//   varnok-databuild --data DIR --out DIR   writes DIR/VarnokData.pdb, DIR/Varnok.pdb and the add-on world
 //   varnok-databuild --list FILE.pdb        prints its records
 
 #include <cstdio>
@@ -21,7 +21,7 @@ namespace {
 const char kUsage[] =
     "usage: varnok-databuild --data DIR --out DIR\n"
     "       varnok-databuild --list FILE.pdb\n"
-    "  --data DIR --out DIR  build OUT/VarnokData.pdb and OUT/Varnok.pdb from the sources in DIR\n"
+    "  --data DIR --out DIR  build OUT/VarnokData.pdb, OUT/Varnok.pdb and OUT/Frostmere.pdb from the sources in DIR\n"
     "  --list FILE.pdb       print what a database holds, record by record\n"
     "  --help, -h            print this and exit\n";
 

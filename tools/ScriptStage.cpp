@@ -1,10 +1,13 @@
 #include "tools/ScriptStage.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "core/Map.h"
 #include "core/ScriptContext.h"
 #include "core/ScriptEngine.h"
+#include "content/MonsterKind.h"
+#include "mapobjects/MapObject.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapLink.h"
 #include "mapobjects/MapObjectRegistry.h"
@@ -25,6 +28,23 @@ MapObjectRegistry& Kinds() {
   return *registry;
 }
 
+// The compiler asks the running area's kind which methods a script may
+// call. A monster's area answers through its monster kind, and every
+// monster kind answers the same methods; the builder has no monster kinds
+// to ask, so the area is shown to the compiler as a map object of a kind
+// of its own that answers those methods besides its own. The tokens are
+// the same either way: a method token holds only its name.
+struct MonsterStandIn {
+  explicit MonsterStandIn(MapArea* area) {
+    registry.Build(nullptr);
+    standIn.Assign(*area);
+    standIn.flags = (u8)((area->flags & MapArea::kVisible) | MapArea::kMapObjectArea);
+    if (MapObject* kind = registry.GetKind(standIn.kind)) kind->methodMask |= MonsterKind::kMethodMask;
+  }
+  MapObjectRegistry registry;
+  MapArea standIn;
+};
+
 int KeepsSource(const char* text) {
   const i32 n = StrLen(kKeepSourceLine);
   return text && StrNCmp(text, kKeepSourceLine, n) == 0 && (text[n] == 0 || text[n] == '\r' || text[n] == '\n');
@@ -38,7 +58,14 @@ int CompileLinkScript(GameCore* game, Map* const* maps, i32 mapCount, Map& map, 
   host.registry = &Kinds();
   host.SetWorldMaps(maps, mapCount);
   MapArea* area = map.FindArea(link.area);
-  host.Prepare(area, link.action, nullptr, ScriptContext::kOutputDropped);
+  std::unique_ptr<MonsterStandIn> monster;
+  MapArea* running = area;
+  if (area && (area->flags & MapArea::kMonsterArea)) {
+    monster = std::make_unique<MonsterStandIn>(area);
+    host.registry = &monster->registry;
+    running = &monster->standIn;
+  }
+  host.Prepare(running, link.action, nullptr, ScriptContext::kOutputDropped);
   ScriptEngine engine;
   engine.Init(game);
   link.FreeTokens();

@@ -20,6 +20,8 @@
 #include "platform/RecordStream.h"
 #include "platform/TextHelpers.h"
 #include "tools/DataBuilder.h"
+#include "tools/MapContents.h"
+#include "tools/MonsterData.h"
 #include "tools/ScriptStage.h"
 #include "tools/WorldSource.h"
 
@@ -108,6 +110,17 @@ int AssembleMap(const MapSource& source, Map& map) {
     const AreaSource& from = source.areas[i];
     MapArea& area = map.areas[i];
     int kind = from.kind >= 0 ? from.kind : areaKinds[i + 1];
+    u8 flags = (u8)((from.hidden ? 0 : MapArea::kVisible) | MapArea::kMapObjectArea);
+    if (const MonsterSource* monster = MonsterOfArea(source, from.name)) {
+      // The monster stands for its area: it takes the monster's kind and
+      // lies in no cell, or the cell's object would answer for it.
+      if (from.kind >= 0 || areaKinds[i + 1] >= 0)
+        return ReportSourceError(SourceError{source.file, from.line},
+                                 "area " + from.name + " carries monster " + std::to_string(monster->id) +
+                                     ": it is placed nowhere and takes the monster's kind");
+      kind = monster->kind;
+      flags = (u8)((from.hidden ? 0 : MapArea::kVisible) | MapArea::kMonsterArea);
+    }
     if (kind < 0)
       return ReportSourceError(SourceError{source.file, from.line},
                   "area " + from.name + " is placed nowhere and names no kind");
@@ -118,7 +131,7 @@ int AssembleMap(const MapSource& source, Map& map) {
     area.state = (u8)from.state;
     area.value = (i16)from.value;
     area.extra = (u8)from.extra;
-    area.flags = (u8)((from.hidden ? 0 : MapArea::kVisible) | MapArea::kMapObjectArea);
+    area.flags = flags;
   }
 
   map.linkCount = (i32)source.links.size();
@@ -181,15 +194,31 @@ std::vector<u8> LinksRecord(GameCore* game, Map& map, i32 format) {
   return Bytes(stream);
 }
 
-// A map starts without monsters and item piles: a count of 0 and the
-// record's second value (the monsters' extra, the next pile id) at 1.
-std::vector<u8> EmptyListRecord(GameCore* game) {
-  RecordStream stream;
-  stream.OpenForWrite(game, nullptr, 0);
-  i32 count = 0, second = 1;
-  stream.I32(count);
-  stream.I32(second);
-  return Bytes(stream);
+// The game reads the record as the kinds' own data in the main world and
+// as the world's name tables in every other.
+std::vector<u8> MonsterDataRecord(GameCore* game, const WorldSource& world) {
+  if (world.id == kMainWorldId) return MainMonsterDataRecord(game, world.format);
+  return AddonMonsterDataRecord(game, world.format, world.monsterNames);
+}
+
+// What the game asks of a world before it loads it: the main world has
+// the main id and its monster data restated; an add-on has an id of its
+// own and an area where a party starts.
+int IsAcceptedWorld(const WorldSource& world, int main) {
+  const SourceError where{world.file, world.idLine};
+  if (main != (world.id == kMainWorldId))
+    return ReportSourceError(where, std::string(main ? "the main world's id is " : "an add-on's id is not ") + kMainWorldId);
+  if (main) {
+    if (!world.monsterNames.empty())
+      return ReportSourceError(SourceError{world.file, world.monsterNames[0].line},
+                               "the main world takes the monster names as the game builds them");
+    return 1;
+  }
+  for (const MapSource& map : world.maps)
+    for (const AreaSource& area : map.areas)
+      if (area.name == kStartAreaName) return 1;
+  return ReportSourceError(where, std::string("an add-on world needs an area named ") + kStartAreaName +
+                                      " where a party starts");
 }
 
 std::vector<u8> WorldHeaderRecord(GameCore* game, const WorldSource& world) {
@@ -230,22 +259,21 @@ int TakeScramblePad(GameCore* game, const std::string& dir) {
   return game->scrambleTable && game->scrambleTable->size >= RecordStream::kPadSize;
 }
 
-int BuildWorld(GameCore* game, const char* dataDir, const char* outDir) {
+int BuildWorldDatabase(GameCore* game, const std::string& sourceDir, const std::string& outPath,
+                       const char* databaseName, int main) {
   WorldSource world;
-  std::string dir = std::string(dataDir) + "/world";
-  if (!ParseWorldFile(dir, world)) return 0;
-  if (!TakeScramblePad(game, outDir)) {
-    fprintf(stderr, "varnok-databuild: the world needs the scramble pad of %s/VarnokData.pdb\n", outDir);
-    return 0;
-  }
+  if (!ParseWorldFile(sourceDir, world)) return 0;
+  if (!IsAcceptedWorld(world, main)) return 0;
   DataBuilder records;
-  int ok = records.Add(kWorldHeaderRecord, WorldHeaderRecord(game, world), "world header");
+  int ok = records.Add(kWorldHeaderRecord, WorldHeaderRecord(game, world), "world header") &&
+           records.Add(kMonsterDataRecord, MonsterDataRecord(game, world), "monster data");
   // Scripts name areas of any map of the world: all maps stand before
   // their links are compiled.
   std::vector<Map> maps(world.maps.size());
+  std::vector<MapContents> contents(world.maps.size());
   std::vector<Map*> mapList;
   for (size_t i = 0; i < world.maps.size(); ++i) {
-    if (!AssembleMap(world.maps[i], maps[i])) return 0;
+    if (!AssembleMap(world.maps[i], maps[i]) || !contents[i].Assemble(world.maps[i], maps[i])) return 0;
     mapList.push_back(&maps[i]);
   }
   if (!CompileLinkScripts(game, mapList.data(), (i32)mapList.size(), world.format)) return 0;
@@ -256,10 +284,19 @@ int BuildWorld(GameCore* game, const char* dataDir, const char* outDir) {
          records.Add(base + 1, GridRecord(game, map, world.format), "map grid") &&
          records.Add(base + 2, AreasRecord(game, map, world.format), "map areas") &&
          records.Add(base + 3, LinksRecord(game, map, world.format), "map links") &&
-         records.Add(base + 4, EmptyListRecord(game), "map monsters") &&
-         records.Add(base + 5, EmptyListRecord(game), "map piles");
+         records.Add(base + 4, contents[i].MonsterRecord(game, world.format), "map monsters") &&
+         records.Add(base + 5, contents[i].PileRecord(game, world.format), "map piles");
+  }
+  return ok && records.Write(game, outPath.c_str(), databaseName, "maps", "Varn");
+}
+
+int BuildWorld(GameCore* game, const char* dataDir, const char* outDir) {
+  if (!TakeScramblePad(game, outDir)) {
+    fprintf(stderr, "varnok-databuild: the world needs the scramble pad of %s/VarnokData.pdb\n", outDir);
+    return 0;
   }
   kit::MakeDirectories(outDir);
-  std::string path = std::string(outDir) + "/Varnok.pdb";
-  return ok && records.Write(game, path.c_str(), "Varnok", "maps", "Varn");
+  const std::string out = outDir;
+  return BuildWorldDatabase(game, std::string(dataDir) + "/world", out + "/Varnok.pdb", kMainWorldId, 1) &&
+         BuildWorldDatabase(game, std::string(dataDir) + "/addon", out + "/" + kAddonDatabase + ".pdb", kAddonDatabase, 0);
 }

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "core/GameCore.h"
+#include "content/Item.h"
+#include "content/ItemCatalogue.h"
+#include "content/ItemKind.h"
+#include "content/ItemList.h"
+#include "content/MonsterInstance.h"
 #include "core/Map.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapLink.h"
@@ -12,6 +17,8 @@
 #include "platform/Blob.h"
 #include "platform/PalmDatabase.h"
 #include "platform/RecordStream.h"
+#include "platform/TextHelpers.h"
+#include "tools/MonsterData.h"
 #include "tools/WorldBuilder.h"
 
 namespace {
@@ -128,8 +135,12 @@ void PrintAreas(Map& map, FILE* out) {
       where = text;
       if (side >= 0) where += " " + std::to_string(side);
     }
+    if (area.pile) where += ", pile " + std::to_string(area.pile);
+    // A monster's area has the monster kind, not a map object's.
+    const MonsterKindData* monster = MonsterKindDataFor(area.kind);
+    const char* kindName = (area.flags & MapArea::kMonsterArea) ? (monster ? monster->name : "?") : KindName(area.kind);
     fprintf(out, "    %3u \"%s\" kind %u \"%s\", state %u, value %d, flags 0x%02x, %s%s%s%s\n", area.id,
-            area.name ? area.name : "", area.kind, KindName(area.kind), area.state, area.value, area.flags,
+            area.name ? area.name : "", area.kind, kindName, area.state, area.value, area.flags,
             where.c_str(), area.text ? ", text \"" : "", area.text ? area.text : "", area.text ? "\"" : "");
   }
 }
@@ -144,6 +155,66 @@ void PrintLinks(Map& map, FILE* out) {
     fprintf(out, "    area %u \"%s\", action %u: %s%s\n", link.area, area && area->name ? area->name : "?",
             link.action, link.text ? script.c_str() : "", link.tokens.IsEmpty() ? "" : "(stored tokens)");
   }
+}
+
+// A record of the map read through its own stream; none reads as empty.
+struct MapRecord {
+  MapRecord(GameCore* game, PalmDatabase& database, u32 id) : record(database.GetRecord((u16)id)) {
+    stream.OpenForRead(game, record ? record->data : nullptr, record ? record->size : 0);
+  }
+  ~MapRecord() { delete record; }
+  Blob* record;
+  RecordStream stream;
+};
+
+std::string CellOf(int x, int y) {
+  if (x == 255 && y == 255) return "in no cell";
+  return "at (" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+void PrintMonsters(GameCore* game, PalmDatabase& database, u32 id, i32 format, FILE* out) {
+  MapRecord monsters(game, database, id);
+  i32 count = 0, extra = 0;
+  monsters.stream.I32(count);
+  monsters.stream.I32(extra);
+  fprintf(out, "  monsters: %d\n", monsters.stream.Failed() ? 0 : count);
+  // Each monster takes bytes: a count beyond the record ends with it.
+  for (i32 i = 0; i < count && !monsters.stream.Failed(); ++i) {
+    MonsterInstance monster;
+    const int placeable = monster.TransferMapData(monsters.stream, format);
+    if (monsters.stream.Failed()) break;
+    const MonsterKindData* kind = MonsterKindDataFor(monster.kind);
+    fprintf(out, "    %3u %s%s%s%s %s, level %u, link %u, loot %u%s\n", monster.id, kind ? kind->name : "?",
+            monster.name ? " \"" : "", monster.name ? monster.name : "", monster.name ? "\"" : "",
+            CellOf(monster.x, monster.y).c_str(), monster.level, monster.link, monster.lootPile,
+            placeable ? "" : " (the game drops it)");
+  }
+  if (monsters.stream.Failed() && count) fprintf(out, "    (the record ends early)\n");
+}
+
+void PrintPiles(GameCore* game, PalmDatabase& database, u32 id, i32 format, FILE* out) {
+  MapRecord piles(game, database, id);
+  i32 count = 0, nextId = 0;
+  piles.stream.I32(count);
+  piles.stream.I32(nextId);
+  fprintf(out, "  piles: %d, next id %d\n", piles.stream.Failed() ? 0 : count, nextId);
+  for (i32 i = 0; i < count && !piles.stream.Failed(); ++i) {
+    ItemList pile(nullptr);
+    pile.SerializeOld(piles.stream, (u32)format);
+    if (piles.stream.Failed()) break;
+    fprintf(out, "    %3u %s:", pile.pileId, CellOf((u8)pile.cellX, (u8)pile.cellY).c_str());
+    for (i32 n = 0; n < pile.Count(); ++n) {
+      const Item* item = pile.At(n);
+      const char* name = "?";
+      for (const ItemKindRow& row : kItemKindRows)
+        if (row.id == item->kind) name = row.name;
+      fprintf(out, "%s %s %u", n ? "," : "", name, item->variant);
+      if (item->kind == kKindMoney) fprintf(out, " (%d gold)", item->valueBonus);
+      if (item->tag) fprintf(out, " tag \"%s\"", item->tag);
+    }
+    fprintf(out, "\n");
+  }
+  if (piles.stream.Failed() && count) fprintf(out, "    (the record ends early)\n");
 }
 
 }  // namespace
@@ -179,6 +250,14 @@ int ListWorld(GameCore* game, const char* path, FILE* out) {
     PrintAreas(map, out);
     fprintf(out, "  links:\n");
     PrintLinks(map, out);
+    PrintMonsters(game, database, base + 4u, header.format, out);
+    PrintPiles(game, database, base + 5u, header.format, out);
   }
+  Blob* monsterData = database.GetRecord(kMonsterDataRecord);
+  fprintf(out, "monster data (record %u): %s\n", kMonsterDataRecord,
+          !monsterData ? "none, the kinds stand as the game builds them"
+          : StrCmp(header.id.CStr(), kMainWorldId) == 0 ? "the kinds' own, for the main world"
+                                      : "the world's own monster names");
+  delete monsterData;
   return 1;
 }

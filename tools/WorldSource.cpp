@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "kit/Files.h"
+#include "tools/ContentSource.h"
 #include "tools/DataBuilder.h"
+#include "tools/SourceWords.h"
 #include "mapobjects/InteractAction.h"
 #include "mapobjects/MapObjectKinds.h"
 
@@ -17,72 +19,6 @@ int ReportSourceError(const SourceError& where, const std::string& what) {
 
 namespace {
 
-
-// One line cut into words; a quoted text is one word (\" and \\ escape),
-// and # outside quotes starts a comment.
-struct Word {
-  std::string text;
-  int quoted = 0;
-  std::string category;  // after a quoted kind name: "name":category
-};
-
-int SplitLine(const std::string& line, std::vector<Word>& words, std::string& error) {
-  words.clear();
-  size_t i = 0;
-  while (i < line.size()) {
-    char c = line[i];
-    if (isspace((unsigned char)c)) {
-      ++i;
-      continue;
-    }
-    if (c == '#') break;
-    Word word;
-    if (c == '"') {
-      word.quoted = 1;
-      ++i;
-      for (;;) {
-        if (i >= line.size()) {
-          error = "a text has no closing quote";
-          return 0;
-        }
-        char t = line[i++];
-        if (t == '"') break;
-        if (t == '\\' && i < line.size()) t = line[i++];
-        word.text += t;
-      }
-      if (i < line.size() && line[i] == ':') {
-        ++i;
-        while (i < line.size() && !isspace((unsigned char)line[i]) && line[i] != '#') word.category += line[i++];
-      }
-    } else {
-      while (i < line.size() && !isspace((unsigned char)line[i]) && line[i] != '#') word.text += line[i++];
-    }
-    words.push_back(word);
-  }
-  return 1;
-}
-
-std::string TrimRight(const std::string& text) {
-  size_t end = text.size();
-  while (end > 0 && isspace((unsigned char)text[end - 1])) --end;
-  return text.substr(0, end);
-}
-
-std::string Trim(const std::string& text) {
-  std::string right = TrimRight(text);
-  size_t start = 0;
-  while (start < right.size() && isspace((unsigned char)right[start])) ++start;
-  return right.substr(start);
-}
-
-int ParseNumber(const std::string& text, long low, long high, long& value) {
-  if (text.empty()) return 0;
-  char* end = nullptr;
-  long parsed = strtol(text.c_str(), &end, 10);
-  if (*end || parsed < low || parsed > high) return 0;
-  value = parsed;
-  return 1;
-}
 
 // A kind named as the catalogue names it; "nothing" is kind 0.
 int ParseKind(const Word& word, int& kind, std::string& error) {
@@ -256,6 +192,10 @@ int ParseAreaLine(const std::vector<Word>& words, AreaSource& area, const Source
     if (!ParseKind(words[1], area.kind, error)) return ReportSourceError(where, error);
   } else if (key == "text") {
     area.text = words[1].text;
+  } else if (key == "pile") {
+    if (words[1].quoted) return ReportSourceError(where, "pile wants the name of a pile");
+    area.pile = words[1].text;
+    area.pileLine = where.line;
   } else if (key == "state") {
     if (!ParseNumber(words[1].text, 0, 255, number)) return ReportSourceError(where, "a state is 0..255");
     area.state = (int)number;
@@ -321,6 +261,10 @@ int ParseMapFile(const std::string& path, const std::string& shownName, MapSourc
       }
       if (n >= lines.size()) return ReportSourceError(where, "the link's script has no end line");
       map.links.push_back(link);
+    } else if (key == "monster") {
+      if (!ParseMonsterLine(words, map, where)) return 0;
+    } else if (key == "pile") {
+      if (!ParsePileBlock(lines, n, map, where)) return 0;
     } else if (key == "legend") {
       if (!ParseLegend(words, map, where)) return 0;
     } else if (key == "side") {
@@ -351,7 +295,11 @@ int ParseMapFile(const std::string& path, const std::string& shownName, MapSourc
 
 int ParseWorldFile(const std::string& dir, WorldSource& world) {
   std::vector<std::string> lines;
-  SourceError where{"world/world.txt", 0};
+  // Files are named in messages from the source folder's own name on.
+  const size_t slash = dir.find_last_of('/');
+  const std::string shown = (slash == std::string::npos ? dir : dir.substr(slash + 1)) + "/";
+  SourceError where{shown + "world.txt", 0};
+  world.file = where.file;
   std::string why;
   if (!ReadLines(dir + "/world.txt", lines, why)) return ReportSourceError(where, ("cannot be read: " + why).c_str());
   std::vector<Word> words;
@@ -366,6 +314,7 @@ int ParseWorldFile(const std::string& dir, WorldSource& world) {
       world.title = words[1].text;
     } else if (key == "id" && words.size() == 2) {
       world.id = words[1].text;
+      world.idLine = where.line;
     } else if (key == "format" && words.size() == 2) {
       if (!ParseNumber(words[1].text, kMinimumWorldFormat, 255, a)) return ReportSourceError(where, "the format is 21..255");
       world.format = (int)a;
@@ -380,12 +329,14 @@ int ParseWorldFile(const std::string& dir, WorldSource& world) {
     } else if (key == "travelgroup" && words.size() == 2) {
       if (!ParseNumber(words[1].text, -1000000, 1000000, a)) return ReportSourceError(where, "the travel group is a number");
       world.travelGroup = (int)a;
+    } else if (key == "monstername") {
+      if (!ParseMonsterName(words, world, where)) return 0;
     } else if (key == "map" && words.size() == 2) {
       const std::string path = dir + "/" + words[1].text;
       std::string why = kit::ReadFailure(path.c_str());
       if (!why.empty()) return ReportSourceError(where, words[1].text + " cannot be read: " + why);
       MapSource map;
-      if (!ParseMapFile(path, "world/" + words[1].text, map)) return 0;
+      if (!ParseMapFile(path, shown + words[1].text, map)) return 0;
       // The game finds maps by name: a second one of a name is never found.
       for (const MapSource& earlier : world.maps)
         if (earlier.name == map.name)

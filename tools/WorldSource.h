@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Map.h"
+#include "tools/MonsterData.h"
 
 // The demo world's sources as read from DATA/world: world.txt names the
 // world and its maps; each .map file holds a text grid, its legend from
@@ -55,6 +56,8 @@ struct AreaSource {
   int extra = 0;
   int hidden = 0;
   std::string text;
+  std::string pile;  // the container's contents, a pile's name
+  int pileLine = 0;
   int line = 0;
 };
 
@@ -62,6 +65,45 @@ struct LinkSource {
   std::string area;
   int action = 0;
   std::string script;
+  int line = 0;
+};
+
+// A monster standing in a cell; a setting not given is its variant's.
+struct MonsterSource {
+  int id = 0;
+  int kind = 0;
+  int x = 0, y = 0;
+  int variant = 0;
+  int colour = -1;
+  int level = -1;
+  std::string name;  // its own name instead of the variant's
+  std::string area;  // the area that carries its scripts
+  std::string loot;  // the pile it carries
+  int line = 0;
+};
+
+// One item of a pile; the kind's and variant's own values stand where a
+// setting is not given.
+struct ItemSource {
+  int kind = 0;
+  int variant = 0;
+  int colour = -1;
+  std::string tag;
+  std::string name;
+  int enchantment = -1;
+  int amount = -1;
+  int hasBonus = 0;
+  int damageMinBonus = 0, damageMaxBonus = 0, acBonus = 0;
+  long valueBonus = 0;
+  int line = 0;
+};
+
+// Items lying in a cell, or in no cell (x = y = -1): a container's
+// contents or a monster's loot.
+struct PileSource {
+  std::string name;
+  int x = -1, y = -1;
+  std::vector<ItemSource> items;
   int line = 0;
 };
 
@@ -77,16 +119,22 @@ struct MapSource {
   std::vector<SidePlacement> sides;
   std::vector<AreaSource> areas;
   std::vector<LinkSource> links;
+  std::vector<MonsterSource> monsters;
+  std::vector<PileSource> piles;
 };
 
 struct WorldSource {
+  std::string file;  // world.txt as messages name it
   std::string title;
   std::string id;
+  int idLine = 1;
   int format = kMinimumWorldFormat;
   int requiredMajor = 1;
   int requiredMinor = 5;
   int travelGroup = 0;
   std::vector<MapSource> maps;
+  // An add-on world's own names for monster variants.
+  std::vector<OwnMonsterVariant> monsterNames;
 };
 
 // Reads DIR/world.txt and every map it names; 0 after reporting the first

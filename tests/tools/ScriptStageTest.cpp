@@ -162,6 +162,9 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
       MapLink& link = map.links[i];
       MapArea* area = map.FindArea(link.area);
       ASSERT_NE(area, nullptr);
+      // A monster's scripts run when its monster is hit or dies; its area
+      // lies in no cell, and a run without the monster is refused.
+      if (area->flags & MapArea::kMonsterArea) continue;
       i32 x = 0, y = 0, side = -1;
       ASSERT_TRUE(map.FindAreaCell(area->id, x, y, side)) << area->name;
       for (u32 time : {300u, 700u, 1200u, 1400u}) {
