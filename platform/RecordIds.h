@@ -112,6 +112,13 @@ constexpr u16 kRoadSideMaskDepth3 = kRoadMaskFirstRecord + 20;    // 1 mask
 constexpr u16 kRainStreakFirstRecord = 5330;  // the rain's three streak remaps
 constexpr u16 kRainStreakCount = 3;
 
+// --- Maps databases (the worlds) ----------------------------------------
+
+// Every maps database holds its header and its monster data here; each map
+// takes a run of record ids from its own base (core/Map.h).
+constexpr u16 kWorldHeaderRecord = 10000;
+constexpr u16 kMonsterDataRecord = 10001;
+
 // --- Monsters -----------------------------------------------------------
 
 // The pictures of the 25 kinds, kMonsterImageCount records from the

@@ -55,7 +55,7 @@ int ParseMonsterSetting(const std::vector<Word>& words, size_t& i, MonsterSource
   const std::string& key = words[i].text;
   long number = 0;
   if (key == "variant") {
-    const MonsterKindData* kind = MonsterKindDataFor(monster.kind);
+    const MonsterKindRow* kind = MonsterKindDataFor(monster.kind);
     if (!TakeNumber(words, i, 0, kind->variantCount - 1, number, error)) return 0;
     monster.variant = (int)number;
   } else if (key == "colour") {

@@ -139,8 +139,8 @@ int MapContents::AssembleMonsters(const MapSource& source, Map& map) {
     for (const auto& other : monsters_) sharing += other->x == from.x && other->y == from.y;
     if (sharing >= kMonstersPerCell)
       return ReportSourceError(where, "two monsters stand in " + CellText(from.x, from.y) + " already");
-    const MonsterKindData* kind = MonsterKindDataFor(from.kind);
-    const MonsterVariantData& variant = kind->variants[from.variant];
+    const MonsterKindRow* kind = MonsterKindDataFor(from.kind);
+    const MonsterVariantRow& variant = kind->variants[from.variant];
     auto monster = std::make_unique<MonsterInstance>();
     monster->id = (u8)from.id;
     monster->kind = (u8)from.kind;

@@ -2,43 +2,24 @@
 #include <string>
 #include <vector>
 
+#include "content/MonsterKindTableData.h"
 #include "platform/RecordIds.h"
 #include "platform/Types.h"
 
 class GameCore;
 
-// The builder's copy of the 25 monster kinds as the game builds them: the
-// names the world sources use for them, their combat percentages and their
-// name variants. The monster data record of the main world restates it, so
-// writing the record changes nothing in the game; an add-on world starts
-// its own name tables from it.
-constexpr int kMonsterKindCount = 25;
+// What the builder needs of the 25 monster kinds, read from the game's own
+// table of them (content/MonsterKindTableData.cpp), so the world sources'
+// kind names and the main world's monster data record always agree with
+// what the game builds.
+constexpr int kMonsterKindCount = kMonsterKindRowCount;
 constexpr int kMaxMonsterVariants = 10;
-// The record of a maps database that holds the monster data.
-constexpr u16 kMonsterDataRecord = 10001;
-
-struct MonsterVariantData {
-  const char* name;
-  u8 colour;
-  u8 level;
-};
-
-struct MonsterKindData {
-  u8 id;
-  const char* name;
-  // Percentages of the monster's level.
-  u32 damageMin, damageMax, hp, xp, armour, spellPower;
-  u8 variantCount;
-  MonsterVariantData variants[kMaxMonsterVariants];
-};
-
-extern const MonsterKindData kMonsterKindData[kMonsterKindCount];
 
 // The kind named so (as the game names the species, any case), or the
 // number 1..25; 0 when neither.
 int FindMonsterKindId(const std::string& name);
 // Kind 1..25; null for any other id.
-const MonsterKindData* MonsterKindDataFor(int id);
+const MonsterKindRow* MonsterKindDataFor(int id);
 
 // One world's own name variant of a kind (an add-on's name tables).
 struct OwnMonsterVariant {

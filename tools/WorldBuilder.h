@@ -1,13 +1,11 @@
 #pragma once
 #include <string>
 
+#include "platform/RecordIds.h"
 #include "platform/Types.h"
 
 class GameCore;
 
-// The record that heads a maps database: its title, id, format, required
-// version and the first record of each map.
-constexpr u16 kWorldHeaderRecord = 10000;
 // The main world's id; the game reads its monster data as the kinds' own.
 constexpr const char* kMainWorldId = "Varnok";
 // The area where a party starts; the game loads no add-on without one.

@@ -137,7 +137,7 @@ void PrintAreas(Map& map, FILE* out) {
     }
     if (area.pile) where += ", pile " + std::to_string(area.pile);
     // A monster's area has the monster kind, not a map object's.
-    const MonsterKindData* monster = MonsterKindDataFor(area.kind);
+    const MonsterKindRow* monster = MonsterKindDataFor(area.kind);
     const char* kindName = (area.flags & MapArea::kMonsterArea) ? (monster ? monster->name : "?") : KindName(area.kind);
     fprintf(out, "    %3u \"%s\" kind %u \"%s\", state %u, value %d, flags 0x%02x, %s%s%s%s\n", area.id,
             area.name ? area.name : "", area.kind, kindName, area.state, area.value, area.flags,
@@ -183,7 +183,7 @@ void PrintMonsters(GameCore* game, PalmDatabase& database, u32 id, i32 format, F
     MonsterInstance monster;
     const int placeable = monster.TransferMapData(monsters.stream, format);
     if (monsters.stream.Failed()) break;
-    const MonsterKindData* kind = MonsterKindDataFor(monster.kind);
+    const MonsterKindRow* kind = MonsterKindDataFor(monster.kind);
     fprintf(out, "    %3u %s%s%s%s %s, level %u, link %u, loot %u%s\n", monster.id, kind ? kind->name : "?",
             monster.name ? " \"" : "", monster.name ? monster.name : "", monster.name ? "\"" : "",
             CellOf(monster.x, monster.y).c_str(), monster.level, monster.link, monster.lootPile,

@@ -258,15 +258,16 @@ TEST_F(WorldContent, TheMainWorldsMonsterDataHoldsTheBuiltKinds) {
   ASSERT_EQ(entries, 26u);
   for (int k = 1; k <= kMonsterKindCount; ++k) {
     SCOPED_TRACE(k);
-    const MonsterKindData& kind = kMonsterKindData[k - 1];
-    EXPECT_EQ(kind.id, k);
-    EXPECT_LE(kind.hp * 255 / 100, 32767u);
+    const MonsterKindRow& kind = kMonsterKindRows[k - 1];
+    EXPECT_EQ(kind.id, (u32)k);
+    EXPECT_LE(kind.hpPercent * 255 / 100, 32767);
     u32 count = 0, percents[6] = {};
     stream.U32(count);
-    ASSERT_EQ(count, kind.variantCount);
+    ASSERT_EQ(count, (u32)kind.variantCount);
     for (u32& percent : percents) stream.U32(percent);
     EXPECT_EQ(std::vector<u32>(percents, percents + 6),
-              std::vector<u32>({kind.damageMin, kind.damageMax, kind.hp, kind.xp, kind.armour, kind.spellPower}));
+              std::vector<u32>({(u32)kind.damageMinPercent, (u32)kind.damageMaxPercent, (u32)kind.hpPercent,
+                               (u32)kind.xpPercent, (u32)kind.armourPercent, (u32)kind.spellPowerPercent}));
     for (u32 v = 0; v < count; ++v) {
       char* name = nullptr;
       u8 colour = 0, level = 0;
@@ -285,10 +286,10 @@ TEST_F(WorldContent, TheMainWorldsMonsterDataHoldsTheBuiltKinds) {
   EXPECT_EQ(FindMonsterKindId("lizard MAN"), 18);
   EXPECT_EQ(FindMonsterKindId("25"), 25);
   EXPECT_EQ(FindMonsterKindId("26"), 0);
-  EXPECT_EQ(kMonsterKindData[13].hp, 2300u);
-  EXPECT_STREQ(kMonsterKindData[13].variants[2].name, "Greater Wolf");
-  EXPECT_EQ(kMonsterKindData[21].variants[5].level, 15);
-  EXPECT_EQ(kMonsterKindData[4].xp, 50000u);
+  EXPECT_EQ(kMonsterKindRows[13].hpPercent, 2300);
+  EXPECT_STREQ(kMonsterKindRows[13].variants[2].name, "Greater Wolf");
+  EXPECT_EQ(kMonsterKindRows[21].variants[5].level, 15);
+  EXPECT_EQ(kMonsterKindRows[4].xpPercent, 50000);
 }
 
 // The add-on database is one the game accepts beside the main world, and
