@@ -17,8 +17,8 @@ ArtCanvas Spawn(MonsterPose pose) {
   const bool attack = pose == kPoseAttack;
   ArtCanvas body = LayerLike(c);
   // Pseudopods reaching out, raised in the attack.
-  const ArtPoint tips[4] = {{4, attack ? 10.0 : 40.0}, {68, attack ? 8.0 : 38.0}, {14, attack ? 4.0 : 22.0},
-                            {60, attack ? 2.0 : 20.0}};
+  const ArtPoint tips[4] = {
+      {4, attack ? 10.0 : 40.0}, {68, attack ? 8.0 : 38.0}, {14, attack ? 4.0 : 22.0}, {60, attack ? 2.0 : 20.0}};
   const ArtPoint roots[4] = {{16, 44}, {56, 44}, {22, 34}, {50, 32}};
   for (int k = 0; k < 4; ++k) {
     ShadedLimb(body, roots[k], Lerp(roots[k], tips[k], 0.6), 4.5 - k * 0.5, kMatMoss, 4, 12);
@@ -36,8 +36,8 @@ ArtCanvas Spawn(MonsterPose pose) {
   // Eyes of many sizes, all staring at the party.
   const struct {
     double x, y, r;
-  } eyes[] = {{31, 30, 5}, {43, 28, 4}, {22, 40, 3.2}, {50, 40, 3.5}, {37, 20, 2.6}, {27, 22, 2.2}, {56, 30, 2.4},
-              {16, 32, 2}};
+  } eyes[] = {{31, 30, 5},   {43, 28, 4},   {22, 40, 3.2}, {50, 40, 3.5},
+              {37, 20, 2.6}, {27, 22, 2.2}, {56, 30, 2.4}, {16, 32, 2}};
   for (const auto& e : eyes) {
     c.Ellipse(e.x, e.y, e.r + 1, e.r + 1, Ink());
     c.Ellipse(e.x, e.y, e.r, e.r, kEyeWhite);
@@ -93,11 +93,13 @@ ArtCanvas Dragon(MonsterPose pose) {
   body.ShadedEllipse(94, 66, 24, 26, kMatRed, 4, 13);
   for (int side = -1; side <= 1; side += 2) {
     body.ShadedEllipse(94 + side * 18, 82, 10, 12, kMatRed, 4, 11);
-    ShadedPolygon(body, {{94 + side * 12.0, 92}, {94 + side * 26.0, 92}, {94 + side * 28.0, 102}, {94 + side * 10.0, 102}},
+    ShadedPolygon(body,
+                  {{94 + side * 12.0, 92}, {94 + side * 26.0, 92}, {94 + side * 28.0, 102}, {94 + side * 10.0, 102}},
                   kMatRed, 3, 9);
     for (int k = 0; k < 3; ++k)
-      body.Polygon({{94 + side * (11.0 + k * 6), 101}, {94 + side * (15.0 + k * 6), 101}, {94 + side * (13.0 + k * 6), 104}},
-                   Tone(kMatSand, 13));
+      body.Polygon(
+          {{94 + side * (11.0 + k * 6), 101}, {94 + side * (15.0 + k * 6), 101}, {94 + side * (13.0 + k * 6), 104}},
+          Tone(kMatSand, 13));
   }
   // A pale plated belly.
   ShadedPolygon(body, {{86, 48}, {102, 48}, {104, 86}, {84, 86}}, kMatGold, 7, 13);
@@ -109,9 +111,11 @@ ArtCanvas Dragon(MonsterPose pose) {
   ShadedLimb(neck, n0, n1, 8, kMatRed, 4, 12);
   ShadedLimb(neck, n1, n2, 7, kMatRed, 4, 12);
   ShadedLimb(neck, n2, head, 6, kMatRed, 4, 12);
-  for (int k = 0; k < 4; ++k) neck.Polygon({{86.0 - k * 5, 24.0 + (k > 1 ? 3 : 0)}, {90.0 - k * 5, 24.0 + (k > 1 ? 3 : 0)},
-                                            {88.0 - k * 5, 17.0 + (k > 1 ? 3 : 0)}},
-                                           Tone(kMatSand, 11));  // spines
+  for (int k = 0; k < 4; ++k)
+    neck.Polygon({{86.0 - k * 5, 24.0 + (k > 1 ? 3 : 0)},
+                  {90.0 - k * 5, 24.0 + (k > 1 ? 3 : 0)},
+                  {88.0 - k * 5, 17.0 + (k > 1 ? 3 : 0)}},
+                 Tone(kMatSand, 11));  // spines
   PutLayer(c, neck, Ink());
   // The head: a long snout, horns swept back, a burning eye.
   ArtCanvas skull = LayerLike(c);
@@ -160,32 +164,42 @@ ArtCanvas Wolf(MonsterPose pose) {
   const ArtPoint legTops[4] = {{28, 34}, {34, 36}, {62, 34}, {68, 36}};
   const double feet[4] = {attack ? 18.0 : 24, attack ? 28.0 : 32, 62, 72};
   // The far legs first, then the body, then the near ones over it.
+  // A bushy tail, raised when it attacks.
   ArtCanvas tail = LayerLike(c);
-  ShadedLimb(tail, {72, 28}, {82, attack ? 12.0 : 34.0}, 4, kMatGrey, 4, 11);
+  const ArtPoint tailMid = {78, attack ? 18.0 : 32.0}, tailTip = {80, attack ? 6.0 : 46.0};
+  ShadedLimb(tail, {70, 28}, tailMid, 5, kMatGrey, 4, 11);
+  ShadedLimb(tail, tailMid, tailTip, 3.5, kMatGrey, 4, 11);
   PutLayer(c, tail, Ink());
-  SideLegs(c, legTops, feet, 3.4, kMatGrey);
+  SideLegs(c, legTops, feet, 4, kMatGrey);
   ArtCanvas body = LayerLike(c);
   body.ShadedEllipse(50, 30, 25, 11, kMatGrey, 4, 12);
   body.ShadedEllipse(34, 28, 12, 12, kMatGrey, 5, 13);  // the deep chest
   if (attack)
-    for (int k = 0; k < 6; ++k) body.Polygon({{36.0 + k * 5, 20}, {40.0 + k * 5, 20}, {37.0 + k * 5, 14}}, Tone(kMatGrey, 9));
+    for (int k = 0; k < 6; ++k)
+      body.Polygon({{36.0 + k * 5, 20}, {40.0 + k * 5, 20}, {37.0 + k * 5, 14}}, Tone(kMatGrey, 9));
   body.Rect(30, 38, 28, 2, Tone(kMatGrey, 10));  // the pale belly line
   PutLayer(c, body, Ink());
   // The head: ears up, a long muzzle pointing down-left at the party.
   ArtCanvas head = LayerLike(c);
   const double hy = attack ? 28 : 30;
-  head.ShadedEllipse(22, hy, 11, 10, kMatGrey, 5, 13);
   for (int side = 0; side < 2; ++side)
-    ShadedPolygon(head, {{18.0 + side * 9, hy - 8}, {24.0 + side * 9, hy - 8}, {22.0 + side * 10, hy - 20},
-                         {17.0 + side * 9, hy - 14}},
+    ShadedPolygon(head,
+                  {{15.0 + side * 11, hy - 7},
+                   {23.0 + side * 11, hy - 7},
+                   {21.0 + side * 12, hy - 22},
+                   {15.0 + side * 11, hy - 15}},
                   kMatGrey, 4, 11);
-  ShadedPolygon(head, {{14, hy - 2}, {8, hy + 6}, {12, hy + 12}, {24, hy + 8}}, kMatGrey, 6, 13);
+  head.ShadedEllipse(24, hy, 13, 11, kMatGrey, 5, 13);
+  // A ruff of fur at the cheeks.
+  for (int k = 0; k < 4; ++k)
+    head.Polygon({{12.0 + k * 7, hy + 8}, {18.0 + k * 7, hy + 8}, {14.0 + k * 7, hy + 14}}, Tone(kMatGrey, 9));
+  ShadedPolygon(head, {{14, hy - 2}, {6, hy + 6}, {10, hy + 12}, {24, hy + 8}}, kMatGrey, 7, 14);
   if (attack) ShadedPolygon(head, {{12, hy + 12}, {10, hy + 20}, {22, hy + 14}}, kMatGrey, 4, 10);
-  head.Ellipse(9, hy + 6, 2.2, 2, Tone(kMatStone, 0));  // the nose
+  head.Ellipse(7, hy + 6, 2.4, 2.2, Tone(kMatStone, 0));  // the nose
   head.Rect(17, hy - 3, 4, 2, Tone(kMatGold, 12));
-  head.Rect(25, hy - 3, 4, 2, Tone(kMatGold, 12));
+  head.Rect(26, hy - 3, 4, 2, Tone(kMatGold, 12));
   head.Set(19, hy - 3, Tone(kMatStone, 0));
-  head.Set(27, hy - 3, Tone(kMatStone, 0));
+  head.Set(28, hy - 3, Tone(kMatStone, 0));
   PutLayer(c, head, Ink());
   if (attack) {
     c.Polygon({{12, hy + 12}, {24, hy + 8}, {22, hy + 14}}, Tone(kMatRed, 4));
@@ -286,19 +300,22 @@ ArtCanvas Behemoth(MonsterPose pose) {
   const double floor = c.Height() - 1;
   ArtCanvas legs = LayerLike(c);
   for (int side = -1; side <= 1; side += 2) {
-    BentLimb(legs, {42 + side * 12.0, 66}, {42 + side * 16.0, 82}, {42 + side * 16.0, floor - 4}, 8, kMatLeather, 3, 10);
+    BentLimb(legs, {42 + side * 12.0, 66}, {42 + side * 16.0, 82}, {42 + side * 16.0, floor - 4}, 8, kMatLeather, 3,
+             10);
     legs.ShadedEllipse(42 + side * 17.0, floor - 3, 9, 4, kMatLeather, 3, 9);
     for (int k = 0; k < 3; ++k)
-      legs.Polygon({{42 + side * (11.0 + k * 5), floor - 1}, {42 + side * (15.0 + k * 5), floor - 1},
+      legs.Polygon({{42 + side * (11.0 + k * 5), floor - 1},
+                    {42 + side * (15.0 + k * 5), floor - 1},
                     {42 + side * (13.0 + k * 5), floor + 1}},
                    Tone(kMatSand, 13));
   }
   PutLayer(c, legs, Ink());
   ArtCanvas body = LayerLike(c);
   body.ShadedEllipse(42, 50, 30, 26, kMatLeather, 3, 12);  // the hump of the shoulders
-  body.ShadedEllipse(42, 58, 16, 14, kMatSand, 6, 12);    // the bare chest
-  for (int k = 0; k < 9; ++k)  // shaggy fur along the shoulders
-    body.Polygon({{14.0 + k * 6.5, 30.0 + std::abs(k - 4) * 2}, {20.0 + k * 6.5, 30.0 + std::abs(k - 4) * 2},
+  body.ShadedEllipse(42, 58, 16, 14, kMatSand, 6, 12);     // the bare chest
+  for (int k = 0; k < 9; ++k)                              // shaggy fur along the shoulders
+    body.Polygon({{14.0 + k * 6.5, 30.0 + std::abs(k - 4) * 2},
+                  {20.0 + k * 6.5, 30.0 + std::abs(k - 4) * 2},
                   {17.0 + k * 6.5, 22.0 + std::abs(k - 4) * 2}},
                  Tone(kMatLeather, 8));
   PutLayer(c, body, Ink());
@@ -312,7 +329,8 @@ ArtCanvas Behemoth(MonsterPose pose) {
     arms.ShadedEllipse(paw.x, paw.y, 6, 5, kMatLeather, 4, 11);
     const double dir = attack ? -1 : 1;
     for (int k = -1; k <= 1; ++k)
-      arms.Polygon({{paw.x + k * 3.5 - 1.2, paw.y + dir * 3}, {paw.x + k * 3.5 + 1.2, paw.y + dir * 3},
+      arms.Polygon({{paw.x + k * 3.5 - 1.2, paw.y + dir * 3},
+                    {paw.x + k * 3.5 + 1.2, paw.y + dir * 3},
                     {paw.x + k * 4.0, paw.y + dir * 8}},
                    Tone(kMatSand, 14));
   }

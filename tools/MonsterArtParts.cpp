@@ -132,10 +132,16 @@ void Sword(ArtCanvas& c, ArtPoint hilt, ArtPoint tip, double width) {
   const ArtPoint base = {hilt.x + ux * 4, hilt.y + uy * 4};
   const ArtPoint nearTip = {tip.x - ux * width * 1.5, tip.y - uy * width * 1.5};
   // The blade: a lit half and a shaded half meeting at the ridge.
-  c.Polygon({{base.x + nx * width, base.y + ny * width}, {nearTip.x + nx * width, nearTip.y + ny * width}, tip,
-             {nearTip.x, nearTip.y}, {base.x, base.y}},
+  c.Polygon({{base.x + nx * width, base.y + ny * width},
+             {nearTip.x + nx * width, nearTip.y + ny * width},
+             tip,
+             {nearTip.x, nearTip.y},
+             {base.x, base.y}},
             Tone(kMatMetal, 13));
-  c.Polygon({{base.x, base.y}, {nearTip.x, nearTip.y}, tip, {nearTip.x - nx * width, nearTip.y - ny * width},
+  c.Polygon({{base.x, base.y},
+             {nearTip.x, nearTip.y},
+             tip,
+             {nearTip.x - nx * width, nearTip.y - ny * width},
              {base.x - nx * width, base.y - ny * width}},
             Tone(kMatMetal, 9));
   // The guard across, the grip and the pommel behind it.

@@ -10,8 +10,8 @@ namespace {
 
 // Where a figure's body lies on its canvas.
 struct Build {
-  double cx;                    // the body's middle line
-  double headY, headRx, headRy; // the head's centre and radii
+  double cx;                     // the body's middle line
+  double headY, headRx, headRy;  // the head's centre and radii
   double shoulderY, shoulderHalf;
   double waistY, waistHalf;
   double hipY, hipHalf;
@@ -40,7 +40,9 @@ void Legs(ArtCanvas& c, const Build& b, const Stance& s, const Dress& d) {
   for (int side = -1; side <= 1; side += 2) {
     const double fx = side < 0 ? s.footL : s.footR;
     ShadedPolygon(layer,
-                  {{fx - b.legR, floor - 12}, {fx + b.legR, floor - 12}, {fx + b.legR + 1 + (side > 0 ? 2 : 0), floor + 1},
+                  {{fx - b.legR, floor - 12},
+                   {fx + b.legR, floor - 12},
+                   {fx + b.legR + 1 + (side > 0 ? 2 : 0), floor + 1},
                    {fx - b.legR - 1 - (side < 0 ? 2 : 0), floor + 1}},
                   d.boots, 3, 9);
   }
@@ -126,8 +128,8 @@ void Axe(ArtCanvas& c, ArtPoint a, ArtPoint b, double size, bool doubleBlade) {
     const ArtPoint root = {b.x - ux * size * 0.5, b.y - uy * size * 0.5};
     const ArtPoint outA = {root.x + nx * side * size - ux * size * 0.6, root.y + ny * side * size - uy * size * 0.6};
     const ArtPoint outB = {root.x + nx * side * size + ux * size * 0.9, root.y + ny * side * size + uy * size * 0.9};
-    ShadedPolygon(layer, {{root.x - ux * 2, root.y - uy * 2}, outA, outB, {root.x + ux * 3, root.y + uy * 3}}, kMatMetal,
-                  6, 15);
+    ShadedPolygon(layer, {{root.x - ux * 2, root.y - uy * 2}, outA, outB, {root.x + ux * 3, root.y + uy * 3}},
+                  kMatMetal, 6, 15);
   }
   PutLayer(c, layer, Ink());
 }
@@ -142,8 +144,14 @@ ArtCanvas Barbarian(MonsterPose pose) {
   Figure(c, b, s, d, 0);
   ArtCanvas fur = LayerLike(c);
   // A fur loincloth, a belt and a strap across the chest.
-  ShadedPolygon(fur, {{20, 57 + s.bob}, {44, 57 + s.bob}, {46, 72 + s.bob}, {39, 68 + s.bob}, {32, 74 + s.bob},
-                      {25, 68 + s.bob}, {18, 72 + s.bob}},
+  ShadedPolygon(fur,
+                {{20, 57 + s.bob},
+                 {44, 57 + s.bob},
+                 {46, 72 + s.bob},
+                 {39, 68 + s.bob},
+                 {32, 74 + s.bob},
+                 {25, 68 + s.bob},
+                 {18, 72 + s.bob}},
                 kMatLeather, 4, 11);
   fur.Rect(20, 55 + (i32)s.bob, 25, 3, Tone(kMatLeather, 3));
   fur.ThickLine(20, 30 + s.bob, 43, 54 + s.bob, 1.3, Tone(kMatLeather, 6));
@@ -158,8 +166,11 @@ ArtCanvas Barbarian(MonsterPose pose) {
   cap.ClearRect(20, 12 + (i32)s.bob, 30, 10);
   cap.Rect(23, 11 + (i32)s.bob, 18, 2, Tone(kMatMetal, 7));
   for (int side = -1; side <= 1; side += 2)
-    ShadedPolygon(cap, {{32 + side * 7.0, 9 + s.bob}, {32 + side * 8.0, 12 + s.bob}, {32 + side * 14.0, 4 + s.bob},
-                        {32 + side * 13.0, 0 + s.bob}},
+    ShadedPolygon(cap,
+                  {{32 + side * 7.0, 9 + s.bob},
+                   {32 + side * 8.0, 12 + s.bob},
+                   {32 + side * 14.0, 4 + s.bob},
+                   {32 + side * 13.0, 0 + s.bob}},
                   kMatSand, 7, 14);
   PutLayer(c, cap, Ink());
   // The axe: at rest in the right hand, swung overhead in the attack.
@@ -198,8 +209,14 @@ ArtCanvas Druid(MonsterPose pose) {
   PutLayer(c, beard, Ink());
   // A hood with a wreath of leaves on it.
   ArtCanvas hood = LayerLike(c);
-  ShadedPolygon(hood, {{30, 14 + s.bob}, {32, 4 + s.bob}, {39, 1 + s.bob}, {46, 4 + s.bob}, {48, 14 + s.bob},
-                       {45, 9 + s.bob}, {33, 9 + s.bob}},
+  ShadedPolygon(hood,
+                {{30, 14 + s.bob},
+                 {32, 4 + s.bob},
+                 {39, 1 + s.bob},
+                 {46, 4 + s.bob},
+                 {48, 14 + s.bob},
+                 {45, 9 + s.bob},
+                 {33, 9 + s.bob}},
                 kMatMoss, 4, 11);
   for (int k = 0; k < 5; ++k) hood.ShadedEllipse(32 + k * 3.5, 6 + s.bob - (k % 2), 2.4, 1.8, kMatLeaf, 6, 14);
   PutLayer(c, hood, Ink());
@@ -260,8 +277,12 @@ ArtCanvas Ogre(MonsterPose pose) {
 // A tall pointed hat with a wide brim, its tip bent.
 void PointedHat(ArtCanvas& c, double cx, double brimY, double half, ArtMaterial m) {
   ArtCanvas layer = LayerLike(c);
-  ShadedPolygon(layer, {{cx - half * 0.55, brimY}, {cx + half * 0.55, brimY}, {cx + 2, brimY - 18}, {cx + 7, brimY - 24},
-                        {cx - 1, brimY - 21}},
+  ShadedPolygon(layer,
+                {{cx - half * 0.55, brimY},
+                 {cx + half * 0.55, brimY},
+                 {cx + 2, brimY - 18},
+                 {cx + 7, brimY - 24},
+                 {cx - 1, brimY - 21}},
                 m, 3, 11);
   layer.ShadedEllipse(cx, brimY, half, 2.5, m, 3, 10);
   layer.Rect((i32)(cx - half * 0.5), (i32)brimY - 3, (i32)half, 1, Tone(kMatGold, 10));
@@ -467,8 +488,14 @@ ArtCanvas Amazon(MonsterPose pose) {
   PutLayer(c, gear, Ink());
   // Long hair falling behind the shoulders, bound with a band.
   ArtCanvas hair = LayerLike(c);
-  ShadedPolygon(hair, {{17, 14 + s.bob}, {19, 5 + s.bob}, {25, 4 + s.bob}, {31, 5 + s.bob}, {33, 14 + s.bob},
-                       {31, 9 + s.bob}, {19, 9 + s.bob}},
+  ShadedPolygon(hair,
+                {{17, 14 + s.bob},
+                 {19, 5 + s.bob},
+                 {25, 4 + s.bob},
+                 {31, 5 + s.bob},
+                 {33, 14 + s.bob},
+                 {31, 9 + s.bob},
+                 {19, 9 + s.bob}},
                 kMatFire, 4, 10);
   hair.Rect(18, 7 + (i32)s.bob, 14, 1, Tone(kMatGold, 11));
   ShadedLimb(hair, {31, 10 + s.bob}, {35, 30 + s.bob}, 2.4, kMatFire, 4, 10);
@@ -648,7 +675,9 @@ ArtCanvas Zombie(MonsterPose pose) {
   const bool attack = pose == kPoseAttack;
   const Build b = {30, 15, 6.5, 7.5, 28, 12, 50, 9, 58, 10, 3.6, 4.5};
   const Dress d = {kMatMoss, kMatLeather, kMatMoss, kMatMoss, kMatMoss};
-  Stance s = {{12, 32}, {6, 30}, {48, 32}, {55, 31}, 23, 39, 0};
+  // Reaching for the party: the forearms come straight at the eye, so they
+  // show short, the hands big in front of the chest.
+  Stance s = {{12, 37}, {16, 33}, {48, 37}, {44, 33}, 23, 39, 0};
   if (attack) s = {{12, 20}, {9, 6}, {48, 20}, {52, 6}, 23, 39, 0};
   Legs(c, b, s, d);
   // A torn shirt and the grey skin under it.
@@ -663,9 +692,13 @@ ArtCanvas Zombie(MonsterPose pose) {
   c.Rect(34, 46, 4, 5, Tone(kMatMoss, 5));
   Arms(c, b, s, d);
   // Hands hanging limp from the held-out wrists, fingers down; or clawing.
-  for (const ArtPoint& hand : {s.handL, s.handR})
+  ArtCanvas hands = LayerLike(c);
+  for (const ArtPoint& hand : {s.handL, s.handR}) {
     for (int k = -1; k <= 1; ++k)
-      c.ThickLine(hand.x + k * 1.5, hand.y, hand.x + k * 2, hand.y + (attack ? -6 : 6), 0.7, Tone(kMatMoss, 8));
+      hands.ThickLine(hand.x + k * 2, hand.y, hand.x + k * 2.5, hand.y + (attack ? -7 : 8), 1, Tone(kMatMoss, 8));
+    Hand(hands, hand, attack ? 3.4 : 4.6, kMatMoss);
+  }
+  PutLayer(c, hands, Ink());
   ArtCanvas head = LayerLike(c);
   head.ShadedEllipse(30, 15, 7, 8, kMatMoss, 4, 12);
   head.Ellipse(27, 14, 2, 2, Tone(kMatStone, 0));

@@ -65,8 +65,11 @@ ArtCanvas Elemental(MonsterPose pose) {
   ArtCanvas whirl = LayerLike(c);
   for (int k = 0; k < 7; ++k) {
     const double y = 56 + k * 6, half = 18 - k * 2.2, shift = std::sin(k * 1.3) * 3;
-    ShadedPolygon(whirl, {{cx - half + shift, y}, {cx + half + shift, y - 3}, {cx + half * 0.7 + shift, y + 6},
-                          {cx - half * 0.9 + shift, y + 8}},
+    ShadedPolygon(whirl,
+                  {{cx - half + shift, y},
+                   {cx + half + shift, y - 3},
+                   {cx + half * 0.7 + shift, y + 6},
+                   {cx - half * 0.9 + shift, y + 8}},
                   kMatFire, 5 + k % 2 * 2, 13);
   }
   whirl.Rect((i32)cx - 3, 92, 6, 4, Tone(kMatFire, 9));
@@ -77,8 +80,8 @@ ArtCanvas Elemental(MonsterPose pose) {
   PutLayer(c, whirl, Tone(kMatFire, 3));
   // The rock body and the cracks glowing in it.
   ArtCanvas body = LayerLike(c);
-  ShadedPolygon(body, {{cx - 16, 22}, {cx + 16, 22}, {cx + 12, 44}, {cx + 6, 58}, {cx - 6, 58}, {cx - 12, 44}}, kMatStone, 4,
-                12);
+  ShadedPolygon(body, {{cx - 16, 22}, {cx + 16, 22}, {cx + 12, 44}, {cx + 6, 58}, {cx - 6, 58}, {cx - 12, 44}},
+                kMatStone, 4, 12);
   body.Line((i32)cx - 8, 26, (i32)cx - 2, 40, Tone(kMatFire, 12));
   body.Line((i32)cx - 2, 40, (i32)cx + 4, 36, Tone(kMatFire, 12));
   body.Line((i32)cx + 6, 26, (i32)cx + 2, 50, Tone(kMatFire, 12));
@@ -96,8 +99,16 @@ ArtCanvas Elemental(MonsterPose pose) {
   PutLayer(c, arms, Ink());
   // A head of flame with two bright eyes.
   ArtCanvas head = LayerLike(c);
-  ShadedPolygon(head, {{cx - 9, 22}, {cx - 11, 8}, {cx - 6, 12}, {cx - 4, 0}, {cx, 8}, {cx + 5, 1}, {cx + 6, 11},
-                       {cx + 11, 6}, {cx + 9, 22}},
+  ShadedPolygon(head,
+                {{cx - 9, 22},
+                 {cx - 11, 8},
+                 {cx - 6, 12},
+                 {cx - 4, 0},
+                 {cx, 8},
+                 {cx + 5, 1},
+                 {cx + 6, 11},
+                 {cx + 11, 6},
+                 {cx + 9, 22}},
                 kMatFire, 6, 14);
   head.ShadedEllipse(cx, 16, 7, 6, kMatFire, 9, 15);
   PutLayer(c, head, Tone(kMatFire, 3));
@@ -138,7 +149,8 @@ ArtCanvas EvilEye(MonsterPose pose) {
     const double a = k * 2 * kPi / 9 + 0.2;
     ArtPoint p = {cx + std::cos(a) * (r - 1), cy + std::sin(a) * (r - 1)};
     for (int step = 0; step < 3; ++step) {
-      const ArtPoint q = {p.x - std::cos(a + 0.5 * (step % 2 ? 1 : -1)) * 3, p.y - std::sin(a + 0.5 * (step % 2 ? 1 : -1)) * 3};
+      const ArtPoint q = {p.x - std::cos(a + 0.5 * (step % 2 ? 1 : -1)) * 3,
+                          p.y - std::sin(a + 0.5 * (step % 2 ? 1 : -1)) * 3};
       ball.Line((i32)p.x, (i32)p.y, (i32)q.x, (i32)q.y, Tone(kMatRed, 8));
       p = q;
     }
@@ -166,7 +178,8 @@ ArtCanvas SoulGrabber(MonsterPose pose) {
   const bool attack = pose == kPoseAttack;
   const double cx = 37;
   ArtCanvas robe = LayerLike(c);
-  std::vector<ArtPoint> outline = {{cx - 9, 14}, {cx - 6, 4}, {cx, 1}, {cx + 6, 4}, {cx + 9, 14}, {cx + 16, 26}, {cx + 18, 54}};
+  std::vector<ArtPoint> outline = {{cx - 9, 14}, {cx - 6, 4},   {cx, 1},      {cx + 6, 4},
+                                   {cx + 9, 14}, {cx + 16, 26}, {cx + 18, 54}};
   Tatters(outline, cx - 14, cx + 18, 62, 14, 7, 1.3);
   outline.push_back({cx - 16, 26});
   ShadedPolygon(robe, outline, kMatPurple, 2, 8);
@@ -208,14 +221,17 @@ ArtCanvas Cacodemon(MonsterPose pose) {
     ShadedLimb(legs, {cx + side * 14.0, cy + 20}, {cx + side * 18.0, floor - 3}, 5, kMatRed, 3, 9);
     legs.ShadedEllipse(cx + side * 19.0, floor - 2, 7, 3, kMatRed, 3, 9);
     for (int k = 0; k < 3; ++k)
-      legs.Polygon({{cx + side * (14.0 + k * 5), floor}, {cx + side * (17.0 + k * 5), floor}, {cx + side * (15.5 + k * 5), floor + 1}},
+      legs.Polygon({{cx + side * (14.0 + k * 5), floor},
+                    {cx + side * (17.0 + k * 5), floor},
+                    {cx + side * (15.5 + k * 5), floor + 1}},
                    Tone(kMatSand, 13));
   }
   PutLayer(c, legs, Ink());
   ArtCanvas head = LayerLike(c);
   for (int side = -1; side <= 1; side += 2) {
-    ShadedPolygon(head, {{cx + side * 14.0, cy - 22}, {cx + side * 22.0, cy - 18}, {cx + side * 26.0, 2}, {cx + side * 22.0, 0}},
-                  kMatSand, 7, 14);
+    ShadedPolygon(
+        head, {{cx + side * 14.0, cy - 22}, {cx + side * 22.0, cy - 18}, {cx + side * 26.0, 2}, {cx + side * 22.0, 0}},
+        kMatSand, 7, 14);
   }
   head.ShadedEllipse(cx, cy, r, r * 0.92, kMatRed, 4, 13);
   // Bumps on the hide.

@@ -35,15 +35,13 @@ struct KindNeeds {
 };
 
 const KindNeeds kKinds[26] = {
-    {"", false, 0, 0},           {"Spawn", false, 22, 30},    {"Lich", false, 25, 0},
-    {"Barbarian", false, 20, 0}, {"Druid", false, 36, 0},     {"Dragon", false, 80, 60},
-    {"Ghost", true, 10, 0},      {"Elemental", false, 28, 0}, {"Ogre", false, 44, 0},
-    {"Mage", false, 17, 2},      {"Knight", false, 22, 0},    {"Medusa", false, 8, 2},
-    {"Monk", false, 8, 0},       {"Zombie", false, 21, 0},    {"Wolf", false, 13, 22},
-    {"Bandit", false, 10, 0},    {"Amazon", false, 13, 0},    {"Lizard", false, 8, 5},
-    {"Lizard man", false, 7, 0}, {"Evil Eye", true, 43, 22},  {"Gnome", false, 26, 3},
-    {"Spider", false, 30, 2},    {"Sorceress", false, 26, 0}, {"SoulGrabber", true, 33, 10},
-    {"Behemoth", false, 27, 0},  {"Cacodemon", false, 45, 0},
+    {"", false, 0, 0},          {"Spawn", false, 22, 30},    {"Lich", false, 25, 0},      {"Barbarian", false, 20, 0},
+    {"Druid", false, 36, 0},    {"Dragon", false, 80, 60},   {"Ghost", true, 10, 0},      {"Elemental", false, 28, 0},
+    {"Ogre", false, 44, 0},     {"Mage", false, 17, 2},      {"Knight", false, 22, 0},    {"Medusa", false, 8, 2},
+    {"Monk", false, 8, 0},      {"Zombie", false, 21, 0},    {"Wolf", false, 13, 22},     {"Bandit", false, 10, 0},
+    {"Amazon", false, 13, 0},   {"Lizard", false, 8, 5},     {"Lizard man", false, 7, 0}, {"Evil Eye", true, 43, 22},
+    {"Gnome", false, 26, 3},    {"Spider", false, 30, 2},    {"Sorceress", false, 26, 0}, {"SoulGrabber", true, 33, 10},
+    {"Behemoth", false, 27, 0}, {"Cacodemon", false, 45, 0},
 };
 
 constexpr int kDragon = 5, kLich = 2;
@@ -162,10 +160,10 @@ TEST(MonsterArt, ColoursMoveMidTonesToTheirNamedHue) {
   // The palette has no magenta ramp: magenta lands between its purple and
   // its red.
   const Case cases[] = {
-      {2, "blue", 215, 30, 0.2, 0.8},      {3, "brown", 28, 30, 0.2, 0.8},     {4, "gold", 42, 30, 0.2, 0.85},
-      {6, "red", 2, 30, 0.15, 0.8},        {7, "green", 105, 30, 0.2, 0.8},    {10, "yellow", 52, 30, 0.2, 0.9},
-      {18, "magenta", 310, 40, 0.2, 0.8},  {38, "purple", 280, 30, 0.2, 0.8},  {68, "darkbrown", 26, 30, 0.05, 0.4},
-      {1, "gray", -1, 0, 0.2, 0.8},        {5, "dark", -1, 0, 0.05, 0.45},     {88, "dark!", -1, 0, 0.0, 0.25},
+      {2, "blue", 215, 30, 0.2, 0.8},     {3, "brown", 28, 30, 0.2, 0.8},    {4, "gold", 42, 30, 0.2, 0.85},
+      {6, "red", 2, 30, 0.15, 0.8},       {7, "green", 105, 30, 0.2, 0.8},   {10, "yellow", 52, 30, 0.2, 0.9},
+      {18, "magenta", 310, 40, 0.2, 0.8}, {38, "purple", 280, 30, 0.2, 0.8}, {68, "darkbrown", 26, 30, 0.05, 0.4},
+      {1, "gray", -1, 0, 0.2, 0.8},       {5, "dark", -1, 0, 0.05, 0.45},    {88, "dark!", -1, 0, 0.0, 0.25},
   };
   for (const Case& c : cases) {
     ASSERT_STREQ(kMonsterColours[c.colour].name, c.name);
@@ -229,7 +227,9 @@ TEST_F(MonsterSheet, WritesTheContactSheetWhenAsked) {
     blocks.push_back(block);
   }
 
-  auto widthOf = [](const Image* image) { return std::max<i32>(image->width + 6, 56); };
+  // A cell is as wide as its picture, and a block's first cell wide enough
+  // for the kind's number and name.
+  auto widthOf = [](const Image* image, size_t n) { return std::max<i32>(image->width + 6, n ? 60 : 96); };
   struct Placed {
     i32 x, y;
   };
@@ -242,16 +242,16 @@ TEST_F(MonsterSheet, WritesTheContactSheetWhenAsked) {
     for (const Cell& cell : block) {
       loaded.emplace_back(game.imageLoader->Load(cell.id));
       ASSERT_NE(loaded.back(), nullptr) << cell.id;
-      blockW += widthOf(loaded.back().get());
+      blockW += widthOf(loaded.back().get(), loaded.size() - 1);
     }
     if (x + blockW > sheetW) {
       x = gap;
       y += cellH + gap;
     }
     std::vector<Placed> at;
-    for (const std::unique_ptr<Image>& image : loaded) {
+    for (size_t n = 0; n < loaded.size(); ++n) {
       at.push_back({x, y});
-      x += widthOf(image.get());
+      x += widthOf(loaded[n].get(), n);
     }
     x += 3 * gap;
     places.push_back(at);
@@ -264,7 +264,7 @@ TEST_F(MonsterSheet, WritesTheContactSheetWhenAsked) {
     for (size_t n = 0; n < blocks[b].size(); ++n) {
       const Cell& cell = blocks[b][n];
       const Image* image = images[b][n].get();
-      const i32 w = widthOf(image);
+      const i32 w = widthOf(image, n);
       canvas->Clear(back);
       canvas->HLine(0, w - 1, kFaceHeight, floorLine);
       const i32 py = kKinds[cell.kind].floats ? (kFaceHeight - image->height) / 2 : kFaceHeight - image->height;
