@@ -28,7 +28,6 @@ ArtCanvas Spawn(MonsterPose pose) {
   body.ShadedEllipse(36, 44, 28, 18, kMatMoss, 4, 12);
   body.ShadedEllipse(30, 32, 17, 15, kMatMoss, 5, 13);
   body.ShadedEllipse(44, 34, 15, 13, kMatMoss, 5, 12);
-  body.ClearRect(0, 62, 72, 1);
   body.Rect(10, 58, 52, 4, Tone(kMatMoss, 5));
   // Slime drips.
   for (int k = 0; k < 5; ++k) body.Rect(14 + k * 10, 46 + (k % 2) * 4, 2, 6 + k % 3, Tone(kMatMoss, 9));
