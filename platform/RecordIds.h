@@ -345,6 +345,12 @@ inline constexpr RecordRun kRecordsTheGameReads[] = {
     // Portraits
     {kPortraitFirstRecord, kPortraitCount, "portrait"},
     {kDeadPortraitRecord, 1, "dead member's portrait"},
+    // Monsters
+    {kMonsterImageFirstRecord, kMonsterImageCount, "monster picture"},
+    {kMonsterRemapRunA, kMonsterRemapRunACount, "monster colour remap"},
+    {kMonsterRemapRunB, kMonsterRemapRunBCount, "monster colour remap"},
+    {kMonsterRemapRunC, kMonsterRemapRunCCount, "monster colour remap"},
+    {kMonsterRemapDarkest, 1, "monster colour remap, darkest"},
     // Spell effects
     {kEffectCloudRecord, 1, "spell effect: cloud"},
     {kEffectFireballRecord, 1, "spell effect: fireball"},

@@ -12,6 +12,7 @@
 #include "tools/InterfaceArt.h"
 #include "tools/ItemArt.h"
 #include "tools/MapObjectArt.h"
+#include "tools/MonsterArt.h"
 #include "tools/PaletteBuilder.h"
 #include "tools/SpellEffectArt.h"
 
@@ -80,7 +81,7 @@ int HoldsTheRecordsTheGameReads(const DataBuilder& builder) {
 
 // Every kind of record the game data holds is added here, one line per
 // builder stage (palettes, pad, fonts, interface art, map-object art, item
-// art, spell-effect art, ...): a new stage adds its call before the closing check and
+// art, spell-effect art, monster art, ...): a new stage adds its call before the closing check and
 // nothing else. The first
 // stage that fails ends the build: later stages build on earlier ones (the
 // pictures on the pad), and their follow-on errors would bury the cause.
@@ -88,5 +89,5 @@ int AddGameDataRecords(DataBuilder& builder, const char* dataDir) {
   std::string data = dataDir ? dataDir : "data";
   return AddPaletteRecords(builder) && AddScramblePad(builder, data) && AddFontRecords(builder) &&
          AddInterfaceArt(builder) && AddMapObjectArt(builder) && AddItemArt(builder) &&
-         AddSpellEffectArt(builder) && HoldsTheRecordsTheGameReads(builder);
+         AddSpellEffectArt(builder) && AddMonsterArt(builder) && HoldsTheRecordsTheGameReads(builder);
 }

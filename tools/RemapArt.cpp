@@ -84,6 +84,8 @@ const NamedRule kRules[] = {
     {"poison", {85, 0.7, 0.85, 0.95, 0}},     {"black", {-1, 0, 0.7, 0.32, 0}},
     {"lightblue", {200, 0.5, 0.8, 1.1, 0.2}}, {"lightgray", {-1, 0, 1, 1.1, 0.25}},
     {"dark!", {-1, 0, 0.3, 0.35, 0}},
+    // Two more of the monsters' colours.
+    {"magenta", {315, 0.6, 0.8, 1.0, 0}},     {"darkbrown", {26, 0.45, 0.8, 0.62, 0}},
 };
 
 }  // namespace
