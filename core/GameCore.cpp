@@ -77,7 +77,7 @@ GameCore::GameCore() : worlds(10) {}
 GameCore::~GameCore() {
   SaveAutomatic();
   Shutdown();
-  worlds.DeleteAll();
+  FreeWorlds();
 }
 
 int GameCore::Init(u32 mode) {
@@ -245,8 +245,7 @@ void GameCore::Shutdown() {
 
   // Worlds hold open databases: close them, and the game data, while the
   // file system they read through still exists.
-  worlds.DeleteAll();
-  currentWorld = nullptr;
+  FreeWorlds();
   if (data) data->Close();
   DeleteAndClear(data);
   DeleteAndClear(fileSystem);
@@ -379,7 +378,8 @@ void GameCore::HandleKey(u32 key, u32* extra) {
 u32 GameCore::Tick() {
   ++frameCounter;
   if (tickHold || !canvas) return 0;
-  // The ambient state of the current world comes with the world list.
+  // The weather walks on with every tick the game is not held.
+  if (currentWorld) currentWorld->UpdateAmbient();
   u32 id = current ? current->Tick(frameCounter) : 0;
   if (id != 0) SetScreen(id);
   if (canvas->fading) canvas->FadeStep();
