@@ -225,6 +225,10 @@ void GameCore::Shutdown() {
   DeleteAndClear(logoScreen);
   DeleteAndClear(controlRemapScreen);
 
+  // The worlds' maps hold monsters and placed objects of the catalogues'
+  // kinds: they go first. Their databases close while the file system
+  // they read through still exists.
+  FreeWorlds();
   DeleteAndClear(registry);
   DeleteAndClear(monsterKinds);
   DeleteAndClear(spells);
@@ -243,9 +247,7 @@ void GameCore::Shutdown() {
   DeleteAndClear(allGray);
   DeleteAndClear(allDarkGray);
 
-  // Worlds hold open databases: close them, and the game data, while the
-  // file system they read through still exists.
-  FreeWorlds();
+  // The game data closes while the file system it reads through exists.
   if (data) data->Close();
   DeleteAndClear(data);
   DeleteAndClear(fileSystem);
