@@ -346,6 +346,7 @@ TEST_F(Worlds, WhichAddOnsAreAccepted) {
   EXPECT_STREQ(tooNew.Get(0)->CStr(), "a16");
   EXPECT_STREQ(tooNew.Get(1)->CStr(), "a20");
   EXPECT_EQ(game.worlds.Count(), 3) << "the scratch worlds stay out of the list";
+  EXPECT_EQ(game.monsterKinds->GetKind(1)->hpPercent, hpPercent) << "nor does a scratch world change a kind";
 }
 
 TEST_F(Worlds, AtMost31AddOns) {
