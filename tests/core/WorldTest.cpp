@@ -23,6 +23,7 @@
 #include "platform/TextHelpers.h"
 #include "support/BuiltDataFixture.h"
 #include "support/TempDir.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -615,6 +616,24 @@ TEST_F(Worlds, TheWeatherWalk) {
     highest = std::max(highest, world->weatherLevel);
   }
   EXPECT_GT(highest, 100) << "the rain does come";
+}
+
+TEST(WorldTicks, TheWeatherWalksOnEveryTickTheGameIsNotHeld) {
+  TestGame test;
+  World* world = test.game.NewWorld();
+  Map* map = new Map;
+  map->defaultKinds[Map::kWeather].kind = kRainKind;
+  world->maps.Push(map);
+  world->currentMap = map;
+  world->weatherDelay = 3;
+  test.game.currentWorld = world;
+  test.game.tickHold = 1;
+  test.game.Tick();
+  EXPECT_EQ(world->weatherDelay, 3) << "held";
+  test.game.tickHold = 0;
+  test.game.Tick();
+  test.game.Tick();
+  EXPECT_EQ(world->weatherDelay, 1);
 }
 
 // The game on the built data, with the built world list.
