@@ -182,9 +182,8 @@ void ItemCatalogue::UnloadIcons() {
 }
 
 i32 ItemCatalogue::CheckIconRemap(const RemapSet* remapSet) {
-  if (remapSet == iconRemap) return 0;
-  UnloadIcons();
-  return kIconReloadSteps;
+  if (remapSet != iconRemap) UnloadIcons();
+  return iconsLoaded ? 0 : kIconLoadSteps;
 }
 
 Image* ItemCatalogue::GetIcon(u32 group, u32 depth, i32& outSpacing) {

@@ -30,8 +30,8 @@ class ItemCatalogue {
   static constexpr u32 kMaterialCount = 43;
   static constexpr u32 kIconGroupCount = 30;  // group 0 is empty
   static constexpr u32 kTreasureLevels = 5;
-  // What CheckIconRemap announces to the map loader's progress count.
-  static constexpr i32 kIconReloadSteps = 15;
+  // The progress steps LoadIcons takes: one per icon group.
+  static constexpr i32 kIconLoadSteps = (i32)kIconGroupCount - 1;
 
   ItemCatalogue();
   ~ItemCatalogue();
@@ -57,6 +57,8 @@ class ItemCatalogue {
   void LoadIcons(const RemapSet* remapSet);
   void ReloadIcons(const RemapSet* remapSet);
   void UnloadIcons();
+  // Drops the icons shaded with another set; answers the progress steps
+  // LoadIcons will then take, so the map loader's count is exact.
   i32 CheckIconRemap(const RemapSet* remapSet);
   // The picture of a group at view depth 0..4, null outside.
   Image* GetIcon(u32 group, u32 depth, i32& outSpacing);

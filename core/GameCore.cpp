@@ -77,7 +77,7 @@ GameCore::GameCore() : worlds(10) {}
 GameCore::~GameCore() {
   SaveAutomatic();
   Shutdown();
-  worlds.DeleteAll();
+  FreeWorlds();
 }
 
 int GameCore::Init(u32 mode) {
@@ -225,6 +225,10 @@ void GameCore::Shutdown() {
   DeleteAndClear(logoScreen);
   DeleteAndClear(controlRemapScreen);
 
+  // The worlds' maps hold monsters and placed objects of the catalogues'
+  // kinds: they go first. Their databases close while the file system
+  // they read through still exists.
+  FreeWorlds();
   DeleteAndClear(registry);
   DeleteAndClear(monsterKinds);
   DeleteAndClear(spells);
@@ -243,10 +247,7 @@ void GameCore::Shutdown() {
   DeleteAndClear(allGray);
   DeleteAndClear(allDarkGray);
 
-  // Worlds hold open databases: close them, and the game data, while the
-  // file system they read through still exists.
-  worlds.DeleteAll();
-  currentWorld = nullptr;
+  // The game data closes while the file system it reads through exists.
   if (data) data->Close();
   DeleteAndClear(data);
   DeleteAndClear(fileSystem);
@@ -379,7 +380,8 @@ void GameCore::HandleKey(u32 key, u32* extra) {
 u32 GameCore::Tick() {
   ++frameCounter;
   if (tickHold || !canvas) return 0;
-  // The ambient state of the current world comes with the world list.
+  // The weather walks on with every tick the game is not held.
+  if (currentWorld) currentWorld->UpdateAmbient();
   u32 id = current ? current->Tick(frameCounter) : 0;
   if (id != 0) SetScreen(id);
   if (canvas->fading) canvas->FadeStep();

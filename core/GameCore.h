@@ -153,11 +153,14 @@ class GameCore : public PlatformServices {
   World* FindWorldById(const char* text) const;
   void RemoveWorld(World* world);
   void FreeWorlds();
-  // 0 when the main world can't be read; add-ons that fail a test are
-  // left out without a word.
+  // 0 when the main world can't be read (the list stays empty); add-ons
+  // that fail a test are left out without a word.
   i32 LoadWorlds();
   void ListTooNewMapDatabases(StringList& names);
   void RespawnAllWorlds();
+  // One add-on by database name: 1 when it passed every test and stays in
+  // the list.
+  i32 LoadAddOnWorld(const char* name);
   // The party's experience. Until the party exists this is the one route
   // a dying monster's experience takes; it answers as a party of nobody
   // would and keeps the sum handed in, for the tests.

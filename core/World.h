@@ -3,6 +3,7 @@
 #include "platform/String.h"
 #include "platform/Types.h"
 
+class BackgroundObject;
 class GameCore;
 class ItemCatalogue;
 class Map;
@@ -87,4 +88,15 @@ class World {
   u32 saveBase;
   u32 customNames;
   MonsterVariantTable* variantTables;  // kVariantTables, owned
+
+ private:
+  i32 ReadHeaderFields(RecordStream& stream);
+  void ReadMonsterData();
+  void ReadVariantEntry(RecordStream& stream, MonsterVariantTable& table, i32 v);
+  BackgroundObject* Backdrop(Map* map) const;
+  u32 CurrentGameTime() const;
+  void MarkNeededKinds(Map* map);
+  void MarkMonsterKind(Map* map, u8 monsterId);
+  void StartWeatherWalk();
+  i32 Random(i32 n);
 };

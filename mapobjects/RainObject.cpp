@@ -2,6 +2,7 @@
 
 #include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
+#include "core/World.h"
 #include "mapobjects/MapObjectClassConstants.h"
 #include "platform/Blob.h"
 #include "platform/Canvas.h"
@@ -58,8 +59,7 @@ void RainObject::DrawRain(i32 intensity) {
 
 i32 RainObject::CurrentWeather() const {
   if (!game || !game->currentWorld) return kNoWeather;  // no world, no sky
-  // Here the world's weather level (0..150) is read once worlds keep it.
-  return kNoWeather;
+  return game->currentWorld->weatherLevel;
 }
 
 i32 RainObject::Animate(MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column, i32 face,

@@ -31,9 +31,8 @@ class RainObject : public MapObject {
   u32 StepTick();
   // Draws intensity streaks over the view.
   void DrawRain(i32 intensity);
-  // The weather intensity of the current world, kNoWeather without one.
-  // Worlds do not keep their weather walk yet: until they do, every world
-  // answers kNoWeather, and the rain draws nothing.
+  // The weather intensity of the current world (0..150, its weather
+  // walk), kNoWeather without one.
   i32 CurrentWeather() const;
 
   // Runs across maps: it lives in the one object of the kind.

@@ -6,6 +6,7 @@
 #include "core/Map.h"
 #include "core/MapCell.h"
 #include "core/ScriptContext.h"
+#include "core/World.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectRegistry.h"
@@ -58,6 +59,11 @@ i32 SecretSwitchObject::OnUse(MapArea* area, MapCell* cell, u32* redraw) {
 
 MapArea* SecretSwitchObject::FindTarget(const char* areaName) const {
   if (!areaName || !areaName[0]) return nullptr;
+  // A game in progress has its world: the target may lie on any map of it.
+  if (World* world = game ? game->currentWorld : nullptr) {
+    Map* found = nullptr;
+    return world->FindArea(areaName, found);
+  }
   const ScriptContext* host = game ? game->scriptContext : nullptr;
   if (host && host->WorldMapCount() > 0) {
     for (i32 i = 0; i < host->WorldMapCount(); ++i) {

@@ -7,6 +7,7 @@
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/ScriptContext.h"
+#include "core/World.h"
 #include "kit/NullBackend.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectRegistry.h"
@@ -157,6 +158,26 @@ TEST_F(SecretSwitch, WithoutTheWorldsMapsOnlyTheCurrentMapIsSearched) {
   game.scriptContext = nullptr;
   adventure.currentMap = &maps[1];
   EXPECT_EQ(Object()->FindTarget("towerdoor"), &TowerDoor());
+}
+
+TEST_F(SecretSwitch, TheCurrentWorldsMapsAreSearchedInTheWorldsOrder) {
+  // The world lists the second map first: its "cellardoor" is the target,
+  // whatever the script host holds.
+  World world;
+  world.maps.Push(&maps[1]);
+  world.maps.Push(&maps[0]);
+  game.currentWorld = &world;
+  Aim(Switch(), "cellardoor");
+  u32 redraw = 0;
+  Use(&Switch(), redraw);
+  EXPECT_EQ(maps[1].areas[1].state, 1);
+  EXPECT_EQ(CellarDoor().state, 0);
+  EXPECT_EQ(Object()->FindTarget("towerdoor"), &TowerDoor());
+  EXPECT_EQ(Object()->FindTarget("nowhere"), nullptr);
+  game.currentWorld = nullptr;
+  // The maps are the fixture's, not the world's.
+  while (world.maps.Pop()) {
+  }
 }
 
 TEST_F(SecretSwitch, HiddenOrMissingSwitchesDoNothing) {

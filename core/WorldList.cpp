@@ -1,0 +1,112 @@
+// GameCore's world list: the main maps database and the add-ons beside it.
+#include "core/GameCore.h"
+#include "core/Map.h"
+#include "core/World.h"
+#include "platform/PalmDatabase.h"
+#include "platform/StringList.h"
+
+namespace {
+
+const char* const kMainDatabase = "Varnok";
+const char* const kMapsCreator = "Varn";
+const char* const kMapsType = "maps";
+// Where a new game starts: every world must have it.
+const char* const kStartArea = "STARTGAME";
+
+}  // namespace
+
+World* GameCore::NewWorld() {
+  World* world = new World;
+  world->Init(this);
+  worlds.Push(world);
+  return world;
+}
+
+World* GameCore::FindWorldById(const char* text) const {
+  if (!text) return nullptr;
+  for (i32 i = 0; i < worlds.Count(); ++i)
+    if (worlds.Get(i)->id.Equals(text)) return worlds.Get(i);
+  return nullptr;
+}
+
+void GameCore::RemoveWorld(World* world) {
+  const i32 at = worlds.IndexOf(world);
+  if (at >= 0) worlds.RemoveAt(at);
+}
+
+void GameCore::FreeWorlds() {
+  currentWorld = nullptr;
+  worlds.DeleteAll();
+}
+
+i32 GameCore::LoadWorlds() {
+  PalmDatabase* db = new PalmDatabase;
+  db->Init(this);
+  if (!db->Open(kMainDatabase)) {
+    delete db;
+    return 0;
+  }
+  World* main = NewWorld();
+  if (!main->LoadHeader(db)) {
+    // Out of the list, so that the next new game tries again.
+    RemoveWorld(main);
+    delete main;
+    return 0;
+  }
+  main->LoadAreas();
+
+  StringList names;
+  db = new PalmDatabase;
+  db->Init(this);
+  db->List(kMapsCreator, kMapsType, names);
+  delete db;
+  i32 accepted = 0;
+  for (i32 i = 0; i < names.Count() && accepted < kMaxAddOnWorlds; ++i)
+    if (LoadAddOnWorld(names.Get(i)->CStr())) ++accepted;
+  return 1;
+}
+
+i32 GameCore::LoadAddOnWorld(const char* name) {
+  PalmDatabase* db = new PalmDatabase;
+  db->Init(this);
+  if (!db->Open(name)) {
+    delete db;
+    return 0;
+  }
+  World* world = NewWorld();
+  Map* startMap = nullptr;
+  i32 ok = world->LoadHeader(db) && !world->NeedsNewerProgram() && FindWorldById(world->id.CStr()) == world;
+  if (ok) {
+    world->LoadAreas();
+    ok = world->FindArea(kStartArea, startMap) != nullptr;
+  }
+  if (!ok) {
+    RemoveWorld(world);
+    delete world;  // and its database with it
+  }
+  return ok;
+}
+
+void GameCore::ListTooNewMapDatabases(StringList& names) {
+  names.Reset();
+  StringList found;
+  PalmDatabase lister;
+  lister.Init(this);
+  lister.List(kMapsCreator, kMapsType, found);
+  for (i32 i = 0; i < found.Count(); ++i) {
+    PalmDatabase* db = new PalmDatabase;
+    db->Init(this);
+    if (!db->Open(found.Get(i)->CStr())) {
+      delete db;
+      continue;
+    }
+    // A scratch world, never in the list.
+    World scratch;
+    scratch.Init(this);
+    if (scratch.LoadHeader(db) && scratch.NeedsNewerProgram()) names.Add(*found.Get(i));
+  }
+}
+
+void GameCore::RespawnAllWorlds() {
+  for (i32 i = 0; i < worlds.Count(); ++i) worlds.Get(i)->RespawnMaps();
+}
