@@ -15,6 +15,7 @@
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/Blob.h"
 #include "platform/PalmDatabase.h"
+#include "platform/RecordIds.h"
 #include "platform/RandomGenerator.h"
 #include "platform/RecordStream.h"
 
@@ -74,9 +75,6 @@ const char* World::GetMonsterVariantName(u32 kind, i32 n) const {
 
 namespace {
 
-// The record that heads a maps database, and the monster data beside it.
-constexpr u16 kHeaderRecord = 10000;
-constexpr u16 kMonsterDataRecord = 10001;
 // A map's records, counted from its record base.
 constexpr u32 kMapHeader = 0, kMapGrid = 1, kMapAreas = 2, kMapLinks = 3, kMapMonsters = 4, kMapPiles = 5;
 // The version byte: 255 and the format follow, or 254 alone for format 0.
@@ -117,7 +115,7 @@ i32 World::LoadHeader(PalmDatabase* db) {
   }
   database = db;
   if (!db) return 0;
-  Blob* record = db->GetRecord(kHeaderRecord);
+  Blob* record = db->GetRecord(kWorldHeaderRecord);
   if (!record) return 0;
   RecordStream stream;
   stream.OpenForRead(game, record->data, record->size);
