@@ -51,12 +51,15 @@ class MonsterTestGame : public ViewTestGame {
   // every depth for 0x8, else only in entry 0.
   void SetUpKind(u32 flags) {
     kind.Setup(&game, 3, 9000, flags, "Test", 0, 0, 0);
+    GivePictures(kind);
+  }
+  static void GivePictures(MonsterKind& target) {
     for (int d = 0; d < DistanceSprites::kDepths; ++d) {
-      kind.normalImages.images[d] = Picture(kNormal);
-      if (!(flags & MonsterKind::kMirroredSecondFrame)) kind.secondImages.images[d] = Picture(kSecond);
-      if ((flags & MonsterKind::kRanged) || d == 0) kind.attackImages.images[d] = Picture(kAttack);
+      target.normalImages.images[d] = Picture(kNormal);
+      if (!(target.flags & MonsterKind::kMirroredSecondFrame)) target.secondImages.images[d] = Picture(kSecond);
+      if ((target.flags & MonsterKind::kRanged) || d == 0) target.attackImages.images[d] = Picture(kAttack);
     }
-    kind.imagesLoaded = 1;
+    target.imagesLoaded = 1;
   }
 
   static Image* Picture(u8 index) {
