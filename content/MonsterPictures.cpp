@@ -115,10 +115,15 @@ void MonsterKind::DrawMonster(MonsterInstance* monster, i32 depth, i32 x, i32 y)
     picture = IdlePicture(*this, monster->frame, depth, mirror);
   }
   // A paralysed monster's pose still runs out, or the busy counter it
-  // holds would never be given back.
+  // holds would never be given back. The animation is given back last:
+  // its hand-over may move the round on, and this frame is drawn first.
+  u32 poseEnded = 0;
   if (monster->flags & MonsterInstance::kAttackPose) {
     if (monster->hitCountdown) --monster->hitCountdown;
-    if (monster->hitCountdown == 0 && adventure) adventure->EndMonsterAttackPose(monster);
+    if (monster->hitCountdown == 0) {
+      monster->flags &= (u8) ~(MonsterInstance::kAttackPose | MonsterInstance::kHitFlash);
+      poseEnded = 1;
+    }
   }
 
   const u32 posing = monster->flags & MonsterInstance::kAttackPose;
@@ -140,4 +145,5 @@ void MonsterKind::DrawMonster(MonsterInstance* monster, i32 depth, i32 x, i32 y)
   }
   const u8 frozen = MonsterInstance::kAttackPose | MonsterInstance::kFlashBits;
   if (!paralysed && !(monster->flags & frozen)) ++monster->animCounter;
+  if (poseEnded && adventure) adventure->EndViewAnimation();
 }
