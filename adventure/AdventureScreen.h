@@ -204,12 +204,30 @@ class AdventureScreen : public PlaceholderScreen {
   void LoadSounds();
   void FreeSounds();
 
+  // --- Monsters and piles of the view cells (ViewMonsters.cpp) ---
+  // The current map's item pile with that id; none without a map.
+  ItemList* FindPile(u8 pileId);
+  // A monster of a view cell placed in the view by its kind (place 1 or 3
+  // with a second monster in the cell, 2 alone); nothing for an id the map
+  // does not hold, a kind that does not exist or a hidden link area.
+  void PlaceCellMonster(u8 monsterId, MapCell* cell, i32 depth, i32 column, i32 place);
+  // A recorded monster drawn again over the background: its ScreenId, 0.
+  i32 DrawMonsterHotSpot(const ViewRecord& spot);
+  // The monster's name as the status area shows it; valid until the next
+  // call.
+  const char* MonsterDisplayName(MonsterKind* kind, MonsterInstance* monster);
+  // Ends a monster's attack pose: the pose and its flash cleared, the
+  // animation it held given back.
+  void EndMonsterAttackPose(MonsterInstance* monster);
+  // After the painting: a monster of the current map caught in its attack
+  // pose that no hot spot will draw (the list was full, a nearer wall hid
+  // it, it stands out of sight) ends the pose at once, so the busy
+  // counter is not held by an animation nobody runs.
+  void EndHiddenAttackPoses();
+
   // --- Calls into parts still to come (AdventureStandIns.cpp) ---
   // Each does nothing, or answers "none", until the part it names is
   // built; the view calls them where those parts take their turn.
-  // The map's item pile with that id (the map's piles come with its
-  // contents).
-  ItemList* FindPile(u8 pileId);
   // The boxes over the view (question, message box, travel list): which
   // one is open (a ViewBox), hiding it for a moment while the view under
   // it is refreshed, and drawing it.
@@ -239,13 +257,6 @@ class AdventureScreen : public PlaceholderScreen {
   // ends when no monster is left ahead, else the next member acts;
   // outside a round the party slots are redrawn.
   void HandOverAfterAnimations();
-  // Monsters in the view: a recorded monster drawn again over the
-  // background (its ScreenId, 0 for none), its display name for the status
-  // area, and a monster of a view cell placed in the view (place 1 or 3
-  // with a second monster in the cell, 2 alone).
-  i32 DrawMonsterHotSpot(const ViewRecord& spot);
-  const char* MonsterDisplayName(MonsterKind* kind, MonsterInstance* monster);
-  void PlaceCellMonster(u8 monsterId, MapCell* cell, i32 depth, i32 column, i32 place);
   // Front targets: the monsters straight ahead that the status area names
   // (kept in view order until attacks give them their rule).
   void ClearFrontTargets();
@@ -313,6 +324,8 @@ class AdventureScreen : public PlaceholderScreen {
   u32 frontTargetCount = 0;
   MonsterInstance* frontTargets[kMaxFrontTargets] = {};
   i32 frontTargetDepths[kMaxFrontTargets] = {};
+  // The name MonsterDisplayName answered last.
+  String monsterDisplayName;
   // The sound slots, loaded by Init.
   Sound* sounds[kSoundSlots] = {};
 };

@@ -1,9 +1,7 @@
 // The adventure screen's calls into parts that are still to come: each
-// answers as that part would with nothing to do (no pile, no monster, no
-// box open ...). Later parts replace these bodies with their own files.
+// answers as that part would with nothing to do (no box open, no turn
+// pending ...). Later parts replace these bodies with their own files.
 #include "adventure/AdventureScreen.h"
-
-ItemList* AdventureScreen::FindPile(u8 pileId) { return nullptr; }
 
 // The boxes come with the question box, the message box and the travel
 // list.
@@ -28,11 +26,6 @@ void AdventureScreen::DrawSoftKeys() {}
 u32 AdventureScreen::RunMonstersTurnTick() { return 0; }
 u32 AdventureScreen::IsMonstersTurnPending() const { return 0; }
 void AdventureScreen::HandOverAfterAnimations() {}
-
-// Monsters: no map holds monsters yet.
-i32 AdventureScreen::DrawMonsterHotSpot(const ViewRecord& spot) { return 0; }
-const char* AdventureScreen::MonsterDisplayName(MonsterKind* kind, MonsterInstance* monster) { return ""; }
-void AdventureScreen::PlaceCellMonster(u8 monsterId, MapCell* cell, i32 depth, i32 column, i32 place) {}
 
 // The front targets named by the status area: the monsters straight ahead,
 // kept in view order. Attacks give them their full rule.

@@ -68,6 +68,7 @@ u32 AdventureScreen::DrawView(u32 noFlight) {
   for (i32 depth = 5; depth >= 0; --depth)
     for (i32 column : kColumnOrder) DrawCell(column, depth);
   drawingPass = 0;
+  EndHiddenAttackPoses();
   const u32 result = AnimateFreshPaint(noFlight);
   DrawAutomap(68, 154, 0, 1, 1);
   DrawSoftKeys();

@@ -134,7 +134,26 @@ void MonsterKindTable::Transfer(RecordStream& stream, i32 version) {
   }
 }
 
-// Placeholder bodies: the kinds' pictures are being built.
-i32 MonsterKindTable::UnloadUnneeded(const RemapSet* remapSet) { return 0; }
-void MonsterKindTable::LoadNeeded(const RemapSet* remapSet) {}
-void MonsterKindTable::UnloadAll() {}
+i32 MonsterKindTable::UnloadUnneeded(const RemapSet* remapSet) {
+  i32 waiting = 0;
+  for (int k = 1; k < kKinds; ++k) {
+    MonsterKind& kind = kinds[k];
+    // Pictures shaded for another backdrop would show the wrong light.
+    if (kind.imagesLoaded && (!kind.needed || kind.loadRemap != remapSet)) kind.UnloadImages();
+    if (kind.needed && !kind.imagesLoaded) ++waiting;
+  }
+  return waiting;
+}
+
+void MonsterKindTable::LoadNeeded(const RemapSet* remapSet) {
+  for (int k = 1; k < kKinds; ++k) {
+    MonsterKind& kind = kinds[k];
+    if (!kind.needed || kind.imagesLoaded) continue;
+    kind.LoadImages(remapSet);
+    if (game) game->AdvanceProgress(1);
+  }
+}
+
+void MonsterKindTable::UnloadAll() {
+  for (MonsterKind& kind : kinds) kind.UnloadImages();
+}
