@@ -121,7 +121,9 @@ i32 Map::ReadMonsters(RecordStream& stream, i32 format) {
   monsterExtra = extra;
   for (i32 i = 0; i < count && !stream.Failed(); ++i) {
     MonsterInstance* monster = new MonsterInstance;
-    if (!monster->Read(stream) || FindMonster(monster->id)) {
+    // A monster whose death was already counted (its link area is dead)
+    // never comes back, even from bytes written while its talk was open.
+    if (!monster->Read(stream) || FindMonster(monster->id) || HasDeadLink(*this, monster)) {
       delete monster;
       continue;
     }
