@@ -158,7 +158,9 @@ TEST_F(MonsterCombat, WeaponDamageTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MonsterKind* kind = c.kind == kKnight ? t.Kind(c.kind) : Bare(c.kind);
-    if (c.kind == kKnight) EXPECT_EQ(kind->armourPercent, 200);
+    if (c.kind == kKnight) {
+      EXPECT_EQ(kind->armourPercent, 200);
+    }
     MonsterInstance* m = t.AddMonster(id++, c.kind, c.level, 1, 1);
     m->curseAmount = c.curse;
     m->paralysisRounds = c.paralysis;
