@@ -42,6 +42,7 @@ class MonsterCombat : public ::testing::Test {
     t.Area(kTrapdoor).kind = kTrapdoorKind;
     t.Area(kTrapdoor).name = StrDup("trapdoor");
     trapdoor = new TrapdoorObject;
+    delete t.game.registry->kinds[kTrapdoorKind];  // SetUp again for a fresh map
     t.game.registry->kinds[kTrapdoorKind] = trapdoor;
     // Moving the party: the map left frees its monsters, as a world does.
     trapdoor->onRun = [this] {
