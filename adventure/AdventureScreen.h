@@ -90,8 +90,9 @@ class AdventureScreen : public PlaceholderScreen {
   void DrawFloorObject(i32 column, i32 depth);
   void DrawCell(i32 column, i32 depth);
   // Whether a flying effect stops in the cell (a closed door, a blocking
-  // object, a monster); an effect sets a burning object's state.
-  u32 IsEffectBlocked(MapCell* cell);
+  // object, a monster). A real flight (inFlight 1) sets a burning object
+  // alight as it passes; a look along a line of sight (0) changes nothing.
+  u32 IsEffectBlocked(MapCell* cell, u32 inFlight = 1);
   // The view scaled to a third (58 x 40) into the view image, which is
   // made (cleared) by the first capture.
   void CaptureViewImage();

@@ -226,7 +226,7 @@ u32 AdventureScreen::IsShown(const MapArea* area) {
   return !area || area->IsVisible() ? 1 : 0;
 }
 
-u32 AdventureScreen::IsEffectBlocked(MapCell* cell) {
+u32 AdventureScreen::IsEffectBlocked(MapCell* cell, u32 inFlight) {
   if (!cell) return 0;
   u32 blocked = 0;
   MapObject* object = KindObject(cell->kind);
@@ -238,7 +238,7 @@ u32 AdventureScreen::IsEffectBlocked(MapCell* cell) {
       blocked = closed && !IsSeenThroughDoor(object, cell);
     } else if (!(object->flags & MapObject::kFlagBurns)) {
       blocked = object->IsBlocking(area) != 0;
-    } else if (area && area->state == 0) {
+    } else if (inFlight && area && area->state == 0) {
       // A burning thing lets it through and catches fire.
       area->state = 1;
     }

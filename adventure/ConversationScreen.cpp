@@ -1,5 +1,11 @@
 #include "adventure/ConversationScreen.h"
 
+#include "adventure/AdventureScreen.h"
+#include "content/MonsterInstance.h"
+#include "content/MonsterKind.h"
+#include "content/MonsterKindTable.h"
+#include "core/GameCore.h"
+#include "core/Map.h"
 #include "mapobjects/MapArea.h"
 
 namespace {
@@ -41,6 +47,40 @@ void ConversationScreen::StartConversation(MapArea* partnerArea, const char* par
   chosenAnswer.Clear();
   continues = 0;
   started = 1;
+}
+
+void ConversationScreen::StartMonsterTalk(MonsterInstance* monster) {
+  pageText.Clear();
+  for (String& answer : answers) answer.Clear();
+  answerCount = 0;
+  chosenAnswer.Clear();
+  action = kMonsterTalkAction;
+  subject = monster;
+  // Nothing opens until the death script has written something.
+  openRequest = 0;
+  partner = nullptr;
+  partnerTitle.Clear();
+  talkImage = nullptr;
+  talkX = talkY = 0;
+  colour = 0;
+  if (!monster) return;
+  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  Map* map = adventure ? adventure->currentMap : nullptr;
+  partner = map && monster->link ? map->FindArea(monster->link) : nullptr;
+  MonsterKind* kind = game && game->monsterKinds ? game->monsterKinds->GetKind(monster->kind) : nullptr;
+  if (kind) kind->GetMonsterName(monster, partnerTitle);
+  else if ((monster->flags & MonsterInstance::kOwnName) && monster->name) partnerTitle.Assign(monster->name);
+  partnerTitle.Append(" (dying...)");
+  colour = monster->colour;
+  // The picture is the kind's talk picture (MonsterKind::GetTalkImage),
+  // taken from the subject's kind when the page is drawn, as for every
+  // partner; its place is kept now.
+  if (kind) {
+    talkX = kind->talkX;
+    talkY = kind->talkY;
+  }
+  // The monster stays in its map's list while the talk is open; the
+  // conversation itself removes it (Map::RemoveMonster) when it closes.
 }
 
 void ConversationScreen::AppendText(const char* text) {

@@ -104,6 +104,10 @@ Map::~Map() {
   ClearObjectStates();
   FreeAreas();
   FreeLinks();
+  ClearMonsters();
+  ClearPiles();
+  FreeMonsterSnapshot();
+  FreePileSnapshot();
 }
 
 void Map::Init(GameCore* owner) {

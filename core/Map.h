@@ -4,6 +4,7 @@
 #include "platform/String.h"
 #include "platform/Types.h"
 
+class AdventureScreen;
 class GameCore;
 class ItemList;
 class MapArea;
@@ -228,6 +229,13 @@ class Map {
   u32 CurrentGameTime() const;
   static void SerializeOldSides(RecordStream& stream, MapCell& cell);
   static void SerializeSideEntries(RecordStream& stream, MapCell& cell);
+  // The adventure screen that keeps the party's forward step and the side
+  // facing the party; none without a game. ForwardStep answers 0 then.
+  const AdventureScreen* PartyView() const;
+  int ForwardStep(i32& dx, i32& dy) const;
+  // Old worlds name each pile's cell only by the pile id in the cell: the
+  // piles read without a cell find theirs.
+  void FindOldPileCells();
 
   // The size the header gave (format 12 on); a grid must agree with it.
   u32 headerSized_;

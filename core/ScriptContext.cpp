@@ -1,6 +1,9 @@
 #include "core/ScriptContext.h"
 
 #include "adventure/AdventureScreen.h"
+#include "adventure/ConversationScreen.h"
+#include "content/MonsterKind.h"
+#include "content/MonsterKindTable.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/ScriptEngine.h"
@@ -232,11 +235,11 @@ const char* ScriptContext::GetAnswer() {
   return answerText.CStr();
 }
 
-// ------------------------------------------- routes still to be filled in
+// ------------------------------------------------------------------ routes
 //
-// The party, the monster kinds and the conversation screen come with their
-// own rules. Each route below is the one place where they plug in; until
-// then they answer as a game without them does.
+// The party comes with its own rules: its routes answer as a game without
+// a party does until then. The monster kinds and the conversation screen
+// answer through theirs.
 
 MapArea* ScriptContext::PartyArea() const {
   // The Party's own MapArea; none while there is no Party.
@@ -244,27 +247,35 @@ MapArea* ScriptContext::PartyArea() const {
 }
 
 MonsterInstance* ScriptContext::FindMonster(const MapArea* area) const {
-  // The current map's monster linked to the area's id
-  // (Map::FindMonsterByArea); no map keeps monsters yet.
-  return nullptr;
+  // The monster standing for the area on the map the party is on now.
+  Map* current = CurrentMapOfGame();
+  return area && current ? current->FindMonsterByArea(area->id) : nullptr;
+}
+
+MonsterKind* ScriptContext::MonsterKindOf(const MapArea* area) const {
+  return monsterKinds && area ? monsterKinds->GetKind(area->kind) : nullptr;
 }
 
 u32 ScriptContext::MonsterHasMethod(MapArea* area, const char* methodName) const {
-  // MonsterKind::HasMethod of the area's kind, from monsterKinds.
-  return 0;
+  MonsterKind* kind = MonsterKindOf(area);
+  return kind ? kind->HasMethod(methodName) : 0;
 }
 
 i32 ScriptContext::MonsterCallMethod(MapArea* area, const char* methodName, ScriptValue* a1, ScriptValue* a2,
                                      ScriptValue** result) {
-  // Every method acts on the monster standing for the area: a monster
-  // that is gone answers 21 before its kind is asked.
-  if (!FindMonster(area)) return kMethodNoMonster;
-  // MonsterKind::CallMethod(area, methodName, a1, a2, result) of its kind.
-  return kMethodNotSupported;
+  // The kind answers for a monster that is gone too: its area still says
+  // whether it died, and the methods that need the monster answer 21.
+  MonsterKind* kind = MonsterKindOf(area);
+  if (!kind) return FindMonster(area) ? kMethodNotSupported : kMethodNoMonster;
+  return kind->CallMethod(area, methodName, a1, a2, result);
 }
 
 void ScriptContext::MonsterDefaultAction(MapArea* area, MonsterInstance* monster, MapCell* metCell) {
-  // MonsterKind::OnEvent(action, monster, area, metCell, &out) of its kind.
+  MonsterKind* kind = MonsterKindOf(area);
+  if (!kind) return;
+  ScriptValue* out = nullptr;
+  kind->OnEvent(action, monster, area, metCell, &out);
+  delete out;
 }
 
 u32 ScriptContext::PartyHasMethod(MapArea* area, const char* methodName) const {
@@ -281,28 +292,30 @@ i32 ScriptContext::PartyCallMethod(MapArea* area, const char* methodName, Script
 }
 
 void ScriptContext::StartConversation(const char* partnerName, u32 variant) {
-  // ConversationScreen::StartConversation(running, partnerName, the kind's
-  // GetTalkImage(), variant, action).
-  if (MapObject* kind = ObjectKindOf(running)) (void)kind->GetTalkImage();
+  MapObject* kind = ObjectKindOf(running);
+  Image* talkImage = kind ? kind->GetTalkImage() : nullptr;
+  if (ConversationScreen* conversation = game ? game->conversationScreen : nullptr)
+    conversation->StartConversation(running, partnerName, talkImage, (u8)variant, action);
 }
 
 void ScriptContext::AppendConversationText(const char* text) {
-  // ConversationScreen::AppendText(text).
+  if (ConversationScreen* conversation = game ? game->conversationScreen : nullptr) conversation->AppendText(text);
 }
 
 void ScriptContext::AddConversationAnswer(const char* text) {
-  // ConversationScreen::AddAnswer(text).
+  if (ConversationScreen* conversation = game ? game->conversationScreen : nullptr) conversation->AddAnswer(text);
 }
 
 const char* ScriptContext::ConversationAnswer() const {
-  // ConversationScreen::GetAnswer().
-  return "";
+  ConversationScreen* conversation = game ? game->conversationScreen : nullptr;
+  return conversation ? conversation->GetAnswer() : "";
 }
 
 void ScriptContext::ContinueConversation(i32 n) {
-  // ConversationScreen::ContinueConversation(n).
+  if (ConversationScreen* conversation = game ? game->conversationScreen : nullptr)
+    conversation->ContinueConversation(n);
 }
 
 void ScriptContext::EndConversation(i32 n) {
-  // ConversationScreen::EndConversation(n).
+  if (ConversationScreen* conversation = game ? game->conversationScreen : nullptr) conversation->EndConversation(n);
 }

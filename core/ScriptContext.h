@@ -8,6 +8,7 @@ class MapArea;
 class MapObject;
 class MapObjectRegistry;
 class MonsterInstance;
+class MonsterKind;
 class MonsterKindTable;
 class ScriptValue;
 class World;
@@ -99,10 +100,11 @@ class ScriptContext {
   Map* CurrentMapOfGame() const;
   MapArea* FindWorldArea(const char* areaName) const;
 
-  // The routes to the monsters and the party. They answer as a world
-  // without monster kinds and party does, until those exist.
+  // The routes to the monsters (their kinds) and the party (which answers
+  // as a world without a party does, until the party exists).
   MapArea* PartyArea() const;
   MonsterInstance* FindMonster(const MapArea* area) const;
+  MonsterKind* MonsterKindOf(const MapArea* area) const;
   u32 MonsterHasMethod(MapArea* area, const char* methodName) const;
   i32 MonsterCallMethod(MapArea* area, const char* methodName, ScriptValue* a1, ScriptValue* a2,
                         ScriptValue** result);

@@ -539,9 +539,7 @@ TEST_F(Worlds, MapsLeftLongerThanFiveDaysAreReset) {
   EXPECT_EQ(door->state, 1);
 }
 
-// Needs the map's contents (monsters, piles and their snapshots) built:
-// until then ClearMonsters and the snapshot calls do nothing.
-TEST_F(Worlds, DISABLED_AResetMapLosesItsMonstersPilesAndSnapshots) {
+TEST_F(Worlds, AResetMapLosesItsMonstersPilesAndSnapshots) {
   Write(WorldDatabase("Varnok", HeaderSpec{}));
   ASSERT_EQ(game.LoadWorlds(), 1);
   World* world = game.worlds.Get(0);
