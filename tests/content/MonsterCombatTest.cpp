@@ -8,7 +8,7 @@
 #include "core/ScriptValue.h"
 #include "core/World.h"
 #include "mapobjects/ScriptMethods.h"
-#include "support/MonsterTestGame.h"
+#include "support/MapContentsTestGame.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class TrapdoorObject : public MapObject {
 
 class MonsterCombat : public ::testing::Test {
  protected:
-  MonsterTestGame t;
+  MapContentsTestGame t;
   Map& map = t.MakeMap(7, 7, 3, 3, 3);
   Map elsewhere;
 

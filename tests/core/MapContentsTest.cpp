@@ -5,7 +5,7 @@
 
 #include "content/Item.h"
 #include "content/ItemKind.h"
-#include "support/MonsterTestGame.h"
+#include "support/MapContentsTestGame.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class BlockingObject : public MapObject {
 
 class MapContents : public ::testing::Test {
  protected:
-  MonsterTestGame t;
+  MapContentsTestGame t;
   Map& map = t.MakeMap(7, 7, 6, 3, 3);
 
   void Block(i32 x, i32 y) {

@@ -27,9 +27,9 @@
 #include "platform/TextHelpers.h"
 #include "support/TestGame.h"
 
-class MonsterTestGame : public TestGame {
+class MapContentsTestGame : public TestGame {
  public:
-  MonsterTestGame() {
+  MapContentsTestGame() {
     SeedRandom(1);
     game.random = new RandomGenerator;
     game.registry = new MapObjectRegistry;
