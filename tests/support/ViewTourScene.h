@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "core/GameCore.h"
@@ -7,19 +6,15 @@
 #include "kit/NullBackend.h"
 #include "support/ViewTour.h"
 
-class PalmDatabase;
+class World;
 
-// The game started on the built data (VARNOK_BIN_DIR) with the built world
-// open, ready to stand the party on any stop of the view tour the way the
-// game would: the stop's map read from the world and made current on the
-// adventure screen, the clock, the party's cell and facing, the parity
-// bits, the opened area, and the map's kinds loaded through the registry at
-// the stop's time. The golden frames, the contact sheet and the DrawView
-// benchmark share it.
-//
-// The weather of a stop is not reached yet: the rain reads the current
-// world's weather, and there is no world object, so the rain draws nothing
-// (RainObject::CurrentWeather answers "no weather").
+// The game started on the built data (VARNOK_BIN_DIR) with its worlds
+// loaded, ready to stand the party on any stop of the view tour the way the
+// game would: the stop's map made current in the main world at the stop's
+// hour and weather (its monsters placed, its treasure filled, its kinds and
+// monsters' pictures loaded), then on the adventure screen with the party's
+// cell and facing, the parity bits and the opened area. The golden frames,
+// the contact sheet and the DrawView benchmark share it.
 class ViewTourScene {
  public:
   ViewTourScene();
@@ -42,14 +37,12 @@ class ViewTourScene {
 
   kit::NullBackend backend;
   GameCore game;
-  std::unique_ptr<Map> map;
+  Map* map;  // the stop's map, the world's
 
  private:
-  Map* ReadMap(const char* name);
-  i32 ReadRecord(Map& target, u32 id, i32 (Map::*reader)(RecordStream&, i32));
-  void LoadMapKinds();
+  void ForgetEveryMap();
   void ResetViewAnimation();
 
-  PalmDatabase* world;
+  World* world;
   std::string savedFolder, savedSettings;
 };
