@@ -219,6 +219,11 @@ class Map {
   u32 pileSnapshotSize;
 
  private:
+  // A snapshot written by write into block, read back by read (and freed);
+  // KeepBytes replaces block with a copy of n bytes (none for none).
+  void TakeSnapshot(void (Map::*write)(RecordStream&, i32), u8*& block, u32& size);
+  void ReadSnapshot(i32 (Map::*read)(RecordStream&, i32), u8*& block, u32& size);
+  static void KeepBytes(u8*& block, u32& size, const u8* bytes, u32 n);
   // The grid is refused: no cells, no size, no explored bitmap.
   void DropGrid();
   int IsOpaqueWall(const MapCell* cell, i32 wallKind);

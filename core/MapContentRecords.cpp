@@ -21,15 +21,6 @@ const u8 kNoCell = 255;
 
 i32 Random(GameCore* game, i32 n) { return game && game->random ? game->random->Next(n) : 0; }
 
-// A copy of the bytes the stream wrote, sized exactly; none for none.
-u8* CopyWritten(const RecordStream& stream, u32& size) {
-  size = stream.Position();
-  if (!size) return nullptr;
-  u8* bytes = new u8[size];
-  memcpy(bytes, stream.Start(), size);
-  return bytes;
-}
-
 // A monster whose link area is dead has died: its dying talk may still be
 // open, but it must not come back from a record.
 int HasDeadLink(Map& map, const MonsterInstance* monster) {
@@ -158,68 +149,50 @@ i32 Map::ReadPiles(RecordStream& stream, i32 format) {
   return !stream.Failed();
 }
 
+// The snapshots keep a departed map's monsters and piles in their save
+// form; the stream grows as it writes, so a long own name always fits, and
+// the map keeps exactly the bytes written.
 void Map::SnapshotMonsters() {
-  // The stream grows as it writes, so a long own name always fits; the
-  // map keeps exactly the bytes written.
-  RecordStream stream;
-  stream.OpenForWrite(game, nullptr, 0);
-  WriteMonsters(stream, kSnapshotFormat);
-  FreeMonsterSnapshot();
-  monsterSnapshot = CopyWritten(stream, monsterSnapshotSize);
+  TakeSnapshot(&Map::WriteMonsters, monsterSnapshot, monsterSnapshotSize);
   ClearMonsters();
 }
 
-void Map::RestoreMonsters() {
-  if (!monsterSnapshot) return;
-  RecordStream stream;
-  stream.OpenForRead(game, monsterSnapshot, monsterSnapshotSize);
-  ReadMonsters(stream, kSnapshotFormat);
-  FreeMonsterSnapshot();
-}
-
-void Map::SetMonsterSnapshot(const u8* bytes, u32 size) {
-  FreeMonsterSnapshot();
-  if (!bytes || !size) return;
-  monsterSnapshot = new u8[size];
-  memcpy(monsterSnapshot, bytes, size);
-  monsterSnapshotSize = size;
-}
-
-void Map::FreeMonsterSnapshot() {
-  delete[] monsterSnapshot;
-  monsterSnapshot = nullptr;
-  monsterSnapshotSize = 0;
-}
+void Map::RestoreMonsters() { ReadSnapshot(&Map::ReadMonsters, monsterSnapshot, monsterSnapshotSize); }
+void Map::SetMonsterSnapshot(const u8* bytes, u32 size) { KeepBytes(monsterSnapshot, monsterSnapshotSize, bytes, size); }
+void Map::FreeMonsterSnapshot() { KeepBytes(monsterSnapshot, monsterSnapshotSize, nullptr, 0); }
 
 void Map::SnapshotPiles() {
-  RecordStream stream;
-  stream.OpenForWrite(game, nullptr, 0);
-  WritePiles(stream, kSnapshotFormat);
-  FreePileSnapshot();
-  pileSnapshot = CopyWritten(stream, pileSnapshotSize);
+  TakeSnapshot(&Map::WritePiles, pileSnapshot, pileSnapshotSize);
   ClearPiles();
 }
 
-void Map::RestorePiles() {
-  if (!pileSnapshot) return;
+void Map::RestorePiles() { ReadSnapshot(&Map::ReadPiles, pileSnapshot, pileSnapshotSize); }
+void Map::SetPileSnapshot(const u8* bytes, u32 size) { KeepBytes(pileSnapshot, pileSnapshotSize, bytes, size); }
+void Map::FreePileSnapshot() { KeepBytes(pileSnapshot, pileSnapshotSize, nullptr, 0); }
+
+void Map::TakeSnapshot(void (Map::*write)(RecordStream&, i32), u8*& block, u32& size) {
   RecordStream stream;
-  stream.OpenForRead(game, pileSnapshot, pileSnapshotSize);
-  ReadPiles(stream, kSnapshotFormat);
-  FreePileSnapshot();
+  stream.OpenForWrite(game, nullptr, 0);
+  (this->*write)(stream, kSnapshotFormat);
+  KeepBytes(block, size, stream.Start(), stream.Position());
 }
 
-void Map::SetPileSnapshot(const u8* bytes, u32 size) {
-  FreePileSnapshot();
-  if (!bytes || !size) return;
-  pileSnapshot = new u8[size];
-  memcpy(pileSnapshot, bytes, size);
-  pileSnapshotSize = size;
+void Map::ReadSnapshot(i32 (Map::*read)(RecordStream&, i32), u8*& block, u32& size) {
+  if (!block) return;
+  RecordStream stream;
+  stream.OpenForRead(game, block, size);
+  (this->*read)(stream, kSnapshotFormat);
+  KeepBytes(block, size, nullptr, 0);
 }
 
-void Map::FreePileSnapshot() {
-  delete[] pileSnapshot;
-  pileSnapshot = nullptr;
-  pileSnapshotSize = 0;
+void Map::KeepBytes(u8*& block, u32& size, const u8* bytes, u32 n) {
+  delete[] block;
+  block = nullptr;
+  size = 0;
+  if (!bytes || !n) return;
+  block = new u8[n];
+  memcpy(block, bytes, n);
+  size = n;
 }
 
 void Map::WriteExplored(RecordStream& stream) {
