@@ -112,7 +112,11 @@ Signal DungeonDoorSlideSound(SoundSynth& s) {
 Signal DungeonDoorKeySound(SoundSynth& s) {
   Signal key = s.Silence(0.4);
   // The bit scrapes over the wards, then the bolt snaps back.
-  for (int k = 0; k < 3; ++k) s.MixAt(key, Click(s, 3200 * s.Between(0.9, 1.1)), 0.04 + 0.05 * k, 0.35);
+  for (int k = 0; k < 3; ++k) {
+    Signal scrape = Click(s, 3200 * s.Between(0.9, 1.1));
+    SoundSynth::Normalise(scrape, 1.0);
+    s.MixAt(key, scrape, 0.04 + 0.05 * k, 0.45);
+  }
   Signal bolt = Ring(s, 0.15, {1150, 2480, 3900}, 0.02);
   SoundSynth::Normalise(bolt, 1.0);
   Signal clack = Knock(s, 700);

@@ -173,6 +173,12 @@ TEST(SoundArt, EverySoundIsMadeTheSameEachTime) {
 TEST(SoundArt, EachSoundHasWhatMakesItSo) {
   auto sound = [](AdventureSound slot) { return Synthesised(slot); };
   auto pitchAt = [](const DecodedSound& s, double from, double to) { return Pitch(Between(s, from, to), s.rate); };
+  // A pitch that must be found: none (0) would make every comparison moot.
+  auto voicedAt = [&](const DecodedSound& s, double from, double to) {
+    const double pitch = pitchAt(s, from, to);
+    EXPECT_GT(pitch, 40) << "no pitch between " << from << " and " << to;
+    return pitch;
+  };
   auto brightness = [](const DecodedSound& s) { return CrossingRate(s.samples, s.rate); };
   struct Case {
     const char* what;
@@ -183,25 +189,26 @@ TEST(SoundArt, EachSoundHasWhatMakesItSo) {
          const DecodedSound s = sound(kSoundLevelAdvance);
          double previous = 0;
          for (double at : {0.02, 0.14, 0.26, 0.4}) {
-           const double pitch = pitchAt(s, at, at + 0.08);
+           const double pitch = voicedAt(s, at, at + 0.08);
            EXPECT_GT(pitch, previous * 1.1) << at;
            previous = pitch;
          }
        }},
       {"the man cries lower than the woman",
        [&] {
-         const double man = pitchAt(sound(kSoundDieMan), 0.05, 0.3);
-         const double woman = pitchAt(sound(kSoundDieWoman), 0.05, 0.3);
-         EXPECT_GT(man, 80);
+         const double man = voicedAt(sound(kSoundDieMan), 0.05, 0.3);
+         const double woman = voicedAt(sound(kSoundDieWoman), 0.05, 0.3);
          EXPECT_LT(man * 1.6, woman);
        }},
       {"a cry falls as it dies",
        [&] {
          const DecodedSound s = sound(kSoundDieWoman);
-         EXPECT_GT(pitchAt(s, 0.05, 0.2), pitchAt(s, 0.5, 0.65) * 1.2);
+         EXPECT_GT(voicedAt(s, 0.05, 0.2), voicedAt(s, 0.5, 0.65) * 1.2);
        }},
       {"the long bow is deeper than the short one",
-       [&] { EXPECT_LT(pitchAt(sound(kSoundHitBowLong), 0.05, 0.2) * 1.4, pitchAt(sound(kSoundHitBowShort), 0.05, 0.2)); }},
+       [&] {
+         EXPECT_LT(voicedAt(sound(kSoundHitBowLong), 0.05, 0.2) * 1.4, voicedAt(sound(kSoundHitBowShort), 0.05, 0.2));
+       }},
       {"the step in the dungeon echoes after it has died away",
        [&] {
          for (AdventureSound slot : {kSoundStepDungeon, kSoundStepDungeon2}) {
