@@ -4,7 +4,7 @@
 
 #include "platform/RecordIds.h"
 #include "tools/DataBuilder.h"
-#include "tools/SoundArtParts.h"
+#include "tools/SoundRecipes.h"
 
 namespace {
 

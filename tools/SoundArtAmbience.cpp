@@ -3,7 +3,7 @@
 // repeat joins without a click.
 #include <cmath>
 
-#include "tools/SoundArtParts.h"
+#include "tools/SoundRecipes.h"
 
 namespace {
 
@@ -81,8 +81,7 @@ Signal OwlSound(SoundSynth& s) {
   const double lengths[] = {0.45, 0.18, 0.18, 0.55};
   for (int k = 0; k < 4; ++k) {
     const double seconds = lengths[k];
-    Signal hoot =
-        s.Tone(Waveform::kSine, s.Glide(seconds, {{0, 360}, {seconds * 0.3, 410}, {seconds, 370}}), 4, 0.006);
+    Signal hoot = s.Tone(Waveform::kSine, s.Glide(seconds, {{0, 360}, {seconds * 0.3, 410}, {seconds, 370}}), 4, 0.006);
     Signal breath = s.Noise(seconds);
     s.Resonate(breath, 400, 80);
     SoundSynth::Normalise(breath, 0.25);
@@ -114,9 +113,9 @@ Signal SoulsSound(SoundSynth& s) {
   const double pitches[][3] = {{180, 150, 170}, {240, 270, 210}, {130, 140, 115}};
   for (int v = 0; v < 3; ++v) {
     const double seconds = s.Between(1.6, 2.2);
-    Signal moan = Voice(s,
-                        s.Glide(seconds, {{0, pitches[v][0]}, {seconds * 0.5, pitches[v][1]}, {seconds, pitches[v][2]}}),
-                        {{320, 90, 1.0}, {800, 160, 0.35}}, 0.5);
+    Signal moan =
+        Voice(s, s.Glide(seconds, {{0, pitches[v][0]}, {seconds * 0.5, pitches[v][1]}, {seconds, pitches[v][2]}}),
+              {{320, 90, 1.0}, {800, 160, 0.35}}, 0.5);
     s.LowPass(moan, 1200);
     s.Tremolo(moan, s.Between(0.8, 1.5), 0.4);
     s.Adsr(moan, seconds * 0.35, seconds * 0.2, 0.75, seconds * 0.35);

@@ -2,7 +2,7 @@
 // bites and stings, misses and bows.
 #include <cmath>
 
-#include "tools/SoundArtParts.h"
+#include "tools/SoundRecipes.h"
 
 namespace {
 

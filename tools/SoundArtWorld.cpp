@@ -3,7 +3,7 @@
 // interface's blips.
 #include <cmath>
 
-#include "tools/SoundArtParts.h"
+#include "tools/SoundRecipes.h"
 
 namespace {
 

@@ -54,9 +54,7 @@ void SoundSynth::Init(u32 rate, u32 seed) {
   if (state_ == 0) state_ = 1;
 }
 
-size_t SoundSynth::Length(double seconds) const {
-  return seconds > 0 ? (size_t)std::lround(seconds * rate_) : 0;
-}
+size_t SoundSynth::Length(double seconds) const { return seconds > 0 ? (size_t)std::lround(seconds * rate_) : 0; }
 
 double SoundSynth::Uniform() {
   // xorshift32: small, fast and the same on every machine.

@@ -61,7 +61,7 @@ DecodedSound Synthesised(u32 slot) {
   return Decode(wave.data(), wave.size());
 }
 
-// The piece of a sound between two times, in seconds.
+// The stretch of a sound between two times, in seconds.
 std::vector<double> Between(const DecodedSound& sound, double from, double to) {
   const size_t a = std::min(sound.samples.size(), (size_t)(from * sound.rate));
   const size_t b = std::min(sound.samples.size(), (size_t)(to * sound.rate));
@@ -223,7 +223,8 @@ TEST(SoundArt, EachSoundHasWhatMakesItSo) {
       {"the other foot is a little different",
        [&] {
          for (AdventureSound first : {kSoundStepNature, kSoundStepGround, kSoundStepRock, kSoundStepDungeon}) {
-           const DecodedSound a = sound(first), b = sound((AdventureSound)(first + kSoundStepNature2 - kSoundStepNature));
+           const DecodedSound a = sound(first),
+                              b = sound((AdventureSound)(first + kSoundStepNature2 - kSoundStepNature));
            EXPECT_NE(a.samples, b.samples) << first;
            EXPECT_NEAR(a.Seconds(), b.Seconds(), 0.05) << first;
          }

@@ -1,9 +1,9 @@
-// The pieces most game sounds share: strikes, clicks, creaks, rings,
+// The building blocks most game sounds share: strikes, clicks, creaks, rings,
 // rushing air, rustles, a swallow, a voice and a footstep.
 #include <algorithm>
 #include <cmath>
 
-#include "tools/SoundArtParts.h"
+#include "tools/SoundRecipes.h"
 
 Signal Thump(SoundSynth& s, double hz, double seconds) {
   Signal body = s.Tone(Waveform::kSine, s.Glide(seconds, {{0, hz * 1.8}, {0.03, hz}}));
@@ -66,9 +66,7 @@ Signal Ring(SoundSynth& s, double seconds, std::initializer_list<double> partial
   return ring;
 }
 
-Signal Clink(SoundSynth& s, double base) {
-  return Ring(s, 0.14, {base, base * 1.59, base * 2.33, base * 3.11}, 0.03);
-}
+Signal Clink(SoundSynth& s, double base) { return Ring(s, 0.14, {base, base * 1.59, base * 2.33, base * 3.11}, 0.03); }
 
 Signal Whoosh(SoundSynth& s, double seconds, double fromHz, double peakHz, double toHz) {
   Signal air = s.Noise(seconds);

@@ -3,11 +3,11 @@
 
 #include "tools/SoundSynth.h"
 
-// The pieces the game's sounds are put together from, and the sounds
+// The building blocks the game's sounds are put together from, and the sounds
 // themselves by group. Each takes the synthesiser already set to the
 // sound's rate and seed and answers the sound before its level is set.
 
-// --- Pieces (SoundArtPieces.cpp) ------------------------------------------
+// --- Building blocks (SoundArtCommon.cpp) ----------------------------------
 
 // A body struck: a sine falling onto hz with a puff of low noise.
 Signal Thump(SoundSynth& s, double hz, double seconds);
