@@ -196,8 +196,6 @@ constexpr u16 kDrainRecord = 8005;  // Vampiric touch, rising from the bottom of
 // The 66 sound slots every subsystem plays through the adventure screen. A
 // sound is named by its slot and loaded from its record; slots and record
 // ids do not run in step (slots 12-17, 30-34, 44-45), so the table binds.
-// The sound records themselves are not built yet: they join the checks
-// once they are.
 enum AdventureSound : u8 {
   kSoundDoorEnter,
   kSoundDoorClosed,
@@ -317,6 +315,9 @@ struct RecordRun {
   const char* what;
 };
 
+// A sound slot's record as a run of one, named by the slot's label.
+constexpr RecordRun SoundRun(u32 slot) { return {AdventureSoundRecord(slot), 1, AdventureSoundLabel(slot)}; }
+
 // Every record the game reads by a name of this catalogue. The data
 // builder refuses to write game data that lacks one, and the test of the
 // built data reads each. A new record the game reads is added here once;
@@ -362,4 +363,14 @@ inline constexpr RecordRun kRecordsTheGameReads[] = {
     {kSparksFirstRecord, kSparksCount, "spell effect: sparks"},
     {kFireBandFirstRecord, kFireBandCount, "spell effect: fire band"},
     {kDrainRecord, 1, "spell effect: drain"},
+    // Sounds, by slot
+    SoundRun(0), SoundRun(1), SoundRun(2), SoundRun(3), SoundRun(4), SoundRun(5), SoundRun(6), SoundRun(7),
+    SoundRun(8), SoundRun(9), SoundRun(10), SoundRun(11), SoundRun(12), SoundRun(13), SoundRun(14), SoundRun(15),
+    SoundRun(16), SoundRun(17), SoundRun(18), SoundRun(19), SoundRun(20), SoundRun(21), SoundRun(22), SoundRun(23),
+    SoundRun(24), SoundRun(25), SoundRun(26), SoundRun(27), SoundRun(28), SoundRun(29), SoundRun(30), SoundRun(31),
+    SoundRun(32), SoundRun(33), SoundRun(34), SoundRun(35), SoundRun(36), SoundRun(37), SoundRun(38), SoundRun(39),
+    SoundRun(40), SoundRun(41), SoundRun(42), SoundRun(43), SoundRun(44), SoundRun(45), SoundRun(46), SoundRun(47),
+    SoundRun(48), SoundRun(49), SoundRun(50), SoundRun(51), SoundRun(52), SoundRun(53), SoundRun(54), SoundRun(55),
+    SoundRun(56), SoundRun(57), SoundRun(58), SoundRun(59), SoundRun(60), SoundRun(61), SoundRun(62), SoundRun(63),
+    SoundRun(64), SoundRun(65),
 };

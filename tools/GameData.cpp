@@ -14,6 +14,7 @@
 #include "tools/MapObjectArt.h"
 #include "tools/MonsterArt.h"
 #include "tools/PaletteBuilder.h"
+#include "tools/SoundArt.h"
 #include "tools/SpellEffectArt.h"
 
 namespace {
@@ -89,5 +90,6 @@ int AddGameDataRecords(DataBuilder& builder, const char* dataDir) {
   std::string data = dataDir ? dataDir : "data";
   return AddPaletteRecords(builder) && AddScramblePad(builder, data) && AddFontRecords(builder) &&
          AddInterfaceArt(builder) && AddMapObjectArt(builder) && AddItemArt(builder) &&
-         AddSpellEffectArt(builder) && AddMonsterArt(builder) && HoldsTheRecordsTheGameReads(builder);
+         AddSpellEffectArt(builder) && AddMonsterArt(builder) && AddSoundArt(builder) &&
+         HoldsTheRecordsTheGameReads(builder);
 }
