@@ -14,11 +14,10 @@ struct SynthesisedSound {
   Signal samples;
 };
 
-// The sounds are stored as PCM mono, 8-bit at 11,025 Hz, except those
-// whose ringing tones and quiet tails would turn to grit in 8 bits
-// (chimes, the fanfare, ringing metal, birdsong): 16-bit at 22,050 Hz.
-constexpr u32 kPlainSoundRate = 11025;
-constexpr u32 kFineSoundRate = 22050;
+// Every sound is stored as PCM mono, 16-bit at 22,050 Hz: ringing tones
+// and quiet tails keep their shape.
+constexpr u32 kSoundRate = 22050;
+constexpr u32 kSoundBits = 16;
 
 // The sound of an adventure-sound slot (platform/RecordIds.h), made afresh
 // from its recipe and its own seed, so every call gives the same samples.

@@ -127,8 +127,8 @@ TEST_F(BuiltSounds, EverySlotHoldsAPlayableSoundOfItsLength) {
     const u8* bytes = sound->wav->data;
     const DecodedSound decoded = Decode(bytes, sound->size);
     ASSERT_TRUE(decoded.ok);
-    EXPECT_TRUE((decoded.rate == kPlainSoundRate && decoded.bits == 8) ||
-                (decoded.rate == kFineSoundRate && decoded.bits == 16));
+    EXPECT_EQ(decoded.rate, kSoundRate);
+    EXPECT_EQ(decoded.bits, kSoundBits);
 #ifdef VARNOK_HAVE_SDL
     // The parser the game's player hands the image to must take it whole.
     SDL_AudioSpec spec;
@@ -165,8 +165,17 @@ TEST_F(BuiltSounds, EverySlotHoldsAPlayableSoundOfItsLength) {
   }
 }
 
-TEST(SoundArt, EverySoundIsMadeTheSameEachTime) {
-  for (u32 slot = 0; slot < kAdventureSoundCount; ++slot) EXPECT_EQ(SoundWave(slot), SoundWave(slot)) << slot;
+// The same each build, and no two slots alike (not even the two feet of
+// one ground, which share a recipe).
+TEST(SoundArt, EverySoundIsMadeTheSameEachTimeAndNoTwoAreAlike) {
+  std::vector<std::vector<u8>> waves;
+  for (u32 slot = 0; slot < kAdventureSoundCount; ++slot) {
+    waves.push_back(SoundWave(slot));
+    EXPECT_EQ(waves.back(), SoundWave(slot)) << slot;
+  }
+  for (u32 a = 0; a < kAdventureSoundCount; ++a)
+    for (u32 b = a + 1; b < kAdventureSoundCount; ++b)
+      EXPECT_NE(waves[a], waves[b]) << AdventureSoundLabel(a) << " and " << AdventureSoundLabel(b);
   EXPECT_TRUE(SoundWave(kAdventureSoundCount).empty());
 }
 
