@@ -70,6 +70,18 @@ class AdventureScreen : public PlaceholderScreen {
   // messagesBefore, so that the handler's own words stay in the bar.
   void ShowNothingDone(const MapObject* object, u32 messagesBefore);
 
+  // --- Travel and map change ---
+  // Puts the party on the cell of the area of that name in the current
+  // world, its facing kept; flash shows the move (a teleport, or with b
+  // and c a fall). 0, and nothing changes, when no area bears the name.
+  u32 ChangeMap(const char* areaName, u32 flash, u32 b, u32 c);
+  // The yes/no box: yes makes the map change to target with the three
+  // arguments; no steps the party back when stepBackOnNo is set.
+  void ShowQuestion(const char* text, const char* target, u32 stepBackOnNo, u32 flash, u32 b, u32 c);
+  // The travel list, built from the party's destinations and return point;
+  // opener is the object that offers travel, none for the Teleport spell.
+  void OpenTravelList(MapArea* opener);
+
   // --- Map and view cells (AdventureView.cpp) ---
   // Makes the map current for the screen: its wall, backdrop and weather
   // kinds with their objects. Draws nothing.

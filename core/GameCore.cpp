@@ -5,6 +5,8 @@
 #include "content/ItemCatalogue.h"
 #include "content/MonsterKindTable.h"
 #include "content/SpellTable.h"
+#include "core/HirelingRoster.h"
+#include "core/Party.h"
 #include "core/Screen.h"
 #include "core/ScriptContext.h"
 #include "core/ScriptEngine.h"
@@ -172,6 +174,9 @@ void GameCore::CreateDrawing() {
 // The adventure screen is constructed before the catalogues, which reach
 // it, and set up after them.
 void GameCore::CreateCatalogues() {
+  party = new Party;
+  roster = new HirelingRoster;
+  roster->Init(this);
   adventureScreen = new AdventureScreen;
 
   // The registry's kinds copy the registry pointer while they are built.
@@ -184,6 +189,8 @@ void GameCore::CreateCatalogues() {
   spells->Build(this);
   items = new ItemCatalogue;
   items->Init(this);
+  // The party keeps the catalogues, the adventure screen and the roster.
+  party->SetUp(this);
 
   // Again, now that the catalogues the script host copies exist.
   scriptContext->Init(this);
@@ -224,11 +231,14 @@ void GameCore::Shutdown() {
   DeleteAndClear(helpScreen);
   DeleteAndClear(logoScreen);
   DeleteAndClear(controlRemapScreen);
+  DeleteAndClear(party);
 
   // The worlds' maps hold monsters and placed objects of the catalogues'
   // kinds: they go first. Their databases close while the file system
   // they read through still exists.
   FreeWorlds();
+  // The hirelings' items are of the catalogue's kinds.
+  DeleteAndClear(roster);
   DeleteAndClear(registry);
   DeleteAndClear(monsterKinds);
   DeleteAndClear(spells);
@@ -296,9 +306,17 @@ void GameCore::SaveAutomatic() {
 }
 
 void GameCore::AddPartyXp(i32 xp) {
-  // A party of nobody shares nothing out; the sum is kept for the tests
-  // until the party takes it.
-  if (xp > 0) xpHandedToParty += xp;
+  if (party) party->AddXp(xp, 1);
+}
+
+u32 GameCore::PartyHasMethod(const MapArea* area, const char* methodName) const {
+  return party && area && area == party->ownArea && party->IsAction(methodName) ? 1 : 0;
+}
+
+i32 GameCore::PartyCallMethod(MapArea* area, MapArea* running, const char* methodName, ScriptValue* a1,
+                              ScriptValue* a2, ScriptValue** result) {
+  if (!party || !area || area != party->ownArea) return 0;
+  return party->RunAction(running, methodName, a1, a2, result);
 }
 
 i32 GameCore::PrepareScript(MapArea* area, u32 action, MapCell* cell, u32 mode) {

@@ -32,6 +32,7 @@ class SaveLoadScreen;
 class Screen;
 class ScriptContext;
 class ScriptEngine;
+class ScriptValue;
 class SpellTable;
 class StringList;
 class TitleScreen;
@@ -161,11 +162,14 @@ class GameCore : public PlatformServices {
   // One add-on by database name: 1 when it passed every test and stays in
   // the list.
   i32 LoadAddOnWorld(const char* name);
-  // The party's experience. Until the party exists this is the one route
-  // a dying monster's experience takes; it answers as a party of nobody
-  // would and keeps the sum handed in, for the tests.
+  // A dying monster's experience, shared out by the party with its message.
   void AddPartyXp(i32 xp);
-  i64 xpHandedToParty = 0;
+  // The script host's questions about the object "party": only the
+  // Party's own area answers, and only to the party actions; a call runs
+  // the action for the running area.
+  u32 PartyHasMethod(const MapArea* area, const char* methodName) const;
+  i32 PartyCallMethod(MapArea* area, MapArea* running, const char* methodName, ScriptValue* a1, ScriptValue* a2,
+                      ScriptValue** result);
   // Shared drawing (GameCoreDrawing.cpp)
   void DrawFramedBox(i32 x, i32 y, i32 w, i32 h, u32 withBottom);
   void DrawFrameEdges(i32 x, i32 y, i32 w, i32 h, u32 withBottom);

@@ -223,4 +223,24 @@ class Party {
   u8 cardLevel;
   String actionNames[kPartyActionCount];
   PointerStack<QuestEntry> quests;
+
+  // The first save format that stores cardLevel.
+  static constexpr u32 kCardLevelVersion = 10;
+
+ private:
+  i32 IndexOf(const Character* character) const;
+  // The game's random numbers; 0 without a generator.
+  i32 Random(i32 n) const;
+  // A party message through the host in a shared colour (an entry of the
+  // game's colours), on the message bar when no script runs.
+  void ShowPartyMessage(const char* text, u32 colourEntry);
+  void FillActionNames();
+  // Takes the entry, or deletes it when the list holds that place already.
+  void AppendDestination(TravelDestination* place);
+  void ReadDestinations(RecordStream& stream, PointerStack<TravelDestination>& out);
+  void ReadQuests(RecordStream& stream, PointerStack<QuestEntry>& out);
+  // The move and movequestion actions, with the way the running object travels.
+  void MoveStyleOf(const MapArea* running, u32& outFlash, u32& outFall) const;
+  void MoveTo(const MapArea* running, const char* areaName);
+  void AskToMove(const MapArea* running, const char* areaName, const char* question);
 };

@@ -6,6 +6,7 @@
 #include "content/MonsterKindTable.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
+#include "core/Party.h"
 #include "core/ScriptEngine.h"
 #include "core/MapCell.h"
 #include "core/ScriptValue.h"
@@ -237,13 +238,12 @@ const char* ScriptContext::GetAnswer() {
 
 // ------------------------------------------------------------------ routes
 //
-// The party comes with its own rules: its routes answer as a game without
-// a party does until then. The monster kinds and the conversation screen
-// answer through theirs.
+// The party answers through the game, the monster kinds and the
+// conversation screen through their own.
 
 MapArea* ScriptContext::PartyArea() const {
   // The Party's own MapArea; none while there is no Party.
-  return nullptr;
+  return game && game->party ? game->party->ownArea : nullptr;
 }
 
 MonsterInstance* ScriptContext::FindMonster(const MapArea* area) const {
@@ -279,16 +279,13 @@ void ScriptContext::MonsterDefaultAction(MapArea* area, MonsterInstance* monster
 }
 
 u32 ScriptContext::PartyHasMethod(MapArea* area, const char* methodName) const {
-  // GameCore::PartyHasMethod: only the Party's own area, and only the
-  // party actions (Party::IsAction).
-  return 0;
+  return game ? game->PartyHasMethod(area, methodName) : 0;
 }
 
 i32 ScriptContext::PartyCallMethod(MapArea* area, const char* methodName, ScriptValue* a1, ScriptValue* a2,
                                    ScriptValue** result) {
-  // GameCore::PartyCallMethod: Party::RunAction(running, ...) for the
-  // Party's own area; any other party-flagged area answers 0.
-  return kMethodDone;
+  // Any other party-flagged area answers as done.
+  return game ? game->PartyCallMethod(area, running, methodName, a1, a2, result) : kMethodDone;
 }
 
 void ScriptContext::StartConversation(const char* partnerName, u32 variant) {

@@ -100,8 +100,8 @@ class ScriptContext {
   Map* CurrentMapOfGame() const;
   MapArea* FindWorldArea(const char* areaName) const;
 
-  // The routes to the monsters (their kinds) and the party (which answers
-  // as a world without a party does, until the party exists).
+  // The routes to the monsters (their kinds) and the party (through the
+  // game, which holds it).
   MapArea* PartyArea() const;
   MonsterInstance* FindMonster(const MapArea* area) const;
   MonsterKind* MonsterKindOf(const MapArea* area) const;

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/GameCore.h"
 #include "core/Map.h"
+#include "core/Party.h"
 #include "core/ScriptContext.h"
 #include "core/ScriptEngine.h"
 #include "content/MonsterKind.h"
@@ -84,10 +86,18 @@ int CompileLinkScript(GameCore* game, Map* const* maps, i32 mapCount, Map& map, 
 }
 
 int CompileLinkScripts(GameCore* game, Map* const* maps, i32 mapCount, i32 format) {
-  for (i32 m = 0; m < mapCount; ++m) {
-    Map& map = *maps[m];
-    for (i32 i = 0; i < map.linkCount; ++i)
-      if (!CompileLinkScript(game, maps, mapCount, map, map.links[i], format)) return 0;
+  // Scripts name the object "party": a party that was never set up answers
+  // which actions it has, which is all the compiler asks of it.
+  std::unique_ptr<Party> standInParty;
+  if (game && !game->party) {
+    standInParty = std::make_unique<Party>();
+    game->party = standInParty.get();
   }
-  return 1;
+  int ok = 1;
+  for (i32 m = 0; m < mapCount && ok; ++m) {
+    Map& map = *maps[m];
+    for (i32 i = 0; i < map.linkCount && ok; ++i) ok = CompileLinkScript(game, maps, mapCount, map, map.links[i], format);
+  }
+  if (standInParty) game->party = nullptr;
+  return ok;
 }

@@ -5,6 +5,8 @@
 
 #include "content/Item.h"
 #include "content/ItemKind.h"
+#include "core/Character.h"
+#include "core/Party.h"
 #include "core/ScriptValue.h"
 #include "core/World.h"
 #include "mapobjects/ScriptMethods.h"
@@ -271,6 +273,11 @@ TEST_F(MonsterCombat, AScriptThatMovesThePartyEndsTheHit) {
 
 TEST_F(MonsterCombat, DeathWithAndWithoutLastWords) {
   MonsterKind* wolf = t.Kind(kWolf);
+  // The party's one member takes all the experience.
+  t.game.party = new Party;
+  t.game.party->SetUp(&t.game);
+  Character member;
+  t.game.party->AddMember(&member);
   // No link: experience, loot into the cell's pile, removed.
   MonsterInstance* plain = t.AddMonster(1, kWolf, 10, 2, 2);
   ItemList* loot = new ItemList(&t.game);
@@ -281,7 +288,7 @@ TEST_F(MonsterCombat, DeathWithAndWithoutLastWords) {
   plain->hp = 0;
   t.game.tickHold = 1;
   EXPECT_EQ(wolf->KillMonster(plain, map.GetCell(2, 2)), -1);
-  EXPECT_EQ(t.game.xpHandedToParty, 10 * wolf->xpPercent / 100);
+  EXPECT_EQ(member.xp, 10 * wolf->xpPercent / 100);
   EXPECT_EQ(map.monsters.Count(), 0);
   EXPECT_EQ(map.GetCell(2, 2)->monster[0], 0);
   ItemList* floor = map.FindPile(map.GetCell(2, 2)->pile);

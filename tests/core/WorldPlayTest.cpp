@@ -14,7 +14,10 @@
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
 #include "content/MonsterKindTable.h"
+#include "core/Character.h"
+#include "core/HirelingRoster.h"
 #include "core/Map.h"
+#include "core/Party.h"
 #include "core/World.h"
 #include "mapobjects/MapArea.h"
 #include "support/BuiltDataFixture.h"
@@ -125,11 +128,15 @@ TEST_F(WorldPlay, TheCellarLivesFightsRemembersAndComesBackAfterFiveDays) {
 
   // The last blow: his experience goes to the party, his death script
   // speaks (the dying talk), his loot lies in his cell.
-  const i64 xpBefore = game.xpHandedToParty;
+  game.roster->CreateForNewGame();
+  game.party->StartNew();
+  Character* member = game.party->GetFirstMember(0);
+  ASSERT_NE(member, nullptr);
+  const i32 xpBefore = member->xp;
   bandit->DamageByWeapon(orrin, nullptr, cell, 9 + 2 * orrin->hp);
   EXPECT_EQ(orrin->hp, 0);
   EXPECT_EQ(bandit->KillMonster(orrin, cell), 3);
-  EXPECT_EQ(game.xpHandedToParty - xpBefore, orrin->level * bandit->xpPercent / 100);
+  EXPECT_EQ(member->xp - xpBefore, orrin->level * bandit->xpPercent / 100);
   EXPECT_NE(std::string(game.conversationScreen->pageText.CStr()).find("Orrin gasps"), std::string::npos);
   EXPECT_EQ(cellar->FindAreaByName("bandit")->state, 1);
   ASSERT_NE(cell->pile, 0);

@@ -6,6 +6,7 @@
 #include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
+#include "core/Party.h"
 #include "core/ScriptContext.h"
 #include "core/ScriptEngine.h"
 #include "mapobjects/MapArea.h"
@@ -126,6 +127,9 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
   game->random = new RandomGenerator;
   AdventureScreen* adventure = new AdventureScreen;
   game->adventureScreen = adventure;
+  // The scripts speak to the party too.
+  game->party = new Party;
+  game->party->SetUp(game);
   // Every map of the world: map m keeps its records from 100 + 10 m.
   i32 mapCount = 0;
   while (Blob* grid = world.GetRecord((u16)(100 + 10 * mapCount + 1))) {
