@@ -53,6 +53,24 @@ constexpr u16 kListDownOffRecord = 8293;
 // selected one.
 constexpr u16 kSchoolIconFirstRecord = 8300;
 constexpr u16 kSchoolIconCount = 10;
+// The adventure screen's bottom panel, opaque at (0, 120); the character
+// screen and the inn show it as their party strip too.
+constexpr u16 kBottomPanelRecord = 8070;
+// The compass by facing: north, west, south, east.
+constexpr u16 kCompassFirstRecord = 8110;
+constexpr u16 kCompassCount = 4;
+// A member's bars, filled from the bottom; their top three rows are the cap.
+constexpr u16 kSpBarRecord = 8120;
+constexpr u16 kHpBarRecord = 8121;
+// The party effects' icons beside the view: Bless, Firewall, Stone skin,
+// Berzerker, Mental shield, Curse.
+constexpr u16 kPartyEffectIconFirstRecord = 5110;
+constexpr u16 kPartyEffectIconCount = 6;
+constexpr u16 kHitMarkRecord = 5116;     // over a struck portrait, dark where the damage is written
+constexpr u16 kPoisonMarkRecord = 5143;  // over a poisoned portrait's lower rows, from its row 20
+// The spell book: its header, and the parchment tiled below it.
+constexpr u16 kSpellBookHeaderRecord = 8212;
+constexpr u16 kSpellBookTileRecord = 8213;
 
 // --- Portraits ----------------------------------------------------------
 
@@ -343,6 +361,15 @@ inline constexpr RecordRun kRecordsTheGameReads[] = {
     {kListUpOffRecord, 1, "list arrow up, off"},
     {kListDownOffRecord, 1, "list arrow down, off"},
     {kSchoolIconFirstRecord, kSchoolIconCount, "school icon"},
+    {kBottomPanelRecord, 1, "bottom panel"},
+    {kCompassFirstRecord, kCompassCount, "compass"},
+    {kSpBarRecord, 1, "spell-point bar"},
+    {kHpBarRecord, 1, "hit-point bar"},
+    {kPartyEffectIconFirstRecord, kPartyEffectIconCount, "party-effect icon"},
+    {kHitMarkRecord, 1, "hit mark"},
+    {kPoisonMarkRecord, 1, "poison mark"},
+    {kSpellBookHeaderRecord, 1, "spell-book header"},
+    {kSpellBookTileRecord, 1, "spell-book tile"},
     // Portraits
     {kPortraitFirstRecord, kPortraitCount, "portrait"},
     {kDeadPortraitRecord, 1, "dead member's portrait"},

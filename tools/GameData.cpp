@@ -9,6 +9,7 @@
 #include "platform/RecordIds.h"
 #include "tools/DataBuilder.h"
 #include "tools/FontStripBuilder.h"
+#include "tools/FrameArt.h"
 #include "tools/InterfaceArt.h"
 #include "tools/ItemArt.h"
 #include "tools/MapObjectArt.h"
@@ -81,15 +82,15 @@ int HoldsTheRecordsTheGameReads(const DataBuilder& builder) {
 }
 
 // Every kind of record the game data holds is added here, one line per
-// builder stage (palettes, pad, fonts, interface art, map-object art, item
-// art, spell-effect art, monster art, ...): a new stage adds its call before the closing check and
-// nothing else. The first
-// stage that fails ends the build: later stages build on earlier ones (the
-// pictures on the pad), and their follow-on errors would bury the cause.
+// builder stage (palettes, pad, fonts, interface art, frame art, map-object
+// art, item art, spell-effect art, monster art, sounds): a new stage adds its
+// call before the closing check and nothing else. The first stage that
+// fails ends the build: later stages build on earlier ones (the pictures on
+// the pad), and their follow-on errors would bury the cause.
 int AddGameDataRecords(DataBuilder& builder, const char* dataDir) {
   std::string data = dataDir ? dataDir : "data";
   return AddPaletteRecords(builder) && AddScramblePad(builder, data) && AddFontRecords(builder) &&
-         AddInterfaceArt(builder) && AddMapObjectArt(builder) && AddItemArt(builder) &&
+         AddInterfaceArt(builder) && AddFrameArt(builder) && AddMapObjectArt(builder) && AddItemArt(builder) &&
          AddSpellEffectArt(builder) && AddMonsterArt(builder) && AddSoundArt(builder) &&
          HoldsTheRecordsTheGameReads(builder);
 }
