@@ -3,9 +3,9 @@
 // pending ...). Later parts replace these bodies with their own files.
 #include "adventure/AdventureScreen.h"
 
-// The boxes come with the question box, the message box and the travel
-// list.
-u32 AdventureScreen::OpenViewBox() const { return kNoBox; }
+// The boxes come with the question box and the message box; the travel
+// list's state is the travel part's, its drawing comes with its keys.
+u32 AdventureScreen::OpenViewBox() const { return travelListUp ? kTravelListBox : kNoBox; }
 void AdventureScreen::SetViewBoxHidden(u32 box, u32 hidden) {}
 void AdventureScreen::DrawViewBox(u32 box) {}
 
