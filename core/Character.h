@@ -257,7 +257,6 @@ class Character {
  private:
   // Applies damage already reduced: the marker, the hit points, death.
   i32 ApplyDamage(i32 d);
-  void ClearSlotsHolding(const Item* item);
   // Read helpers: every stored value is checked before it is used.
   void ReadSlots(RecordStream& stream, u32 version);
 };
