@@ -98,6 +98,27 @@ TEST_F(SpellCasting, DamageSpellsRollByTheCastersLevelAndTheKindTakesItsResistan
   }
 }
 
+TEST_F(SpellCasting, VampiricTouchHealsTheCasterByWhatTheMonsterLost) {
+  struct Case {
+    i8 resistance;
+    i32 hp, maxHp;
+  };
+  // Fully resisted heals by 0; a caster near the top stops at the maximum.
+  for (Case c : {Case{0, 100, 500}, Case{100, 100, 500}, Case{0, 499, 500}}) {
+    SCOPED_TRACE(testing::Message() << "resistance " << (int)c.resistance << ", hp " << c.hp);
+    map.ClearMonsters();
+    MonsterInstance* monster = Ahead(kWolf, 5);
+    t.Kind(kWolf)->resistance[20] = c.resistance;
+    caster.hp = c.hp;
+    caster.maxHp = c.maxHp;
+    const i32 taken = Get(20)->CastAtMonster(&caster, monster, map.GetCell(2, 2), 0);
+    EXPECT_EQ(taken, monster->maxHp - monster->hp);
+    if (c.resistance == 100) EXPECT_EQ(taken, 0);
+    const i32 healed = c.hp + taken;
+    EXPECT_EQ(caster.hp, healed < c.maxHp ? healed : c.maxHp);
+  }
+}
+
 TEST_F(SpellCasting, ParalyzeAndCurseLastByTheCastersLevel) {
   struct Case {
     i32 level;
@@ -154,6 +175,41 @@ TEST_F(SpellCasting, SpellsOfThePartyAndAMissingMonsterDoNothingToMonsters) {
     EXPECT_EQ(monster->paralysisRounds, 0) << id;
   }
   EXPECT_EQ(Get(23)->CastAtMonster(&caster, nullptr, nullptr, 0), 0);
+}
+
+TEST_F(SpellCasting, ABowShotAddsTheArrowsRangeToTheCastersRoll) {
+  caster.damageMin = 3;
+  caster.damageMax = 6;
+  ItemKind* arrows = t.game.items->GetKind(kKindQuiver);
+  ASSERT_NE(arrows, nullptr);
+  for (u8 variant : {0, 1, 3}) {
+    SCOPED_TRACE((int)variant);
+    Item* quiver = t.Make(kKindQuiver, variant);
+    caster.slots[kSlotQuiver] = quiver;
+    i32 ac = 0, low = 0, high = 0, value = 0;
+    arrows->GetBaseStats(variant, ac, low, high, value);
+    i32 least = 1 << 30, most = -1;
+    for (u32 seed = 1; seed <= 300; ++seed) {
+      map.ClearMonsters();
+      MonsterInstance* monster = Ahead(kWolf, 5);
+      SeedRandom(seed);
+      const i32 taken = t.adventure->ShootMonster(&caster, monster, map.GetCell(2, 2));
+      EXPECT_EQ(monster->hp, 1000 - taken);
+      least = taken < least ? taken : least;
+      most = taken > most ? taken : most;
+    }
+    // Both rolls stop one short of the top of their range.
+    EXPECT_EQ(least, 3 + low);
+    EXPECT_EQ(most, 5 + (high > low ? high - 1 : low));
+    caster.slots[kSlotQuiver] = nullptr;
+    delete quiver;
+  }
+  // Without a quiver only the caster's own roll counts.
+  map.ClearMonsters();
+  MonsterInstance* monster = Ahead(kWolf, 5);
+  const i32 taken = t.adventure->ShootMonster(&caster, monster, map.GetCell(2, 2));
+  EXPECT_GE(taken, 3);
+  EXPECT_LE(taken, 5);
 }
 
 }  // namespace
