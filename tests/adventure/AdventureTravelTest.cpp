@@ -113,8 +113,11 @@ TEST_F(MapChange, AnotherMapIsEnteredOnItsPlaceWithTheFacingKeptAndItsSound) {
     EXPECT_EQ(adventure->previousX, x) << "a step back stays on the arrival cell";
     EXPECT_EQ(adventure->previousY, y);
     EXPECT_NE(adventure->parityC, parity);
-    if (c.sound == kAdventureSoundCount) EXPECT_TRUE(log.played.empty());
-    else EXPECT_EQ(log.played, (std::vector<uint32_t>{AdventureSoundRecord(c.sound)}));
+    if (c.sound == kAdventureSoundCount) {
+      EXPECT_TRUE(log.played.empty());
+    } else {
+      EXPECT_EQ(log.played, (std::vector<uint32_t>{AdventureSoundRecord(c.sound)}));
+    }
     facing = (facing + 1) & 3;
   }
 }

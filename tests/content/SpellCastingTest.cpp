@@ -113,7 +113,9 @@ TEST_F(SpellCasting, VampiricTouchHealsTheCasterByWhatTheMonsterLost) {
     caster.maxHp = c.maxHp;
     const i32 taken = Get(20)->CastAtMonster(&caster, monster, map.GetCell(2, 2), 0);
     EXPECT_EQ(taken, monster->maxHp - monster->hp);
-    if (c.resistance == 100) EXPECT_EQ(taken, 0);
+    if (c.resistance == 100) {
+      EXPECT_EQ(taken, 0);
+    }
     const i32 healed = c.hp + taken;
     EXPECT_EQ(caster.hp, healed < c.maxHp ? healed : c.maxHp);
   }
