@@ -14,8 +14,10 @@ class MapArea;
 class MapObject;
 class MonsterInstance;
 class MonsterKind;
+class Character;
 class Sound;
 class Spell;
+class World;
 struct MapCell;
 struct ViewPart;
 
@@ -70,17 +72,10 @@ class AdventureScreen : public PlaceholderScreen {
   // messagesBefore, so that the handler's own words stay in the bar.
   void ShowNothingDone(const MapObject* object, u32 messagesBefore);
 
-  // --- Travel and map change ---
-  // Puts the party on the cell of the area of that name in the current
-  // world, its facing kept; flash shows the move (a teleport, or with b
-  // and c a fall). 0, and nothing changes, when no area bears the name.
-  u32 ChangeMap(const char* areaName, u32 flash, u32 b, u32 c);
-  // The yes/no box: yes makes the map change to target with the three
-  // arguments; no steps the party back when stepBackOnNo is set.
+  // --- The yes/no box (its drawing and keys come with the box) ---
+  // Yes makes the map change to target with the three arguments; no steps
+  // the party back when stepBackOnNo is set.
   void ShowQuestion(const char* text, const char* target, u32 stepBackOnNo, u32 flash, u32 b, u32 c);
-  // The travel list, built from the party's destinations and return point;
-  // opener is the object that offers travel, none for the Teleport spell.
-  void OpenTravelList(MapArea* opener);
 
   // --- Map and view cells (AdventureView.cpp) ---
   // Makes the map current for the screen: its wall, backdrop and weather
@@ -204,6 +199,40 @@ class AdventureScreen : public PlaceholderScreen {
   // One step of the flight. Until battles move flights it ends the flight
   // at once, with the animation its starter began: 0.
   u32 StepFlyingEffect();
+
+  // --- Travel and the services that open screens (AdventureTravel.cpp) ---
+  // Sends the party to the place of that name in the current world: the
+  // place's map made current (its pictures loaded under "Loading..."), the
+  // party on the place's cell keeping its facing, a flash of the view when
+  // asked (black for darkFlash, else white; with "fall" when darkFlash and
+  // soundSwitch are both set, "spellteleport" when both are clear), then a
+  // redraw. 0 when no place of that name has a cell in the world: the
+  // party stays where it was.
+  u32 ChangeMap(const char* name, u32 flash, u32 darkFlash, u32 soundSwitch);
+  // Puts the party back on the cell it came from and redraws.
+  void StepBack();
+  // Opens the character screen on a container: answers the ScreenId with
+  // the request in arg2 and this screen kept on the stack.
+  u32 OpenContainer(MapArea* area, MapObject* owner);
+  // Open the travel list: for a teleport circle's area (opener) or the
+  // Teleport spell (none), with the party's destinations; or the way back
+  // from another world. The list's state only: choosing is its own.
+  void OpenTravelList(MapArea* opener);
+  void OpenTeleportList();
+  void RememberTravelDestination(Map* map, const char* place);
+  // The plain hit of a bow shot at a monster: the damage it took.
+  i32 ShootMonster(Character* caster, MonsterInstance* monster, MapCell* cell);
+  // Helpers of the map change: the map made current in its world with the
+  // progress box; what the view and the battle let go of when the party
+  // leaves (the flight, the hot spots, the front targets, the round); the
+  // teleport circle the party arrived on becomes a destination; the list's
+  // entries.
+  void MakeWorldMapCurrent(World* world, Map* map);
+  void ForgetViewForMapChange();
+  void CheckArrivalTeleport(Map* map, i32 x, i32 y);
+  void FillTravelList(u32 fromCircle, u32 backToMainWorld);
+  void AddTravelEntry(const char* text, i32 code, u32 kind);
+  void FlipParity();
 
   // --- Sounds (AdventureSounds.cpp) ---
   // Plays the sound of the slot (an AdventureSound, platform/RecordIds.h);
@@ -341,4 +370,29 @@ class AdventureScreen : public PlaceholderScreen {
   String monsterDisplayName;
   // The sound slots, loaded by Init.
   Sound* sounds[kSoundSlots] = {};
+
+  // The cell the party stood on before its last step (and the arrival cell
+  // of a map change), where StepBack puts it.
+  i32 previousX = 0, previousY = 0;
+  // The battle round under way and the monsters' turn waiting to run; set
+  // by battles, let go of by a map change.
+  u32 roundFlag = 0;
+  u32 monstersTurnPending = 0;
+
+  // The travel list: shown or not, the circle that opened it (none for the
+  // spell and the way back), and its entries. Codes: -1 "(go back)", -2
+  // "(back to main world)", 0..99 a destination's index, 100 + w the world
+  // at index w of the world list. Kinds: 0 the two special entries, 1 a
+  // destination, 2 a world. The texts point into the party's destinations
+  // and the worlds, which stay while the list is up.
+  enum TravelCode : i32 { kTravelGoBack = -1, kTravelMainWorld = -2, kTravelWorldBase = 100 };
+  enum TravelKind : u32 { kTravelSpecial = 0, kTravelDestination = 1, kTravelWorld = 2 };
+  static constexpr int kMaxTravelEntries = 50;
+  u32 travelListUp = 0;
+  MapArea* travelOpener = nullptr;
+  u32 travelEntryCount = 0;
+  const char* travelTexts[kMaxTravelEntries] = {};
+  i32 travelCodes[kMaxTravelEntries] = {};
+  u32 travelKinds[kMaxTravelEntries] = {};
+  i32 travelSelection = -1;  // -1 none
 };

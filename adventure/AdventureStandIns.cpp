@@ -3,14 +3,12 @@
 // pending ...). Later parts replace these bodies with their own files.
 #include "adventure/AdventureScreen.h"
 
-// Travel: the map change, the question box and the travel list.
-u32 AdventureScreen::ChangeMap(const char* areaName, u32 flash, u32 b, u32 c) { return 0; }
+// The question box.
 void AdventureScreen::ShowQuestion(const char* text, const char* target, u32 stepBackOnNo, u32 flash, u32 b, u32 c) {}
-void AdventureScreen::OpenTravelList(MapArea* opener) {}
 
-// The boxes come with the question box, the message box and the travel
-// list.
-u32 AdventureScreen::OpenViewBox() const { return kNoBox; }
+// The boxes come with the question box and the message box; the travel
+// list's state is the travel part's, its drawing comes with its keys.
+u32 AdventureScreen::OpenViewBox() const { return travelListUp ? kTravelListBox : kNoBox; }
 void AdventureScreen::SetViewBoxHidden(u32 box, u32 hidden) {}
 void AdventureScreen::DrawViewBox(u32 box) {}
 

@@ -2,8 +2,13 @@
 #include "platform/Types.h"
 
 class AdventureScreen;
+class Character;
 class ColourVariant;
 class GameCore;
+class MapArea;
+class MonsterInstance;
+class MonsterKind;
+struct MapCell;
 class SpellEffect;
 class SpellTable;
 
@@ -48,6 +53,25 @@ class Spell {
   // `proficiency` per cent for the spell's school: the base cost, plus what
   // the missing proficiency adds on top.
   i32 GetCost(i32 level, i32 proficiency) const;
+  // The same cost with the proficiency the Party's record of the class
+  // gives for the spell's school (none for a class or school no record
+  // holds). power is the figure the cost grows with: the caster's level.
+  i32 GetPower(i32 power, u32 classId) const;
+
+  // --- Where the spell lands (SpellCasting.cpp) ---
+  // A party member's spell reaching a monster: what the monster's kind
+  // answered (the damage or rounds it took), 0 for a spell that does
+  // nothing to monsters. Deaths are not decided here: the landing checks
+  // every monster it reached once all are hit. A hit script may move the
+  // party, which frees the monster and its cell: the caller looks the
+  // monster up again before it uses it.
+  i32 CastAtMonster(Character* caster, MonsterInstance* monster, MapCell* cell, u32 twoThirds);
+  // A monster's spell reaching the party, at the monster's level, its
+  // strength set by the kind's spell power.
+  void ApplyToParty(i32 level, const MonsterKind* kind);
+  void HitPartyFromMonster(const MonsterInstance* monster);
+  // A trap's spell reaching the party; the trap's area value is its level.
+  void HitPartyFromObject(const MapArea* area);
 
   // The damage range at `level`, and one roll inside it; with twoThirds
   // the roll is cut to two thirds (the outer cells of an area spell).

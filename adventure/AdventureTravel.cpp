@@ -1,0 +1,228 @@
+// Moving the party between maps and back a step, opening the character
+// screen on a container, the travel list's state, and the plain hit of a
+// bow shot. The travel list's drawing and choosing come with its keys.
+#include "adventure/AdventureScreen.h"
+#include "adventure/CharacterScreenRequest.h"
+#include "content/Item.h"
+#include "content/ItemCatalogue.h"
+#include "content/ItemKind.h"
+#include "content/ItemList.h"
+#include "content/MonsterInstance.h"
+#include "content/MonsterKind.h"
+#include "content/MonsterKindTable.h"
+#include "core/Character.h"
+#include "core/GameCore.h"
+#include "core/Map.h"
+#include "core/Party.h"
+#include "core/World.h"
+#include "mapobjects/MapArea.h"
+#include "platform/Canvas.h"
+#include "platform/RandomGenerator.h"
+#include "platform/SystemWrappers.h"
+#include "platform/TextHelpers.h"
+
+namespace {
+
+// The teleport circle, and the state of one that keeps its place as a
+// travel destination.
+const i32 kTeleportCircleKind = 47;
+const u8 kGlobalCircleState = 255;
+// The pause that lets the player see a flash, and the one after a step
+// back: in ticks of 10 ms.
+const u32 kFlashTicks = 30;
+const u32 kStepBackTicks = 20;
+// The main world's three cities that lead to the other worlds.
+const char* const kEntryCities[] = {"city01", "city02", "city03"};
+
+}  // namespace
+
+void AdventureScreen::FlipParity() {
+  parityA ^= 1;
+  parityB ^= 1;
+  parityC ^= 1;
+}
+
+void AdventureScreen::MakeWorldMapCurrent(World* world, Map* map) {
+  const i32 steps = world->SetCurrentMap(map);
+  if (steps <= 0 || !map) return;
+  game->BeginProgress(steps, "Loading...", 1);
+  world->LoadMapImages();
+  game->EndProgress();
+}
+
+void AdventureScreen::ForgetViewForMapChange() {
+  // The flight, the hot spots and the front targets name the map left (its
+  // monsters are freed with it); the animations they ran end with them, so
+  // nothing holds the busy counter up on the new map.
+  RemoveViewRecord(flyingEffect);
+  hotSpotCount = 0;
+  busyCounter = 0;
+  busyMark = 0;
+  ClearFrontTargets();
+  roundFlag = 0;
+  monstersTurnPending = 0;
+}
+
+u32 AdventureScreen::ChangeMap(const char* name, u32 flash, u32 darkFlash, u32 soundSwitch) {
+  World* world = game ? game->currentWorld : nullptr;
+  Map* map = nullptr;
+  MapArea* place = world && name ? world->FindArea(name, map) : nullptr;
+  if (!place || !map) return 0;
+  // The area array outlives a map's loading; its id is what the cells hold.
+  const i32 placeId = place->id;
+  Map* left = world->currentMap;
+  i32 x = 0, y = 0, side = 0;
+  // A place on the map the party stands on is checked before anything
+  // changes; one elsewhere only once its map is loaded.
+  if (map == left && !map->FindAreaCell(placeId, x, y, side)) return 0;
+  const i32 facing = left ? left->facing : map->facing;
+
+  ForgetViewForMapChange();
+  MakeWorldMapCurrent(world, map);
+  if (!map->FindAreaCell(placeId, x, y, side)) {
+    // No cell shows the place (a monster's area, an area never placed): the
+    // party goes back where it stood, on the map it left.
+    MakeWorldMapCurrent(world, left);
+    SetCurrentMap(left);
+    if (left) ComputeViewCells(left->facing);
+    DrawView(1);
+    return 0;
+  }
+
+  if (flash && darkFlash && soundSwitch) PlaySound(kSoundFall);
+  if (flash && !darkFlash && !soundSwitch) PlaySound(kSoundSpellTeleport);
+  SetCurrentMap(map);
+  map->partyX = x;
+  map->partyY = y;
+  // Sets the facing kept from the map left and marks the cells around
+  // explored.
+  ComputeViewCells(facing);
+  previousX = x;
+  previousY = y;
+  CheckArrivalTeleport(map, x, y);
+  FlipParity();
+  if (flash && game->canvas) {
+    game->canvas->FillRect(0, 0, kViewWidth, kViewHeight, game->colours[darkFlash ? 0 : 1].Value());
+    game->canvas->Present();
+    SleepTicks(kFlashTicks);
+  }
+  // The flight was let go of above: nothing in flight can be stepped.
+  DrawView(1);
+  return 1;
+}
+
+void AdventureScreen::CheckArrivalTeleport(Map* map, i32 x, i32 y) {
+  const MapCell* cell = map ? map->GetCell(x, y) : nullptr;
+  if (!cell || cell->kind != kTeleportCircleKind || cell->area == 0) return;
+  const MapArea* area = map->FindArea(cell->area);
+  if (area && area->state == kGlobalCircleState && area->name) RememberTravelDestination(map, area->name);
+}
+
+void AdventureScreen::StepBack() {
+  Map* map = currentMap;
+  if (!map) return;
+  // A previous cell off the map (damaged or from another map) leaves the
+  // party where it stands rather than outside every cell.
+  if (map->GetCell(previousX, previousY)) {
+    map->partyX = previousX;
+    map->partyY = previousY;
+  }
+  FlipParity();
+  SetCurrentMap(map);
+  ComputeViewCells(map->facing);
+  SleepTicks(kStepBackTicks);
+  DrawView(1);
+}
+
+u32 AdventureScreen::OpenContainer(MapArea* area, MapObject* owner) {
+  ItemList* items = area && area->pile && currentMap ? currentMap->FindPile(area->pile) : nullptr;
+  if (!items) items = new ItemList(game);
+  // A member index that names no one (none yet, or a slot left empty)
+  // becomes the first slot that holds a character.
+  Party* party = game ? game->party : nullptr;
+  const int named = party && activeCharacter >= 0 && activeCharacter < kPartySize && party->members[activeCharacter];
+  if (party && !named) {
+    activeCharacter = -1;
+    for (i32 slot = 0; slot < kPartySize && activeCharacter < 0; ++slot)
+      if (party->members[slot]) activeCharacter = slot;
+  }
+  // The thumbnail shows the view itself, not a box or an overlay over it.
+  if (OpenViewBox() == kNoBox && overlay == kOverlayNone) CaptureViewImage();
+  CharacterScreenRequest* request = new CharacterScreenRequest;
+  request->showItems = 1;
+  request->memberIndex = activeCharacter;
+  request->area = area;
+  request->items = items;
+  request->owner = owner;
+  arg1 = 0;
+  arg2 = (uintptr_t)request;
+  kept = 1;
+  PlaySound(kSoundMessage);
+  return kScreenCharacter;
+}
+
+void AdventureScreen::RememberTravelDestination(Map* map, const char* place) {
+  World* world = game ? game->currentWorld : nullptr;
+  if (!world || !map || !place || !game->party) return;
+  game->party->AddTravelDestination(world->id.CStr(), map->name.CStr(), place);
+}
+
+void AdventureScreen::OpenTravelList(MapArea* opener) {
+  travelOpener = opener;
+  travelListUp = 1;
+  FillTravelList(opener != nullptr, 0);
+  travelSelection = travelEntryCount > 0 ? 0 : -1;
+}
+
+void AdventureScreen::OpenTeleportList() {
+  travelOpener = nullptr;
+  travelListUp = 1;
+  FillTravelList(0, 1);
+  travelSelection = -1;
+}
+
+void AdventureScreen::AddTravelEntry(const char* text, i32 code, u32 kind) {
+  // The list holds 50 entries; the party may know more places than that.
+  if (travelEntryCount >= (u32)kMaxTravelEntries) return;
+  travelTexts[travelEntryCount] = text ? text : "";
+  travelCodes[travelEntryCount] = code;
+  travelKinds[travelEntryCount] = kind;
+  ++travelEntryCount;
+}
+
+void AdventureScreen::FillTravelList(u32 fromCircle, u32 backToMainWorld) {
+  travelEntryCount = 0;
+  Party* party = game ? game->party : nullptr;
+  if (party && party->returnPoint.mapName.Length() > 0) AddTravelEntry("(go back)", kTravelGoBack, kTravelSpecial);
+  if (backToMainWorld) {
+    AddTravelEntry("(back to main world)", kTravelMainWorld, kTravelSpecial);
+  } else if (party) {
+    // Codes from 100 on name worlds: a destination's index stays below.
+    for (i32 i = 0; i < party->destinations.Count() && i < kTravelWorldBase; ++i)
+      AddTravelEntry(party->destinations.Get(i)->title.CStr(), i, kTravelDestination);
+  }
+  if (!fromCircle || !currentMap || !game) return;
+  for (i32 city = 0; city < 3; ++city) {
+    if (StrCmp(currentMap->name.CStr(), kEntryCities[city]) != 0) continue;
+    for (i32 w = 1; w < game->worlds.Count(); ++w) {
+      const World* world = game->worlds.Get(w);
+      if (world->travelGroup == city) AddTravelEntry(world->title.CStr(), kTravelWorldBase + w, kTravelWorld);
+    }
+  }
+}
+
+i32 AdventureScreen::ShootMonster(Character* caster, MonsterInstance* monster, MapCell* cell) {
+  MonsterKind* kind = monster && game && game->monsterKinds ? game->monsterKinds->GetKind(monster->kind) : nullptr;
+  if (!kind) return 0;
+  i32 damage = 0;
+  if (caster) caster->RollDamage(damage);
+  // The arrows add the damage of their variant of the quiver kind.
+  Item* quiver = caster ? caster->GetEquipped(kSlotQuiver) : nullptr;
+  const ItemKind* arrows = quiver && game->items ? game->items->GetKind(kKindQuiver) : nullptr;
+  if (arrows) {
+    i32 ac = 0, low = 0, high = 0, value = 0;
+    arrows->GetBaseStats(quiver->variant, ac, low, high, value);
+    damage += low + (game->random ? game->random->Next(high - low) : 0);
+  }
+  return kind->DamageByWeapon(monster, quiver, cell, damage);
+}

@@ -1,0 +1,316 @@
+// The map change on the built worlds, the step back, a container opened on
+// the character screen and the travel list's entries.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "adventure/AdventureScreen.h"
+#include "adventure/CharacterScreenRequest.h"
+#include "content/ItemList.h"
+#include "core/Character.h"
+#include "core/Map.h"
+#include "core/Party.h"
+#include "core/World.h"
+#include "mapobjects/MapArea.h"
+#include "platform/RecordIds.h"
+#include "platform/Blob.h"
+#include "platform/Sound.h"
+#include "platform/SoundPlayer.h"
+#include "support/BuiltDataFixture.h"
+#include "support/MapContentsTestGame.h"
+
+namespace {
+
+// The null machine, writing down the record id of every sound played.
+class TravelSoundLog : public kit::NullBackend {
+ public:
+  void PlaySound(const uint8_t*, size_t, uint32_t tag) override { played.push_back(tag); }
+  std::vector<uint32_t> played;
+};
+
+class MapChange : public BuiltDataFixture {
+ protected:
+  void Begin() {
+    StartGame();
+    kit::SetCurrent(&log);
+    game.sound->SetMuted(0);  // the settings may start the game silent
+    // Data built without these sounds gets stand-ins under their records,
+    // so the log names what was played either way.
+    for (u32 slot : {kSoundFall, kSoundSpellTeleport}) {
+      if (game.adventureScreen->sounds[slot]) continue;
+      Sound* sound = new Sound;
+      sound->wav = new Blob;
+      sound->size = 4;
+      sound->wav->Allocate(sound->size);
+      sound->recordId = AdventureSoundRecord(slot);
+      game.adventureScreen->sounds[slot] = sound;
+    }
+    ASSERT_EQ(game.LoadWorlds(), 1);
+    world = game.worlds.Get(0);
+    game.currentWorld = world;
+    adventure = game.adventureScreen;
+    adventure->gameTime = 360;
+    ASSERT_EQ(adventure->ChangeMap("STARTGAME", 0, 0, 0), 1);
+    town = adventure->currentMap;
+    ASSERT_NE(town, nullptr);
+    log.played.clear();
+  }
+  // Where the map's own cells show the area: the place a map change lands.
+  void PlaceOf(Map* map, const char* name, i32& x, i32& y) {
+    i32 side = 0;
+    MapArea* area = map->FindAreaByName(name);
+    ASSERT_NE(area, nullptr) << name;
+    ASSERT_EQ(map->FindAreaCell(area->id, x, y, side), 1) << name;
+  }
+
+  TravelSoundLog log;
+  World* world = nullptr;
+  AdventureScreen* adventure = nullptr;
+  Map* town = nullptr;
+};
+
+TEST_F(MapChange, ANewGameStartsOnItsPlaceInTheTown) {
+  Begin();
+  EXPECT_EQ(world->currentMap, town);
+  EXPECT_STREQ(town->name.CStr(), "city01");
+  i32 x = 0, y = 0;
+  PlaceOf(town, "STARTGAME", x, y);
+  EXPECT_EQ(town->partyX, x);
+  EXPECT_EQ(town->partyY, y);
+  EXPECT_TRUE(town->IsExplored(x, y));
+  EXPECT_TRUE(log.played.empty()) << "no flash, no sound";
+}
+
+TEST_F(MapChange, AnotherMapIsEnteredOnItsPlaceWithTheFacingKeptAndItsSound) {
+  Begin();
+  struct Case {
+    const char* place;
+    u32 flash, darkFlash, soundSwitch;
+    u32 sound;  // an AdventureSound, or kAdventureSoundCount for none
+  };
+  const Case cases[] = {
+      {"dungeon01", 1, 0, 0, kSoundSpellTeleport},
+      {"city01", 1, 1, 1, kSoundFall},
+      {"dungeon01", 1, 1, 0, kAdventureSoundCount},  // a black flash without a sound
+      {"city01", 0, 1, 1, kAdventureSoundCount},     // no flash: no sound either
+  };
+  i32 facing = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    adventure->ComputeViewCells(facing);
+    const u32 parity = adventure->parityC;
+    log.played.clear();
+    ASSERT_EQ(adventure->ChangeMap(c.place, c.flash, c.darkFlash, c.soundSwitch), 1);
+    Map* map = world->FindMap(c.place);
+    ASSERT_EQ(adventure->currentMap, map);
+    ASSERT_EQ(world->currentMap, map);
+    i32 x = 0, y = 0;
+    PlaceOf(map, c.place, x, y);
+    EXPECT_EQ(map->partyX, x);
+    EXPECT_EQ(map->partyY, y);
+    EXPECT_EQ(map->facing, facing);
+    EXPECT_EQ(adventure->previousX, x) << "a step back stays on the arrival cell";
+    EXPECT_EQ(adventure->previousY, y);
+    EXPECT_NE(adventure->parityC, parity);
+    if (c.sound == kAdventureSoundCount) {
+      EXPECT_TRUE(log.played.empty());
+    } else {
+      EXPECT_EQ(log.played, (std::vector<uint32_t>{AdventureSoundRecord(c.sound)}));
+    }
+    facing = (facing + 1) & 3;
+  }
+}
+
+TEST_F(MapChange, APlaceNoCellShowsOrNoAreaBearsChangesNothing) {
+  Begin();
+  adventure->ComputeViewCells(2);
+  const i32 x = town->partyX, y = town->partyY;
+  const u32 parity = adventure->parityC;
+  // "bandit" is a monster's area in the cellar: it stands on no cell.
+  for (const char* name : {"no such place", "bandit"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(adventure->ChangeMap(name, 1, 0, 0), 0);
+    EXPECT_EQ(adventure->currentMap, town);
+    EXPECT_EQ(world->currentMap, town);
+    EXPECT_EQ(town->partyX, x);
+    EXPECT_EQ(town->partyY, y);
+    EXPECT_EQ(town->facing, 2);
+    EXPECT_EQ(adventure->parityC, parity);
+    EXPECT_TRUE(log.played.empty());
+  }
+  EXPECT_EQ(adventure->ChangeMap(nullptr, 1, 0, 0), 0);
+}
+
+TEST_F(MapChange, TheMapLeftLetsGoOfTheFlightTheHotSpotsAndTheRound) {
+  Begin();
+  adventure->roundFlag = 1;
+  adventure->monstersTurnPending = 1;
+  ASSERT_EQ(adventure->StartFlyingEffect(nullptr, 0, 1, 1, 0, nullptr, 0), 1);
+  adventure->BeginViewAnimation();
+  adventure->BeginViewAnimation();
+  ASSERT_EQ(adventure->ChangeMap("dungeon01", 0, 0, 0), 1);
+  EXPECT_EQ(adventure->flyingEffect, nullptr);
+  EXPECT_EQ(adventure->busyCounter, 0u);
+  EXPECT_EQ(adventure->roundFlag, 0u);
+  EXPECT_EQ(adventure->monstersTurnPending, 0u);
+  // The redraw recorded the cellar's own hot spots, none of the town's.
+  for (u32 i = 0; i < adventure->hotSpotCount; ++i) {
+    const MapArea* area = adventure->hotSpots[i].area;
+    if (!area) continue;
+    const MapArea* first = adventure->currentMap->areas;
+    EXPECT_TRUE(area >= first && area < first + adventure->currentMap->areaCount) << i;
+  }
+}
+
+// The step back and the container on a small map of the contents' game.
+class AdventureServices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.game.party = &party;
+    for (Character& c : characters) c.game = &t.game;
+  }
+  void TearDown() override { t.game.party = nullptr; }
+
+  MapContentsTestGame t;
+  Map& map = t.MakeMap(5, 5, 2, 2, 2);
+  Party party;
+  Character characters[2];
+};
+
+TEST_F(AdventureServices, StepBackReturnsToThePreviousCellButNeverOffTheMap) {
+  struct Case {
+    i32 previousX, previousY;
+    i32 expectX, expectY;
+  };
+  for (Case c : {Case{2, 3, 2, 3}, Case{0, 0, 0, 0}, Case{5, 1, 2, 2}, Case{-1, 2, 2, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.previousX << "," << c.previousY);
+    map.partyX = map.partyY = 2;
+    t.adventure->previousX = c.previousX;
+    t.adventure->previousY = c.previousY;
+    const u32 a = t.adventure->parityA, b = t.adventure->parityB, cBit = t.adventure->parityC;
+    t.adventure->StepBack();
+    EXPECT_EQ(map.partyX, c.expectX);
+    EXPECT_EQ(map.partyY, c.expectY);
+    EXPECT_NE(t.adventure->parityA, a);
+    EXPECT_NE(t.adventure->parityB, b);
+    EXPECT_NE(t.adventure->parityC, cBit);
+    EXPECT_EQ(t.adventure->viewCells[2], map.GetCell(c.expectX, c.expectY)) << "the view stands on the party's cell";
+  }
+}
+
+TEST_F(AdventureServices, AContainerOpensTheCharacterScreenOnItsPileOrANewEmptyList) {
+  ItemList* pile = new ItemList(&t.game);
+  pile->pileId = (u8)map.NewPileId();
+  ASSERT_NE(pile->pileId, 0);
+  pile->Insert(t.Make(1, 0));
+  map.AttachPile(pile);
+  party.members[1] = &characters[0];
+  party.members[3] = &characters[1];
+  struct Case {
+    u8 pile;
+    i32 active;
+    i32 expectMember;
+    bool mapsPile;
+  };
+  // A member index naming no one becomes the first slot holding someone.
+  for (Case c : {Case{pile->pileId, -1, 1, true}, Case{0, 3, 3, false}, Case{77, 2, 1, false}}) {
+    SCOPED_TRACE(testing::Message() << "pile " << (int)c.pile << ", active " << c.active);
+    t.Area(1).pile = c.pile;
+    t.adventure->activeCharacter = c.active;
+    t.adventure->kept = 0;
+    t.adventure->arg1 = 5;
+    EXPECT_EQ(t.adventure->OpenContainer(&t.Area(1), nullptr), (u32)kScreenCharacter);
+    EXPECT_EQ(t.adventure->kept, 1u);
+    EXPECT_EQ(t.adventure->arg1, 0u);
+    CharacterScreenRequest* request = reinterpret_cast<CharacterScreenRequest*>(t.adventure->arg2);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->showItems, 1u);
+    EXPECT_EQ(request->memberIndex, c.expectMember);
+    EXPECT_EQ(t.adventure->activeCharacter, c.expectMember);
+    EXPECT_EQ(request->area, &t.Area(1));
+    ASSERT_NE(request->items, nullptr);
+    if (c.mapsPile) {
+      EXPECT_EQ(request->items, pile);
+    } else {
+      EXPECT_EQ(request->items->Count(), 0);
+      for (i32 i = 0; i < map.piles.Count(); ++i) EXPECT_NE(map.piles.Get(i), request->items) << "not the map's";
+      delete request->items;
+    }
+    delete request;
+    t.adventure->arg2 = 0;
+  }
+  party.members[1] = party.members[3] = nullptr;
+}
+
+TEST_F(AdventureServices, TheTravelListOffersTheWayBackTheDestinationsAndTheCitysWorlds) {
+  const char* titles[] = {"Old Mill", "Dark Wood"};
+  for (const char* title : titles) {
+    TravelDestination* d = new TravelDestination;
+    d->title.Assign(title);
+    party.destinations.Push(d);
+  }
+  // Worlds beside the main one, entered from city 0, 1 or 2 of it.
+  const i32 groups[] = {-1, 1, 0, 1};
+  const char* worldTitles[] = {"Varnok", "Frostmere", "Sandhold", "Ashvale"};
+  for (i32 w = 0; w < 4; ++w) {
+    World* world = t.game.NewWorld();
+    world->title.Assign(worldTitles[w]);
+    world->travelGroup = groups[w];
+  }
+  map.name.Assign("city02");
+  struct Entry {
+    std::string text;
+    i32 code;
+    u32 kind;
+  };
+  auto entries = [&] {
+    std::vector<Entry> list;
+    for (u32 i = 0; i < t.adventure->travelEntryCount; ++i)
+      list.push_back({t.adventure->travelTexts[i], t.adventure->travelCodes[i], t.adventure->travelKinds[i]});
+    return list;
+  };
+  auto same = [](const std::vector<Entry>& a, const std::vector<Entry>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i].text != b[i].text || a[i].code != b[i].code || a[i].kind != b[i].kind) return false;
+    return true;
+  };
+
+  // The spell's list: the destinations only, the first one chosen.
+  t.adventure->OpenTravelList(nullptr);
+  EXPECT_EQ(t.adventure->travelListUp, 1u);
+  EXPECT_EQ(t.adventure->OpenViewBox(), (u32)AdventureScreen::kTravelListBox);
+  EXPECT_TRUE(same(entries(), {{"Old Mill", 0, 1}, {"Dark Wood", 1, 1}}));
+  EXPECT_EQ(t.adventure->travelSelection, 0);
+
+  // A circle in city02 adds the worlds entered from city 1, after the
+  // return point and the destinations.
+  party.returnPoint.mapName.Assign("forest01");
+  MapArea circle;
+  t.adventure->OpenTravelList(&circle);
+  EXPECT_EQ(t.adventure->travelOpener, &circle);
+  EXPECT_TRUE(same(entries(), {{"(go back)", -1, 0},
+                               {"Old Mill", 0, 1},
+                               {"Dark Wood", 1, 1},
+                               {"Frostmere", 101, 2},
+                               {"Ashvale", 103, 2}}));
+
+  // The way back from another world: no destinations, nothing chosen.
+  t.adventure->OpenTeleportList();
+  EXPECT_EQ(t.adventure->travelOpener, nullptr);
+  EXPECT_TRUE(same(entries(), {{"(go back)", -1, 0}, {"(back to main world)", -2, 0}}));
+  EXPECT_EQ(t.adventure->travelSelection, -1);
+
+  // More places than the list holds: it stops at 50.
+  for (i32 i = 0; i < 60; ++i) {
+    TravelDestination* d = new TravelDestination;
+    d->title.Assign("Somewhere");
+    party.destinations.Push(d);
+  }
+  t.adventure->OpenTravelList(&circle);
+  EXPECT_EQ(t.adventure->travelEntryCount, (u32)AdventureScreen::kMaxTravelEntries);
+  EXPECT_EQ(t.adventure->travelCodes[AdventureScreen::kMaxTravelEntries - 1], 48);
+}
+
+}  // namespace
