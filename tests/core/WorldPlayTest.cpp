@@ -19,6 +19,8 @@
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/World.h"
+#include "core/ScriptEngine.h"
+#include "mapobjects/InteractAction.h"
 #include "mapobjects/MapArea.h"
 #include "support/BuiltDataFixture.h"
 
@@ -171,6 +173,40 @@ TEST_F(WorldPlay, TheCellarLivesFightsRemembersAndComesBackAfterFiveDays) {
   EXPECT_EQ(cellar->monsters.Count(), 6);
   EXPECT_EQ(cellar->FindMonster(4), nullptr);
   EXPECT_EQ(cellar->FindAreaByName("bandit")->state, 1);
+}
+
+// A script's party.move lands the party on the named area's cell in the
+// other map, its facing kept; a name no area bears changes nothing.
+TEST_F(WorldPlay, AScriptsMoveTakesThePartyToTheAreaKeepingItsFacing) {
+  Begin();
+  Map* city = Enter("city01");
+  ASSERT_NE(city, nullptr);
+  city->facing = 3;
+  adventure->ComputeViewCells(3);
+  MapArea* stairs = city->FindAreaByName("stairsdown");
+  ASSERT_NE(stairs, nullptr) << "the city's way down to the cellar";
+  auto run = [&](const char* source) {
+    i32 x = 0, y = 0, side = 0;
+    city->FindAreaCell(stairs->id, x, y, side);
+    game.PrepareScript(stairs, kActionUse, city->GetCell(x, y), 0);
+    return game.scriptEngine->RunSource(source, game.scriptContext);
+  };
+
+  ASSERT_TRUE(run("party.move('nowhere');"));
+  EXPECT_EQ(adventure->currentMap, city);
+
+  ASSERT_TRUE(run("party.move('dungeon01');"));
+  Map* cellar = world->FindMap("dungeon01");
+  ASSERT_EQ(adventure->currentMap, cellar);
+  EXPECT_EQ(world->currentMap, cellar);
+  const MapArea* arrival = cellar->FindAreaByName("dungeon01");
+  ASSERT_NE(arrival, nullptr);
+  i32 x = 0, y = 0, side = 0;
+  ASSERT_TRUE(cellar->FindAreaCell(arrival->id, x, y, side));
+  EXPECT_EQ(cellar->partyX, x);
+  EXPECT_EQ(cellar->partyY, y);
+  EXPECT_EQ(cellar->facing, 3);
+  EXPECT_EQ(cellar->monsters.Count(), 7) << "the cellar came to life as it loaded";
 }
 
 }  // namespace
