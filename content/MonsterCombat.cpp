@@ -165,10 +165,7 @@ i32 MonsterKind::ParalyzeMonster(MonsterInstance* monster, Spell* spell, MapCell
   u32 mapChanged = 0;
   const i32 ran = RunLink(monster, kActionSpellHit, cell, ScriptContext::kOutputDropped, mapChanged);
   if (mapChanged || pendingDamage == 0) return pendingDamage;
-  if (!ran) {
-    monster->hitCountdown = 3;
-    monster->flags |= MonsterInstance::kHitFlash;
-  }
+  if (!ran) monster->StartHitFlash();
   monster->SetParalysis(ClampByte(n + 1));
   return pendingDamage;
 }
@@ -183,10 +180,7 @@ i32 MonsterKind::CurseMonster(MonsterInstance* monster, Spell* spell, MapCell* c
   u32 mapChanged = 0;
   const i32 ran = RunLink(monster, kActionSpellHit, cell, ScriptContext::kOutputDropped, mapChanged);
   if (mapChanged || pendingDamage == 0) return pendingDamage;
-  if (!ran) {
-    monster->hitCountdown = 3;
-    monster->flags |= MonsterInstance::kHitFlash;
-  }
+  if (!ran) monster->StartHitFlash();
   // The rounds are what the hit script left.
   monster->SetCurse(ClampByte(amount), ClampByte(pendingDamage));
   return pendingDamage;
@@ -206,10 +200,7 @@ void MonsterKind::ApplySpellHit(MonsterInstance* monster) {
   const i16 hp = SaturatedHp((i64)monster->hp - pendingDamage);
   monster->hp = hp < 0 ? 0 : hp;
   AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
-  if (adventure && adventure->IsMonsterHotSpot(monster)) {
-    monster->hitCountdown = 3;
-    monster->flags |= MonsterInstance::kHitFlash;
-  }
+  if (adventure && adventure->IsMonsterHotSpot(monster)) monster->StartHitFlash();
   if (pendingSpell && (pendingSpell->flags & kSpellPoisons)) monster->Poison(ClampByte(pendingLevel / 8 + 1));
 }
 

@@ -117,8 +117,7 @@ void MonsterInstance::Poison(u8 strength) {
 void MonsterInstance::TickStatus() {
   if (poisonStrength) {
     hp = hp > poisonStrength ? (i16)(hp - poisonStrength) : (i16)1;
-    hitCountdown = 3;
-    flags |= kHitFlash;
+    StartHitFlash();
     if (poisonRounds) {
       --poisonRounds;
     } else {

@@ -57,11 +57,14 @@ class MonsterInstance {
   // On one of the four cells that share a side with (cellX, cellY).
   bool IsAdjacent(i32 cellX, i32 cellY) const;
   void FlipFrame();
+  // The flash of a hit, three drawn frames long.
+  void StartHitFlash() {
+    hitCountdown = 3;
+    flags |= kHitFlash;
+  }
 
   int IsParalysed() const { return paralysisRounds != 0; }
-  int HasConditions() const {
-    return curseAmount || curseRounds || paralysisRounds || poisonStrength || poisonRounds;
-  }
+  int HasConditions() const { return curseAmount || curseRounds || paralysisRounds || poisonStrength || poisonRounds; }
 
   u8 id;
   u8 kind;

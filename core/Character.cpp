@@ -16,6 +16,19 @@
 
 namespace {
 
+// The weapon groups a class uses more or less well, in the order both the
+// damage scaling and the use warnings take them; heavy weapons last.
+struct WeaponGroup {
+  u32 flag;
+  u32 index;
+};
+constexpr i32 kWeaponGroupCount = 5;
+const WeaponGroup kWeaponGroups[kWeaponGroupCount] = {{kItemAxes, ClassRecord::kUseAxes},
+                                                      {kItemDaggers, ClassRecord::kUseDaggers},
+                                                      {kItemHammers, ClassRecord::kUseHammers},
+                                                      {kItemSwords, ClassRecord::kUseSwords},
+                                                      {kItemHeavyWeapons, ClassRecord::kUseHeavyWeapons}};
+
 const char* const kClassNames[kClassCount] = {
     "", "Adventurer", "Knight", "Highlander", "Swordmaster", "Cleric", "Mage", "Battlemage",
 };
@@ -37,30 +50,16 @@ ItemUse JudgeUse(const ItemKind* kind, const ClassRecord& record, u32 characterC
     return characterClass == kClassHighlander ? kUseIneffective : kUseTooHeavy;
   if (kind->slot != kSlotWeapon) return kUseWell;
   if ((kind->flags & kItemHeavyWeapons) && use[ClassRecord::kUseHeavyWeapons] < 100) return kUseTooHeavy;
-  const struct {
-    u32 flag;
-    u32 index;
-  } groups[] = {{kItemAxes, ClassRecord::kUseAxes},
-                {kItemDaggers, ClassRecord::kUseDaggers},
-                {kItemHammers, ClassRecord::kUseHammers},
-                {kItemSwords, ClassRecord::kUseSwords}};
-  for (const auto& group : groups)
-    if ((kind->flags & group.flag) && use[group.index] < 100) return kUseIneffective;
+  // The heavy weapons were judged first: the other groups warn otherwise.
+  for (i32 g = 0; g < kWeaponGroupCount - 1; ++g)
+    if ((kind->flags & kWeaponGroups[g].flag) && use[kWeaponGroups[g].index] < 100) return kUseIneffective;
   return kUseWell;
 }
 
 // A weapon's damage scaled by the class's use of each group it is in, one
 // group after the other, in this order.
 i32 ScaleWeaponDamage(i32 value, const ItemKind* kind, const ClassRecord& record) {
-  const struct {
-    u32 flag;
-    u32 index;
-  } groups[] = {{kItemAxes, ClassRecord::kUseAxes},
-                {kItemDaggers, ClassRecord::kUseDaggers},
-                {kItemHammers, ClassRecord::kUseHammers},
-                {kItemSwords, ClassRecord::kUseSwords},
-                {kItemHeavyWeapons, ClassRecord::kUseHeavyWeapons}};
-  for (const auto& group : groups) {
+  for (const WeaponGroup& group : kWeaponGroups) {
     const i32 percent = record.values[group.index];
     if ((kind->flags & group.flag) && percent != 100) value = (i32)((i64)value * percent / 100);
   }
@@ -78,14 +77,24 @@ Character::Character()
       characterClass(0),
       xp(0),
       level(0),
-      baseStr(0), baseDex(0), baseEnd(0), baseInt(0),
-      str(0), dex(0), end(0), intelligence(0),
+      baseStr(0),
+      baseDex(0),
+      baseEnd(0),
+      baseInt(0),
+      str(0),
+      dex(0),
+      end(0),
+      intelligence(0),
       points(0),
-      strAllowance(0), dexAllowance(0), endAllowance(0), intAllowance(0),
+      strAllowance(0),
+      dexAllowance(0),
+      endAllowance(0),
+      intAllowance(0),
       firstSchool(1),
       readySpell(-1),
       armourClass(0),
-      damageMin(0), damageMax(0),
+      damageMin(0),
+      damageMax(0),
       modified(0),
       roundFlag(0),
       name(nullptr),
@@ -93,8 +102,10 @@ Character::Character()
       poison(0),
       poisonCountdown(0),
       paralysed(0),
-      hp(0), sp(0),
-      maxHp(0), maxSp(0),
+      hp(0),
+      sp(0),
+      maxHp(0),
+      maxSp(0),
       portraitId(0),
       portrait(nullptr),
       placed(0),
@@ -370,7 +381,7 @@ void TransferStatus(RecordStream& stream, Character& c, u32& spellCount) {
   stream.U32(c.characterClass);
   stream.I32(c.xp);
   stream.U32(c.level);
-  i32* attributes[] = {&c.baseStr, &c.baseDex, &c.baseEnd, &c.baseInt, &c.points,
+  i32* attributes[] = {&c.baseStr,      &c.baseDex,      &c.baseEnd,      &c.baseInt,     &c.points,
                        &c.strAllowance, &c.dexAllowance, &c.endAllowance, &c.intAllowance};
   for (i32* value : attributes) SignedAsU32(stream, *value);
   stream.U32(c.firstSchool);

@@ -224,6 +224,7 @@ class Map {
   void TakeSnapshot(void (Map::*write)(RecordStream&, i32), u8*& block, u32& size);
   void ReadSnapshot(i32 (Map::*read)(RecordStream&, i32), u8*& block, u32& size);
   static void KeepBytes(u8*& block, u32& size, const u8* bytes, u32 n);
+  i32 ReadPileRecords(RecordStream& stream, i32 format, u32 mapForm);
   // The grid is refused: no cells, no size, no explored bitmap.
   void DropGrid();
   int IsOpaqueWall(const MapCell* cell, i32 wallKind);

@@ -60,23 +60,14 @@ i32 Map::SerializeMonsters(RecordStream& stream, i32 format) {
 
 i32 Map::SerializePiles(RecordStream& stream, i32 format) {
   ClearPiles();
-  i32 count = 0, counter = 1;
-  stream.I32(count);
-  stream.I32(counter);
-  if (stream.Failed() || count < 0) return 0;
-  nextPileId = counter;
-  for (i32 i = 0; i < count && !stream.Failed(); ++i) {
-    ItemList* pile = new ItemList(game);
-    pile->SerializeOld(stream, (u32)format);
-    if (stream.Failed()) {
-      delete pile;
-      break;
-    }
-    piles.Push(pile);
+  const i32 first = piles.Count();
+  const i32 ok = ReadPileRecords(stream, format, 1);
+  for (i32 i = first; i < piles.Count(); ++i) {
+    ItemList* pile = piles.Get(i);
     if ((u8)pile->cellX != kNoCell) PutPileInCell(pile, (u8)pile->cellX, (u8)pile->cellY);
   }
   if (format >= 1 && format < kPileCellFormat) FindOldPileCells();
-  return !stream.Failed();
+  return ok;
 }
 
 void Map::FindOldPileCells() {
@@ -131,7 +122,12 @@ void Map::WritePiles(RecordStream& stream, i32 format) {
   for (i32 i = 0; i < piles.Count(); ++i) piles.Get(i)->Save(stream);
 }
 
-i32 Map::ReadPiles(RecordStream& stream, i32 format) {
+i32 Map::ReadPiles(RecordStream& stream, i32 format) { return ReadPileRecords(stream, format, 0); }
+
+// The count, the id counter and the piles, in the map database's old form
+// or the save form, appended in their order; what a cut record holds up to
+// the cut stays.
+i32 Map::ReadPileRecords(RecordStream& stream, i32 format, u32 mapForm) {
   i32 count = 0, counter = 1;
   stream.I32(count);
   stream.I32(counter);
@@ -139,7 +135,8 @@ i32 Map::ReadPiles(RecordStream& stream, i32 format) {
   nextPileId = counter;
   for (i32 i = 0; i < count && !stream.Failed(); ++i) {
     ItemList* pile = new ItemList(game);
-    pile->Load(stream, (u32)format);
+    if (mapForm) pile->SerializeOld(stream, (u32)format);
+    else pile->Load(stream, (u32)format);
     if (stream.Failed()) {
       delete pile;
       break;
@@ -158,7 +155,9 @@ void Map::SnapshotMonsters() {
 }
 
 void Map::RestoreMonsters() { ReadSnapshot(&Map::ReadMonsters, monsterSnapshot, monsterSnapshotSize); }
-void Map::SetMonsterSnapshot(const u8* bytes, u32 size) { KeepBytes(monsterSnapshot, monsterSnapshotSize, bytes, size); }
+void Map::SetMonsterSnapshot(const u8* bytes, u32 size) {
+  KeepBytes(monsterSnapshot, monsterSnapshotSize, bytes, size);
+}
 void Map::FreeMonsterSnapshot() { KeepBytes(monsterSnapshot, monsterSnapshotSize, nullptr, 0); }
 
 void Map::SnapshotPiles() {
