@@ -3,14 +3,8 @@
 // pending ...). Later parts replace these bodies with their own files.
 #include "adventure/AdventureScreen.h"
 
-// The boxes come with the question box, the message box and the travel
-// list.
-u32 AdventureScreen::OpenViewBox() const { return kNoBox; }
-void AdventureScreen::SetViewBoxHidden(u32 box, u32 hidden) {}
-void AdventureScreen::DrawViewBox(u32 box) {}
-
-// The message bar, the status area, the party panel and the spells.
-void AdventureScreen::DrawMessageBarOrStatusArea() {}
+// The status area, the party panel and the spells.
+void AdventureScreen::DrawStatusArea() {}
 void AdventureScreen::DrawPartyEffectIcons() {}
 void AdventureScreen::AnimatePartySpell() {}
 void AdventureScreen::UpdatePartyHitMarkers() {}
@@ -36,3 +30,8 @@ void AdventureScreen::AddFrontTarget(const char* name, MonsterInstance* monster,
   frontTargetDepths[frontTargetCount] = depth;
   ++frontTargetCount;
 }
+
+// The map change and the step back come with travel; until then the party
+// stays where it is.
+u32 AdventureScreen::ChangeMap(const char* name, u32 flash, u32 b, u32 c) { return 0; }
+void AdventureScreen::StepBack() {}
