@@ -2,6 +2,7 @@
 
 #include "core/GameCore.h"
 #include "mapobjects/MapObject.h"
+#include "platform/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/Image.h"
 
@@ -16,6 +17,7 @@ AdventureScreen::~AdventureScreen() {
 void AdventureScreen::Init(GameCore* owner) {
   game = owner;
   LoadSounds();
+  InitBoxColours();
   // The animation clock: the step counter starts at the clock's second,
   // so the first steps differ from any mark left at 0.
   lastTickFrame = 0;
@@ -27,6 +29,15 @@ void AdventureScreen::Init(GameCore* owner) {
   busyMark = 0;
 }
 
+void AdventureScreen::InitBoxColours() {
+  // Messages are white unless a script chooses; every box's text has the
+  // same dark grey second colour.
+  defaultMessageColour = game ? game->colours[1].Value() : 0;
+  messageColour = defaultMessageColour;
+  const u8 shadowIndex = game && game->canvas ? game->canvas->NearestColour(63, 63, 63) : 0;
+  textShadowColour = MakeColourValue(63, 63, 63, shadowIndex);
+}
+
 u32 AdventureScreen::IsDayTime() const {
   u32 hour = GetGameHour();
   return hour >= 6 && hour <= 21 ? 1 : 0;
@@ -35,17 +46,3 @@ u32 AdventureScreen::IsDayTime() const {
 u32 AdventureScreen::GetHoursSince(u32 time) const { return GetMinutesSince(time) / 60; }
 
 u32 AdventureScreen::GetMinutesSince(u32 time) const { return time <= gameTime ? gameTime - time : 0; }
-
-void AdventureScreen::ShowMessage(const char* text, ColourValue colour) {
-  message.Assign(text ? text : "");
-  messageColour = colour;
-  ++messagesShown;
-}
-
-void AdventureScreen::ShowMessageDefault(const char* text) { ShowMessage(text, defaultMessageColour); }
-
-void AdventureScreen::ShowNothingDone(const MapObject* object, u32 messagesBefore) {
-  if (!object || messagesShown != messagesBefore) return;
-  const char* text = object->NothingDoneText();
-  if (text) ShowMessageDefault(text);
-}

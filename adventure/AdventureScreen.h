@@ -1,4 +1,5 @@
 #pragma once
+#include "adventure/ViewBoxLayout.h"
 #include "adventure/ViewRecord.h"
 #include "core/Screen.h"
 #include "platform/RecordIds.h"
@@ -48,6 +49,8 @@ class AdventureScreen : public PlaceholderScreen {
 
   // Keeps the game, loads the 66 sounds and starts the animation clock.
   void Init(GameCore* owner);
+  // The message colour and the boxes' text shadow, from the game's colours.
+  void InitBoxColours();
 
   // --- Game clock (AdventureClock.cpp) ---
   // Game time: minutes since midnight before day 1.
@@ -63,19 +66,19 @@ class AdventureScreen : public PlaceholderScreen {
   u32 GetMinutesSince(u32 time) const;
 
   // --- Message bar (MessageBar.cpp) ---
-  // Puts the text in the message bar. Every message counts, so that the
-  // interaction code can tell whether a handler said something.
+  // Puts the text in the message bar, wrapped and laid out at once; "\g"
+  // becomes the coin sign before the text is measured. A null or empty
+  // text hides the bar. Every shown text counts, so that the interaction
+  // code can tell whether a handler said something. Draws nothing.
   void ShowMessage(const char* text, ColourValue colour);
+  // In the default message colour (white).
   void ShowMessageDefault(const char* text);
+  // The box and its text, when a message is shown.
+  void DrawMessageBar();
   // After a use that returned nothing: the object's "Nothing found." or
   // "Nothing happens.", but only when no message was shown since the count
   // messagesBefore, so that the handler's own words stay in the bar.
   void ShowNothingDone(const MapObject* object, u32 messagesBefore);
-
-  // --- The yes/no box (its drawing and keys come with the box) ---
-  // Yes makes the map change to target with the three arguments; no steps
-  // the party back when stepBackOnNo is set.
-  void ShowQuestion(const char* text, const char* target, u32 stepBackOnNo, u32 flash, u32 b, u32 c);
 
   // --- Map and view cells (AdventureView.cpp) ---
   // Makes the map current for the screen: its wall, backdrop and weather
@@ -267,6 +270,35 @@ class AdventureScreen : public PlaceholderScreen {
   // counter is not held by an animation nobody runs.
   void EndHiddenAttackPoses();
 
+  // --- Yes/no question box (QuestionBox.cpp) ---
+  // Opens the box over the view. Yes goes to the target place of the
+  // current world with the three map-change arguments; no steps the party
+  // back when stepBackOnNo is set. Clears the yes sound.
+  void ShowQuestion(const char* question, const char* target, u32 stepBackOnNo, u32 flash, u32 darkFlash,
+                    u32 soundSwitch);
+  // The sound of a yes; set after ShowQuestion, which forgets it.
+  void SetQuestionYesSound(Sound* sound);
+  void DrawQuestion();
+  void AnswerYes();
+  void AnswerNo();
+  // A key while the box is up: the left soft key answers yes, the right
+  // one no. 1 when the key was the box's; any other key goes on to the
+  // screen's commands.
+  u32 HandleQuestionKey(u32 key);
+
+  // --- Message box and level-up message (MessageBox.cpp) ---
+  // Opens the box that waits for the action key, with the text laid out.
+  void ShowMessageBox(const char* text);
+  void DrawMessageBox();
+  // The level-up message for the members of the party slots whose bit
+  // (1 << slot) is set in slotBits, with its sound.
+  void ShowLevelUpMessage(u32 slotBits);
+  // A key while the box is up: the box is drawn again; the action key
+  // closes it. 1 when the box took the key; the soft keys and the rest go
+  // on to the screen's commands while the box stays. While a spell's
+  // target member is chosen the box takes every key.
+  u32 HandleMessageBoxKey(u32 key);
+
   // --- Calls into parts still to come (AdventureStandIns.cpp) ---
   // Each does nothing, or answers "none", until the part it names is
   // built; the view calls them where those parts take their turn.
@@ -277,9 +309,11 @@ class AdventureScreen : public PlaceholderScreen {
   void SetViewBoxHidden(u32 box, u32 hidden);
   void DrawViewBox(u32 box);
   // What lies over the view after a paint: the message bar when a message
-  // is shown, else the status area; the party-effect icons; one frame of a
-  // party spell's animation; the party's hit markers.
+  // is shown, else the status area (MessageBar.cpp); the status area; the
+  // party-effect icons; one frame of a party spell's animation; the
+  // party's hit markers.
   void DrawMessageBarOrStatusArea();
+  void DrawStatusArea();
   void DrawPartyEffectIcons();
   void AnimatePartySpell();
   void UpdatePartyHitMarkers();
@@ -319,11 +353,31 @@ class AdventureScreen : public PlaceholderScreen {
   u32 gameTime = 0;
   Map* currentMap = nullptr;
   i32 activeCharacter = -1;
-  // The message bar: its text, colour and the number of messages shown.
+  // The message bar: shown flag, its text (the coin sign in place), colour
+  // and box, and the number of messages shown. The default colour and the
+  // text shadow of every box are set by Init.
+  u32 messageShown = 0;
   String message;
   ColourValue messageColour = 0;
+  ViewBoxLayout messageBar;
   u32 messagesShown = 0;
   ColourValue defaultMessageColour = 0;
+  ColourValue textShadowColour = 0;
+  // The yes/no question box: open while up; what a yes and a no do.
+  u32 questionUp = 0;
+  u32 questionStepBackOnNo = 0;
+  u32 questionFlash = 0, questionDarkFlash = 0, questionSoundSwitch = 0;
+  String question;
+  String questionTarget;
+  Sound* questionYesSound = nullptr;
+  ViewBoxLayout questionBox;
+  // The message box: open while up, its text and box.
+  u32 messageBoxUp = 0;
+  String messageBoxText;
+  ViewBoxLayout messageBox;
+  // Set while the view under an open box is refreshed: the box counts as
+  // closed for that moment, so the refresh runs as without it.
+  u32 viewBoxHidden = 0;
 
   // The view: its cells (depth * 5 + column), the steps and directions.
   MapCell* viewCells[kViewCells] = {};

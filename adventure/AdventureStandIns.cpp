@@ -3,17 +3,8 @@
 // pending ...). Later parts replace these bodies with their own files.
 #include "adventure/AdventureScreen.h"
 
-// The question box.
-void AdventureScreen::ShowQuestion(const char* text, const char* target, u32 stepBackOnNo, u32 flash, u32 b, u32 c) {}
-
-// The boxes come with the question box and the message box; the travel
-// list's state is the travel part's, its drawing comes with its keys.
-u32 AdventureScreen::OpenViewBox() const { return travelListUp ? kTravelListBox : kNoBox; }
-void AdventureScreen::SetViewBoxHidden(u32 box, u32 hidden) {}
-void AdventureScreen::DrawViewBox(u32 box) {}
-
-// The message bar, the status area, the party panel and the spells.
-void AdventureScreen::DrawMessageBarOrStatusArea() {}
+// The status area, the party panel and the spells.
+void AdventureScreen::DrawStatusArea() {}
 void AdventureScreen::DrawPartyEffectIcons() {}
 void AdventureScreen::AnimatePartySpell() {}
 void AdventureScreen::UpdatePartyHitMarkers() {}

@@ -1,0 +1,69 @@
+// The message box: a text in the middle of the view that the player must
+// acknowledge with the action key (a level reached, the choice of a
+// spell's target member). While it is up the game stands still.
+#include "adventure/AdventureScreen.h"
+#include "core/Character.h"
+#include "core/GameCore.h"
+#include "core/Party.h"
+#include "platform/Fonts.h"
+#include "platform/GameKey.h"
+#include "platform/RecordIds.h"
+
+void AdventureScreen::ShowMessageBox(const char* text) {
+  messageBoxUp = 1;
+  messageBoxText.Assign(text ? text : "");
+  i32 width = 0, lines = 0;
+  Fonts* fonts = game ? game->fonts : nullptr;
+  if (fonts) {
+    fonts->Select(Fonts::kMedium, defaultMessageColour, textShadowColour);
+    fonts->MeasureWrapped(messageBoxText.CStr(), ViewBoxLayout::kMessageBoxWrap, &width, &lines);
+  }
+  messageBox = ViewBoxLayout::MessageBox(width, lines, fonts ? fonts->LineHeight() : 0);
+}
+
+void AdventureScreen::DrawMessageBox() {
+  if (!game) return;
+  const ViewBoxLayout& box = messageBox;
+  game->DrawFramedBox(box.x, box.y, box.width, box.height + 5, 1);
+  Fonts* fonts = game->fonts;
+  if (!fonts) return;
+  // The lines are centred on the widest one, which sits in the box's
+  // middle.
+  const i32 left = box.x + (box.width - box.textWidth) / 2;
+  fonts->Select(Fonts::kMedium, defaultMessageColour, textShadowColour);
+  fonts->DrawCentred(left, box.y + 11, left + box.textWidth + 1, box.y + box.height - 4, messageBoxText.CStr(), 0,
+                     nullptr, nullptr);
+}
+
+void AdventureScreen::ShowLevelUpMessage(u32 slotBits) {
+  Party* party = game ? game->party : nullptr;
+  if (!party) return;
+  String text;
+  i32 named = 0;
+  for (i32 slot = 0; slot < kPartySize; ++slot) {
+    const Character* member = party->members[slot];
+    if (!(slotBits & (1u << slot)) || !member) continue;
+    text.AppendFormat("%s reached level %u.\r", member->name ? member->name : "", member->level);
+    ++named;
+  }
+  // A flag of an empty slot names nobody: no box for nobody.
+  if (named == 0) return;
+  text.Append("\rFor spending the advancement points, review the status of ");
+  text.Append(named == 1 ? "this character." : "these characters.");
+  GameCore::UseAltDigitsA(text);
+  ShowMessageBox(text.CStr());
+  PlaySound(kSoundLevelAdvance);
+}
+
+u32 AdventureScreen::HandleMessageBoxKey(u32 key) {
+  if (!messageBoxUp) return 0;
+  DrawMessageBox();
+  // The member who receives a spell is chosen by the spell casting, which
+  // the box holds every key for.
+  if (overlay == kOverlayChooseMember) return 1;
+  if (key != kKeyAction) return 0;
+  messageBoxUp = 0;
+  if (game) game->tickHold = 0;
+  Draw();
+  return 1;
+}
