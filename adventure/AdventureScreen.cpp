@@ -9,6 +9,7 @@
 AdventureScreen::AdventureScreen() = default;
 
 AdventureScreen::~AdventureScreen() {
+  FreePanelImages();
   delete flyingEffect;
   delete viewImage;
   FreeSounds();
@@ -17,6 +18,7 @@ AdventureScreen::~AdventureScreen() {
 void AdventureScreen::Init(GameCore* owner) {
   game = owner;
   LoadSounds();
+  LoadPanelImages();
   InitBoxColours();
   // The animation clock: the step counter starts at the clock's second,
   // so the first steps differ from any mark left at 0.

@@ -30,6 +30,25 @@ struct ViewPart;
 // other parts, each in a file of its own.
 class AdventureScreen : public PlaceholderScreen {
  public:
+  // Where the rule that picks an ambient sound takes its random draws
+  // (each in 0..n-1, as RandomGenerator::Next answers), so that a test can
+  // hand its own.
+  class AmbientDraws {
+   public:
+    virtual ~AmbientDraws() = default;
+    virtual i32 Next(i32 n) = 0;
+  };
+  // The rows of a party bar, from the top: black rows, then the bar's cap
+  // (its picture's first capRows rows), then bodyRows rows of the picture
+  // starting at picture row bodyFrom. whole: the picture as it is.
+  struct BarLayout {
+    i32 whole;
+    i32 blackRows;
+    i32 capRows;
+    i32 bodyFrom;
+    i32 bodyRows;
+  };
+
   static constexpr u32 kMinutesPerDay = 1440;
   static constexpr int kViewCells = 30;
   static constexpr int kMaxHotSpots = 20;
@@ -47,8 +66,65 @@ class AdventureScreen : public PlaceholderScreen {
   AdventureScreen(const AdventureScreen&) = delete;
   AdventureScreen& operator=(const AdventureScreen&) = delete;
 
-  // Keeps the game, loads the 66 sounds and starts the animation clock.
+  // Keeps the game, loads the 66 sounds and the panel's pictures and
+  // starts the animation clock.
   void Init(GameCore* owner);
+
+  // --- Life as a screen (AdventureResources.cpp, AmbientSounds.cpp) ---
+  // Enter: a new game (a1 0) or a loaded one (1) made current and drawn;
+  // only a new game resets the round and selects the first member. Leave
+  // frees what Enter made; it is safe to run twice.
+  void Enter(uintptr_t a1, uintptr_t a2) override;
+  void Leave(u32 nextId) override;
+  void Draw() override;
+  // The view's per-tick work and the ambient sounds; nothing without a
+  // current map.
+  u32 Tick(u32 frame) override;
+  // The keys the screen takes so far: the boxes first, then the digits
+  // that select a member.
+  u32 OnKey(u32 key, u32* extra) override;
+  // The panel's pictures (Init), freed and set to none (the destructor).
+  void LoadPanelImages();
+  void FreePanelImages();
+
+  // --- Ambient sounds (AmbientSounds.cpp) ---
+  // At the clock's second now: nothing within 3 seconds of a key or 10
+  // seconds after the last ambient mark; otherwise the mark moves on 10
+  // seconds past now and the sound the rule picks plays. Answers the slot
+  // played, -1 for none.
+  i32 PlayAmbientSoundAt(u32 now);
+  // The ambient sound for a monster's ambient class near the party (0
+  // none), else for the map's backdrop kind by day or night: an
+  // AdventureSound slot, -1 for none.
+  static i32 ChooseAmbientSound(u32 ambientClass, i32 backdropKind, u32 night, AmbientDraws& draws);
+
+  // --- Party panel and member selection (PartyPanel.cpp) ---
+  static constexpr i32 kPanelTop = 120;
+  static constexpr i32 kCompassX = 81, kCompassY = 131;
+  // The places of a party slot's portrait and bars; 0 for a slot out of
+  // 0..3.
+  static u32 GetPartyMemberPlace(i32 slot, i32* x, i32* y, i32* hpX, i32* hpY, i32* spX, i32* spY);
+  // The portrait square of a slot at any place (the inn and the character
+  // screen draw theirs at their own places): the member drawn, or none.
+  Character* DrawPartyMember(i32 slot, i32 x, i32 y);
+  // A vertical bar height pixels high, filled from the bottom.
+  static BarLayout LayOutBar(i32 value, i32 maximum, i32 height);
+  void DrawBar(i32 value, i32 maximum, const Image* image, i32 x, i32 y);
+  void DrawPartyMemberSlot(i32 slot);
+  void RedrawPartySlots();
+  void DrawBottomPanel();
+  void DrawCompass();
+  void DrawMiniMapPanel();
+  // The digits' member choice: the active member's own digit opens the
+  // character screen (ScreenId 4 with its request), unless the spell book
+  // is open. withSound plays the click. Answers a ScreenId, 0 for none.
+  u32 SelectCharacter(i32 slot, u32 withSound);
+  // The character screen opened on the member, with the floor pile of
+  // the party's cell unless the cell's object covers it.
+  u32 OpenMemberScreen(i32 slot);
+  // The party's level-up pass after it acted: 1 when someone rose and the
+  // level-up message is shown, else 0 with nothing drawn.
+  u32 CheckLevelUp();
   // The message colour and the boxes' text shadow, from the game's colours.
   void InitBoxColours();
 
@@ -424,6 +500,32 @@ class AdventureScreen : public PlaceholderScreen {
   String monsterDisplayName;
   // The sound slots, loaded by Init.
   Sound* sounds[kSoundSlots] = {};
+  // The panel's pictures, loaded by Init: the bottom panel, the compass by
+  // facing, the hp and sp bars, the party-effect icons, the hit and poison
+  // marks and the spell book's header and tile.
+  static constexpr int kPartyEffectIcons = 6;
+  Image* panelImage = nullptr;
+  Image* compassImages[4] = {};
+  Image* hpBarImage = nullptr;
+  Image* spBarImage = nullptr;
+  Image* effectIcons[kPartyEffectIcons] = {};
+  Image* hitMarkImage = nullptr;
+  Image* poisonMarkImage = nullptr;
+  Image* spellBookHeader = nullptr;
+  Image* spellBookTile = nullptr;
+  // 1 between Enter and Leave: Draw paints nothing otherwise.
+  u32 active = 0;
+  // The ambient sounds' clock: the second of the last key, and the second
+  // before which no ambient sound plays. The monsters' turn names the
+  // ambient monster near the party.
+  u32 lastKeySecond = 0;
+  u32 ambientMark = 0;
+  MonsterKind* ambientMonsterKind = nullptr;
+  u32 demonicKindNear = 0;
+  // The member whose turn it is outside a round (-1 none), and the
+  // member who acted last.
+  i32 turnMarker = -1;
+  Character* actor = nullptr;
 
   // The cell the party stood on before its last step (and the arrival cell
   // of a map change), where StepBack puts it.

@@ -218,7 +218,8 @@ u32 AdventureScreen::RunViewAnimations(u32 noFlight) {
 }
 
 u32 AdventureScreen::UpdateView(u32 redraw, u32 noFlight) {
-  if (OpenViewBox()) return 0;
+  // No map (a game that failed to start): nothing to animate.
+  if (!currentMap || OpenViewBox()) return 0;
   RunBusyWatchdog();
   if (!redraw) {
     const u32 turn = RunMonstersTurnTick();

@@ -195,6 +195,7 @@ TEST(ViewHotSpotsTest, TheAnimationStepMovesOncePerSecondAfterTwentyFrames) {
 TEST(ViewHotSpotsTest, TheWatchdogClearsOnlyALoneCountTwoStepsLate) {
   for (u32 running : {1u, 2u}) {
     ViewTestGame view;
+    view.MakeMap(3, 3, 1, 1, 1);  // the view updates only on a map
     AdventureScreen& adventure = *view.adventure;
     adventure.stepCounter = 1000;
     adventure.AdvanceAnimationClock();  // as the paint before it did
@@ -302,6 +303,7 @@ TEST(ViewHotSpotsTest, ThePartyCellHookRunsFromTicksWhenNothingIsBusy) {
 
 TEST(ViewHotSpotsTest, FlightsStartOnceAndEndWithoutHoldingTheParty) {
   ViewTestGame view;
+  view.MakeMap(3, 3, 1, 1, 1);  // the view updates only on a map
   AdventureScreen& adventure = *view.adventure;
   MapArea trap;
   EXPECT_EQ(adventure.StartFlyingEffect(nullptr, 2, 3, 1, -4, &trap, 9), 1u);

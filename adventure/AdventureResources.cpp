@@ -1,0 +1,120 @@
+// The adventure screen's pictures and its life as a screen: what Init
+// loads for the panel, what Enter sets up for a new or a loaded game and
+// what Leave lets go of.
+#include "adventure/AdventureScreen.h"
+
+#include "core/GameCore.h"
+#include "core/Map.h"
+#include "core/Party.h"
+#include "platform/GameKey.h"
+#include "platform/Canvas.h"
+#include "platform/Clock.h"
+#include "platform/Image.h"
+#include "platform/ImageLoader.h"
+
+namespace {
+
+void LoadInto(ImageLoader* loader, Image*& image, u16 recordId) {
+  delete image;
+  image = loader ? loader->Load(recordId) : nullptr;
+}
+
+void FreeImage(Image*& image) {
+  delete image;
+  image = nullptr;
+}
+
+}  // namespace
+
+void AdventureScreen::LoadPanelImages() {
+  ImageLoader* loader = game ? game->imageLoader : nullptr;
+  LoadInto(loader, panelImage, kBottomPanelRecord);
+  for (u16 facing = 0; facing < 4; ++facing) LoadInto(loader, compassImages[facing], kCompassFirstRecord + facing);
+  LoadInto(loader, hpBarImage, kHpBarRecord);
+  LoadInto(loader, spBarImage, kSpBarRecord);
+  for (u16 i = 0; i < kPartyEffectIcons; ++i) LoadInto(loader, effectIcons[i], kPartyEffectIconFirstRecord + i);
+  LoadInto(loader, hitMarkImage, kHitMarkRecord);
+  LoadInto(loader, poisonMarkImage, kPoisonMarkRecord);
+  LoadInto(loader, spellBookHeader, kSpellBookHeaderRecord);
+  LoadInto(loader, spellBookTile, kSpellBookTileRecord);
+}
+
+void AdventureScreen::FreePanelImages() {
+  FreeImage(panelImage);
+  for (Image*& compass : compassImages) FreeImage(compass);
+  FreeImage(hpBarImage);
+  FreeImage(spBarImage);
+  for (Image*& icon : effectIcons) FreeImage(icon);
+  FreeImage(hitMarkImage);
+  FreeImage(poisonMarkImage);
+  FreeImage(spellBookHeader);
+  FreeImage(spellBookTile);
+}
+
+void AdventureScreen::Enter(uintptr_t a1, uintptr_t a2) {
+  Screen::Enter(a1, a2);
+  active = 1;
+  overlay = kOverlayNone;
+  parityA = 0;
+  parityB = 0;
+  parityC = 1;
+  // Only a new game starts outside a round with nobody chosen; a loaded
+  // one keeps what its saved state restored.
+  if (a1 == 0) {
+    roundFlag = 0;
+    activeCharacter = -1;
+    turnMarker = -1;
+  }
+  // Nothing of the last visit stays over the view. A flight left from it
+  // is deleted, not only forgotten.
+  messageShown = 0;
+  message.Clear();
+  messageBoxUp = 0;
+  questionUp = 0;
+  travelListUp = 0;
+  hotSpotCount = 0;
+  busyCounter = 0;
+  busyMark = 0;
+  RemoveViewRecord(flyingEffect);
+  viewRedrawRequest = 0;
+  drawingPass = 0;
+  ResetViewClip();
+  monstersTurnPending = 0;
+  lastKeySecond = NowSeconds();
+  ambientMark = lastKeySecond;
+  ambientMonsterKind = nullptr;
+  demonicKindNear = 0;
+  Draw();
+  if (game) game->tickHold = 0;
+  MarkFrame();
+  if (a1 == 0) SelectCharacter(0, 0);
+}
+
+void AdventureScreen::Leave(u32 nextId) {
+  // What the screen frees here is set to none, so a second Leave (the
+  // destructor's) finds nothing left to free.
+  active = 0;
+  Screen::Leave(nextId);
+}
+
+void AdventureScreen::Draw() {
+  if (!active || !game || !game->canvas) return;
+  game->canvas->Clear(game->colours[0].Value());
+  if (!backgroundObject) return;
+  DrawView(0);
+  DrawBottomPanel();
+  if (overlay == kOverlaySpellBook) DrawSpellBook(18, 20);
+}
+
+u32 AdventureScreen::OnKey(u32 key, u32* extra) {
+  if (IsSameFrame()) return 0;
+  lastKeySecond = NowSeconds();
+  if (HandleQuestionKey(key) || HandleMessageBoxKey(key)) return 0;
+  // '1' to '4' choose a member; not while an animation runs, since an
+  // arrow or spell in flight takes its damage from the member who sent it.
+  if (key >= kKeyDigit0 + 1 && key <= kKeyDigit0 + kPartySize) {
+    if (busyCounter) return 0;
+    return SelectCharacter((i32)(key - kKeyDigit0 - 1), 1);
+  }
+  return 0;
+}

@@ -1,0 +1,234 @@
+// The bottom panel under the view: the four party slots with their
+// portraits, marks and bars, the compass and the mini map; and the choice
+// of the member who acts, whose own digit opens the character screen.
+#include "adventure/AdventureScreen.h"
+
+#include "adventure/CharacterScreenRequest.h"
+#include "content/ItemList.h"
+#include "core/Character.h"
+#include "core/GameCore.h"
+#include "core/Map.h"
+#include "core/Party.h"
+#include "mapobjects/MapArea.h"
+#include "mapobjects/MapObject.h"
+#include "platform/Canvas.h"
+#include "platform/Fonts.h"
+#include "platform/Image.h"
+
+namespace {
+
+struct SlotPlace {
+  i32 x, y, hpX, hpY, spX, spY;
+};
+
+// Front left, front right, back left, back right: portraits at the outer
+// edges, their bars towards the middle.
+constexpr SlotPlace kSlotPlaces[kPartySize] = {
+    {3, 124, 43, 124, 53, 124},
+    {137, 124, 117, 124, 127, 124},
+    {3, 164, 43, 164, 53, 164},
+    {137, 164, 117, 164, 127, 164},
+};
+
+// A portrait is 36 x 36 inside its black square; the damage number sits in
+// the dark middle of the hit mark; the poison mark covers the lower rows.
+constexpr i32 kPortraitSquare = 38;
+constexpr i32 kActiveFrame = 37;
+constexpr i32 kRoundFrame = 35;
+constexpr i32 kPoisonMarkRow = 20;
+constexpr i32 kBarCapRows = 3;
+constexpr i32 kMiniMapX = 68, kMiniMapY = 154;
+
+}  // namespace
+
+u32 AdventureScreen::GetPartyMemberPlace(i32 slot, i32* x, i32* y, i32* hpX, i32* hpY, i32* spX, i32* spY) {
+  if (slot < 0 || slot >= kPartySize) return 0;
+  const SlotPlace& place = kSlotPlaces[slot];
+  if (x) *x = place.x;
+  if (y) *y = place.y;
+  if (hpX) *hpX = place.hpX;
+  if (hpY) *hpY = place.hpY;
+  if (spX) *spX = place.spX;
+  if (spY) *spY = place.spY;
+  return 1;
+}
+
+Character* AdventureScreen::DrawPartyMember(i32 slot, i32 x, i32 y) {
+  Canvas* canvas = game ? game->canvas : nullptr;
+  Party* party = game ? game->party : nullptr;
+  if (!canvas || slot < 0 || slot >= kPartySize) return nullptr;
+  canvas->FillRect(x - 1, y - 1, kPortraitSquare, kPortraitSquare, game->colours[0].Value());
+  Character* member = party ? party->members[slot] : nullptr;
+  if (!member) return nullptr;
+  const ColourValue white = WhiteKey();
+  if (member->IsDead()) {
+    if (game->deadPortrait) canvas->Blit(game->deadPortrait, x, y, 0);
+  } else {
+    Image* portrait = member->GetPortrait();
+    const int grey = member->IsParalyzed() && game->allDarkGray;
+    if (grey) canvas->SetRemapFrom(game->allDarkGray);
+    if (portrait) canvas->Blit(portrait, x, y, 0);
+    if (grey) canvas->ResetRemap();
+    if (member->GetPoison() && poisonMarkImage)
+      canvas->BlitTransparent(poisonMarkImage, x, y + kPoisonMarkRow, white, 0);
+  }
+  if (slot == activeCharacter) canvas->Frame(x - 1, y - 1, kActiveFrame, kActiveFrame, 1, white);
+  if (member->IsDead()) return member;
+  if (roundFlag) {
+    const ColourValue mayAct = MakeColourValue(0, 200, 0, canvas->NearestColour(0, 200, 0));
+    const ColourValue acted = MakeColourValue(255, 0, 0, canvas->NearestColour(255, 0, 0));
+    canvas->Frame(x, y, kRoundFrame, kRoundFrame, 2, member->roundFlag ? mayAct : acted);
+  }
+  if ((member->flags & kCharacterHitMarker) && hitMarkImage) {
+    canvas->BlitTransparent(hitMarkImage, x, y, white, 0);
+    if (game->fonts) {
+      String damage;
+      damage.Format("%u", member->shownDamage);
+      GameCore::UseAltDigitsA(damage);
+      game->fonts->Select(0, white, game->colours[0].Value());
+      game->fonts->DrawCentred(x + 7, y + 12, x + 30, y + 22, damage.CStr(), 0, nullptr, nullptr);
+    }
+  }
+  return member;
+}
+
+AdventureScreen::BarLayout AdventureScreen::LayOutBar(i32 value, i32 maximum, i32 height) {
+  BarLayout bar{0, 0, 0, 0, 0};
+  if (height <= 0) return bar;
+  // A negative value (hit points below 0 on the way to death) is empty.
+  if (value < 0) value = 0;
+  if (maximum > 0 && value >= maximum) {
+    bar.whole = 1;
+    return bar;
+  }
+  const i64 divisor = maximum > value ? maximum : maximum == 0 ? 1 : maximum;
+  const i64 filled = (i64)value * height / divisor;
+  if (filled >= height) {
+    bar.whole = 1;
+    return bar;
+  }
+  const i32 rows = (i32)filled;
+  bar.blackRows = height - rows;
+  if (rows > kBarCapRows) {
+    // Full cap, then the picture's lower rows below it.
+    bar.capRows = kBarCapRows;
+    bar.bodyFrom = height - rows + kBarCapRows;
+    bar.bodyRows = rows - kBarCapRows;
+  } else {
+    // Too short for cap and body: the first rows of the picture.
+    bar.capRows = rows;
+  }
+  return bar;
+}
+
+void AdventureScreen::DrawBar(i32 value, i32 maximum, const Image* image, i32 x, i32 y) {
+  Canvas* canvas = game ? game->canvas : nullptr;
+  if (!canvas || !image || image->width <= 0 || image->height <= 0) return;
+  const BarLayout bar = LayOutBar(value, maximum, image->height);
+  if (bar.whole) {
+    canvas->Blit(image, x, y, 0);
+    return;
+  }
+  canvas->FillRect(x, y, image->width, bar.blackRows, game->colours[0].Value());
+  const i32 top = y + bar.blackRows;
+  if (bar.capRows) canvas->BlitPart(image, x, top, 0, 0, image->width, bar.capRows, 0);
+  if (bar.bodyRows)
+    canvas->BlitPart(image, x, top + bar.capRows, 0, bar.bodyFrom, image->width, bar.bodyRows, 0);
+}
+
+void AdventureScreen::DrawPartyMemberSlot(i32 slot) {
+  i32 x = 0, y = 0, hpX = 0, hpY = 0, spX = 0, spY = 0;
+  if (!GetPartyMemberPlace(slot, &x, &y, &hpX, &hpY, &spX, &spY)) return;
+  Character* member = DrawPartyMember(slot, x, y);
+  if (!member) return;
+  if (member->IsDead()) {
+    DrawBar(0, 0, hpBarImage, hpX, hpY);
+    DrawBar(0, 0, spBarImage, spX, spY);
+    return;
+  }
+  DrawBar(member->hp, member->maxHp, hpBarImage, hpX, hpY);
+  DrawBar(member->sp, member->maxSp, spBarImage, spX, spY);
+}
+
+void AdventureScreen::RedrawPartySlots() {
+  Party* party = game ? game->party : nullptr;
+  if (!party || overlay == kOverlayAutomap) return;
+  for (i32 slot = 0; slot < kPartySize; ++slot)
+    if (party->members[slot]) DrawPartyMemberSlot(slot);
+}
+
+void AdventureScreen::DrawBottomPanel() {
+  Canvas* canvas = game ? game->canvas : nullptr;
+  if (!canvas) return;
+  if (panelImage) canvas->Blit(panelImage, 0, kPanelTop, 0);
+  DrawCompass();
+  RedrawPartySlots();
+  DrawMiniMapPanel();
+  DrawSoftKeys();
+}
+
+void AdventureScreen::DrawCompass() {
+  // In a round the compass gives way to the battle.
+  if (roundFlag || !currentMap || !game || !game->canvas) return;
+  const i32 facing = currentMap->facing;
+  if (facing < 0 || facing > 3 || !compassImages[facing]) return;
+  game->canvas->Blit(compassImages[facing], kCompassX, kCompassY, 0);
+}
+
+void AdventureScreen::DrawMiniMapPanel() { DrawAutomap(kMiniMapX, kMiniMapY, 0, 1, 1); }
+
+u32 AdventureScreen::SelectCharacter(i32 slot, u32 withSound) {
+  // A message in the bar goes with any choice.
+  if (messageShown) {
+    messageShown = 0;
+    Draw();
+    CheckLevelUp();
+    return 0;
+  }
+  Party* party = game ? game->party : nullptr;
+  if (!party || slot < 0 || slot >= kPartySize || !party->members[slot]) return 0;
+  if (slot == activeCharacter && overlay != kOverlaySpellBook) return OpenMemberScreen(slot);
+  const i32 previous = activeCharacter;
+  if (previous >= 0 && previous != slot) {
+    activeCharacter = -1;
+    DrawPartyMemberSlot(previous);
+  }
+  activeCharacter = slot;
+  if (!roundFlag) turnMarker = slot;
+  actor = party->members[slot];
+  DrawPartyMemberSlot(slot);
+  if (withSound) PlaySound(kSoundClick);
+  DrawSoftKeys();
+  return 0;
+}
+
+u32 AdventureScreen::CheckLevelUp() {
+  Party* party = game ? game->party : nullptr;
+  u32 slotBits = 0;
+  if (!party || !party->LevelUpMembers(slotBits) || !slotBits) return 0;
+  ShowLevelUpMessage(slotBits);
+  Draw();
+  return 1;
+}
+
+u32 AdventureScreen::OpenMemberScreen(i32 slot) {
+  // The floor is offered unless the cell's own object stands over it: an
+  // object that does not let the pile be reached, and is shown.
+  MapCell* cell = currentMap ? PartyCell() : nullptr;
+  MapObject* object = cell ? KindObject(cell->kind) : nullptr;
+  const u32 covered = object && !(object->flags & MapObject::kFlagPileReachable) && IsShown(CellArea(cell));
+  ItemList* pile = nullptr;
+  if (cell && !covered) {
+    pile = cell->pile ? currentMap->FindPile(cell->pile) : nullptr;
+    if (!pile) pile = new ItemList(game);
+  }
+  if (overlay == kOverlayNone) CaptureViewImage();
+  CharacterScreenRequest* request = new CharacterScreenRequest;
+  request->memberIndex = slot;
+  request->items = pile;
+  request->owner = backgroundObject;
+  arg1 = 0;
+  arg2 = (uintptr_t)request;
+  kept = 1;
+  return kScreenCharacter;
+}
