@@ -115,6 +115,10 @@ class AdventureScreen : public PlaceholderScreen {
   void DrawBottomPanel();
   void DrawCompass();
   void DrawMiniMapPanel();
+  // The icons of the party's effects over the view's lower corners, and
+  // the slots whose hit marker just ran out drawn again (each tick).
+  void DrawPartyEffectIcons();
+  void UpdatePartyHitMarkers();
   // The digits' member choice: the active member's own digit opens the
   // character screen (ScreenId 4 with its request), unless the spell book
   // is open. withSound plays the click. Answers a ScreenId, 0 for none.
@@ -385,14 +389,11 @@ class AdventureScreen : public PlaceholderScreen {
   void SetViewBoxHidden(u32 box, u32 hidden);
   void DrawViewBox(u32 box);
   // What lies over the view after a paint: the message bar when a message
-  // is shown, else the status area (MessageBar.cpp); the status area; the
-  // party-effect icons; one frame of a party spell's animation; the
-  // party's hit markers.
+  // is shown, else the status area (MessageBar.cpp); the status area;
+  // one frame of a party spell's animation.
   void DrawMessageBarOrStatusArea();
   void DrawStatusArea();
-  void DrawPartyEffectIcons();
   void AnimatePartySpell();
-  void UpdatePartyHitMarkers();
   // The overlays: the spell book, and the automap's marker unless the map
   // forbids mapping.
   void DrawSpellBook(i32 x, i32 y);

@@ -3,11 +3,9 @@
 // pending ...). Later parts replace these bodies with their own files.
 #include "adventure/AdventureScreen.h"
 
-// The status area, the party panel and the spells.
+// The status area and the party spells.
 void AdventureScreen::DrawStatusArea() {}
-void AdventureScreen::DrawPartyEffectIcons() {}
 void AdventureScreen::AnimatePartySpell() {}
-void AdventureScreen::UpdatePartyHitMarkers() {}
 
 // The spell book and the automap.
 void AdventureScreen::DrawSpellBook(i32 x, i32 y) {}

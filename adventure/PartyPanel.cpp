@@ -38,6 +38,9 @@ constexpr i32 kRoundFrame = 35;
 constexpr i32 kPoisonMarkRow = 20;
 constexpr i32 kBarCapRows = 3;
 constexpr i32 kMiniMapX = 68, kMiniMapY = 154;
+// The party-effect icons over the view's lower corners.
+constexpr i32 kEffectIconsX = 1, kEffectIconsBottom = 85, kEffectIconStep = 17;
+constexpr i32 kCurseIconX = 158, kCurseIcon = 5;
 
 }  // namespace
 
@@ -173,6 +176,38 @@ void AdventureScreen::DrawCompass() {
   const i32 facing = currentMap->facing;
   if (facing < 0 || facing > 3 || !compassImages[facing]) return;
   game->canvas->Blit(compassImages[facing], kCompassX, kCompassY, 0);
+}
+
+void AdventureScreen::DrawPartyEffectIcons() {
+  Party* party = game ? game->party : nullptr;
+  Canvas* canvas = game ? game->canvas : nullptr;
+  if (!party || !canvas) return;
+  // The party's effects stack up the left edge over the view, each shown
+  // one taking the next place; the curse stands alone on the right.
+  struct EffectIcon {
+    u32 effect;
+    i32 icon;  // index of the icon from its first record
+  };
+  static constexpr EffectIcon kLeftColumn[] = {
+      {kEffectBless, 0}, {kEffectStoneSkin, 2}, {kEffectBerserk, 3}, {kEffectMentalShield, 4}, {kEffectFirewall, 1}};
+  const ColourValue white = WhiteKey();
+  i32 y = kEffectIconsBottom;
+  for (const EffectIcon& shown : kLeftColumn) {
+    if (!party->GetEffect(shown.effect)) continue;
+    if (effectIcons[shown.icon]) canvas->BlitTransparent(effectIcons[shown.icon], kEffectIconsX, y, white, 0);
+    y -= kEffectIconStep;
+  }
+  if (party->GetEffect(kEffectCurse) && effectIcons[kCurseIcon])
+    canvas->BlitTransparent(effectIcons[kCurseIcon], kCurseIconX, kEffectIconsBottom, white, 0);
+}
+
+void AdventureScreen::UpdatePartyHitMarkers() {
+  Party* party = game ? game->party : nullptr;
+  if (!party) return;
+  for (i32 slot = 0; slot < kPartySize; ++slot) {
+    Character* member = party->members[slot];
+    if (member && member->UpdateHitMarker()) DrawPartyMemberSlot(slot);
+  }
 }
 
 void AdventureScreen::DrawMiniMapPanel() { DrawAutomap(kMiniMapX, kMiniMapY, 0, 1, 1); }
