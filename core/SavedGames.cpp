@@ -255,6 +255,9 @@ i32 GameCore::LoadGame(u32 slot) {
     if (world->saveBase) ok = world->LoadState(save, unused, header.version);
   }
   AdvanceProgress(kLoadStage);
+  // The stored map of the party's world, or its first map when that is
+  // gone (or the party's world itself is gone and the main world stands in).
+  if (ok && current && !current->currentMap && current->maps.Count() > 0) current->currentMap = current->maps.Get(0);
   if (!ok || !current || !current->currentMap) {
     aside.PutBack(*this);
     EndProgress();

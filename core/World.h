@@ -72,7 +72,8 @@ class World {
   // it. 0 when the world has too many maps or a record could not be made.
   i32 SaveState(PalmDatabaseWriter& writer, RecordStream& stream, u32 version, u32 base);
   // Reads the world-state record at saveBase and the maps' records into
-  // this freshly loaded world. 0 when a record is damaged; the world is
+  // this freshly loaded world (the world of the party gets its current map
+  // there; others only when they name one). 0 when a record is damaged; the world is
   // then half changed, so the caller throws it away.
   i32 LoadState(PalmDatabase& save, RecordStream& stream, u32 version);
   // Whether the world asks for a newer program than this one (1.5).

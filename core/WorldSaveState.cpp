@@ -103,7 +103,9 @@ i32 World::LoadState(PalmDatabase& save, RecordStream& stream, u32 version) {
   if (read != 1) return 0;
   for (i32 i = 0; i < found.Count(); ++i)
     if (!LoadMapState(save, stream, found.Get(i), version)) return 0;
-  currentMap = current ? current : maps.Count() > 0 ? maps.Get(0) : nullptr;
+  // A world the party has not been to keeps none: making its first map
+  // current without loading it would leave it empty when the party came.
+  currentMap = current;
   return 1;
 }
 
@@ -128,13 +130,28 @@ i32 World::LoadMapState(PalmDatabase& save, RecordStream& stream, Map* map, u32 
     return 1;
   });
   if (!map->kept) return 1;
-  // The monsters stay bytes until the map is entered again.
-  sr::Read(save, game, base + sr::kMonsters, [&](RecordStream& s) {
-    map->SetMonsterSnapshot(s.Start(), s.Remaining());
+  // Monsters and piles stay as their bytes until the map is entered again;
+  // they are read here only to refuse a damaged record and to find where
+  // each ends (a record runs on into the padding before the next one).
+  ok = sr::Read(save, game, base + sr::kMonsters, [&](RecordStream& s) {
+    if (!map->ReadMonsters(s, kSnapshotVersion)) return 0;
+    map->ClearMonsters();
+    map->SetMonsterSnapshot(s.Start(), s.Position());
     return 1;
   });
-  ok = sr::Read(save, game, base + sr::kPiles, [&](RecordStream& s) { return map->ReadPiles(s, (i32)version); });
   if (ok == 0) return 0;
-  map->SnapshotPiles();
-  return 1;
+  ok = sr::Read(save, game, base + sr::kPiles, [&](RecordStream& s) {
+    if (!map->ReadPiles(s, (i32)version)) return 0;
+    map->ClearPiles();
+    // Piles of an older save are kept in the current form.
+    if (version == sr::kVersion) map->SetPileSnapshot(s.Start(), s.Position());
+    return 1;
+  });
+  if (ok == 1 && version != sr::kVersion)
+    sr::Read(save, game, base + sr::kPiles, [&](RecordStream& s) {
+      map->ReadPiles(s, (i32)version);
+      map->SnapshotPiles();
+      return 1;
+    });
+  return ok == 0 ? 0 : 1;
 }
