@@ -172,6 +172,10 @@ class GameCore : public PlatformServices {
   i32 NewGame(u32 prepare);
   // Throws the running game away and frees what it loaded.
   void EndGame();
+  // The whole start of a new game as the intro's finish makes it: both
+  // NewGame calls around the progress box, then the adventure screen. 0
+  // (and no screen change) when there is nowhere to start.
+  i32 StartNewGame();
   // Saved games (SavedGames.cpp): five slots, 0 the automatic save.
   static constexpr u32 kSaveSlots = 5;
   // 1 when the slot's file was written whole; 0 leaves the old one as it was.

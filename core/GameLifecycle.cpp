@@ -51,6 +51,16 @@ i32 GameCore::NewGame(u32 prepare) {
   return 0;
 }
 
+i32 GameCore::StartNewGame() {
+  const i32 steps = NewGame(1);
+  if (steps <= 0) return 0;
+  BeginProgress(steps, "Loading...", 0);
+  NewGame(0);
+  if (adventureScreen) adventureScreen->arg1 = adventureScreen->arg2 = 0;
+  SetScreen(kScreenAdventure);
+  return 1;
+}
+
 void GameCore::EndGame() {
   PopAllScreens();
   // The view names cells, areas and monsters of the worlds about to go.
