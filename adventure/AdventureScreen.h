@@ -17,10 +17,20 @@ class MonsterInstance;
 class MonsterKind;
 class Character;
 class Sound;
+class RecordStream;
 class Spell;
 class World;
 struct MapCell;
 struct ViewPart;
+
+// Record 6000 of a saved game: the screen's 24 values in their stored order
+// (overlay, previous cell, side and forward steps, back, left and right
+// directions, active flag, game time, view clip, wall and backdrop kinds,
+// parity bits A, B and C, active member, round flag, turn marker).
+struct AdventureStateRecord {
+  static constexpr int kValues = 24;
+  i32 values[kValues] = {};
+};
 
 // The adventure screen: the first-person view where the game is played.
 // This class holds what the map objects, monsters and spells use of it:
@@ -167,6 +177,22 @@ class AdventureScreen : public PlaceholderScreen {
   // Sets the map's facing and fills the 30 view cells, the steps and the
   // three directions; marks the cells around the party explored.
   void ComputeViewCells(i32 facing);
+
+  // --- Saved state (AdventureState.cpp) ---
+  // Writes the state record, or reads it and applies it only when it was
+  // read whole (with its indexes clamped). 0 for a short or damaged record.
+  i32 SerializeState(RecordStream& stream, u32 format);
+  void FillStateRecord(AdventureStateRecord& record) const;
+  static i32 ReadStateRecord(RecordStream& stream, AdventureStateRecord& record);
+  // Applies a record read earlier, the indexes clamped to -1..3 and the
+  // time to 0 and later.
+  void ApplyStateRecord(const AdventureStateRecord& record);
+  // A previous cell off the current map becomes the party's cell (a load
+  // calls it once the map is set).
+  void KeepPreviousCellOnMap();
+  // Lets go of everything that points into the worlds (the current map,
+  // view cells, hot spots, front targets, the flight) before they are freed.
+  void ForgetMap();
   // The view cell at column 0..4 (2 is the party's line) and depth 0..5
   // (0 is the party's row); the map's blank cell outside those ranges.
   MapCell* GetViewCell(i32 column, i32 depth);
@@ -534,6 +560,9 @@ class AdventureScreen : public PlaceholderScreen {
   // The battle round under way and the monsters' turn waiting to run; set
   // by battles, let go of by a map change.
   u32 roundFlag = 0;
+  // Kept for the saved game: the flag and the member whose turn it is.
+  u32 activeFlag = 0;
+  i32 turnMarker = -1;
   u32 monstersTurnPending = 0;
 
   // The travel list: shown or not, the circle that opened it (none for the

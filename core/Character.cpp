@@ -16,6 +16,8 @@
 
 namespace {
 
+i32 SaturatedI32(i64 n) { return n < INT32_MIN ? INT32_MIN : n > INT32_MAX ? INT32_MAX : (i32)n; }
+
 // The weapon groups a class uses more or less well, in the order both the
 // damage scaling and the use warnings take them; heavy weapons last.
 struct WeaponGroup {
@@ -354,11 +356,12 @@ void Character::Recalculate() {
   armourClass += itemAc;
   if (armourClass < 1) armourClass = 1;
 
-  maxHp = end * 5 + extraHp;
+  // Attributes read from a save may be any 32-bit value: sum in 64 bits.
+  maxHp = SaturatedI32((i64)end * 5 + extraHp);
   if (extraHp) modified |= kModifiedMaxHp;
   maxSp = 0;
   if (IsCaster()) {
-    maxSp = intelligence * 6 + extraSp;
+    maxSp = SaturatedI32((i64)intelligence * 6 + extraSp);
     if (extraSp) modified |= kModifiedMaxSp;
   }
 }

@@ -302,7 +302,7 @@ int GameCore::IsGameInProgress() const {
 
 void GameCore::SaveAutomatic() {
   if (!IsGameInProgress()) return;
-  // Saved games come with the save format.
+  SaveGame(0);
 }
 
 void GameCore::AddPartyXp(i32 xp) {

@@ -27,8 +27,10 @@ class MapObjectRegistry;
 class MonsterKindTable;
 class MusicPlayer;
 class Party;
+class PalmDatabase;
 class RemapSet;
 class SaveLoadScreen;
+struct SaveSlotInfo;
 class Screen;
 class ScriptContext;
 class ScriptEngine;
@@ -162,6 +164,33 @@ class GameCore : public PlatformServices {
   // One add-on by database name: 1 when it passed every test and stays in
   // the list.
   i32 LoadAddOnWorld(const char* name);
+  // The game's lifecycle (GameLifecycle.cpp). NewGame(1) loads the worlds
+  // and the start map and answers the progress steps NewGame(0) will take,
+  // or 0 when there is no world or no start place (the caller stays where
+  // it is); NewGame(0) makes the roster and the party, puts them on the
+  // start and ends the progress box.
+  i32 NewGame(u32 prepare);
+  // Throws the running game away and frees what it loaded.
+  void EndGame();
+  // The whole start of a new game as the intro's finish makes it: both
+  // NewGame calls around the progress box, then the adventure screen. 0
+  // (and no screen change) when there is nowhere to start.
+  i32 StartNewGame();
+  // Saved games (SavedGames.cpp): five slots, 0 the automatic save.
+  static constexpr u32 kSaveSlots = 5;
+  // 1 when the slot's file was written whole; 0 leaves the old one as it was.
+  i32 SaveGame(u32 slot);
+  // 1 when the slot's game is now the running one; 0 changes nothing.
+  i32 LoadGame(u32 slot);
+  // The slot's header, or null for an empty, foreign or damaged slot. The
+  // caller deletes it.
+  SaveSlotInfo* ReadSaveSlotInfo(u32 slot);
+  // "Day 1, 1:05 pm" for game minute 785.
+  static void DescribeGameTime(u32 minutes, String& out);
+  // The file name of a slot: in saveFolder, or the program folder when
+  // that is empty.
+  String SaveName(u32 slot) const;
+  String saveFolder;
   // A dying monster's experience, shared out by the party with its message.
   void AddPartyXp(i32 xp);
   // The script host's questions about the object "party": only the

@@ -12,6 +12,7 @@ class MapObjectRegistry;
 class MonsterKindTable;
 class MonsterVariant;
 class PalmDatabase;
+class PalmDatabaseWriter;
 class RecordStream;
 class SpellTable;
 
@@ -64,6 +65,17 @@ class World {
   void UpdateAmbient();
   const char* GetMonsterVariantName(u32 kind, i32 n) const;
   void ReadMonsterVariants(RecordStream& stream);
+  // --- Saved games (WorldSaveState.cpp) ---
+  // Record ids allow this many maps a world.
+  static constexpr i32 kMaxSavedMaps = 99;
+  // Queues the world-state record at base and each map's records behind
+  // it. 0 when the world has too many maps or a record could not be made.
+  i32 SaveState(PalmDatabaseWriter& writer, RecordStream& stream, u32 version, u32 base);
+  // Reads the world-state record at saveBase and the maps' records into
+  // this freshly loaded world (the world of the party gets its current map
+  // there; others only when they name one). 0 when a record is damaged; the world is
+  // then half changed, so the caller throws it away.
+  i32 LoadState(PalmDatabase& save, RecordStream& stream, u32 version);
   // Whether the world asks for a newer program than this one (1.5).
   i32 NeedsNewerProgram() const;
 
@@ -99,4 +111,6 @@ class World {
   void MarkMonsterKind(Map* map, u8 monsterId);
   void StartWeatherWalk();
   i32 Random(i32 n);
+  i32 SaveMapState(PalmDatabaseWriter& writer, RecordStream& stream, Map* map, u32 base);
+  i32 LoadMapState(PalmDatabase& save, RecordStream& stream, Map* map, u32 version);
 };

@@ -65,10 +65,17 @@ int FileSystem::Write(FileHandle* handle, u32 n, const void* data) {
   if (!handle) return 0;
   if (n == 0) return 1;
   if (!data) return 0;
+  if (writeBudget >= 0 && (u64)writeBudget < n) {
+    // A disk that fills up: what fits is written, then the write fails.
+    if (writeBudget > 0) kit::Write(handle->file, data, (size_t)writeBudget);
+    writeBudget = 0;
+    return 0;
+  }
+  if (writeBudget >= 0) writeBudget -= n;
   return kit::Write(handle->file, data, n);
 }
 
-int FileSystem::Sync(FileHandle* handle) { return handle ? kit::Sync(handle->file) : 0; }
+int FileSystem::Sync(FileHandle* handle) { return handle && !failSync ? kit::Sync(handle->file) : 0; }
 
 void FileSystem::Close(FileHandle*& handle) {
   if (!handle) return;
@@ -78,7 +85,7 @@ void FileSystem::Close(FileHandle*& handle) {
 }
 
 int FileSystem::Rename(const char* from, const char* to) {
-  if (!from || !to) return 0;
+  if (!from || !to || failRename) return 0;
   return kit::Rename(PathFor(from).CStr(), PathFor(to).CStr());
 }
 

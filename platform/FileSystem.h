@@ -49,6 +49,13 @@ class FileSystem {
   // The path a name opens: the program folder in front unless it has a '/'.
   String PathFor(const char* name) const;
 
+  // Disk faults on demand, for tests of what a failed write leaves: Write
+  // puts down at most writeBudget more bytes (-1 for no limit) and fails
+  // once the budget runs out; Sync and Rename fail while their flag is set.
+  i64 writeBudget = -1;
+  u32 failSync = 0;
+  u32 failRename = 0;
+
  private:
   PlatformServices* game = nullptr;
   struct Search;

@@ -48,4 +48,37 @@ TEST_F(HeadlessRun, MissingGameDataIsAFatalError) {
   EXPECT_NE(ReadText(dir.File("output.txt")).find("VarnokData"), std::string::npos);
 }
 
+// The game data and both worlds copied into a folder of the test's own, so
+// that the saves a run writes there are the test's alone.
+class NewGameRun : public HeadlessRun {
+ protected:
+  std::string DataFolder(bool withWorlds) {
+    const std::string data = dir.File("data");
+    std::filesystem::create_directories(data);
+    std::vector<std::string> names = {"VarnokData.pdb"};
+    if (withWorlds) names.insert(names.end(), {"Varnok.pdb", "Frostmere.pdb"});
+    for (const std::string& name : names)
+      std::filesystem::copy_file(std::string(VARNOK_BIN_DIR) + "/" + name, data + "/" + name);
+    return data;
+  }
+};
+
+TEST_F(NewGameRun, BeginsInTheGameInsteadOfOnTheLogo) {
+  const std::string data = DataFolder(true);
+  const std::string keys = Script("wait 5\nshot first\nquit\n");
+  ASSERT_EQ(Run(keys, {"--data", data}), 0) << ReadText(dir.File("output.txt"));
+  std::vector<uint8_t> logo, game;
+  int width = 0, height = 0;
+  ASSERT_TRUE(kit::ReadPngRgba(dir.File("shots/first.png").c_str(), logo, width, height));
+  ASSERT_EQ(Run(keys, {"--start-new-game", "--data", data}), 0) << ReadText(dir.File("output.txt"));
+  ASSERT_TRUE(kit::ReadPngRgba(dir.File("shots/first.png").c_str(), game, width, height));
+  EXPECT_NE(game, logo);
+}
+
+TEST_F(NewGameRun, WithoutAWorldTheRunStopsAndSavesNothing) {
+  const std::string data = DataFolder(false);
+  EXPECT_EQ(Run(Script("wait 5\nquit\n"), {"--start-new-game", "--data", data}), 1);
+  EXPECT_FALSE(std::filesystem::exists(data + "/VarnokSave0.pdb"));
+}
+
 }  // namespace

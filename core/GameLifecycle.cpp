@@ -1,0 +1,83 @@
+// A game's start and end: the new game in two calls (so that the caller can
+// size the progress box between them), and the end that frees what it loaded.
+#include "adventure/AdventureScreen.h"
+#include "content/ItemCatalogue.h"
+#include "content/MonsterKindTable.h"
+#include "core/GameCore.h"
+#include "core/HirelingRoster.h"
+#include "core/Map.h"
+#include "core/Party.h"
+#include "core/World.h"
+#include "mapobjects/MapObjectRegistry.h"
+
+namespace {
+
+const char* const kStartArea = "STARTGAME";
+// 06:00 of day 1.
+constexpr u32 kStartTime = 360;
+// A new game faces the party south.
+constexpr i32 kStartFacing = 2;
+// The steps of NewGame(0) besides the images: the roster, the party, the
+// placing on the start.
+constexpr i32 kNewGameSteps = 3;
+
+}  // namespace
+
+i32 GameCore::NewGame(u32 prepare) {
+  if (!adventureScreen || !roster || !party) return 0;
+  if (worlds.Count() == 0 && !LoadWorlds()) return 0;
+  World* main = worlds.Get(0);
+  Map* start = nullptr;
+  if (!main->FindArea(kStartArea, start) || !start) return 0;
+  if (prepare) {
+    currentWorld = main;
+    adventureScreen->gameTime = kStartTime;
+    return kNewGameSteps + main->SetCurrentMap(start);
+  }
+  roster->CreateForNewGame();
+  AdvanceProgress(1);
+  party->StartNew();
+  AdvanceProgress(1);
+  currentWorld = main;
+  adventureScreen->gameTime = kStartTime;
+  main->SetCurrentMap(start);  // already current after the first call
+  main->LoadMapImages();
+  adventureScreen->SetCurrentMap(start);
+  adventureScreen->ChangeMap(kStartArea, 0, 0, 0);
+  adventureScreen->ComputeViewCells(kStartFacing);
+  party->AddHomeDestination();
+  AdvanceProgress(1);
+  EndProgress();
+  return 0;
+}
+
+i32 GameCore::StartNewGame() {
+  const i32 steps = NewGame(1);
+  if (steps <= 0) return 0;
+  BeginProgress(steps, "Loading...", 0);
+  NewGame(0);
+  if (adventureScreen) adventureScreen->arg1 = adventureScreen->arg2 = 0;
+  SetScreen(kScreenAdventure);
+  return 1;
+}
+
+void GameCore::EndGame() {
+  PopAllScreens();
+  // The view names cells, areas and monsters of the worlds about to go.
+  if (adventureScreen) adventureScreen->ForgetMap();
+  if (roster) roster->Clear();
+  if (party) party->Reset();
+  FreeWorlds();
+  if (items) {
+    items->FreeInventoryImages();
+    items->FreeEquippedImages();
+  }
+  if (monsterKinds) {
+    monsterKinds->ClearNeeded();
+    monsterKinds->UnloadUnneeded(nullptr);
+  }
+  if (registry) {
+    registry->ClearNeeded();
+    registry->UnloadUnneeded(nullptr);
+  }
+}

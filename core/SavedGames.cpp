@@ -1,0 +1,289 @@
+// Saved games: each slot is a database of its own, written whole from the
+// running game and read back whole. A load reads every record into fresh
+// worlds and scratch objects first and makes it the running game only when
+// all of it was read, so a damaged save changes nothing.
+#include <cstring>
+
+#include "adventure/AdventureScreen.h"
+#include "core/GameCore.h"
+#include "core/HirelingRoster.h"
+#include "core/Map.h"
+#include "core/Party.h"
+#include "core/SaveRecords.h"
+#include "core/SaveSlotInfo.h"
+#include "core/World.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+
+namespace sr = save_records;
+
+namespace {
+
+const char* const kSaveType = "save";
+const char* const kSaveCreator = "Varn";
+const u8 kHeaderTags[3] = {2, 3, 255};
+// Saves from this version on name the current world by its id.
+constexpr u32 kCurrentWorldByIdVersion = 15;
+// The thumbnail: the view image's size. A stored one of any other size up
+// to the screen's is accepted.
+constexpr i32 kThumbnailWidth = 58, kThumbnailHeight = 40;
+constexpr i32 kMaxThumbnailSide = 220;
+// The load's progress box: its steps and what each stage advances.
+constexpr i32 kLoadSteps = 100, kLoadStage = 5;
+
+// The header as read: what the slot screens show, and the version the
+// other records are read in.
+struct SaveHeader {
+  u32 version = 0;
+  String mapTitle;
+  String description;
+  i32 width = 0, height = 0;
+  u8* pixels = nullptr;  // owned, width x height
+  ~SaveHeader() { delete[] pixels; }
+};
+
+void WriteHeader(GameCore& game, RecordStream& s) {
+  for (u8 tag : kHeaderTags) s.Tag(tag);
+  u8 version = (u8)sr::kVersion;
+  s.U8(version);
+  const Image* view = game.adventureScreen ? game.adventureScreen->viewImage : nullptr;
+  const int usable = view && view->pixels && view->width == kThumbnailWidth && view->height == kThumbnailHeight;
+  u32 width = kThumbnailWidth, height = kThumbnailHeight;
+  s.U32(width);
+  s.U32(height);
+  // Without a drawn view the thumbnail is black rather than heap bytes.
+  static const u8 kBlack[kThumbnailWidth * kThumbnailHeight] = {};
+  s.Bytes(const_cast<u8*>(usable ? view->pixels : kBlack), kThumbnailWidth * kThumbnailHeight);
+  String title, description;
+  Map* map = game.adventureScreen ? game.adventureScreen->currentMap : nullptr;
+  if (map) title.Assign(map->title);
+  GameCore::DescribeGameTime(game.adventureScreen ? game.adventureScreen->gameTime : 0, description);
+  s.ScrambledString(title);
+  s.ScrambledString(description);
+}
+
+i32 ReadHeader(RecordStream& s, SaveHeader& header) {
+  for (u8 tag : kHeaderTags)
+    if (!s.Tag(tag)) return 0;
+  u8 version = 0;
+  s.U8(version);
+  u32 width = 0, height = 0;
+  s.U32(width);
+  s.U32(height);
+  if (s.Failed() || version == 0 || version > sr::kVersion) return 0;
+  if (width == 0 || height == 0 || width > kMaxThumbnailSide || height > kMaxThumbnailSide ||
+      width * height > s.Remaining())
+    return 0;
+  header.version = version;
+  header.width = (i32)width;
+  header.height = (i32)height;
+  header.pixels = new u8[width * height];
+  s.Bytes(header.pixels, (i32)(width * height));
+  s.ScrambledString(header.mapTitle);
+  s.ScrambledString(header.description);
+  return s.Failed() ? 0 : 1;
+}
+
+// Opens the slot's database and reads its header; 0 unless it is a save of
+// this program with the header's tags.
+i32 OpenSave(GameCore& game, u32 slot, PalmDatabase& save, SaveHeader& header) {
+  if (slot >= GameCore::kSaveSlots) return 0;
+  save.Init(&game);
+  if (!save.Open(game.SaveName(slot).CStr())) return 0;
+  if (!save.CreatorIs(kSaveCreator) || !save.TypeIs(kSaveType)) return 0;
+  return sr::Read(save, &game, sr::kHeader, [&](RecordStream& s) { return ReadHeader(s, header); }) == 1;
+}
+
+void WriteWorldList(GameCore& game, RecordStream& s) {
+  i32 count = game.worlds.Count();
+  s.I32(count);
+  String current;
+  if (game.currentWorld) current.Assign(game.currentWorld->id);
+  s.ScrambledString(current);
+  for (i32 i = 0; i < count; ++i) {
+    s.ScrambledString(game.worlds.Get(i)->id);
+    i32 base = (i32)(sr::kFirstWorld + sr::kWorldStride * (u32)i);
+    s.I32(base);
+  }
+}
+
+// Gives each loaded world that the list names its save base, and answers
+// the world the party was in: the main world when that one is gone.
+i32 ReadWorldList(GameCore& game, RecordStream& s, u32 version, World*& current) {
+  i32 count = 0;
+  s.I32(count);
+  String currentId;
+  i32 currentIndex = -1;
+  if (version >= kCurrentWorldByIdVersion) s.ScrambledString(currentId);
+  else s.I32(currentIndex);
+  if (s.Failed() || count < 0) return 0;
+  current = nullptr;
+  for (i32 i = 0; i < count && !s.Failed(); ++i) {
+    String worldId;
+    i32 base = 0;
+    s.ScrambledString(worldId);
+    s.I32(base);
+    World* world = s.Failed() || worldId.Length() == 0 ? nullptr : game.FindWorldById(worldId.CStr());
+    if (!world) continue;
+    world->saveBase = (u32)base;
+    const int isCurrent = version >= kCurrentWorldByIdVersion ? worldId.Equals(currentId.CStr()) : i == currentIndex;
+    if (isCurrent) current = world;
+  }
+  if (s.Failed()) return 0;
+  if (!current && game.worlds.Count() > 0) current = game.worlds.Get(0);
+  return current ? 1 : 0;
+}
+
+// The worlds of the running game, set aside while a load builds fresh ones.
+struct WorldsAside {
+  PointerStack<World> worlds{10};
+  World* current = nullptr;
+
+  void Take(GameCore& game) {
+    for (i32 i = 0; i < game.worlds.Count(); ++i) worlds.Push(game.worlds.Get(i));
+    game.worlds.count = 0;
+    current = game.currentWorld;
+    game.currentWorld = nullptr;
+  }
+  // The load failed: the fresh worlds go, the old ones come back.
+  void PutBack(GameCore& game) {
+    game.FreeWorlds();
+    for (i32 i = 0; i < worlds.Count(); ++i) game.worlds.Push(worlds.Get(i));
+    worlds.count = 0;
+    game.currentWorld = current;
+  }
+};
+
+// Reads the roster and the party into scratch objects: 1 when both read
+// whole, so that reading them for real can't fail half-way.
+i32 CheckRosterAndParty(GameCore& game, PalmDatabase& save, u32 version) {
+  HirelingRoster roster;
+  roster.Init(&game);
+  if (sr::Read(save, &game, sr::kRoster, [&](RecordStream& s) { return roster.Read(s, version); }) != 1) return 0;
+  Party party;
+  party.SetUp(&game);
+  party.roster = &roster;
+  return sr::Read(save, &game, sr::kParty, [&](RecordStream& s) { return party.Load(s, version); }) == 1;
+}
+
+}  // namespace
+
+void SaveSlotInfo::Free() {
+  delete thumbnail;
+  thumbnail = nullptr;
+  mapTitle.Clear();
+  description.Clear();
+}
+
+void GameCore::DescribeGameTime(u32 minutes, String& out) {
+  const u32 day = minutes / AdventureScreen::kMinutesPerDay + 1;
+  const u32 hour = (minutes % AdventureScreen::kMinutesPerDay) / 60;
+  const u32 minute = minutes % 60;
+  out.Format("Day %u, %u:%02u %s", day, hour > 12 ? hour - 12 : hour, minute, hour < 12 ? "am" : "pm");
+}
+
+String GameCore::SaveName(u32 slot) const {
+  String name(saveFolder);
+  if (name.Length() > 0 && name.CStr()[name.Length() - 1] != '/') name.Append("/");
+  name.AppendFormat("VarnokSave%u", slot);
+  return name;
+}
+
+i32 GameCore::SaveGame(u32 slot) {
+  if (slot >= kSaveSlots || !adventureScreen || !roster || !party) return 0;
+  PalmDatabaseWriter writer;
+  writer.Init(this);
+  const String name = SaveName(slot);
+  writer.Begin(name.CStr(), kSaveType, kSaveCreator, 0);
+  RecordStream stream;
+  stream.OpenForWrite(this, nullptr, 0);
+  i32 ok = sr::Queue(writer, stream, sr::kHeader, [&](RecordStream& s) { WriteHeader(*this, s); });
+  ok = ok && sr::Queue(writer, stream, sr::kWorldList, [&](RecordStream& s) { WriteWorldList(*this, s); });
+  for (i32 i = 0; ok && i < worlds.Count(); ++i)
+    ok = worlds.Get(i)->SaveState(writer, stream, sr::kVersion, sr::kFirstWorld + sr::kWorldStride * (u32)i);
+  ok = ok && sr::Queue(writer, stream, sr::kRoster, [&](RecordStream& s) { roster->Write(s, sr::kVersion); });
+  ok = ok && sr::Queue(writer, stream, sr::kParty, [&](RecordStream& s) { party->Save(s, sr::kVersion); });
+  ok = ok && sr::Queue(writer, stream, sr::kAdventure,
+                       [&](RecordStream& s) { adventureScreen->SerializeState(s, sr::kVersion); });
+  return ok && writer.Write(name.CStr()) ? 1 : 0;
+}
+
+SaveSlotInfo* GameCore::ReadSaveSlotInfo(u32 slot) {
+  PalmDatabase save;
+  SaveHeader header;
+  if (!OpenSave(*this, slot, save, header)) return nullptr;
+  SaveSlotInfo* info = new SaveSlotInfo;
+  info->version = header.version;
+  info->slot = slot;
+  info->mapTitle.Assign(header.mapTitle);
+  info->description.Assign(header.description);
+  info->thumbnail = new Image;
+  if (info->thumbnail->AllocatePixels(header.width, header.height))
+    std::memcpy(info->thumbnail->pixels, header.pixels, (size_t)header.width * header.height);
+  return info;
+}
+
+i32 GameCore::LoadGame(u32 slot) {
+  BeginProgress(kLoadSteps, "Loading...", 1);
+  PalmDatabase save;
+  SaveHeader header;
+  AdventureStateRecord screenState;
+  const i32 readable =
+      OpenSave(*this, slot, save, header) && adventureScreen && roster && party &&
+      sr::Read(save, this, sr::kAdventure,
+               [&](RecordStream& s) { return AdventureScreen::ReadStateRecord(s, screenState); }) == 1 &&
+      CheckRosterAndParty(*this, save, header.version);
+  if (!readable) {
+    EndProgress();
+    return 0;
+  }
+  AdvanceProgress(kLoadStage);
+
+  // Fresh worlds take the saved states; the running ones stay aside until
+  // every record has been read.
+  WorldsAside aside;
+  aside.Take(*this);
+  World* current = nullptr;
+  i32 ok = LoadWorlds();
+  AdvanceProgress(kLoadStage);
+  ok = ok && sr::Read(save, this, sr::kWorldList,
+                      [&](RecordStream& s) { return ReadWorldList(*this, s, header.version, current); }) == 1;
+  AdvanceProgress(kLoadStage);
+  RecordStream unused;
+  for (i32 i = 0; ok && i < worlds.Count(); ++i) {
+    World* world = worlds.Get(i);
+    if (world->saveBase) ok = world->LoadState(save, unused, header.version);
+  }
+  AdvanceProgress(kLoadStage);
+  // The stored map of the party's world, or its first map when that is
+  // gone (or the party's world itself is gone and the main world stands in).
+  if (ok && current && !current->currentMap && current->maps.Count() > 0) current->currentMap = current->maps.Get(0);
+  if (!ok || !current || !current->currentMap) {
+    aside.PutBack(*this);
+    EndProgress();
+    return 0;
+  }
+
+  // From here on the save is the running game.
+  adventureScreen->ForgetMap();
+  aside.worlds.DeleteAll();
+  roster->Clear();
+  party->Reset();
+  sr::Read(save, this, sr::kRoster, [&](RecordStream& s) { return roster->Read(s, header.version); });
+  sr::Read(save, this, sr::kParty, [&](RecordStream& s) { return party->Load(s, header.version); });
+  AdvanceProgress(kLoadStage);
+  save.Close();
+
+  // The clock first: entering the map reads it.
+  adventureScreen->ApplyStateRecord(screenState);
+  currentWorld = current;
+  Map* map = current->currentMap;
+  current->currentMap = nullptr;
+  AddProgressSteps(current->SetCurrentMap(map));
+  current->LoadMapImages();
+  EndProgress();
+  adventureScreen->SetCurrentMap(map);
+  adventureScreen->KeepPreviousCellOnMap();
+  adventureScreen->ComputeViewCells(map->facing);
+  return 1;
+}

@@ -1,0 +1,421 @@
+// Saved games on the built worlds: the header's description, the adventure
+// screen's record, a save read back into fresh worlds, and saves that a
+// failing disk or damaged bytes must not turn into a lost or half-loaded game.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "adventure/AdventureScreen.h"
+#include "content/Item.h"
+#include "content/ItemCatalogue.h"
+#include "content/ItemKind.h"
+#include "core/Character.h"
+#include "core/GameCore.h"
+#include "core/HirelingRoster.h"
+#include "core/Map.h"
+#include "core/Party.h"
+#include "core/SaveSlotInfo.h"
+#include "core/World.h"
+#include "kit/Files.h"
+#include "platform/Blob.h"
+#include "platform/FileSystem.h"
+#include "platform/Image.h"
+#include "platform/PalmDatabase.h"
+#include "platform/RandomGenerator.h"
+#include "platform/RecordStream.h"
+#include "support/BuiltDataFixture.h"
+
+namespace {
+
+using Records = std::map<u16, std::vector<u8>>;
+
+class SavedGames : public BuiltDataFixture {
+ protected:
+  // A new game on the town, as the intro's finish starts one.
+  void StartNewGame() {
+    StartGame();
+    game.saveFolder.Assign(dir.path().c_str());
+    adventure = game.adventureScreen;
+    const i32 steps = game.NewGame(1);
+    ASSERT_GE(steps, 3);
+    game.BeginProgress(steps, "Loading...", 0);
+    game.NewGame(0);
+    ASSERT_NE(adventure->currentMap, nullptr);
+    adventure->CaptureViewImage();
+  }
+  std::string SlotFile(u32 slot) { return dir.File("VarnokSave" + std::to_string(slot) + ".pdb"); }
+  std::vector<u8> FileBytes(u32 slot) {
+    std::vector<u8> bytes;
+    kit::ReadWholeFile(SlotFile(slot).c_str(), bytes);
+    return bytes;
+  }
+  void PutFile(u32 slot, const std::vector<u8>& bytes) {
+    ASSERT_EQ(kit::WriteWholeFileAtomic(SlotFile(slot).c_str(), bytes.data(), bytes.size()), 1);
+  }
+  // Every record of a slot by id. Scrambled texts differ with their random
+  // key, so saves to compare are written with the generator seeded alike.
+  Records ReadRecords(u32 slot) {
+    Records records;
+    PalmDatabase db;
+    db.Init(&game);
+    if (!db.Open(game.SaveName(slot).CStr())) return records;
+    for (i32 i = 0; i < db.RecordCount(); ++i) {
+      const u16 id = db.Slot(i)->id;
+      Blob* blob = db.GetRecord(id);
+      records[id].assign(blob->data, blob->data + blob->size);
+      delete blob;
+    }
+    return records;
+  }
+  i32 SaveSeeded(u32 slot) {
+    SeedRandom(7);
+    return game.SaveGame(slot);
+  }
+
+  AdventureScreen* adventure = nullptr;
+};
+
+// What a failed load must leave as it was.
+struct GameSnapshot {
+  World* world;
+  Map* map;
+  u32 time;
+  i32 x, y, facing;
+  Character* members[4];
+  u32 gold;
+  explicit GameSnapshot(GameCore& game)
+      : world(game.currentWorld),
+        map(game.adventureScreen->currentMap),
+        time(game.adventureScreen->gameTime),
+        x(map ? map->partyX : 0),
+        y(map ? map->partyY : 0),
+        facing(map ? map->facing : 0),
+        gold(game.party->gold) {
+    for (i32 i = 0; i < 4; ++i) members[i] = game.party->members[i];
+  }
+  void ExpectSame(GameCore& game) const {
+    EXPECT_EQ(game.currentWorld, world);
+    EXPECT_EQ(game.adventureScreen->currentMap, map);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(game.currentWorld->currentMap, map);
+    EXPECT_EQ(game.adventureScreen->gameTime, time);
+    EXPECT_EQ(map->partyX, x);
+    EXPECT_EQ(map->partyY, y);
+    EXPECT_EQ(map->facing, facing);
+    EXPECT_EQ(game.party->gold, gold);
+    for (i32 i = 0; i < 4; ++i) EXPECT_EQ(game.party->members[i], members[i]) << i;
+    EXPECT_EQ(game.progress.active, 0u) << "the progress box is ended";
+  }
+};
+
+TEST(SaveDescription, NamesTheDayAndTheTimeOnATwelveHourDial) {
+  struct Case {
+    u32 minutes;
+    const char* text;
+  };
+  const Case cases[] = {
+      {785, "Day 1, 1:05 pm"},   {1440 + 30, "Day 2, 0:30 am"}, {720, "Day 1, 12:00 pm"},
+      {360, "Day 1, 6:00 am"},   {1439, "Day 1, 11:59 pm"},     {0, "Day 1, 0:00 am"},
+      {10 * 1440 + 779, "Day 11, 12:59 pm"},
+  };
+  for (const Case& c : cases) {
+    String text;
+    GameCore::DescribeGameTime(c.minutes, text);
+    EXPECT_STREQ(text.CStr(), c.text) << c.minutes;
+  }
+}
+
+TEST_F(SavedGames, ANewGameStartsOnTheTownAtSixInTheMorningFacingSouth) {
+  StartNewGame();
+  Map* start = nullptr;
+  ASSERT_NE(game.currentWorld, nullptr);
+  EXPECT_EQ(game.currentWorld, game.worlds.Get(0));
+  ASSERT_NE(game.currentWorld->FindArea("STARTGAME", start), nullptr);
+  EXPECT_EQ(adventure->currentMap, start);
+  EXPECT_STREQ(start->name.CStr(), "city01");
+  EXPECT_EQ(adventure->gameTime, 360u);
+  EXPECT_EQ(start->facing, 2);
+  EXPECT_NE(game.party->members[0], nullptr);
+  EXPECT_EQ(game.progress.active, 0u) << "the new game ends its progress box";
+  EXPECT_EQ(game.IsGameInProgress(), 1);
+}
+
+TEST_F(SavedGames, TheEndOfAGameLeavesTheViewPointingIntoNoWorld) {
+  StartNewGame();
+  adventure->hotSpotCount = 3;
+  adventure->frontTargetCount = 1;
+  game.EndGame();
+  EXPECT_EQ(game.worlds.Count(), 0);
+  EXPECT_EQ(game.currentWorld, nullptr);
+  EXPECT_EQ(adventure->currentMap, nullptr);
+  for (MapCell* cell : adventure->viewCells) EXPECT_EQ(cell, nullptr);
+  EXPECT_EQ(adventure->hotSpotCount, 0u);
+  EXPECT_EQ(adventure->frontTargetCount, 0u);
+  EXPECT_EQ(adventure->flyingEffect, nullptr);
+  EXPECT_EQ(game.IsGameInProgress(), 0);
+  // No game, no automatic save; the next new game loads the worlds again.
+  game.SaveAutomatic();
+  EXPECT_FALSE(kit::FileExists(SlotFile(0).c_str()));
+  ASSERT_GE(game.NewGame(1), 3);
+  EXPECT_GT(game.worlds.Count(), 0);
+}
+
+TEST_F(SavedGames, TheScreenRecordComesBackWithItsIndexesClamped) {
+  StartNewGame();
+  Map* map = adventure->currentMap;
+  struct Case {
+    i32 member, turn, time, previousX, previousY;
+    i32 wantMember, wantTurn, wantTime;
+    bool previousOnMap;
+  };
+  const Case cases[] = {
+      {2, 1, 785, map->partyX, map->partyY, 2, 1, 785, true},
+      {-1, -1, 0, 0, 0, -1, -1, 0, true},
+      {7, 99, -5, -1, 3, 3, 3, 0, false},
+      {-40, -2, 1440 * 3, map->width, map->height, -1, -1, 1440 * 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    AdventureStateRecord record;
+    adventure->FillStateRecord(record);
+    record.values[1] = c.previousX;
+    record.values[2] = c.previousY;
+    record.values[11] = c.time;
+    record.values[21] = c.member;
+    record.values[23] = c.turn;
+    RecordStream out;
+    out.OpenForWrite(&game, nullptr, 0);
+    for (i32& value : record.values) out.I32(value);
+    ASSERT_EQ(out.Position(), 24u * 4u);
+    RecordStream in;
+    in.OpenForRead(&game, out.Start(), out.Position());
+    ASSERT_EQ(adventure->SerializeState(in, 24), 1);
+    EXPECT_EQ(adventure->activeCharacter, c.wantMember);
+    EXPECT_EQ(adventure->turnMarker, c.wantTurn);
+    EXPECT_EQ(adventure->gameTime, (u32)c.wantTime);
+    EXPECT_EQ(adventure->previousX, c.previousOnMap ? c.previousX : map->partyX);
+    EXPECT_EQ(adventure->previousY, c.previousOnMap ? c.previousY : map->partyY);
+    // A record written back holds what was applied.
+    RecordStream again;
+    again.OpenForWrite(&game, nullptr, 0);
+    adventure->SerializeState(again, 24);
+    RecordStream back;
+    back.OpenForRead(&game, again.Start(), again.Position());
+    AdventureStateRecord reread;
+    ASSERT_EQ(AdventureScreen::ReadStateRecord(back, reread), 1);
+    EXPECT_EQ(reread.values[21], c.wantMember);
+    EXPECT_EQ(reread.values[11], c.wantTime);
+  }
+  // A short record applies nothing.
+  const u32 time = adventure->gameTime;
+  u8 shortRecord[40] = {};
+  RecordStream in;
+  in.OpenForRead(&game, shortRecord, sizeof shortRecord);
+  EXPECT_EQ(adventure->SerializeState(in, 24), 0);
+  EXPECT_EQ(adventure->gameTime, time);
+}
+
+TEST_F(SavedGames, OnlyVisitedMapsKeepMonstersAndPiles) {
+  StartNewGame();
+  ASSERT_EQ(game.SaveGame(1), 1);
+  const Records records = ReadRecords(1);
+  World* world = game.worlds.Get(0);
+  ASSERT_GE(world->maps.Count(), 2);
+  for (u16 id : {9000, 9999, 10000, 8000, 7000, 6000}) EXPECT_EQ(records.count(id), 1u) << id;
+  i32 kept = 0, unvisited = 0;
+  for (i32 j = 0; j < world->maps.Count(); ++j) {
+    const Map* map = world->maps.Get(j);
+    const u16 base = (u16)(10000 + 10 + 10 * j);
+    SCOPED_TRACE(map->name.CStr());
+    EXPECT_EQ(records.count(base), 1u);
+    EXPECT_EQ(records.count(base + 1), 1u);
+    EXPECT_EQ(records.count(base + 2), map->kept ? 1u : 0u);
+    EXPECT_EQ(records.count(base + 3), map->kept ? 1u : 0u);
+    kept += map->kept != 0;
+    unvisited += map->kept == 0;
+  }
+  EXPECT_EQ(kept, 1) << "only the town was entered";
+  EXPECT_GE(unvisited, 1);
+
+  SaveSlotInfo* info = game.ReadSaveSlotInfo(1);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->version, 24u);
+  EXPECT_EQ(info->slot, 1u);
+  EXPECT_STREQ(info->description.CStr(), "Day 1, 6:00 am");
+  EXPECT_STREQ(info->mapTitle.CStr(), adventure->currentMap->title.CStr());
+  ASSERT_NE(info->thumbnail, nullptr);
+  EXPECT_EQ(info->thumbnail->width, 58);
+  EXPECT_EQ(info->thumbnail->height, 40);
+  EXPECT_EQ(std::memcmp(info->thumbnail->pixels, adventure->viewImage->pixels, 58 * 40), 0);
+  delete info;
+  EXPECT_EQ(game.ReadSaveSlotInfo(2), nullptr) << "an empty slot";
+  EXPECT_EQ(game.ReadSaveSlotInfo(5), nullptr) << "no such slot";
+}
+
+TEST_F(SavedGames, ASaveLoadedIntoFreshWorldsSavesTheSameRecords) {
+  StartNewGame();
+  // Both maps visited: the dungeon is left (its contents become snapshot
+  // bytes) and the party stands in the town again, a step turned.
+  ASSERT_EQ(adventure->ChangeMap("dungeon01", 0, 0, 0), 1);
+  // Entering a map stamps its visit time; a load enters the party's map.
+  adventure->gameTime = 785;
+  ASSERT_EQ(adventure->ChangeMap("city01", 0, 0, 0), 1);
+  adventure->ComputeViewCells(1);
+  game.party->gold = 1234;
+  // The starting gear puts a helm for men on a woman; a load (rightly)
+  // takes off what the wearer's sex may not wear, so it comes off first.
+  for (Character* hireling : game.roster->characters)
+    for (Item* worn : hireling->slots) {
+      const ItemKind* kind = worn ? game.items->GetKind(worn->kind) : nullptr;
+      if (kind && !kind->IsUsableBySex(hireling->IsMale())) hireling->Unequip(worn);
+    }
+  ASSERT_EQ(SaveSeeded(1), 1);
+  const Records saved = ReadRecords(1);
+
+  game.EndGame();
+  ASSERT_EQ(game.LoadGame(1), 1);
+  EXPECT_EQ(game.progress.active, 0u);
+  ASSERT_NE(adventure->currentMap, nullptr);
+  EXPECT_STREQ(adventure->currentMap->name.CStr(), "city01");
+  EXPECT_EQ(adventure->currentMap->facing, 1);
+  EXPECT_EQ(adventure->gameTime, 785u);
+  EXPECT_EQ(game.party->gold, 1234u);
+  EXPECT_NE(game.party->members[0], nullptr);
+
+  ASSERT_EQ(SaveSeeded(2), 1);
+  const Records again = ReadRecords(2);
+  ASSERT_EQ(again.size(), saved.size());
+  for (const auto& [id, bytes] : saved) {
+    ASSERT_EQ(again.count(id), 1u) << id;
+    const std::vector<u8>& other = again.at(id);
+    size_t first = 0;
+    while (first < bytes.size() && first < other.size() && bytes[first] == other[first]) ++first;
+    std::string hex;
+    for (size_t k = first > 8 ? first - 8 : 0; k < first + 8 && k < bytes.size() && k < other.size(); ++k)
+      hex += std::to_string(bytes[k]) + "/" + std::to_string(other[k]) + " ";
+    EXPECT_EQ(other, bytes) << "record " << id << " differs from byte " << first << " of " << bytes.size() << ": " << hex;
+  }
+}
+
+TEST_F(SavedGames, AFailingDiskNeverCostsThePreviousSave) {
+  StartNewGame();
+  ASSERT_EQ(game.SaveGame(1), 1);
+  const std::vector<u8> previous = FileBytes(1);
+  ASSERT_GT(previous.size(), 1000u);
+  adventure->gameTime = 2000;  // a save that got through would differ
+  FileSystem* files = game.fileSystem;
+  std::vector<i64> budgets;
+  for (i64 b = 0; b < (i64)previous.size(); b += (i64)previous.size() / 300 + 1) budgets.push_back(b);
+  budgets.push_back((i64)previous.size() - 1);
+  for (i64 budget : budgets) {
+    files->writeBudget = budget;
+    EXPECT_EQ(game.SaveGame(1), 0) << budget;
+    files->writeBudget = -1;
+    ASSERT_EQ(FileBytes(1), previous) << budget;
+  }
+  for (u32* flag : {&files->failSync, &files->failRename}) {
+    *flag = 1;
+    EXPECT_EQ(game.SaveGame(1), 0);
+    *flag = 0;
+    ASSERT_EQ(FileBytes(1), previous);
+  }
+  EXPECT_TRUE(kit::ListFiles(dir.path().c_str(), "*.part").empty()) << "no half file stays behind";
+  EXPECT_EQ(game.LoadGame(1), 1);
+  EXPECT_EQ(adventure->gameTime, 360u);
+}
+
+TEST_F(SavedGames, ADamagedSaveLoadsNothingAndChangesNothing) {
+  StartNewGame();
+  ASSERT_EQ(game.SaveGame(1), 1);
+  const std::vector<u8> good = FileBytes(1);
+  // The running game differs from the save in every way a load would show.
+  ASSERT_EQ(adventure->ChangeMap("dungeon01", 0, 0, 0), 1);
+  adventure->gameTime = 5000;
+  game.party->gold = 77;
+  const GameSnapshot before(game);
+
+  auto expectRefused = [&](const std::vector<u8>& bytes, const char* what) {
+    SCOPED_TRACE(what);
+    PutFile(3, bytes);
+    EXPECT_EQ(game.ReadSaveSlotInfo(3), nullptr);
+    EXPECT_EQ(game.LoadGame(3), 0);
+    before.ExpectSame(game);
+  };
+  auto patched = [&](size_t at, const char* text) {
+    std::vector<u8> bytes = good;
+    std::memcpy(bytes.data() + at, text, 4);
+    return bytes;
+  };
+  expectRefused(patched(60, "data"), "another type");
+  expectRefused(patched(64, "Xarn"), "another creator");
+  expectRefused({}, "empty");
+  expectRefused(std::vector<u8>(good.begin(), good.begin() + 70), "cut in the table");
+  // The header record begins with its tags.
+  PalmDatabase db;
+  db.Init(&game);
+  ASSERT_TRUE(db.Open(game.SaveName(1).CStr()));
+  const u32 headerAt = db.Slot(0)->offset;
+  db.Close();
+  std::vector<u8> tags = good;
+  tags[headerAt + 1] ^= 0x40;
+  expectRefused(tags, "wrong tags");
+
+  // A good header with a body cut anywhere, or with its records missing:
+  // nothing of it is applied.
+  for (size_t cut = headerAt + 4000; cut < good.size(); cut += good.size() / 40 + 1) {
+    std::vector<u8> bytes(good.begin(), good.begin() + (long)cut);
+    PutFile(3, bytes);
+    const i32 loaded = game.LoadGame(3);
+    if (!loaded) before.ExpectSame(game);
+    EXPECT_EQ(game.progress.active, 0u);
+    if (loaded) return;  // a cut in the last record's padding loads whole
+  }
+}
+
+TEST_F(SavedGames, FlippedBytesEitherLoadOrChangeNothing) {
+  StartNewGame();
+  ASSERT_EQ(adventure->ChangeMap("dungeon01", 0, 0, 0), 1);
+  ASSERT_EQ(adventure->ChangeMap("city01", 0, 0, 0), 1);
+  ASSERT_EQ(game.SaveGame(1), 1);
+  const std::vector<u8> good = FileBytes(1);
+  for (size_t at = 78; at < good.size(); at += good.size() / 150 + 1) {
+    SCOPED_TRACE(at);
+    adventure->gameTime = 9999;
+    const GameSnapshot before(game);
+    std::vector<u8> bytes = good;
+    bytes[at] ^= 0xA5;
+    PutFile(3, bytes);
+    if (!game.LoadGame(3)) before.ExpectSame(game);
+    EXPECT_EQ(game.progress.active, 0u);
+    ASSERT_NE(adventure->currentMap, nullptr);
+  }
+}
+
+TEST_F(SavedGames, TooManyMapsForTheRecordIdsAreRefused) {
+  StartNewGame();
+  World* world = game.worlds.Get(0);
+  PointerStack<Map> extra(10);
+  extra.owns = 0;
+  while (world->maps.Count() <= World::kMaxSavedMaps) {
+    world->maps.Push(world->maps.Get(0));  // the same map listed again
+    extra.Push(world->maps.Get(0));
+  }
+  EXPECT_EQ(game.SaveGame(1), 0);
+  EXPECT_FALSE(kit::FileExists(SlotFile(1).c_str()));
+  world->maps.count -= extra.Count();
+  EXPECT_EQ(game.SaveGame(1), 1);
+}
+
+TEST_F(SavedGames, TheAutomaticSaveIsSlotZero) {
+  StartNewGame();
+  game.SaveAutomatic();
+  SaveSlotInfo* info = game.ReadSaveSlotInfo(0);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->slot, 0u);
+  delete info;
+}
+
+}  // namespace
