@@ -560,9 +560,8 @@ class AdventureScreen : public PlaceholderScreen {
   // The battle round under way and the monsters' turn waiting to run; set
   // by battles, let go of by a map change.
   u32 roundFlag = 0;
-  // Kept for the saved game: the flag and the member whose turn it is.
+  // Kept for the saved game with the member whose turn it is (above).
   u32 activeFlag = 0;
-  i32 turnMarker = -1;
   u32 monstersTurnPending = 0;
 
   // The travel list: shown or not, the circle that opened it (none for the
