@@ -16,6 +16,7 @@ class MapObject;
 class MonsterInstance;
 class MonsterKind;
 class Character;
+struct CharacterScreenRequest;
 class Sound;
 class RecordStream;
 class Spell;
@@ -323,6 +324,9 @@ class AdventureScreen : public PlaceholderScreen {
   // Opens the character screen on a container: answers the ScreenId with
   // the request in arg2 and this screen kept on the stack.
   u32 OpenContainer(MapArea* area, MapObject* owner);
+  // Opens the character screen on the request, this screen kept under it:
+  // the ScreenId to return.
+  u32 HandToCharacterScreen(CharacterScreenRequest* request);
   // Open the travel list: for a teleport circle's area (opener) or the
   // Teleport spell (none), with the party's destinations; or the way back
   // from another world. The list's state only: choosing is its own.

@@ -154,10 +154,15 @@ u32 AdventureScreen::OpenContainer(MapArea* area, MapObject* owner) {
   request->area = area;
   request->items = items;
   request->owner = owner;
+  PlaySound(kSoundMessage);
+  return HandToCharacterScreen(request);
+}
+
+u32 AdventureScreen::HandToCharacterScreen(CharacterScreenRequest* request) {
+  // The character screen takes the request; this screen waits under it.
   arg1 = 0;
   arg2 = (uintptr_t)request;
   kept = 1;
-  PlaySound(kSoundMessage);
   return kScreenCharacter;
 }
 

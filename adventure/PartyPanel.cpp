@@ -135,8 +135,7 @@ void AdventureScreen::DrawBar(i32 value, i32 maximum, const Image* image, i32 x,
   canvas->FillRect(x, y, image->width, bar.blackRows, game->colours[0].Value());
   const i32 top = y + bar.blackRows;
   if (bar.capRows) canvas->BlitPart(image, x, top, 0, 0, image->width, bar.capRows, 0);
-  if (bar.bodyRows)
-    canvas->BlitPart(image, x, top + bar.capRows, 0, bar.bodyFrom, image->width, bar.bodyRows, 0);
+  if (bar.bodyRows) canvas->BlitPart(image, x, top + bar.capRows, 0, bar.bodyFrom, image->width, bar.bodyRows, 0);
 }
 
 void AdventureScreen::DrawPartyMemberSlot(i32 slot) {
@@ -262,8 +261,5 @@ u32 AdventureScreen::OpenMemberScreen(i32 slot) {
   request->memberIndex = slot;
   request->items = pile;
   request->owner = backgroundObject;
-  arg1 = 0;
-  arg2 = (uintptr_t)request;
-  kept = 1;
-  return kScreenCharacter;
+  return HandToCharacterScreen(request);
 }
