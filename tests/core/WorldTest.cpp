@@ -37,7 +37,7 @@ constexpr i32 kRainKind = 51;
 Bytes Written(RecordStream& stream) { return Bytes(stream.Start(), stream.Start() + stream.Position()); }
 
 // What a world header says; the record is written from it.
-struct HeaderSpec {
+struct HeaderFields {
   i32 format = kFormat;
   i32 major = 1, minor = 5;
   std::string title = "A world", id = "Varnok";
@@ -46,30 +46,30 @@ struct HeaderSpec {
   i32 claimedMaps = -1;  // the count stored, when it is not maps
 };
 
-Bytes HeaderRecord(const HeaderSpec& spec) {
+Bytes HeaderRecord(const HeaderFields& fields) {
   RecordStream stream;
   stream.OpenForWrite(nullptr, nullptr, 0);
   stream.Tag('#');
   stream.Tag('v');
-  if (spec.format == 0) {
+  if (fields.format == 0) {
     stream.Tag(254);
   } else {
     stream.Tag(255);
-    u8 format = (u8)spec.format;
+    u8 format = (u8)fields.format;
     stream.U8(format);
   }
-  i32 major = spec.major, minor = spec.minor, group = spec.travelGroup;
-  if (spec.format >= 18) {
+  i32 major = fields.major, minor = fields.minor, group = fields.travelGroup;
+  if (fields.format >= 18) {
     stream.I32(major);
     stream.I32(minor);
   }
-  String title(spec.title.c_str()), id(spec.id.c_str());
+  String title(fields.title.c_str()), id(fields.id.c_str());
   stream.PlainString(title);
   stream.PlainString(id);
-  if (spec.format >= 14) stream.I32(group);
-  u8 count = (u8)(spec.claimedMaps >= 0 ? spec.claimedMaps : spec.maps);
+  if (fields.format >= 14) stream.I32(group);
+  u8 count = (u8)(fields.claimedMaps >= 0 ? fields.claimedMaps : fields.maps);
   stream.U8(count);
-  for (i32 i = 0; i < spec.maps; ++i) {
+  for (i32 i = 0; i < fields.maps; ++i) {
     u16 base = (u16)(kFirstBase + 10 * i);
     stream.U16(base);
   }
@@ -142,17 +142,17 @@ struct Database {
 
 // A whole world: its header and, for each map, the six records of a 4 x 3
 // map whose areas are the names given.
-Database WorldDatabase(const std::string& name, const HeaderSpec& spec,
+Database WorldDatabase(const std::string& name, const HeaderFields& fields,
                        const std::vector<std::string>& areas = {"STARTGAME"}) {
   Database db;
   db.name = name;
-  db.records.push_back({kHeader, HeaderRecord(spec)});
-  for (i32 i = 0; i < spec.maps; ++i) {
+  db.records.push_back({kHeader, HeaderRecord(fields)});
+  for (i32 i = 0; i < fields.maps; ++i) {
     const u16 base = (u16)(kFirstBase + 10 * i);
     const std::string mapName = "map" + std::to_string(i);
-    db.records.push_back({base, MapHeaderRecord(mapName.c_str(), spec.format, 4, 3)});
+    db.records.push_back({base, MapHeaderRecord(mapName.c_str(), fields.format, 4, 3)});
     db.records.push_back({(u16)(base + 1), GridRecord(4, 3, i == 0 ? kRainKind : 0)});
-    db.records.push_back({(u16)(base + 2), AreasRecord(i == 0 ? areas : std::vector<std::string>{}, spec.format)});
+    db.records.push_back({(u16)(base + 2), AreasRecord(i == 0 ? areas : std::vector<std::string>{}, fields.format)});
     db.records.push_back({(u16)(base + 3), CountRecord(0, -1)});
     db.records.push_back({(u16)(base + 4), CountRecord(0, 1)});
     db.records.push_back({(u16)(base + 5), CountRecord(0, 1)});
@@ -226,16 +226,16 @@ TEST_F(Worlds, TheHeaderAtItsFormatBoundaries) {
       {17, 7, 7, 7, 1, 5, 7},  {18, 0, 9, 2, 0, 9, 2},  {21, 1, 6, 1, 1, 6, 1},
   };
   for (const Case& c : cases) {
-    HeaderSpec spec;
-    spec.format = c.format;
-    spec.major = c.major;
-    spec.minor = c.minor;
-    spec.travelGroup = c.group;
-    spec.maps = 2;
-    spec.title = "Title";
-    spec.id = "Id";
+    HeaderFields fields;
+    fields.format = c.format;
+    fields.major = c.major;
+    fields.minor = c.minor;
+    fields.travelGroup = c.group;
+    fields.maps = 2;
+    fields.title = "Title";
+    fields.id = "Id";
     const std::string name = "format" + std::to_string(c.format);
-    Write(WorldDatabase(name, spec));
+    Write(WorldDatabase(name, fields));
     World* world = Open(name);
     ASSERT_NE(world, nullptr) << c.format;
     EXPECT_EQ(world->format, c.format);
@@ -254,14 +254,14 @@ TEST_F(Worlds, TheHeaderAtItsFormatBoundaries) {
 }
 
 TEST_F(Worlds, DamagedHeadersAreRefused) {
-  HeaderSpec spec;
-  Bytes good = HeaderRecord(spec);
-  Bytes noMaps = HeaderRecord(HeaderSpec{kFormat, 1, 5, "t", "Varnok", 0, 0});
+  HeaderFields fields;
+  Bytes good = HeaderRecord(fields);
+  Bytes noMaps = HeaderRecord(HeaderFields{kFormat, 1, 5, "t", "Varnok", 0, 0});
   Bytes badTag = good;
   badTag[1] = 'w';
   Bytes badVersion = good;
   badVersion[2] = 253;
-  HeaderSpec shortBases;
+  HeaderFields shortBases;
   shortBases.claimedMaps = 200;  // more bases than the record holds
   Bytes cut = HeaderRecord(shortBases);
   int n = 0;
@@ -289,7 +289,7 @@ TEST_F(Worlds, AMainWorldThatCannotBeReadLeavesTheListEmptyAndIsTriedAgain) {
   EXPECT_EQ(game.LoadWorlds(), 0);
   EXPECT_TRUE(game.worlds.IsEmpty());
 
-  Write(WorldDatabase("Varnok", HeaderSpec{}));
+  Write(WorldDatabase("Varnok", HeaderFields{}));
   EXPECT_EQ(game.LoadWorlds(), 1);
   EXPECT_EQ(WorldIds(), std::vector<std::string>{"Varnok"});
   Map* start = nullptr;
@@ -298,20 +298,20 @@ TEST_F(Worlds, AMainWorldThatCannotBeReadLeavesTheListEmptyAndIsTriedAgain) {
 }
 
 TEST_F(Worlds, WhichAddOnsAreAccepted) {
-  Write(WorldDatabase("Varnok", HeaderSpec{}));
+  Write(WorldDatabase("Varnok", HeaderFields{}));
   auto addOn = [](const std::string& name, const std::string& id, i32 major, i32 minor) {
-    HeaderSpec spec;
-    spec.id = id;
-    spec.major = major;
-    spec.minor = minor;
-    return WorldDatabase(name, spec);
+    HeaderFields fields;
+    fields.id = id;
+    fields.major = major;
+    fields.minor = minor;
+    return WorldDatabase(name, fields);
   };
   Write(addOn("a15", "Fifteen", 1, 5));
   Write(addOn("a09", "Nine", 0, 9));
   Write(addOn("a16", "Sixteen", 1, 6));
   Write(addOn("a20", "Twenty", 2, 0));
   Write(addOn("b-again", "Fifteen", 1, 5));  // the same id as a15, listed later
-  HeaderSpec plain;
+  HeaderFields plain;
   plain.id = "NoStart";
   Write(WorldDatabase("c-nostart", plain, {"elsewhere"}));
   Database otherCreator = addOn("d-creator", "Creator", 1, 5);
@@ -351,11 +351,11 @@ TEST_F(Worlds, WhichAddOnsAreAccepted) {
 }
 
 TEST_F(Worlds, AtMost31AddOns) {
-  Write(WorldDatabase("Varnok", HeaderSpec{}));
+  Write(WorldDatabase("Varnok", HeaderFields{}));
   for (int i = 0; i < 40; ++i) {
-    HeaderSpec spec;
-    spec.id = "World" + std::to_string(i);
-    Write(WorldDatabase("addon" + std::to_string(100 + i), spec));
+    HeaderFields fields;
+    fields.id = "World" + std::to_string(i);
+    Write(WorldDatabase("addon" + std::to_string(100 + i), fields));
   }
   ASSERT_EQ(game.LoadWorlds(), 1);
   ASSERT_EQ(game.worlds.Count(), 1 + GameCore::kMaxAddOnWorlds);
@@ -460,9 +460,9 @@ TEST_F(Worlds, DamagedMonsterVariantsStopWithoutHarm) {
 }
 
 TEST_F(Worlds, MakingTheCurrentMapCurrentAgainChangesNothing) {
-  HeaderSpec spec;
-  spec.maps = 2;
-  Write(WorldDatabase("Varnok", spec));
+  HeaderFields fields;
+  fields.maps = 2;
+  Write(WorldDatabase("Varnok", fields));
   ASSERT_EQ(game.LoadWorlds(), 1);
   World* world = game.worlds.Get(0);
   Map* first = world->maps.Get(0);
@@ -493,9 +493,9 @@ TEST_F(Worlds, MakingTheCurrentMapCurrentAgainChangesNothing) {
 }
 
 TEST_F(Worlds, MapsLeftLongerThanFiveDaysAreReset) {
-  HeaderSpec spec;
-  spec.maps = 3;
-  Write(WorldDatabase("Varnok", spec, {"STARTGAME", "door"}));
+  HeaderFields fields;
+  fields.maps = 3;
+  Write(WorldDatabase("Varnok", fields, {"STARTGAME", "door"}));
   ASSERT_EQ(game.LoadWorlds(), 1);
   World* world = game.worlds.Get(0);
   Map* left = world->maps.Get(0);
@@ -540,7 +540,7 @@ TEST_F(Worlds, MapsLeftLongerThanFiveDaysAreReset) {
 }
 
 TEST_F(Worlds, AResetMapLosesItsMonstersPilesAndSnapshots) {
-  Write(WorldDatabase("Varnok", HeaderSpec{}));
+  Write(WorldDatabase("Varnok", HeaderFields{}));
   ASSERT_EQ(game.LoadWorlds(), 1);
   World* world = game.worlds.Get(0);
   Map* map = world->maps.Get(0);
@@ -558,7 +558,7 @@ TEST_F(Worlds, AResetMapLosesItsMonstersPilesAndSnapshots) {
 }
 
 TEST_F(Worlds, TheWeatherWalk) {
-  Write(WorldDatabase("Varnok", HeaderSpec{}));
+  Write(WorldDatabase("Varnok", HeaderFields{}));
   ASSERT_EQ(game.LoadWorlds(), 1);
   World* world = game.worlds.Get(0);
   // Without a current map, or on a map without weather, nothing moves.

@@ -131,13 +131,13 @@ TEST_F(BuiltSounds, EverySlotHoldsAPlayableSoundOfItsLength) {
     EXPECT_EQ(decoded.bits, kSoundBits);
 #ifdef VARNOK_HAVE_SDL
     // The parser the game's player hands the image to must take it whole.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes, (int)sound->size), 1, &spec, &samples, &length), nullptr)
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes, (int)sound->size), 1, &format, &samples, &length), nullptr)
         << SDL_GetError();
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ((u32)spec.freq, decoded.rate);
+    EXPECT_EQ(format.channels, 1);
+    EXPECT_EQ((u32)format.freq, decoded.rate);
     EXPECT_EQ(length, decoded.samples.size() * decoded.bits / 8);
     SDL_FreeWAV(samples);
 #endif
