@@ -4,6 +4,7 @@
 #include "adventure/AdventureScreen.h"
 
 #include "core/GameCore.h"
+#include "core/Character.h"
 #include "core/Map.h"
 #include "core/Party.h"
 #include "platform/GameKey.h"
@@ -97,13 +98,37 @@ void AdventureScreen::Leave(u32 nextId) {
   Screen::Leave(nextId);
 }
 
+void AdventureScreen::Resume() {
+  if (game) game->tickHold = 0;
+  // What was handed to the screen above (a request it has deleted) is gone.
+  arg1 = 0;
+  arg2 = 0;
+  overlay = kOverlayNone;
+  lastKeySecond = NowSeconds();
+  ambientMark = lastKeySecond;
+  FixActiveCharacter();
+  CheckLevelUp();
+  Draw();
+  if (roundFlag) {
+    Party* party = game ? game->party : nullptr;
+    Character* member = party && activeCharacter >= 0 && activeCharacter < kPartySize
+                            ? party->members[activeCharacter]
+                            : nullptr;
+    if (!member || !member->roundFlag) {
+      if (!EndRoundIfClear()) NextActor();
+    }
+  }
+  MarkFrame();
+}
+
 void AdventureScreen::Draw() {
   if (!active || !game || !game->canvas) return;
   game->canvas->Clear(game->colours[0].Value());
   if (!backgroundObject) return;
   DrawView(0);
   DrawBottomPanel();
-  if (overlay == kOverlaySpellBook) DrawSpellBook(18, 20);
+  if (overlay == kOverlayAutomap) OpenAutomap();
+  else if (overlay == kOverlaySpellBook) DrawSpellBook(18, 20);
 }
 
 u32 AdventureScreen::OnKey(u32 key, u32* extra) {

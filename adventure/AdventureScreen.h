@@ -87,6 +87,9 @@ class AdventureScreen : public PlaceholderScreen {
   // frees what Enter made; it is safe to run twice.
   void Enter(uintptr_t a1, uintptr_t a2) override;
   void Leave(u32 nextId) override;
+  // Back from a screen opened over this one: the clock runs again, and a
+  // round goes on with the next member who may act.
+  void Resume() override;
   void Draw() override;
   // The view's per-tick work and the ambient sounds; nothing without a
   // current map.
@@ -212,6 +215,7 @@ class AdventureScreen : public PlaceholderScreen {
   u32 IsEffectBlocked(MapCell* cell, u32 inFlight = 1);
   // The view scaled to a third (58 x 40) into the view image, which is
   // made (cleared) by the first capture.
+  void CreateViewImage();
   void CaptureViewImage();
   // Helpers of the painting: the animation of the fresh paint with the box
   // over it; a side column's and the party line's cell; the face turned to
@@ -429,6 +433,8 @@ class AdventureScreen : public PlaceholderScreen {
   void DrawSpellBook(i32 x, i32 y);
   u32 MapForbidsMapping() const;
   void DrawAutomapMarker();
+  // The full automap over the view (the automap overlay).
+  void OpenAutomap();
   // The small automap and the soft-key legend under the view.
   void DrawAutomap(i32 x, i32 y, u32 a, u32 b, u32 c);
   void DrawSoftKeys();
@@ -440,6 +446,12 @@ class AdventureScreen : public PlaceholderScreen {
   // ends when no monster is left ahead, else the next member acts;
   // outside a round the party slots are redrawn.
   void HandOverAfterAnimations();
+  // The round's bookkeeping when the party comes back to the screen: the
+  // active member made valid, the round ended when nobody is left to act,
+  // else the next actor chosen. EndRoundIfClear answers 1 when it ended it.
+  void FixActiveCharacter();
+  u32 EndRoundIfClear();
+  void NextActor();
   // Front targets: the monsters straight ahead that the status area names
   // (kept in view order until attacks give them their rule).
   void ClearFrontTargets();

@@ -11,6 +11,7 @@ void AdventureScreen::AnimatePartySpell() {}
 void AdventureScreen::DrawSpellBook(i32 x, i32 y) {}
 u32 AdventureScreen::MapForbidsMapping() const { return 0; }
 void AdventureScreen::DrawAutomapMarker() {}
+void AdventureScreen::OpenAutomap() {}
 void AdventureScreen::DrawAutomap(i32 x, i32 y, u32 a, u32 b, u32 c) {}
 void AdventureScreen::DrawSoftKeys() {}
 
@@ -18,6 +19,9 @@ void AdventureScreen::DrawSoftKeys() {}
 u32 AdventureScreen::RunMonstersTurnTick() { return 0; }
 u32 AdventureScreen::IsMonstersTurnPending() const { return 0; }
 void AdventureScreen::HandOverAfterAnimations() {}
+void AdventureScreen::FixActiveCharacter() {}
+u32 AdventureScreen::EndRoundIfClear() { return 1; }
+void AdventureScreen::NextActor() {}
 
 // The front targets named by the status area: the monsters straight ahead,
 // kept in view order. Attacks give them their full rule.

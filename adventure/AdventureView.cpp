@@ -247,14 +247,18 @@ u32 AdventureScreen::IsEffectBlocked(MapCell* cell, u32 inFlight) {
   return blocked;
 }
 
+void AdventureScreen::CreateViewImage() {
+  Canvas* canvas = game ? game->canvas : nullptr;
+  if (!canvas || viewImage) return;
+  viewImage = canvas->NewImage(kViewImageWidth, kViewImageHeight);
+  // A save before the first capture keeps a blank thumbnail, never stale heap.
+  if (viewImage && viewImage->pixels) std::memset(viewImage->pixels, 0, (size_t)kViewImageWidth * kViewImageHeight);
+}
+
 void AdventureScreen::CaptureViewImage() {
   Canvas* canvas = game ? game->canvas : nullptr;
   if (!canvas) return;
-  if (!viewImage) {
-    viewImage = canvas->NewImage(kViewImageWidth, kViewImageHeight);
-    // A thumbnail taken before the first capture must not show stale heap.
-    if (viewImage->pixels) std::memset(viewImage->pixels, 0, (size_t)kViewImageWidth * kViewImageHeight);
-  }
-  if (!viewImage->pixels) return;
+  CreateViewImage();
+  if (!viewImage || !viewImage->pixels) return;
   canvas->CopyOutScaled(0, 0, viewImage->pixels, kViewWidth, kViewHeight, 1, 3, 1, 3);
 }

@@ -108,7 +108,32 @@ void Item::LoadPlain(RecordStream& stream, u32 withEnchantment) {
 
 void Item::SerializeOld(RecordStream& stream, u32 version) { LoadPlain(stream, version >= 3); }
 
-void Item::Save(RecordStream& stream) {
+void Item::SavePlain(RecordStream& stream) {
+  stream.ScrambledText(&name);
+  stream.ScrambledText(&tag);
+  stream.U8(colour);
+  stream.U8(kind);
+  stream.U8(variant);
+  // The plain form marks an item without bonuses by one byte.
+  const int bonuses = damageMinBonus || damageMaxBonus || acBonus || valueBonus;
+  u8 bonus = bonuses ? damageMinBonus : kNoBonuses;
+  stream.U8(bonus);
+  if (bonuses) {
+    stream.U8(damageMaxBonus);
+    stream.U8(acBonus);
+    u32 value = (u32)valueBonus;
+    stream.U32(value);
+  }
+  stream.U8(genderUse);
+  stream.U8(enchantment);
+  stream.U8(amount);
+}
+
+void Item::Save(RecordStream& stream, u32 version) {
+  if (version < kFlaggedItemVersion) {
+    SavePlain(stream);
+    return;
+  }
   u8 presence = 0;
   if (HasText(name)) presence |= kHasName;
   if (HasText(tag)) presence |= kHasTag;

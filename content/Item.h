@@ -27,8 +27,9 @@ class Item {
 
   // The item form of the map databases' item piles (read only).
   void SerializeOld(RecordStream& stream, u32 version);
-  // The flagged form: only the fields that are set follow a presence byte.
-  void Save(RecordStream& stream);
+  // The flagged form: only the fields that are set follow a presence byte;
+  // for a save of an earlier format version, the plain form Load reads there.
+  void Save(RecordStream& stream, u32 version = kFlaggedItemVersion);
   // The plain form before save format 24, the flagged form from then on.
   void Load(RecordStream& stream, u32 version);
 
@@ -50,6 +51,7 @@ class Item {
 
  private:
   void LoadPlain(RecordStream& stream, u32 withEnchantment);
+  void SavePlain(RecordStream& stream);
   void LoadFlagged(RecordStream& stream);
 };
 

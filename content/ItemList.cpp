@@ -107,14 +107,14 @@ int ItemList::AcceptRead(Item* item) const {
   return 1;
 }
 
-void ItemList::Save(RecordStream& stream) {
+void ItemList::Save(RecordStream& stream, u32 version) {
   u32 count = (u32)items.Count();
   u8 x = (u8)cellX, y = (u8)cellY;
   stream.U8(pileId);
   stream.U32(count);
   stream.U8(x);
   stream.U8(y);
-  for (i32 i = 0; i < items.Count(); ++i) items.Get(i)->Save(stream);
+  for (i32 i = 0; i < items.Count(); ++i) items.Get(i)->Save(stream, version);
 }
 
 void ItemList::Load(RecordStream& stream, u32 version) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/Item.h"
 #include "platform/PointerStack.h"
 #include "platform/Types.h"
 
@@ -34,7 +35,7 @@ class ItemList {
 
   // The pile save form; Load appends in stored order, dropping items the
   // catalogue does not know.
-  void Save(RecordStream& stream);
+  void Save(RecordStream& stream, u32 version = kFlaggedItemVersion);
   void Load(RecordStream& stream, u32 version);
   // The old pile form of the map databases; items are placed in order.
   void SerializeOld(RecordStream& stream, u32 version);

@@ -413,7 +413,7 @@ u32 StoredSlots(u32 version) { return version >= kQuiverSlotVersion ? kSlotCount
 void Character::Write(RecordStream& stream, u32 version) {
   u32 spellCount = kCharacterSpellCount;
   TransferStatus(stream, *this, spellCount);
-  inventory->Save(stream);
+  inventory->Save(stream, version);
   for (u32 slot = 0; slot < StoredSlots(version); ++slot) {
     u32 index = (u32)(slots[slot] ? inventory->IndexOf(slots[slot]) : -1);
     stream.U32(index);

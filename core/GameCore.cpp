@@ -296,8 +296,9 @@ void GameCore::FreeInterfaceImages() {
 void GameCore::SaveSettings() { ::SaveSettings(this); }
 
 int GameCore::IsGameInProgress() const {
-  // Worlds and maps come with the world list; until then no game runs.
-  return currentWorld != nullptr && adventureScreen && adventureScreen->viewImage != nullptr;
+  // The view image exists from the screen's Init, so it cannot tell a game
+  // that has begun: a current world with a current map does.
+  return currentWorld != nullptr && currentWorld->currentMap != nullptr && adventureScreen ? 1 : 0;
 }
 
 void GameCore::SaveAutomatic() {

@@ -84,7 +84,8 @@ class GameCore : public PlatformServices {
   int IsLowMemory() const { return 0; }
   void NoOp() {}
   // A game is in progress when a world with a current map is loaded and the
-  // adventure view has been drawn (its picture is the save's thumbnail).
+  // adventure screen exists (its view image, the save's thumbnail, is made
+  // blank with the screen and so can't tell a game just begun).
   int IsGameInProgress() const;
   // Writes the automatic save when a game is in progress.
   void SaveAutomatic();

@@ -187,7 +187,10 @@ void HirelingRoster::GiveStartingEquipment(i32 first, i32 last) {
     GetItemStats(catalogue->GetKind(row.kind), item, ac, low, high, value);
     item->valueBonus = -value;
     character->AddItem(item);
-    character->Equip(item);
+    // Gear the wearer's sex may not wear stays in the pack, as a load
+    // would leave it: a new game and its save must agree.
+    const ItemKind* kind = catalogue->GetKind(row.kind);
+    if (kind && kind->IsUsableBySex(character->IsMale())) character->Equip(item);
   }
 }
 

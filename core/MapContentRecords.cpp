@@ -119,7 +119,7 @@ void Map::WritePiles(RecordStream& stream, i32 format) {
   i32 count = piles.Count();
   stream.I32(count);
   stream.I32(nextPileId);
-  for (i32 i = 0; i < piles.Count(); ++i) piles.Get(i)->Save(stream);
+  for (i32 i = 0; i < piles.Count(); ++i) piles.Get(i)->Save(stream, (u32)format);
 }
 
 i32 Map::ReadPiles(RecordStream& stream, i32 format) { return ReadPileRecords(stream, format, 0); }

@@ -7,6 +7,8 @@
 
 // The framing every record of a saved game shares: one write stream rewound
 // for each record, and each read record given its own read stream.
+class GameCore;
+
 namespace save_records {
 
 // The saved games' format version and the ids of their fixed records.
@@ -21,6 +23,13 @@ constexpr u32 kWorldStride = 1000;
 // A map's records: its base, then areas, explored, monsters and piles.
 constexpr u32 MapBase(u32 worldBase, i32 map) { return worldBase + 10 + 10 * (u32)map; }
 constexpr u32 kAreas = 0, kExplored = 1, kMonsters = 2, kPiles = 3;
+
+// Writes the running game into the slot in the given format version: the
+// game saves in kVersion; an earlier version down to kOldestWritableVersion
+// gives the file an older program wrote (items in their plain form), which
+// the loader still reads. 1 only when the whole file was written.
+constexpr u32 kOldestWritableVersion = 22;
+i32 WriteSave(GameCore& game, u32 slot, u32 version);
 
 // Rewinds the stream, lets write fill it and queues what it wrote under id.
 // 0 when the stream failed.

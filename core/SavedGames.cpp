@@ -42,9 +42,9 @@ struct SaveHeader {
   ~SaveHeader() { delete[] pixels; }
 };
 
-void WriteHeader(GameCore& game, RecordStream& s) {
+void WriteHeader(GameCore& game, RecordStream& s, u32 formatVersion) {
   for (u8 tag : kHeaderTags) s.Tag(tag);
-  u8 version = (u8)sr::kVersion;
+  u8 version = (u8)formatVersion;
   s.U8(version);
   const Image* view = game.adventureScreen ? game.adventureScreen->viewImage : nullptr;
   const int usable = view && view->pixels && view->width == kThumbnailWidth && view->height == kThumbnailHeight;
@@ -189,22 +189,25 @@ String GameCore::SaveName(u32 slot) const {
   return name;
 }
 
-i32 GameCore::SaveGame(u32 slot) {
-  if (slot >= kSaveSlots || !adventureScreen || !roster || !party) return 0;
+i32 GameCore::SaveGame(u32 slot) { return sr::WriteSave(*this, slot, sr::kVersion); }
+
+i32 sr::WriteSave(GameCore& game, u32 slot, u32 version) {
+  if (slot >= GameCore::kSaveSlots || version < kOldestWritableVersion || version > kVersion ||
+      !game.adventureScreen || !game.roster || !game.party)
+    return 0;
   PalmDatabaseWriter writer;
-  writer.Init(this);
-  const String name = SaveName(slot);
+  writer.Init(&game);
+  const String name = game.SaveName(slot);
   writer.Begin(name.CStr(), kSaveType, kSaveCreator, 0);
   RecordStream stream;
-  stream.OpenForWrite(this, nullptr, 0);
-  i32 ok = sr::Queue(writer, stream, sr::kHeader, [&](RecordStream& s) { WriteHeader(*this, s); });
-  ok = ok && sr::Queue(writer, stream, sr::kWorldList, [&](RecordStream& s) { WriteWorldList(*this, s); });
-  for (i32 i = 0; ok && i < worlds.Count(); ++i)
-    ok = worlds.Get(i)->SaveState(writer, stream, sr::kVersion, sr::kFirstWorld + sr::kWorldStride * (u32)i);
-  ok = ok && sr::Queue(writer, stream, sr::kRoster, [&](RecordStream& s) { roster->Write(s, sr::kVersion); });
-  ok = ok && sr::Queue(writer, stream, sr::kParty, [&](RecordStream& s) { party->Save(s, sr::kVersion); });
-  ok = ok && sr::Queue(writer, stream, sr::kAdventure,
-                       [&](RecordStream& s) { adventureScreen->SerializeState(s, sr::kVersion); });
+  stream.OpenForWrite(&game, nullptr, 0);
+  i32 ok = Queue(writer, stream, kHeader, [&](RecordStream& s) { WriteHeader(game, s, version); });
+  ok = ok && Queue(writer, stream, kWorldList, [&](RecordStream& s) { WriteWorldList(game, s); });
+  for (i32 i = 0; ok && i < game.worlds.Count(); ++i)
+    ok = game.worlds.Get(i)->SaveState(writer, stream, version, kFirstWorld + kWorldStride * (u32)i);
+  ok = ok && Queue(writer, stream, kRoster, [&](RecordStream& s) { game.roster->Write(s, version); });
+  ok = ok && Queue(writer, stream, kParty, [&](RecordStream& s) { game.party->Save(s, version); });
+  ok = ok && Queue(writer, stream, kAdventure, [&](RecordStream& s) { game.adventureScreen->SerializeState(s, version); });
   return ok && writer.Write(name.CStr()) ? 1 : 0;
 }
 

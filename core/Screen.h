@@ -39,10 +39,10 @@ class Screen {
   u32 kept = 0;
 };
 
-// A screen whose behaviour is still to come: it takes no keys and keeps
-// itself current.
+// A screen whose behaviour is still to come: any key steps back to the
+// screen below, so no way into it strands the player.
 class PlaceholderScreen : public Screen {
  public:
-  u32 OnKey(u32 key, u32* extra) override { return 0; }
+  u32 OnKey(u32 key, u32* extra) override { return IsSameFrame() ? 0 : kScreenBack; }
   u32 OnStylus(i32, i32, u32, u32, u32*) override { return 0; }
 };

@@ -111,6 +111,6 @@ class World {
   void MarkMonsterKind(Map* map, u8 monsterId);
   void StartWeatherWalk();
   i32 Random(i32 n);
-  i32 SaveMapState(PalmDatabaseWriter& writer, RecordStream& stream, Map* map, u32 base);
+  i32 SaveMapState(PalmDatabaseWriter& writer, RecordStream& stream, Map* map, u32 base, u32 version);
   i32 LoadMapState(PalmDatabase& save, RecordStream& stream, Map* map, u32 version);
 };

@@ -40,11 +40,11 @@ i32 World::SaveState(PalmDatabaseWriter& writer, RecordStream& stream, u32 versi
   });
   if (!ok) return 0;
   for (i32 j = 0; j < maps.Count(); ++j)
-    if (!SaveMapState(writer, stream, maps.Get(j), sr::MapBase(base, j))) return 0;
+    if (!SaveMapState(writer, stream, maps.Get(j), sr::MapBase(base, j), version)) return 0;
   return 1;
 }
 
-i32 World::SaveMapState(PalmDatabaseWriter& writer, RecordStream& stream, Map* map, u32 base) {
+i32 World::SaveMapState(PalmDatabaseWriter& writer, RecordStream& stream, Map* map, u32 base, u32 version) {
   i32 ok = sr::Queue(writer, stream, base + sr::kAreas, [&](RecordStream& s) {
     i32 count = map->areaCount;
     s.I32(count);
@@ -59,8 +59,19 @@ i32 World::SaveMapState(PalmDatabaseWriter& writer, RecordStream& stream, Map* m
     else map->WriteMonsters(s, kSnapshotVersion);
   });
   return ok && sr::Queue(writer, stream, base + sr::kPiles, [&](RecordStream& s) {
-           if (map->pileSnapshot) s.Bytes(map->pileSnapshot, (i32)map->pileSnapshotSize);
-           else map->WritePiles(s, kSnapshotVersion);
+           if (map->pileSnapshot && version == kSnapshotVersion) {
+             s.Bytes(map->pileSnapshot, (i32)map->pileSnapshotSize);
+           } else if (map->pileSnapshot) {
+             // A save of an older form rewrites the snapshot's piles in it;
+             // the map has left, so no live piles are in the way.
+             RecordStream snapshot;
+             snapshot.OpenForRead(game, map->pileSnapshot, map->pileSnapshotSize);
+             map->ReadPiles(snapshot, kSnapshotVersion);
+             map->WritePiles(s, (i32)version);
+             map->ClearPiles();
+           } else {
+             map->WritePiles(s, (i32)version);
+           }
          });
 }
 

@@ -7,6 +7,7 @@
 
 #include "adventure/AdventureScreen.h"
 #include "adventure/CharacterScreenRequest.h"
+#include "screens/CharacterScreen.h"
 #include "adventure/ViewTestGame.h"
 #include "content/ItemList.h"
 #include "core/Character.h"
@@ -130,7 +131,16 @@ TEST_F(PartyPanel, TheActiveMembersDigitOpensTheCharacterScreen) {
   EXPECT_NE(request->items, nullptr);  // the square's floor is open
   EXPECT_EQ(request->owner, adventure.backgroundObject);
   EXPECT_NE(adventure.viewImage, nullptr);  // the thumbnail was taken
-  FreeRequest();
+  // The character screen takes the request (its stand-in lets it go at
+  // once) and any key there comes back to the view, the member kept.
+  scene.game.current = &adventure;
+  scene.game.SetScreen(kScreenCharacter);
+  EXPECT_EQ(scene.game.current, static_cast<Screen*>(scene.game.characterScreen));
+  ++scene.game.frameCounter;
+  scene.game.HandleKey(kKeyDigit0 + 5, nullptr);
+  EXPECT_EQ(scene.game.current, static_cast<Screen*>(&adventure));
+  EXPECT_EQ(adventure.arg2, 0u);
+  EXPECT_EQ(adventure.activeCharacter, 2);
 
   // With the spell book open the same digit only chooses again.
   adventure.kept = 0;
@@ -210,6 +220,26 @@ TEST_F(PartyPanel, EnterStartsOrContinuesAndLeaveIsSafeTwice) {
   EXPECT_EQ(adventure.roundFlag, 0u);
   EXPECT_EQ(adventure.activeCharacter, 0);
   EXPECT_EQ(adventure.turnMarker, 0);
+  adventure.Leave(0);
+}
+
+// Coming back from a screen opened over the view: the clock runs again,
+// the overlay is gone, and experience earned meanwhile is told at once.
+TEST_F(PartyPanel, ResumeRestartsTheClockAndTellsTheLevelUp) {
+  AdventureScreen& adventure = Adventure();
+  adventure.Enter(0, 0);
+  scene.game.tickHold = 1;
+  adventure.overlay = AdventureScreen::kOverlayAutomap;
+  adventure.Resume();
+  EXPECT_EQ(scene.game.tickHold, 0u);
+  EXPECT_EQ(adventure.overlay, (u32)AdventureScreen::kOverlayNone);
+  EXPECT_EQ(adventure.messageBoxUp, 0u);
+
+  Party().members[1]->SetXpToNextLevel();
+  const u32 levelBefore = Party().members[1]->level;
+  adventure.Resume();
+  EXPECT_EQ(Party().members[1]->level, levelBefore + 1);
+  EXPECT_EQ(adventure.messageBoxUp, 1u) << "the level-up message is shown";
   adventure.Leave(0);
 }
 

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "CharacterTestGame.h"
+#include "content/Item.h"
+#include "content/ItemCatalogue.h"
+#include "content/ItemKind.h"
 #include "content/ItemList.h"
 #include "core/HirelingRoster.h"
 #include "core/Map.h"
@@ -120,13 +123,22 @@ TEST_F(Roster, ANewGameMakesTheTwentySevenWithTheirGearAndSpells) {
     const i64 need = t.party.GetXpForLevel(h->level, h->characterClass);
     EXPECT_GE(h->xp, need);
     EXPECT_LE(h->xp, need + need / 10);
-    // Every starting item is worn and worth nothing to a shop.
-    i32 worn = 0;
-    for (u32 s = 0; s < kSlotCount; ++s) worn += h->GetEquipped(s) != nullptr;
-    EXPECT_EQ(worn, h->inventory->Count());
-    for (i32 i = 0; i < h->inventory->Count(); ++i) EXPECT_EQ(t.Value(h->inventory->At(i)), 0);
+    // Every starting item is worn when the wearer's sex may wear it, else
+    // it waits in the pack; none is worth anything to a shop.
+    for (i32 i = 0; i < h->inventory->Count(); ++i) {
+      Item* item = h->inventory->At(i);
+      const ItemKind* kind = t.game.items->GetKind(item->kind);
+      ASSERT_NE(kind, nullptr);
+      EXPECT_EQ(h->IsEquipped(item), kind->IsUsableBySex(h->IsMale())) << item->kind;
+      EXPECT_EQ(t.Value(item), 0);
+    }
   }
   EXPECT_EQ(roster.FindByPortrait(1), nullptr);
+  // The one such item of the table: a helm for men given to a woman.
+  Character* ine = roster.At(23);
+  ASSERT_STREQ(ine->name, "Ine Yercese");
+  EXPECT_EQ(ine->inventory->Count(), 5);
+  EXPECT_EQ(ine->GetEquipped(kSlotHelm), nullptr);
 }
 
 TEST_F(Roster, InnsTakeFreeHirelingsOfTheirPoolOnly) {

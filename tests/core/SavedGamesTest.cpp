@@ -12,11 +12,13 @@
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
+#include "content/ItemList.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
 #include "core/Map.h"
 #include "core/Party.h"
+#include "core/SaveRecords.h"
 #include "core/SaveSlotInfo.h"
 #include "core/World.h"
 #include "kit/Files.h"
@@ -35,7 +37,7 @@ using Records = std::map<u16, std::vector<u8>>;
 class SavedGames : public BuiltDataFixture {
  protected:
   // A new game on the town, as the intro's finish starts one.
-  void StartNewGame() {
+  void StartNewGame(bool captureView = true) {
     StartGame();
     game.saveFolder.Assign(dir.path().c_str());
     adventure = game.adventureScreen;
@@ -44,7 +46,7 @@ class SavedGames : public BuiltDataFixture {
     game.BeginProgress(steps, "Loading...", 0);
     game.NewGame(0);
     ASSERT_NE(adventure->currentMap, nullptr);
-    adventure->CaptureViewImage();
+    if (captureView) adventure->CaptureViewImage();
   }
   std::string SlotFile(u32 slot) { return dir.File("VarnokSave" + std::to_string(slot) + ".pdb"); }
   std::vector<u8> FileBytes(u32 slot) {
@@ -265,13 +267,6 @@ TEST_F(SavedGames, ASaveLoadedIntoFreshWorldsSavesTheSameRecords) {
   ASSERT_EQ(adventure->ChangeMap("city01", 0, 0, 0), 1);
   adventure->ComputeViewCells(1);
   game.party->gold = 1234;
-  // The starting gear puts a helm for men on a woman; a load (rightly)
-  // takes off what the wearer's sex may not wear, so it comes off first.
-  for (Character* hireling : game.roster->characters)
-    for (Item* worn : hireling->slots) {
-      const ItemKind* kind = worn ? game.items->GetKind(worn->kind) : nullptr;
-      if (kind && !kind->IsUsableBySex(hireling->IsMale())) hireling->Unequip(worn);
-    }
   ASSERT_EQ(SaveSeeded(1), 1);
   const Records saved = ReadRecords(1);
 
@@ -297,6 +292,63 @@ TEST_F(SavedGames, ASaveLoadedIntoFreshWorldsSavesTheSameRecords) {
     for (size_t k = first > 8 ? first - 8 : 0; k < first + 8 && k < bytes.size() && k < other.size(); ++k)
       hex += std::to_string(bytes[k]) + "/" + std::to_string(other[k]) + " ";
     EXPECT_EQ(other, bytes) << "record " << id << " differs from byte " << first << " of " << bytes.size() << ": " << hex;
+  }
+}
+
+// A save of an earlier program version keeps its items in the plain form,
+// in the party's packs and in the piles of the map it was made on; it
+// loads with everything it holds, and the next save is of today's form.
+TEST_F(SavedGames, ASaveOfAnEarlierFormatLoadsWithWhatItHolds) {
+  for (u32 version : {22u, 23u}) {
+    SCOPED_TRACE(version);
+    StartNewGame();
+    ASSERT_EQ(adventure->ChangeMap("dungeon01", 0, 0, 0), 1);
+    adventure->gameTime = 2000;
+    Map* dungeon = adventure->currentMap;
+    const i32 x = dungeon->partyX, y = dungeon->partyY;
+    game.party->gold = 77;
+    Item* gift = game.items->CreateItem(5, 0);
+    gift->acBonus = 2;
+    gift->valueBonus = 40;
+    gift->enchantment = 3;
+    game.party->members[0]->AddItem(gift);
+    const i32 packSize = game.party->members[0]->inventory->Count();
+    i32 pileItems = 0;
+    for (i32 i = 0; i < dungeon->piles.Count(); ++i) pileItems += dungeon->piles.Get(i)->Count();
+    ASSERT_GT(pileItems, 0) << "the dungeon has piles";
+    ASSERT_EQ(save_records::WriteSave(game, 3, version), 1);
+
+    game.EndGame();
+    ASSERT_EQ(game.LoadGame(3), 1);
+    ASSERT_NE(adventure->currentMap, nullptr);
+    EXPECT_STREQ(adventure->currentMap->name.CStr(), "dungeon01");
+    EXPECT_EQ(adventure->currentMap->partyX, x);
+    EXPECT_EQ(adventure->currentMap->partyY, y);
+    EXPECT_EQ(adventure->gameTime, 2000u);
+    EXPECT_EQ(game.party->gold, 77u);
+    ASSERT_NE(game.party->members[0], nullptr);
+    ItemList* pack = game.party->members[0]->inventory;
+    ASSERT_EQ(pack->Count(), packSize);
+    Item* kept = nullptr;
+    for (i32 i = 0; i < pack->Count(); ++i)
+      if (pack->At(i)->kind == 5 && pack->At(i)->enchantment == 3) kept = pack->At(i);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->acBonus, 2);
+    EXPECT_EQ(kept->valueBonus, 40);
+    i32 pileItemsAfter = 0;
+    for (i32 i = 0; i < adventure->currentMap->piles.Count(); ++i)
+      pileItemsAfter += adventure->currentMap->piles.Get(i)->Count();
+    EXPECT_EQ(pileItemsAfter, pileItems);
+    SaveSlotInfo* info = game.ReadSaveSlotInfo(3);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->version, version);
+    delete info;
+    ASSERT_EQ(game.SaveGame(3), 1);
+    info = game.ReadSaveSlotInfo(3);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->version, save_records::kVersion);
+    delete info;
+    game.EndGame();
   }
 }
 
@@ -409,12 +461,20 @@ TEST_F(SavedGames, TooManyMapsForTheRecordIdsAreRefused) {
   EXPECT_EQ(game.SaveGame(1), 1);
 }
 
-TEST_F(SavedGames, TheAutomaticSaveIsSlotZero) {
-  StartNewGame();
+// A game left the moment it began, before any view was captured, is still
+// a game in progress: it is kept, with a blank thumbnail (every pixel 0).
+TEST_F(SavedGames, TheAutomaticSaveKeepsAGameJustBegunInSlotZero) {
+  StartNewGame(false);
+  EXPECT_EQ(game.IsGameInProgress(), 1);
   game.SaveAutomatic();
   SaveSlotInfo* info = game.ReadSaveSlotInfo(0);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->slot, 0u);
+  ASSERT_NE(info->thumbnail, nullptr);
+  ASSERT_NE(info->thumbnail->pixels, nullptr);
+  const u32 size = (u32)info->thumbnail->width * info->thumbnail->height;
+  EXPECT_EQ(size, 58u * 40u);
+  for (u32 i = 0; i < size; ++i) ASSERT_EQ(info->thumbnail->pixels[i], 0) << i;
   delete info;
 }
 

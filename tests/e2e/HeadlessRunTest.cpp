@@ -73,6 +73,8 @@ TEST_F(NewGameRun, BeginsInTheGameInsteadOfOnTheLogo) {
   ASSERT_EQ(Run(keys, {"--start-new-game", "--data", data}), 0) << ReadText(dir.File("output.txt"));
   ASSERT_TRUE(kit::ReadPngRgba(dir.File("shots/first.png").c_str(), game, width, height));
   EXPECT_NE(game, logo);
+  // Quitting a game that has only just begun still keeps it.
+  EXPECT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb"));
 }
 
 TEST_F(NewGameRun, WithoutAWorldTheRunStopsAndSavesNothing) {
