@@ -130,16 +130,3 @@ void AdventureScreen::Draw() {
   if (overlay == kOverlayAutomap) OpenAutomap();
   else if (overlay == kOverlaySpellBook) DrawSpellBook(18, 20);
 }
-
-u32 AdventureScreen::OnKey(u32 key, u32* extra) {
-  if (IsSameFrame()) return 0;
-  lastKeySecond = NowSeconds();
-  if (HandleQuestionKey(key) || HandleMessageBoxKey(key)) return 0;
-  // '1' to '4' choose a member; not while an animation runs, since an
-  // arrow or spell in flight takes its damage from the member who sent it.
-  if (key >= kKeyDigit0 + 1 && key <= kKeyDigit0 + kPartySize) {
-    if (busyCounter) return 0;
-    return SelectCharacter((i32)(key - kKeyDigit0 - 1), 1);
-  }
-  return 0;
-}

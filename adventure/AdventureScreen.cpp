@@ -40,12 +40,3 @@ void AdventureScreen::InitBoxColours() {
   const u8 shadowIndex = game && game->canvas ? game->canvas->NearestColour(63, 63, 63) : 0;
   textShadowColour = MakeColourValue(63, 63, 63, shadowIndex);
 }
-
-u32 AdventureScreen::IsDayTime() const {
-  u32 hour = GetGameHour();
-  return hour >= 6 && hour <= 21 ? 1 : 0;
-}
-
-u32 AdventureScreen::GetHoursSince(u32 time) const { return GetMinutesSince(time) / 60; }
-
-u32 AdventureScreen::GetMinutesSince(u32 time) const { return time <= gameTime ? gameTime - time : 0; }

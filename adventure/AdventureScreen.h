@@ -94,8 +94,8 @@ class AdventureScreen : public PlaceholderScreen {
   // The view's per-tick work and the ambient sounds; nothing without a
   // current map.
   u32 Tick(u32 frame) override;
-  // The keys the screen takes so far: the boxes first, then the digits
-  // that select a member.
+  // The whole key dispatch (AdventureKeys.cpp): the boxes first, then the
+  // message bar, the overlays and the commands.
   u32 OnKey(u32 key, u32* extra) override;
   // The panel's pictures (Init), freed and set to none (the destructor).
   void LoadPanelImages();
@@ -146,7 +146,63 @@ class AdventureScreen : public PlaceholderScreen {
   // The message colour and the boxes' text shadow, from the game's colours.
   void InitBoxColours();
 
+  // --- Keys, soft-key labels and the status area (AdventureKeys.cpp,
+  // StatusArea.cpp) ---
+  // The keys of the 176 x 220 layout that are not arrows or digits: pound,
+  // star, the action key and the two soft keys.
+  u32 SmallScreenOnKey(u32 key);
+  // The three soft-key labels for the screen as it stands (a rule; the
+  // legend's drawing reads it). An empty text is no label; middleOffset
+  // shifts the middle label; middleTab 0 draws it without its tab.
+  struct SoftKeyLabels {
+    const char* left;
+    const char* middle;
+    const char* right;
+    i32 middleOffset;
+    u32 middleTab;
+  };
+  SoftKeyLabels ChooseSoftKeyLabels();
+
+  // --- Interaction with a cell (CellInteraction.cpp) ---
+  // The targets Interact may try, in this order: the wall side facing the
+  // party, the cell's first monster, the cell's own object (not a wall),
+  // the cell's own object even when it is a wall.
+  enum InteractTarget : u32 {
+    kTargetObject = 1,
+    kTargetWall = 2,
+    kTargetMonster = 4,
+    kTargetObjectOrWall = 8,
+  };
+  // Sends the action (an InteractAction) to what in the cell takes it. With
+  // queryOnly the action as the taker would take it (0 for none), and the
+  // object (none for a monster) in outObject; otherwise the ScreenId the
+  // handler asked for.
+  u32 Interact(u32 action, MapCell* cell, u32 targets, u32 queryOnly, MapObject** outObject);
+  u32 QueryInteract(u32 action, MapCell* cell, u32 targets, MapObject** outObject);
+  // The use command on the cell ahead (a shown message is only dismissed).
+  u32 ActOnFrontCell();
+  // The character screen on the pile of the party's cell.
+  u32 OpenFloorPile();
+
+  // --- Party movement and cell events (PartyMovement.cpp) ---
+  enum MoveDirection : u32 { kMoveForward = 0, kMoveTurnLeft = 1, kMoveTurnRight = 2, kMoveBack = 3 };
+  // The arrows' command: a ScreenId, 0 to stay.
+  u32 MoveParty(u32 direction);
+  u32 EnterCell();
+  u32 LeaveCell(i32 x, i32 y);
+  u32 BumpFrontCell();
+  void PlayStepSound();
+  // The step sound's slot for the party cell's kind, the backdrop and
+  // parity bit C (a rule).
+  static u32 ChooseStepSound(i32 cellKind, i32 backdropKind, u32 parityC);
+
   // --- Game clock (AdventureClock.cpp) ---
+  // A step's minute and the inn's night; the work that follows a change
+  // of the clock (the hour's day or night pictures, effects and conditions,
+  // the map's visit time and the respawn of maps left long ago).
+  void AddGameMinute();
+  void AddGameHours(u32 hours);
+  void AdvanceTime(u32 forced);
   // Game time: minutes since midnight before day 1.
   u32 GetGameTime() const { return gameTime; }
   u32 GetGameDay() const { return gameTime / kMinutesPerDay + 1; }
@@ -351,6 +407,18 @@ class AdventureScreen : public PlaceholderScreen {
   void AddTravelEntry(const char* text, i32 code, u32 kind);
   void FlipParity();
 
+  // --- The travel list's journeys, keys and drawing (TravelList.cpp) ---
+  // Journeys to a place of a world by its name, or to a cell of a map of a
+  // world: 1 done, 0 with nothing changed.
+  u32 TravelToNamedPlace(const char* worldId, const char* placeName);
+  u32 TravelToMapPosition(const char* worldId, const char* mapName, i32 x, i32 y);
+  // The action key and the right soft key while the list is up; every
+  // other key moves the selection (1 when it moved).
+  void AcceptTravelChoice();
+  void CancelTravelList();
+  u32 TravelListKey(u32 key);
+  void DrawTravelList();
+
   // --- Sounds (AdventureSounds.cpp) ---
   // Plays the sound of the slot (an AdventureSound, platform/RecordIds.h);
   // an empty slot plays nothing.
@@ -452,6 +520,22 @@ class AdventureScreen : public PlaceholderScreen {
   void FixActiveCharacter();
   u32 EndRoundIfClear();
   void NextActor();
+  // The monsters act after delay ticks (a step's end).
+  void StartMonstersTurn(u32 delay);
+  // Battle and spell commands: the end of a member's turn, an attack, the
+  // cast command, a spell's target member chosen, the cost of a teleport
+  // paid once its list is accepted.
+  u32 EndTurn();
+  u32 Attack();
+  u32 CastCommand();
+  void CastOnTargetCharacter(Character* member, i32 slot);
+  void PaySpellCost();
+  // The automap and the spell book as overlays: opening, and their keys.
+  u32 ToggleAutomap();
+  u32 AutomapOnKey(u32 key);
+  u32 SpellBookOnKey(u32 key);
+  // The teleport spell's cost waits for the list's choice.
+  u32 spellCostPending = 0;
   // Front targets: the monsters straight ahead that the status area names
   // (kept in view order until attacks give them their rule).
   void ClearFrontTargets();

@@ -4,7 +4,6 @@
 #include "adventure/AdventureScreen.h"
 
 // The status area and the party spells.
-void AdventureScreen::DrawStatusArea() {}
 void AdventureScreen::AnimatePartySpell() {}
 
 // The spell book and the automap.
@@ -13,13 +12,21 @@ u32 AdventureScreen::MapForbidsMapping() const { return 0; }
 void AdventureScreen::DrawAutomapMarker() {}
 void AdventureScreen::OpenAutomap() {}
 void AdventureScreen::DrawAutomap(i32 x, i32 y, u32 a, u32 b, u32 c) {}
-void AdventureScreen::DrawSoftKeys() {}
 
 // Battles: the monsters' turn and the round's hand-over.
 u32 AdventureScreen::RunMonstersTurnTick() { return 0; }
 u32 AdventureScreen::IsMonstersTurnPending() const { return 0; }
 void AdventureScreen::HandOverAfterAnimations() {}
 void AdventureScreen::FixActiveCharacter() {}
+void AdventureScreen::StartMonstersTurn(u32 delay) {}
+u32 AdventureScreen::EndTurn() { return 0; }
+u32 AdventureScreen::Attack() { return 0; }
+u32 AdventureScreen::CastCommand() { return 0; }
+void AdventureScreen::CastOnTargetCharacter(Character* member, i32 slot) {}
+void AdventureScreen::PaySpellCost() { spellCostPending = 0; }
+u32 AdventureScreen::ToggleAutomap() { return 0; }
+u32 AdventureScreen::AutomapOnKey(u32 key) { return 0; }
+u32 AdventureScreen::SpellBookOnKey(u32 key) { return 0; }
 u32 AdventureScreen::EndRoundIfClear() { return 1; }
 void AdventureScreen::NextActor() {}
 

@@ -1,5 +1,5 @@
 // The boxes that hold the game over the view until they are answered: the
-// question box and the message box. A paint refreshes the view under an
+// question box, the message box and the travel list. A paint refreshes the view under an
 // open box as if it were closed, then draws the box again.
 #include "adventure/AdventureScreen.h"
 
@@ -7,7 +7,6 @@ u32 AdventureScreen::OpenViewBox() const {
   if (viewBoxHidden) return kNoBox;
   if (questionUp) return kQuestionBox;
   if (messageBoxUp) return kMessageBox;
-  // The travel list's state is travel's; its drawing comes with its keys.
   if (travelListUp) return kTravelListBox;
   return kNoBox;
 }
@@ -19,4 +18,6 @@ void AdventureScreen::DrawViewBox(u32 box) {
     DrawQuestion();
   else if (box == kMessageBox)
     DrawMessageBox();
+  else if (box == kTravelListBox)
+    DrawTravelList();
 }
