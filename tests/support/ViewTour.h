@@ -64,6 +64,11 @@ inline constexpr ViewTourStop kViewTour[] = {
     {"cellar_steps", "city01", 4, 10, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, "dungeondoor", 0},
     // Down in the cellar: the stairs up where the party arrives.
     {"cellar_arrival", "dungeon01", 2, 1, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The east wing's floor: the open hole ahead, the periodic one beyond
+    // it, the covered one that asks.
+    {"cellar_holes", "dungeon01", 12, 2, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The lower cellar, where the holes come out: the stairs back up.
+    {"lower_cellar", "dungeon02", 2, 1, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The corridor south past the cell door, at both parities: a hanging
     // candle, wall candles on both walls.
     {"corridor_even", "dungeon01", 6, 1, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
@@ -85,6 +90,10 @@ inline constexpr ViewTourStop kViewTour[] = {
     // The herb-witch's hut where the road branches to it: window 03, door 03,
     // the magic sign, roof 01 on house wall 03.
     {"forest_hut", "forest01", 8, 5, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr,
+     view_tour::kSteadyRain},
+    // The road's east end: the circle beside the road, the old tree that is
+    // a passage.
+    {"forest_end", "forest01", 10, 4, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr,
      view_tour::kSteadyRain},
 };
 

@@ -277,8 +277,8 @@ TEST(DataBuilderTest, EachSourceErrorIsOneLineAtItsPlace) {
        "varnok-databuild: world/city01.map:" + lineOf("city01.map", "end") + ": this grid row is 3 wide, the first is 18 (is \"edn\" meant to be "
        "the grid's end line?)"},
       {"a map file that is not there",
-       [&](const std::string& data) { replace(data + "/world/world.txt", "map dungeon01.map", "map dungeon02.map"); },
-       "varnok-databuild: world/world.txt:9: dungeon02.map cannot be read: No such file or directory"},
+       [&](const std::string& data) { replace(data + "/world/world.txt", "map dungeon01.map", "map dungeon09.map"); },
+       "varnok-databuild: world/world.txt:9: dungeon09.map cannot be read: No such file or directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -319,7 +319,7 @@ TEST_F(WorldContent, TheAddonWorldIsOneTheGameLoads) {
   u8 maps = 0;
   stream.U8(maps);
   EXPECT_FALSE(stream.Failed());
-  EXPECT_EQ(std::vector<int>({format, major, minor, group, maps}), std::vector<int>({21, 1, 5, 1, 2}));
+  EXPECT_EQ(std::vector<int>({format, major, minor, group, maps}), std::vector<int>({21, 1, 5, 0, 2}));  // group 0: the main world's travel circles list it
   EXPECT_STREQ(id.CStr(), "Frostmere");
   delete header;
   // A party starts at the area STARTGAME of its first map.
