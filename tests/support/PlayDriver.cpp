@@ -1,0 +1,164 @@
+#include "support/PlayDriver.h"
+
+#include <sstream>
+
+#include "adventure/AdventureScreen.h"
+#include "core/Map.h"
+#include "core/Screen.h"
+#include "kit/Host.h"
+#include "platform/GameKey.h"
+#include "platform/RecordIds.h"
+
+namespace {
+
+constexpr u32 kTickMs = 30;
+
+struct KeyWord {
+  const char* word;
+  u32 key;
+};
+
+constexpr KeyWord kKeyWords[] = {
+    {"up", kKeyUp},         {"down", kKeyDown},           {"left", kKeyLeft},
+    {"right", kKeyRight},   {"action", kKeyAction},       {"pound", kKeyPound},
+    {"star", kKeyStar},     {"softleft", kKeySoftLeft},   {"softright", kKeySoftRight},
+    {"back", kKeyBack},
+};
+
+// Every screen a switch can select, to tell which one is current.
+constexpr u32 kScreenIds[] = {kScreenAdventure, kScreenInn,      kScreenConversation, kScreenCharacter,
+                              kScreenTitle,     kScreenGameOver, kScreenSaveLoad,     kScreenCards,
+                              kScreenIntro,     kScreenEnding,   kScreenHelp,         kScreenLogo,
+                              kScreenControlRemap};
+
+// "tick" is one tick, "tick12" twelve; -1 for a word that is no tick.
+int TickCountOf(const std::string& word) {
+  if (word.rfind("tick", 0) != 0) return -1;
+  if (word.size() == 4) return 1;
+  int count = 0;
+  for (size_t i = 4; i < word.size(); ++i) {
+    if (word[i] < '0' || word[i] > '9' || count > 100000) return -1;
+    count = count * 10 + (word[i] - '0');
+  }
+  return count;
+}
+
+}  // namespace
+
+PlayDriver::~PlayDriver() {
+  if (!initialised) return;
+  game.Shutdown();
+  kit::SetCurrent(nullptr);
+  kit::SetProgramFolder(savedFolder);
+  kit::SetSettingsPath(savedSettings);
+}
+
+int PlayDriver::Init() {
+  if (initialised) return 1;
+  savedFolder = kit::ProgramFolder();
+  savedSettings = kit::SettingsPath();
+  kit::SetProgramFolder(VARNOK_BIN_DIR);
+  kit::SetSettingsPath(dir.File("settings.ini"));
+  kit::SetCurrent(&backend);
+  initialised = 1;
+  if (!game.Init(7)) return 0;
+  // The automatic save of the game's end goes to the driver's own folder.
+  game.saveFolder.Assign(dir.path().c_str());
+  return 1;
+}
+
+int PlayDriver::Start() {
+  if (!initialised) return 0;
+  return game.StartNewGame();
+}
+
+void PlayDriver::Press(u32 gameKey) {
+  // A frame of its own, as a key between two ticks of the application.
+  ++game.frameCounter;
+  u32 scratch = 0;
+  game.HandleKey(gameKey, &scratch);
+}
+
+void PlayDriver::Ticks(int count) {
+  for (int i = 0; i < count; ++i) {
+    backend.Sleep(kTickMs);
+    game.Tick();
+  }
+}
+
+u32 PlayDriver::KeyForWord(const std::string& word) {
+  if (word.size() == 1 && word[0] >= '0' && word[0] <= '9') return kKeyDigit0 + (u32)(word[0] - '0');
+  for (const KeyWord& entry : kKeyWords)
+    if (word == entry.word) return entry.key;
+  return 0;
+}
+
+int PlayDriver::Keys(const char* words) {
+  std::istringstream in(words ? words : "");
+  std::string word;
+  while (in >> word) {
+    int ticks = TickCountOf(word);
+    if (ticks >= 0) {
+      Ticks(ticks);
+      continue;
+    }
+    u32 key = KeyForWord(word);
+    if (!key) return 0;
+    Press(key);
+    Ticks(1);
+  }
+  return 1;
+}
+
+AdventureScreen* PlayDriver::Adventure() const { return game.adventureScreen; }
+
+std::string PlayDriver::MapName() const {
+  AdventureScreen* adventure = Adventure();
+  return adventure && adventure->currentMap ? adventure->currentMap->name.CStr() : "";
+}
+
+i32 PlayDriver::PartyX() const {
+  AdventureScreen* adventure = Adventure();
+  return adventure && adventure->currentMap ? adventure->currentMap->partyX : -1;
+}
+
+i32 PlayDriver::PartyY() const {
+  AdventureScreen* adventure = Adventure();
+  return adventure && adventure->currentMap ? adventure->currentMap->partyY : -1;
+}
+
+i32 PlayDriver::Facing() const {
+  AdventureScreen* adventure = Adventure();
+  return adventure && adventure->currentMap ? adventure->currentMap->facing : -1;
+}
+
+u32 PlayDriver::GameTime() const { return Adventure() ? Adventure()->GetGameTime() : 0; }
+
+std::string PlayDriver::MessageText() const {
+  AdventureScreen* adventure = Adventure();
+  return adventure && adventure->messageShown ? adventure->message.CStr() : "";
+}
+
+int PlayDriver::QuestionUp() const { return Adventure() && Adventure()->questionUp ? 1 : 0; }
+int PlayDriver::MessageBoxUp() const { return Adventure() && Adventure()->messageBoxUp ? 1 : 0; }
+int PlayDriver::TravelListUp() const { return Adventure() && Adventure()->travelListUp ? 1 : 0; }
+
+u32 PlayDriver::CurrentScreenId() const {
+  if (!game.current) return kScreenNone;
+  for (u32 id : kScreenIds)
+    if (game.ScreenFor(id) == game.current) return id;
+  return kScreenNone;
+}
+
+void PlayDriver::MarkSounds() { soundMark = backend.played.size(); }
+
+std::vector<std::string> PlayDriver::SoundsSinceMark() const {
+  std::vector<std::string> labels;
+  for (size_t i = soundMark; i < backend.played.size(); ++i) {
+    std::string label = "#" + std::to_string(backend.played[i]);
+    for (const SoundRecord& slot : kAdventureSounds)
+      if (slot.recordId == backend.played[i]) label = slot.label;
+    labels.push_back(label);
+  }
+  return labels;
+}
