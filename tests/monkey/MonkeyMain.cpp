@@ -81,11 +81,11 @@ class Monkey {
       }
       const char* word = kMonkeyKeys[random_() % kMonkeyKeyCount];
       driver_.Press(PlayDriver::KeyForWord(word));
-      if (!Check(index, word)) return 1;
+      if (!Check(index, word, 0)) return 1;
       const int ticks = 1 + (int)(random_() % kMaxTicksBetweenKeys);
       for (int t = 0; t < ticks; ++t) {
         driver_.Ticks(1);
-        if (!Check(index, word)) return 1;
+        if (!Check(index, word, 1)) return 1;
       }
       // A game that ended (the party died) starts again, so the keys go on
       // playing the game and not the stand-in screens alone.
@@ -101,8 +101,8 @@ class Monkey {
 
  private:
   // After each key and each tick: the party on its map, the busy counter
-  // let go of in time.
-  int Check(long index, const char* word) {
+  // let go of within its time (counted in ticks, the game's clock).
+  int Check(long index, const char* word, int ticked) {
     AdventureScreen* adventure = driver_.Adventure();
     Map* map = adventure ? adventure->currentMap : nullptr;
     if (map && !map->GetCell(map->partyX, map->partyY)) {
@@ -110,7 +110,8 @@ class Monkey {
                                std::to_string(map->partyX) + ", " + std::to_string(map->partyY) + ")";
       return !Fail(index, word, what);
     }
-    busyTicks_ = adventure && adventure->busyCounter ? busyTicks_ + 1 : 0;
+    if (!adventure || !adventure->busyCounter) busyTicks_ = 0;
+    else busyTicks_ += ticked;
     if (busyTicks_ > kBusyTickLimit) return !Fail(index, word, "the busy counter stays raised for over 10 s");
     return 1;
   }
