@@ -38,7 +38,9 @@ class SavedGames : public BuiltDataFixture {
  protected:
   // A new game on the town, as the intro's finish starts one.
   void StartNewGame(bool captureView = true) {
-    StartGame();
+    // A second new game in one test runs on the game already set up: Init
+    // twice would leave the first set-up's services behind.
+    if (!started) StartGame();
     game.saveFolder.Assign(dir.path().c_str());
     adventure = game.adventureScreen;
     const i32 steps = game.NewGame(1);
