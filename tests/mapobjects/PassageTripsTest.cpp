@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
+#include "adventure/ViewRecord.h"
 #include "core/Character.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
@@ -336,6 +337,63 @@ TEST_F(PassageTrips, AHiddenOrMissingAreaDoesNothing) {
   EXPECT_STREQ(MapName(), "city01");
   EXPECT_TRUE(log.played.empty());
   EXPECT_EQ(PartyHp(), hpBefore);
+}
+
+// The circle drawn in the view: an inactive one is painted plain; an
+// active one records its hot spot and state, and its nine sparkles move
+// every fourth tick (option 0) until it is seen from elsewhere.
+TEST_F(PassageTrips, AnActiveCircleSparklesUntilItIsSeenFromElsewhere) {
+  TeleportObject& circle = static_cast<TeleportObject&>(Kind(kTeleport));
+  circle.LoadImages(adventure->backgroundObject ? adventure->backgroundObject->shadeSet : nullptr, nullptr);
+  ASSERT_NE(circle.circleSprites.At(0), nullptr);
+  ASSERT_NE(circle.sparkleSprites.At(0), nullptr);
+  MapCell cell{};
+  cell.variant = 3;
+  adventure->drawingPass = 1;
+  adventure->hotSpotCount = 0;
+  Area("dungeon01", 0);
+  circle.Draw(&area, 1, 2, 0, 0, &cell, 0);
+  EXPECT_EQ(adventure->hotSpotCount, 0u);
+  EXPECT_EQ(circle.FindRuntimeState(&area), nullptr);
+
+  area.state = 1;
+  circle.Draw(&area, 1, 2, 0, 0, &cell, 0);
+  ASSERT_EQ(adventure->hotSpotCount, 1u);
+  const ViewRecord& spot = adventure->hotSpots[0];
+  TeleportState* state = static_cast<TeleportState*>(circle.FindRuntimeState(&area));
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->colour, 3);
+  auto Positions = [state] {
+    std::vector<i32> at(state->sparkleX, state->sparkleX + TeleportState::kSparkles);
+    at.insert(at.end(), state->sparkleY, state->sparkleY + TeleportState::kSparkles);
+    return at;
+  };
+  std::vector<std::vector<i32>> seen;
+  for (int tick = 0; tick < 5; ++tick) {
+    circle.Animate(&area, &cell, -1, nullptr, 1, 2, 0, spot.x, spot.y);
+    seen.push_back(Positions());
+  }
+  EXPECT_NE(seen[0], std::vector<i32>(2 * TeleportState::kSparkles, 0)) << "placed on the first tick";
+  EXPECT_EQ(seen[1], seen[0]);
+  EXPECT_EQ(seen[3], seen[0]);
+  EXPECT_NE(seen[4], seen[0]) << "scattered anew on the fourth tick after";
+  EXPECT_EQ(state->frame, 5);
+
+  // Drawn again from the same place it goes on; from another it starts over.
+  adventure->hotSpotCount = 0;
+  circle.Draw(&area, 1, 2, 0, 0, &cell, 0);
+  EXPECT_EQ(state->frame, 5);
+  adventure->hotSpotCount = 0;
+  circle.Draw(&area, 2, 2, 0, 0, &cell, 0);
+  EXPECT_EQ(state->frame, 0);
+  EXPECT_EQ(Positions(), std::vector<i32>(2 * TeleportState::kSparkles, 0));
+
+  // Without a sparkle picture only the circle shows: nothing moves.
+  circle.sparkleSprites.Free();
+  circle.Animate(&area, &cell, -1, nullptr, 2, 2, 0, spot.x, spot.y);
+  EXPECT_EQ(Positions(), std::vector<i32>(2 * TeleportState::kSparkles, 0));
+  EXPECT_EQ(state->frame, 1);
+  adventure->drawingPass = 0;
 }
 
 }  // namespace
