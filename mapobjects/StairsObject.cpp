@@ -3,6 +3,7 @@
 #include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
+#include "core/World.h"
 #include "mapobjects/AreaTarget.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectClassConstants.h"
@@ -132,6 +133,12 @@ i32 StairsObject::ClimbSound() const {
   return -1;
 }
 
+u32 StairsObject::TargetExists(const char* target) const {
+  World* world = game ? game->currentWorld : nullptr;
+  Map* map = nullptr;
+  return world && world->FindArea(target, map) ? 1 : 0;
+}
+
 i32 StairsObject::OnBump(MapArea* area, MapCell* cell, u32* redraw) {
   if (redraw) *redraw = 0;
   if (!area || !area->IsVisible() || !adventure) return 0;
@@ -145,7 +152,9 @@ i32 StairsObject::OnBump(MapArea* area, MapCell* cell, u32* redraw) {
     if (sound >= 0) adventure->SetQuestionYesSound(adventure->sounds[sound]);
     return 0;
   }
-  if (sound >= 0) adventure->PlaySound((u32)sound);
+  // As after a yes, the sound belongs to a trip that happens: none for a
+  // place the world does not hold.
+  if (sound >= 0 && TargetExists(target.CStr())) adventure->PlaySound((u32)sound);
   adventure->ChangeMap(target.CStr(), 0, 0, 0);
   return 0;
 }

@@ -42,5 +42,6 @@ class StairsObject : public MapObject {
   DistanceSprites farSideSprites;  // depths 3..5
 
  private:
+  u32 TargetExists(const char* target) const;
   const DistanceSprites* SetOf(PictureChoice::Set set) const;
 };

@@ -255,6 +255,11 @@ TEST_F(PassageTrips, StairsSoundTheirDirectionAtOnceOrOnYes) {
     adventure->AnswerYes();
     EXPECT_STREQ(MapName(), "dungeon01");
     EXPECT_EQ(log.played, c.sound);
+    // A place the world does not hold: no climb, and no sound of one.
+    BackToTown();
+    Handle(c.kind, kActionBump, &Area("nowhere"));
+    EXPECT_STREQ(MapName(), "city01");
+    EXPECT_TRUE(log.played.empty());
   }
 }
 
