@@ -169,7 +169,7 @@ i32 TeleportObject::Animate(MapArea* area, MapCell* cell, i32 side, Image* image
   DrawCircle(circle, x, y);
   // A kind without a sparkle picture only shows its circle.
   const Image* sparkle = SpriteForDepth(sparkleSprites, depth);
-  const u32 motion = cell ? cell->option : kScatter;
+  const u32 motion = cell ? (u32)cell->option : (u32)kScatter;
   if (sparkle) {
     if (state->frame % SparklePeriod(motion) != 0) {
       DrawSparkles(*state, sparkle);

@@ -146,7 +146,9 @@ TEST_F(PassagePlacements, StairsShowTheirPictureForEachFace) {
   for (const Case& c : cases) {
     const PictureChoice choice = StairsObject::ChoosePicture(c.inCell, c.depth, c.column, c.face);
     EXPECT_EQ(choice.set, c.set) << "in cell " << c.inCell << " depth " << c.depth << " column " << c.column;
-    if (choice.Drawn()) EXPECT_EQ(choice.copy, c.copy) << "depth " << c.depth;
+    if (choice.Drawn()) {
+      EXPECT_EQ(choice.copy, c.copy) << "depth " << c.depth;
+    }
   }
 }
 
