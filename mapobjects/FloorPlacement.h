@@ -10,13 +10,13 @@ class MapObjectRegistry;
 struct FloorPlacement {
   // Option bits the rule reads.
   enum Option : u32 {
-    kRaisedLittle = 1,   // raised by (5 - depth) * 2 (with raises)
-    kAtTop = 2,          // at the top of the view
-    kHanging = 4,        // hangs from the ceiling
-    kRaisedMore = 16,    // raised by (6 - depth) * 2 (with raises)
+    kRaisedLittle = 1,  // raised by (5 - depth) * 2 (with raises)
+    kAtTop = 2,         // at the top of the view
+    kHanging = 4,       // hangs from the ceiling
+    kRaisedMore = 16,   // raised by (6 - depth) * 2 (with raises)
   };
 
   // withRaises: the kind applies the two raising bits (the hole does not).
-  static void Place(const MapObjectRegistry& geometry, i32 depth, i32 column, u32 options, u32 withRaises, i32 w,
-                    i32 h, i32& x, i32& y);
+  static void Place(const MapObjectRegistry& geometry, i32 depth, i32 column, u32 options, u32 withRaises, i32 w, i32 h,
+                    i32& x, i32& y);
 };

@@ -93,8 +93,8 @@ void HoleObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, 
   DrawHole(area, cell, depth, x, y);
 }
 
-i32 HoleObject::Animate(MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column, i32 face,
-                        i32 x, i32 y) {
+i32 HoleObject::Animate(MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column, i32 face, i32 x,
+                        i32 y) {
   DrawHole(area, cell, depth, x, y);
   return 0;
 }

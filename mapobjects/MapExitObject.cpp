@@ -25,9 +25,10 @@ i32 MapExitObject::OnEnter(MapArea* area, MapCell* cell, u32* redraw) {
   String target, question;
   SplitAreaTarget(area->text, target, question);
   if (target.IsEmpty()) return 0;
-  if (!question.IsEmpty())
+  if (!question.IsEmpty()) {
     adventure->ShowQuestion(question.CStr(), target.CStr(), 1, 0, 0, 0);
-  else
+  } else {
     adventure->ChangeMap(target.CStr(), 0, 0, 0);
+  }
   return 0;
 }

@@ -50,8 +50,8 @@ void PassageTreeObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32
   adventure->DrawViewImage(image, x, y, 0, ViewKeyColour(game), cell ? cell->variant : 0, 1);
 }
 
-i32 PassageTreeObject::Animate(MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column,
-                               i32 face, i32 x, i32 y) {
+i32 PassageTreeObject::Animate(MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column, i32 face,
+                               i32 x, i32 y) {
   const Image* tree = SpriteForDepth(treeSprites, depth);
   if (tree && adventure) adventure->DrawViewImage(tree, x, y, 0, ViewKeyColour(game), cell ? cell->variant : 0, 1);
   return 0;
@@ -63,9 +63,10 @@ i32 PassageTreeObject::OnBump(MapArea* area, MapCell* cell, u32* redraw) {
   String target, question;
   SplitAreaTarget(area->text, target, question);
   if (target.IsEmpty()) return 0;
-  if (!question.IsEmpty())
+  if (!question.IsEmpty()) {
     adventure->ShowQuestion(question.CStr(), target.CStr(), 0, 1, 1, 0);
-  else
+  } else {
     adventure->ChangeMap(target.CStr(), 1, 1, 0);
+  }
   return 0;
 }

@@ -66,8 +66,8 @@ PictureChoice StairsObject::ChoosePicture(u32 inCell, i32 depth, i32 column, i32
   return choice;
 }
 
-ViewPlacement StairsObject::Place(u32 inCell, u32 options, const PictureChoice& choice, i32 depth, i32 column,
-                                  i32 face, const MapObjectRegistry& geometry, i32 w, i32 h) {
+ViewPlacement StairsObject::Place(u32 inCell, u32 options, const PictureChoice& choice, i32 depth, i32 column, i32 face,
+                                  const MapObjectRegistry& geometry, i32 w, i32 h) {
   auto G = [&geometry](i32 table, i32 d) { return geometry.GetGeometry(table, d); };
   const i32 d = depth, c = column;
   // A picture stands a third of the way down the wall's height, never

@@ -63,8 +63,8 @@ void TeleportObject::InitArea(MapArea* area) {
   if (area) area->state = kNewPlacementState;
 }
 
-void TeleportObject::GetSparklePosition(const MapObjectRegistry& geometry, i32 depth, i32 column, i32 w, i32 h,
-                                        i32& x, i32& y) {
+void TeleportObject::GetSparklePosition(const MapObjectRegistry& geometry, i32 depth, i32 column, i32 w, i32 h, i32& x,
+                                        i32& y) {
   auto G = [&geometry](i32 table, i32 d) { return geometry.GetGeometry(table, d); };
   // At depth 5 the next depth's entries are read past their tables, as the
   // flat geometry array gives them; the columns there are drawn 6 closer.
@@ -208,9 +208,10 @@ i32 TeleportObject::OnEnter(MapArea* area, MapCell* cell, u32* redraw) {
   String target, question;
   SplitAreaTarget(area->text, target, question);
   if (target.IsEmpty()) return 0;
-  if (!question.IsEmpty())
+  if (!question.IsEmpty()) {
     adventure->ShowQuestion(question.CStr(), target.CStr(), 1, 1, 0, 0);
-  else
+  } else {
     adventure->ChangeMap(target.CStr(), 1, 0, 0);
+  }
   return 0;
 }

@@ -12,8 +12,8 @@ struct TeleportState {
   static constexpr int kSparkles = 9;
 
   u8 areaId;
-  u8 colour;  // the cell's colour variant, refreshed by every draw
-  u8 frame;   // ticks animated since the last reset (wraps)
+  u8 colour;                // the cell's colour variant, refreshed by every draw
+  u8 frame;                 // ticks animated since the last reset (wraps)
   i32 sparkleX[kSparkles];  // (0, 0): not placed
   i32 sparkleY[kSparkles];
   u32 depth, column;

@@ -23,8 +23,7 @@ constexpr i32 kHole01 = 28, kHole03 = 30, kStairDown = 43, kTeleport = 47, kPass
               kHole01Up = 143, kLadder = 159;
 
 // An open stretch of the square: the cells x 10..12 from y 11 to 7.
-const ViewTourStop kSquare = {"passages", "city01", 11, 12, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr,
-                              0};
+const ViewTourStop kSquare = {"passages", "city01", 11, 12, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr, 0};
 
 // What one cell of a frame holds: the kind, and the state of its area
 // (none: -1).

@@ -96,15 +96,14 @@ TEST_F(PassagePlacements, FloorObjectsStandCentredOnTheFarEdgeOfTheirFloor) {
     i32 w, h, x, y;
   };
   const Case cases[] = {
-      {1, 2, 0, 1, 60, 20, 66, 87},   // centred in the floor row
-      {2, 1, 0, 1, 40, 30, 4, 52},    // too tall: its foot on the row's bottom
-      {3, 3, 17, 1, 20, 10, 132, 39}, // both raises
-      {3, 3, 17, 0, 20, 10, 132, 49}, // the hole applies neither
-      {3, 3, 1, 1, 20, 10, 132, 45},
-      {4, 2, 2, 1, 10, 8, 91, 0},     // at the top
-      {4, 2, 4, 1, 10, 8, 91, 16},    // hanging from the ceiling
-      {4, 2, 6, 1, 10, 8, 91, 0},     // the top wins over hanging
-      {5, 2, 0, 1, 10, 5, -11, 38},   // depth 5 reads the next tables
+      {1, 2, 0, 1, 60, 20, 66, 87},                                // centred in the floor row
+      {2, 1, 0, 1, 40, 30, 4, 52},                                 // too tall: its foot on the row's bottom
+      {3, 3, 17, 1, 20, 10, 132, 39},                              // both raises
+      {3, 3, 17, 0, 20, 10, 132, 49},                              // the hole applies neither
+      {3, 3, 1, 1, 20, 10, 132, 45},  {4, 2, 2, 1, 10, 8, 91, 0},  // at the top
+      {4, 2, 4, 1, 10, 8, 91, 16},                                 // hanging from the ceiling
+      {4, 2, 6, 1, 10, 8, 91, 0},                                  // the top wins over hanging
+      {5, 2, 0, 1, 10, 5, -11, 38},                                // depth 5 reads the next tables
   };
   for (const Case& c : cases) {
     i32 x = 0, y = 0;
@@ -136,11 +135,11 @@ TEST_F(PassagePlacements, StairsShowTheirPictureForEachFace) {
     i32 copy;
   };
   const Case cases[] = {
-      {1, 1, 2, 0, PictureChoice::kFront, 0}, {1, 2, 2, 1, PictureChoice::kFront, 1},
-      {1, 3, 1, 0, PictureChoice::kNone, 0},  {1, 0, 2, 0, PictureChoice::kNone, 0},
-      {0, 2, 1, 0, PictureChoice::kFront, 1}, {0, 2, 1, 1, PictureChoice::kSide, 1},
+      {1, 1, 2, 0, PictureChoice::kFront, 0},   {1, 2, 2, 1, PictureChoice::kFront, 1},
+      {1, 3, 1, 0, PictureChoice::kNone, 0},    {1, 0, 2, 0, PictureChoice::kNone, 0},
+      {0, 2, 1, 0, PictureChoice::kFront, 1},   {0, 2, 1, 1, PictureChoice::kSide, 1},
       {0, 3, 4, 1, PictureChoice::kFarSide, 0}, {0, 4, 0, 1, PictureChoice::kFarSide, 1},
-      {0, 2, 0, 1, PictureChoice::kNone, 0},  {0, 5, 4, 1, PictureChoice::kNone, 0},
+      {0, 2, 0, 1, PictureChoice::kNone, 0},    {0, 5, 4, 1, PictureChoice::kNone, 0},
       {0, 6, 2, 0, PictureChoice::kNone, 0},
   };
   for (const Case& c : cases) {

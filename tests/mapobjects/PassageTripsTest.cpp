@@ -125,7 +125,7 @@ TEST_F(PassageTrips, AHoleAsksOnlyAtState255AndHurtsOnlyAFallThatHappened) {
       {"dungeon01#Jump down?", 255, 1, "city01"},
       {"dungeon01#Jump down?", 0x30, 0, "dungeon01"},  // another open state falls without asking
       {"dungeon01", 255, 0, "dungeon01"},
-      {"nowhere", 0x30, 0, "city01"},                  // no such place: no fall, no blow
+      {"nowhere", 0x30, 0, "city01"},  // no such place: no fall, no blow
       {"#Jump down?", 255, 0, "city01"},
   };
   for (const Case& c : cases) {
@@ -323,8 +323,11 @@ TEST_F(PassageTrips, AHiddenOrMissingAreaDoesNothing) {
   const struct {
     i32 kind;
     u32 action;
-  } passages[] = {{kHole01Up, kActionEnter}, {kMapExit, kActionEnter}, {kPassageTree, kActionBump},
-                  {kStairDown, kActionBump}, {kTeleport, kActionEnter}};
+  } passages[] = {{kHole01Up, kActionEnter},
+                  {kMapExit, kActionEnter},
+                  {kPassageTree, kActionBump},
+                  {kStairDown, kActionBump},
+                  {kTeleport, kActionEnter}};
   const i32 hpBefore = PartyHp();
   for (auto p : passages) {
     SCOPED_TRACE(p.kind);
