@@ -38,7 +38,9 @@ class SavedGames : public BuiltDataFixture {
  protected:
   // A new game on the town, as the intro's finish starts one.
   void StartNewGame(bool captureView = true) {
-    StartGame();
+    // A test may begin a second game in the same game object: it is set
+    // up once.
+    if (!started) StartGame();
     game.saveFolder.Assign(dir.path().c_str());
     adventure = game.adventureScreen;
     const i32 steps = game.NewGame(1);
