@@ -1,12 +1,72 @@
 #include "mapobjects/PassageTreeObject.h"
 
+#include "adventure/AdventureScreen.h"
+#include "core/GameCore.h"
+#include "core/MapCell.h"
+#include "mapobjects/AreaTarget.h"
+#include "mapobjects/FloorPlacement.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectClassConstants.h"
+#include "mapobjects/MapObjectRegistry.h"
+#include "mapobjects/ViewSprites.h"
+#include "platform/Image.h"
 
 PassageTreeObject::PassageTreeObject() { TakeClassConstants(ClassConstantsOf(kClassPassageTree)); }
+
+PassageTreeObject::~PassageTreeObject() { UnloadImages(); }
+
+void PassageTreeObject::LoadImages(RemapSet* shade, RemapSet* second) {
+  shadeSet = shade;
+  if (loaded) return;
+  u32 total = 0;
+  if (game && IsRecordId(imageId)) game->LoadDistanceSprites(treeSprites, (u16)imageId, shade, 1, nullptr, total);
+  imageBytes += (i32)total;
+  loaded = 1;
+}
+
+void PassageTreeObject::UnloadImages() {
+  treeSprites.Free();
+  imageBytes = 0;
+  loaded = 0;
+}
 
 // With the obstacle option the kind blocks unless its area is hidden.
 i32 PassageTreeObject::IsBlocking(MapArea* area) {
   if (!(options & kOptionObstacle)) return 0;
   return !area || area->IsVisible() ? 1 : 0;
+}
+
+void PassageTreeObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, MapCell* cell, i32 parity) {
+  if (depth < 1 || face != 0 || !adventure || !registry) return;
+  Image* image = SpriteForDepth(treeSprites, depth);
+  if (!image) return;
+  i32 x, y;
+  FloorPlacement::Place(*registry, depth, column, options, 1, image->width, image->height, x, y);
+  // A hot spot the view cannot take (its list is full) is painted now.
+  if ((options & FloorPlacement::kRaisedLittle) && adventure->hotSpotCount &&
+      adventure->AddViewHotSpot(this, area, cell, -1, nullptr, depth, column, 0, x, y, x, x + image->width,
+                                IsBlocking(area) ? 1 : 0))
+    return;
+  adventure->DrawViewImage(image, x, y, 0, ViewKeyColour(game), cell ? cell->variant : 0, 1);
+}
+
+i32 PassageTreeObject::Animate(MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column, i32 face,
+                               i32 x, i32 y) {
+  const Image* tree = SpriteForDepth(treeSprites, depth);
+  if (tree && adventure) adventure->DrawViewImage(tree, x, y, 0, ViewKeyColour(game), cell ? cell->variant : 0, 1);
+  return 0;
+}
+
+i32 PassageTreeObject::OnBump(MapArea* area, MapCell* cell, u32* redraw) {
+  if (redraw) *redraw = 0;
+  if (!area || !area->IsVisible() || !adventure) return 0;
+  String target, question;
+  SplitAreaTarget(area->text, target, question);
+  if (target.IsEmpty()) return 0;
+  if (!question.IsEmpty()) {
+    adventure->ShowQuestion(question.CStr(), target.CStr(), 0, 1, 1, 0);
+  } else {
+    adventure->ChangeMap(target.CStr(), 1, 1, 0);
+  }
+  return 0;
 }

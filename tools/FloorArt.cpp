@@ -370,9 +370,19 @@ ArtCanvas Hole(int style, bool up) {
     return c;
   }
   const double rx = style == 2 ? 30 : 42, ry = style == 2 ? 9 : 13;
-  c.Ellipse(45, 15, rx + 3, ry + 2, Tone(kMatStone, 8));
-  c.Ellipse(45, 15, rx, ry, Tone(kMatStone, 0));
-  c.Ellipse(45, 12, rx * 0.95, ry * 0.5, Tone(kMatStone, 3));  // the far inner wall
+  // The holes that can carry a cover lie in a wider hollow of trodden
+  // earth, so that their cover (90 and 62 wide, set 34 and 18 in from the
+  // picture's left edge at depth 1) lies centred over the pit.
+  const i32 hollow = style == 0 ? 158 : style == 2 ? 98 : 0;
+  const double cx = hollow ? hollow / 2.0 : 45;
+  if (hollow) {
+    c = ArtCanvas(hollow, 30);
+    c.Ellipse(cx, 16, hollow / 2.0, ry + 1, Tone(kMatSand, 5));
+    c.EllipseRing(cx, 16, hollow / 2.0, ry + 1, Tone(kMatSand, 3));
+  }
+  c.Ellipse(cx, 15, rx + 3, ry + 2, Tone(kMatStone, 8));
+  c.Ellipse(cx, 15, rx, ry, Tone(kMatStone, 0));
+  c.Ellipse(cx, 12, rx * 0.95, ry * 0.5, Tone(kMatStone, 3));  // the far inner wall
   if (style == 1) {
     // A pit with a rope ladder going down.
     c.Rect(40, 6, 2, 20, Tone(kMatWood, 8));
