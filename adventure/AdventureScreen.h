@@ -195,6 +195,24 @@ class AdventureScreen : public PlaceholderScreen {
   // The step sound's slot for the party cell's kind, the backdrop and
   // parity bit C (a rule).
   static u32 ChooseStepSound(i32 cellKind, i32 backdropKind, u32 parityC);
+  // The ticks the monsters wait after a step before they act.
+  static constexpr u32 kMonstersTurnDelay = 2;
+  // Helpers of a move: whether something in progress holds the party; a
+  // turn by quarter turns (1 left, 3 right); the two steps and what every
+  // step does once it is allowed.
+  u32 IsMoveRefused() const;
+  u32 TurnParty(i32 quarterTurns);
+  u32 StepForward();
+  u32 StepBackward();
+  u32 TakeStep(i32 dx, i32 dy);
+  // Whether a script or a dying monster opened a talk that has not been
+  // shown yet; a cell event's result becomes the conversation (3, this
+  // screen kept) when one did.
+  u32 IsConversationOpening() const;
+  u32 OpenRequestedConversation(u32 result);
+  // A handler's ScreenId that nobody will return: the kept flag, the
+  // arguments and a character screen's request it left are let go of.
+  void DropScreenResult(u32 id);
 
   // --- Game clock (AdventureClock.cpp) ---
   // A step's minute and the inn's night; the work that follows a change
@@ -203,6 +221,10 @@ class AdventureScreen : public PlaceholderScreen {
   void AddGameMinute();
   void AddGameHours(u32 hours);
   void AdvanceTime(u32 forced);
+  // At a full hour: the backdrop's day or night tables for the hour, and
+  // when they changed every picture shaded by them reloaded under a
+  // progress box. 1 when pictures were reloaded.
+  u32 ReloadDayNightPictures();
   // Game time: minutes since midnight before day 1.
   u32 GetGameTime() const { return gameTime; }
   u32 GetGameDay() const { return gameTime / kMinutesPerDay + 1; }

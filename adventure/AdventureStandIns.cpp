@@ -14,11 +14,16 @@ void AdventureScreen::OpenAutomap() {}
 void AdventureScreen::DrawAutomap(i32 x, i32 y, u32 a, u32 b, u32 c) {}
 
 // Battles: the monsters' turn and the round's hand-over.
-u32 AdventureScreen::RunMonstersTurnTick() { return 0; }
-u32 AdventureScreen::IsMonstersTurnPending() const { return 0; }
+// A step starts the monsters' turn; until monsters move it is over at
+// its first tick, so a step still holds the party for that tick.
+u32 AdventureScreen::RunMonstersTurnTick() {
+  monstersTurnPending = 0;
+  return 0;
+}
+u32 AdventureScreen::IsMonstersTurnPending() const { return monstersTurnPending; }
 void AdventureScreen::HandOverAfterAnimations() {}
 void AdventureScreen::FixActiveCharacter() {}
-void AdventureScreen::StartMonstersTurn(u32 delay) {}
+void AdventureScreen::StartMonstersTurn(u32 delay) { monstersTurnPending = 1; }
 u32 AdventureScreen::EndTurn() { return 0; }
 u32 AdventureScreen::Attack() { return 0; }
 u32 AdventureScreen::CastCommand() { return 0; }

@@ -301,6 +301,41 @@ TEST(ViewHotSpotsTest, ThePartyCellHookRunsFromTicksWhenNothingIsBusy) {
   }
 }
 
+namespace {
+
+// A hole that asks whether the party jumps when its time comes.
+class AskingHole : public RecordingObject {
+ public:
+  using RecordingObject::RecordingObject;
+  i32 OnPartyCell(MapArea* area, MapCell* cell, u32* redraw) override {
+    adventure->ShowQuestion("Jump down?", "below", 1, 0, 0, 0);
+    return 0;
+  }
+};
+
+}  // namespace
+
+TEST(ViewHotSpotsTest, AQuestionThePartyCellHookAsksIsDrawnAndHoldsTheTicks) {
+  ViewTestGame view;
+  AdventureScreen& adventure = *view.adventure;
+  Map& map = view.MakeMap(3, 3, 1, 1, 1);
+  auto* hole = new AskingHole(40, &view.calls);
+  hole->flags = MapObject::kFlagPartyCellHook;
+  hole->adventure = &adventure;
+  view.game.registry->kinds[40] = hole;
+  map.GetCell(1, 1)->kind = 40;
+  map.GetCell(1, 1)->area = 1;
+  adventure.ComputeViewCells(0);
+  view.game.tickHold = 0;
+
+  EXPECT_EQ(adventure.UpdateView(0, 0), 0u);
+  EXPECT_EQ(adventure.questionUp, 1u);
+  EXPECT_EQ(view.game.tickHold, 1u) << "the ticks wait for the answer";
+  bool repainted = false;
+  for (const ObjectCall& call : view.calls) repainted |= call.what == "draw";
+  EXPECT_TRUE(repainted) << "the view is painted again with the box over it";
+}
+
 TEST(ViewHotSpotsTest, FlightsStartOnceAndEndWithoutHoldingTheParty) {
   ViewTestGame view;
   view.MakeMap(3, 3, 1, 1, 1);  // the view updates only on a map

@@ -18,6 +18,9 @@ void BuiltDataFixture::TearDown() {
 }
 
 void BuiltDataFixture::StartGame() {
+  // A test that starts over (one game per case) lets go of the last one.
+  if (started) game.Shutdown();
+  started = false;
   ASSERT_EQ(game.Init(7), 1);
   started = true;
 }
