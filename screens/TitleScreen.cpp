@@ -159,13 +159,16 @@ void TitleScreen::BuildMainMenu() {
 void TitleScreen::ShowTooNewMaps() {
   StringList names;
   game->ListTooNewMapDatabases(names);
-  if (names.Count() > 0) {
-    String text;
-    ComposeTooNewMessage(names, text);
-    OpenMessageBox(text.CStr());
-    return;
-  }
+  if (OpenMapVersionMessage(names)) return;
   if (!gameInProgress && !autoSaveOffered) OfferAutoSave();
+}
+
+i32 TitleScreen::OpenMapVersionMessage(const StringList& names) {
+  if (names.Count() <= 0) return 0;
+  String text;
+  ComposeTooNewMessage(names, text);
+  OpenMessageBox(text.CStr());
+  return 1;
 }
 
 void TitleScreen::OfferAutoSave() {

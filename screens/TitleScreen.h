@@ -60,6 +60,10 @@ class TitleScreen : public Screen {
   u32 OnKey(u32 key, u32* extra) override;
   u32 OnStylus(i32, i32, u32, u32, u32*) override { return 0; }
 
+  // The message of the first start naming map databases that need a newer
+  // program; 0 (and nothing opened) for an empty list.
+  i32 OpenMapVersionMessage(const StringList& names);
+
   // The intro and the ending start and stop the title music too. This
   // program has none, so neither does anything.
   void PlayTitleMusic();
