@@ -84,6 +84,19 @@ TEST_F(LogoRun, OnlyTheActionKeySkipsAndNotInTheFrameOfEntry) {
   EXPECT_EQ(game.titleScreen->gameInProgress, 0u);
 }
 
+// Leaving frees the pictures and leaves nothing for a second Leave or the
+// destructor to free again.
+TEST_F(LogoRun, LeavingTwiceAndThenEndingFreesEachPictureOnce) {
+  game.HandleKey(kKeyAction, nullptr);
+  TickOnce();
+  game.HandleKey(kKeyAction, nullptr);
+  ASSERT_EQ(game.current, (Screen*)game.titleScreen);
+  game.logoScreen->Leave(kScreenTitle);
+  game.SetScreen(kScreenLogo);
+  game.logoScreen->Leave(kScreenTitle);
+  game.logoScreen->Leave(kScreenTitle);
+}
+
 TEST_F(LogoRun, GoldenFrames) {
   const int shotTicks[] = {3, 20, 32, 40, 50, 80};
   int tick = 0;
