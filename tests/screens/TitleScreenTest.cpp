@@ -202,8 +202,12 @@ TEST_F(Title, WhichItemsAskAndWhereYesLeads) {
     EXPECT_EQ(game.current->arg1, c.nextArg1);
     const bool titleWaits = !game.screenStack->IsEmpty() && game.screenStack->Top() == (Screen*)game.titleScreen;
     EXPECT_EQ(titleWaits, c.keptBelow == 1);
-    if (c.code == TitleScreen::kStartNewGame) EXPECT_EQ(game.IsGameInProgress(), 0) << "the old game is ended";
-    if (c.code == TitleScreen::kResumeGame) EXPECT_EQ(game.IsGameInProgress(), 1);
+    if (c.code == TitleScreen::kStartNewGame) {
+      EXPECT_EQ(game.IsGameInProgress(), 0) << "the old game is ended";
+    }
+    if (c.code == TitleScreen::kResumeGame) {
+      EXPECT_EQ(game.IsGameInProgress(), 1);
+    }
     // Back from a screen the title waits under: the same menu, redrawn.
     if (titleWaits) {
       game.SetScreen(kScreenBack);
