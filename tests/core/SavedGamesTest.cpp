@@ -38,6 +38,11 @@ class SavedGames : public BuiltDataFixture {
  protected:
   // A new game on the town, as the intro's finish starts one.
   void StartNewGame(bool captureView = true) {
+    // A test that starts again lets the first game object's services go.
+    if (started) {
+      game.Shutdown();
+      started = false;
+    }
     StartGame();
     game.saveFolder.Assign(dir.path().c_str());
     adventure = game.adventureScreen;
