@@ -321,8 +321,19 @@ inline constexpr const char* AdventureSoundLabel(u32 slot) {
 
 // --- Screens ------------------------------------------------------------
 
-// None read yet beyond the interface's: each screen names its records
-// here as it comes.
+// The logo: the first picture is revealed from the left in 25 steps of
+// a 25th of its width, the second shows after the white flash; then the
+// six pieces of the maker sign, read in the order 0 1 2 3 2 4 5 3.
+constexpr u16 kLogoSecondRecord = 7000;
+constexpr u16 kLogoFirstRecord = 7001;
+constexpr u16 kMakerSignFirstRecord = 5030;
+constexpr u16 kMakerSignCount = 6;
+// The title menu's background, opaque at (0, 0), and the lower one whose
+// first 95 rows stand under it at (0, 110).
+constexpr u16 kTitleBackgroundRecord = 7010;
+constexpr u16 kTitleLowerBackgroundRecord = 7011;
+// The title music the music player is asked for; this program plays none.
+constexpr u16 kTitleMusicRecord = 8800;
 
 // --- What the game reads ------------------------------------------------
 

@@ -1,0 +1,400 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "content/MonsterKind.h"
+#include "content/MonsterKindTable.h"
+#include "core/GameCore.h"
+#include "kit/Host.h"
+#include "mapobjects/MapObject.h"
+#include "mapobjects/MapObjectRegistry.h"
+#include "platform/Canvas.h"
+#include "platform/GameKey.h"
+#include "platform/MenuList.h"
+#include "platform/Settings.h"
+#include "platform/SoundPlayer.h"
+#include "platform/StringList.h"
+#include "screens/TitleScreen.h"
+#include "support/BuiltDataFixture.h"
+#include "support/GoldenFrame.h"
+
+namespace {
+
+using Ids = std::vector<u32>;
+
+TEST(TitleTexts, TheMapVersionMessageNamesEveryDatabase) {
+  struct Case {
+    std::vector<std::string> names;
+    const char* want;
+  };
+  const Case cases[] = {
+      {{"Frostmere2"},
+       "The following downloaded map needs newer game version: Frostmere2.\r Please upgrade your game version to the "
+       "latest one from www.varnok.example"},
+      {{"a16", "a20"},
+       "The following downloaded maps need newer game version: a16, a20.\r Please upgrade your game version to the "
+       "latest one from www.varnok.example"},
+  };
+  for (const Case& c : cases) {
+    StringList names;
+    for (const std::string& name : c.names) {
+      String text;
+      text.Assign(name.c_str());
+      names.Add(text);
+    }
+    String out;
+    TitleScreen::ComposeTooNewMessage(names, out);
+    EXPECT_STREQ(out.CStr(), c.want);
+  }
+}
+
+TEST(TitleBoxes, QuestionAtTheLowerRightMessageCentred) {
+  struct Case {
+    i32 textWidth, lines, lineHeight;
+    TitleScreen::Box question, message;
+  };
+  const Case cases[] = {
+      {100, 2, 11, {46, 156, 120, 40}, {28, 72, 120, 38}},
+      {50, 1, 11, {96, 168, 70, 28}, {38, 70, 100, 27}},  // a short message stays 100 wide, at y 70
+      {120, 5, 11, {26, 120, 140, 76}, {18, 39, 140, 71}},
+  };
+  for (const Case& c : cases) {
+    const TitleScreen::Box q = TitleScreen::QuestionBoxFor(c.textWidth, c.lines, c.lineHeight);
+    const TitleScreen::Box m = TitleScreen::MessageBoxFor(c.textWidth, c.lines, c.lineHeight);
+    EXPECT_EQ((Ids{(u32)q.x, (u32)q.y, (u32)q.width, (u32)q.height}),
+              (Ids{(u32)c.question.x, (u32)c.question.y, (u32)c.question.width, (u32)c.question.height}))
+        << c.textWidth << " x " << c.lines;
+    EXPECT_EQ((Ids{(u32)m.x, (u32)m.y, (u32)m.width, (u32)m.height}),
+              (Ids{(u32)c.message.x, (u32)c.message.y, (u32)c.message.width, (u32)c.message.height}))
+        << c.textWidth << " x " << c.lines;
+  }
+}
+
+TEST(GammaValues, StoredValuesOutsideTheRangeStartAtTheMiddle) {
+  struct Case {
+    u32 stored;
+    i32 start;
+    const char* shown;
+  };
+  const Case cases[] = {{80, 80, "-2"},   {90, 90, "-1"},  {100, 100, "0"}, {110, 110, "+1"}, {140, 140, "+4"},
+                        {79, 100, "0"},   {141, 100, "0"}, {200, 100, "0"}, {0, 100, "0"},    {0xFFFFFFFFu, 100, "0"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(GammaPanel::StartValue(c.stored), c.start) << c.stored;
+    String shown;
+    GammaPanel::DescribeValue(GammaPanel::StartValue(c.stored), shown);
+    EXPECT_STREQ(shown.CStr(), c.shown) << c.stored;
+  }
+}
+
+// The title on the built data, the saves in the test's own folder.
+class Title : public BuiltDataFixture {
+ protected:
+  void SetUp() override {
+    BuiltDataFixture::SetUp();
+    StartGame();
+    game.saveFolder.Assign(dir.path().c_str());
+  }
+  TitleScreen& title() { return *game.titleScreen; }
+  // Enters the title as the logo or a screen of the game does, one tick
+  // later, so that keys count.
+  void EnterTitle(uintptr_t gameInProgress, u32 firstStart = 0) {
+    game.firstStart = firstStart;
+    game.current->arg1 = gameInProgress;
+    game.current->arg2 = 0;
+    // The adventure screen waits under the title it opens.
+    game.current->kept = gameInProgress ? 1 : 0;
+    game.SetScreen(kScreenTitle);
+    ASSERT_EQ(game.current, (Screen*)game.titleScreen);
+    game.Tick();
+  }
+  void StartAGame() { ASSERT_EQ(game.StartNewGame(), 1); }
+  void SaveAGameInSlot0() {
+    StartAGame();
+    ASSERT_EQ(game.SaveGame(0), 1);
+    game.EndGame();
+  }
+  void Press(u32 key) { game.HandleKey(key, nullptr); }
+  Ids MenuIds() {
+    Ids ids;
+    for (i32 i = 0; title().menu && i < title().menu->count; ++i) ids.push_back(title().menu->ids.Get(i));
+    return ids;
+  }
+  // Moves the selection down to the item and chooses it.
+  void Choose(u32 code) {
+    const Ids ids = MenuIds();
+    i32 index = 0;
+    while (index < (i32)ids.size() && ids[index] != code) ++index;
+    ASSERT_LT(index, (i32)ids.size()) << "no item " << code;
+    while (title().menu->selection != index) Press(kKeyDown);
+    Press(kKeyAction);
+  }
+};
+
+TEST_F(Title, TheMenuWithAndWithoutAGame) {
+  EnterTitle(0);
+  EXPECT_EQ(MenuIds(), (Ids{1, 2, 8, 4}));
+  EXPECT_EQ(title().menu->y, 117);
+  EXPECT_EQ(title().menu->selection, 0);
+  EXPECT_EQ(title().state, (u32)TitleScreen::kMenu);
+
+  StartAGame();
+  EnterTitle(1);
+  EXPECT_EQ(MenuIds(), (Ids{5, 1, 2, 6, 8, 4}));
+  EXPECT_EQ(title().menu->y, 87);
+  EXPECT_EQ(title().menu->selection, 0);
+}
+
+TEST_F(Title, WhichItemsAskAndWhereYesLeads) {
+  struct Case {
+    u32 inGame, code;
+    const char* question;  // null: no question
+    u32 screen;            // current after the action (0: still the title)
+    u32 keptBelow;         // the title waits on the stack
+    uintptr_t nextArg1;
+  };
+  const char* const inProgress = "You have a game in progress. Are you sure ?";
+  const Case cases[] = {
+      {0, TitleScreen::kStartNewGame, nullptr, kScreenIntro, 0, 0},
+      {1, TitleScreen::kStartNewGame, inProgress, kScreenIntro, 0, 0},
+      {0, TitleScreen::kLoadGame, nullptr, kScreenSaveLoad, 1, 0},
+      {1, TitleScreen::kLoadGame, inProgress, kScreenSaveLoad, 1, 0},
+      {1, TitleScreen::kSaveGame, nullptr, kScreenSaveLoad, 1, 1},
+      {0, TitleScreen::kHelp, nullptr, kScreenHelp, 1, 0},
+      {1, TitleScreen::kResumeGame, nullptr, kScreenAdventure, 0, 0},
+      {0, TitleScreen::kExitGame, "Are you sure you want to exit the game?", 0, 0, 0},
+      {1, TitleScreen::kExitGame, inProgress, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("item " + std::to_string(c.code) + (c.inGame ? " in a game" : ""));
+    game.EndGame();
+    if (c.inGame) StartAGame();
+    EnterTitle(c.inGame);
+    if (c.question) {
+      Choose(c.code);
+      ASSERT_EQ(game.current, (Screen*)game.titleScreen);
+      EXPECT_EQ(title().state, (u32)TitleScreen::kQuestion);
+      EXPECT_STREQ(title().questionText.CStr(), c.question);
+      const i32 selected = title().menu->selection;
+      Press(kKeyAction);  // neither yes nor no
+      EXPECT_EQ(title().state, (u32)TitleScreen::kQuestion);
+      Press(kKeySoftRight);
+      EXPECT_EQ(title().state, (u32)TitleScreen::kMenu);
+      EXPECT_EQ(title().menu->selection, selected) << "no keeps the item chosen";
+      Press(kKeyAction);
+      ASSERT_EQ(title().state, (u32)TitleScreen::kQuestion);
+      Press(kKeySoftLeft);
+    } else {
+      Choose(c.code);
+    }
+    if (c.screen == 0) {
+      // Exit: the title is left for the program's end (no loop runs here to
+      // end); keys that still come do nothing.
+      EXPECT_EQ(title().menu, nullptr);
+      Press(kKeyAction);
+      Press(kKeySoftLeft);
+      continue;
+    }
+    EXPECT_EQ(game.current, game.ScreenFor(c.screen));
+    EXPECT_EQ(game.current->arg1, c.nextArg1);
+    const bool titleWaits = !game.screenStack->IsEmpty() && game.screenStack->Top() == (Screen*)game.titleScreen;
+    EXPECT_EQ(titleWaits, c.keptBelow == 1);
+    if (c.code == TitleScreen::kStartNewGame) {
+      EXPECT_EQ(game.IsGameInProgress(), 0) << "the old game is ended";
+    }
+    if (c.code == TitleScreen::kResumeGame) {
+      EXPECT_EQ(game.IsGameInProgress(), 1);
+    }
+    // Back from a screen the title waits under: the same menu, redrawn.
+    if (titleWaits) {
+      game.SetScreen(kScreenBack);
+      ASSERT_EQ(game.current, (Screen*)game.titleScreen);
+      EXPECT_EQ(MenuIds().size(), c.inGame ? 6u : 4u);
+      EXPECT_EQ(title().state, (u32)TitleScreen::kMenu);
+    }
+  }
+}
+
+TEST_F(Title, TheAutoSaveIsOfferedAtTheFirstStartOnlyWhenSlot0HoldsAGame) {
+  EnterTitle(0, 1);
+  EXPECT_EQ(title().state, (u32)TitleScreen::kMenu) << "no automatic save: a plain menu";
+  EXPECT_EQ(game.firstStart, 0u);
+
+  SaveAGameInSlot0();
+  title().autoSaveOffered = 0;  // as in a new run
+  EnterTitle(0, 0);
+  EXPECT_EQ(title().state, (u32)TitleScreen::kMenu) << "only at the first start";
+  EnterTitle(0, 1);
+  ASSERT_EQ(title().state, (u32)TitleScreen::kQuestion);
+  EXPECT_EQ(title().questionId, (u32)TitleScreen::kLoadAutoSave);
+  Press(kKeySoftRight);
+  EXPECT_EQ(title().state, (u32)TitleScreen::kMenu);
+  EnterTitle(0, 1);
+  EXPECT_EQ(title().state, (u32)TitleScreen::kMenu) << "once a run";
+
+  title().autoSaveOffered = 0;
+  EnterTitle(0, 1);
+  ASSERT_EQ(title().state, (u32)TitleScreen::kQuestion);
+  Press(kKeySoftLeft);
+  EXPECT_EQ(game.current, (Screen*)game.adventureScreen);
+  EXPECT_EQ(game.IsGameInProgress(), 1);
+}
+
+TEST_F(Title, AnAutoSaveThatCannotBeReadLeavesTheTitleWithoutAGame) {
+  SaveAGameInSlot0();
+  EnterTitle(0, 1);
+  ASSERT_EQ(title().state, (u32)TitleScreen::kQuestion);
+  // The slot goes bad between the offer and the answer.
+  std::ofstream(dir.File("VarnokSave0.pdb"), std::ios::binary | std::ios::trunc) << "not a save";
+  Press(kKeySoftLeft);
+  EXPECT_EQ(game.current, (Screen*)game.titleScreen);
+  EXPECT_EQ(title().state, (u32)TitleScreen::kMessage);
+  EXPECT_EQ(game.IsGameInProgress(), 0);
+  EXPECT_EQ(MenuIds(), (Ids{1, 2, 8, 4}));
+  Press(kKeyAction);
+  EXPECT_EQ(title().state, (u32)TitleScreen::kMenu);
+}
+
+TEST_F(Title, TheMapVersionMessageLeadsToTheAutoSaveOffer) {
+  SaveAGameInSlot0();
+  EnterTitle(0, 0);
+  StringList names;
+  String name;
+  name.Assign("a16");
+  names.Add(name);
+  name.Assign("a20");
+  names.Add(name);
+  ASSERT_EQ(title().OpenMapVersionMessage(names), 1);
+  EXPECT_EQ(title().state, (u32)TitleScreen::kMessage);
+  EXPECT_NE(std::strstr(title().messageText.CStr(), "a16, a20"), nullptr);
+  title().Draw();
+  EXPECT_TRUE(golden::MatchesGolden("title", "map-version-message", *game.canvas));
+  for (u32 key : {(u32)kKeySoftLeft, (u32)kKeySoftRight, (u32)kKeyBack, (u32)kKeyDown}) {
+    Press(key);
+    EXPECT_EQ(title().state, (u32)TitleScreen::kMessage) << key;
+  }
+  Press(kKeyAction);
+  EXPECT_EQ(title().state, (u32)TitleScreen::kQuestion);
+  EXPECT_EQ(title().questionId, (u32)TitleScreen::kLoadAutoSave);
+}
+
+TEST_F(Title, KeysWithoutAMeaningInTheMenuDoNothing) {
+  EnterTitle(0);
+  Press(kKeyDown);
+  const int muted = game.sound->IsMuted();
+  std::vector<u32> keys = {kKeyBack, kKeyStar, kKeyPound, kKeyLeft, kKeyRight};
+  for (u32 digit = kKeyDigit0; digit <= kKeyDigit9; ++digit) keys.push_back(digit);
+  for (u32 key : keys) {
+    Press(key);
+    EXPECT_EQ(game.current, (Screen*)game.titleScreen) << key;
+    EXPECT_EQ(title().state, (u32)TitleScreen::kMenu) << key;
+    EXPECT_EQ(title().menu->selection, 1) << key;
+    EXPECT_EQ(game.sound->IsMuted(), muted) << key;
+  }
+}
+
+TEST_F(Title, TheRightSoftKeySwitchesTheSoundsForTheRunOnly) {
+  EnterTitle(0);
+  const u32 startSound = game.settings.startSound;
+  const int muted = game.sound->IsMuted();
+  Press(kKeySoftRight);
+  EXPECT_EQ(game.sound->IsMuted(), !muted);
+  Press(kKeySoftRight);
+  EXPECT_EQ(game.sound->IsMuted(), muted);
+  Press(kKeySoftRight);
+  EXPECT_EQ(game.settings.startSound, startSound);
+  game.SaveSettings();
+  EXPECT_EQ(ReadSettingDword(kit::SettingsPath().c_str(), "StartSound", 99), startSound);
+}
+
+TEST_F(Title, TheGammaPanelStepsAppliesAndStores) {
+  struct Case {
+    u32 stored;
+    std::vector<u32> keys;
+    i32 shown;        // the panel's value after the keys
+    u32 setting;      // the Gamma setting after the keys
+  };
+  const Case cases[] = {
+      {200, {}, 100, 200},  // shown as 100 until a step
+      {200, {kKeyUp}, 110, 110},
+      {200, {kKeyDown}, 90, 90},
+      {140, {kKeyUp}, 140, 140},
+      {140, {kKeySoftLeft, kKeySoftLeft}, 140, 140},
+      {80, {kKeyAction}, 80, 80},
+      {100, {kKeyDown, kKeyDown, kKeyDown}, 80, 80},
+      {90, {kKeyBack, kKeyDigit0 + 1, kKeyLeft}, 90, 90},  // nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored " + std::to_string(c.stored));
+    game.settings.gamma = c.stored;
+    EnterTitle(0);
+    Press(kKeySoftLeft);
+    ASSERT_EQ(title().state, (u32)TitleScreen::kGamma);
+    for (u32 key : c.keys) Press(key);
+    EXPECT_EQ(title().gammaPanel.gamma, c.shown);
+    EXPECT_EQ(game.settings.gamma, c.setting);
+    Press(kKeySoftRight);
+    EXPECT_EQ(title().state, (u32)TitleScreen::kMenu);
+    EXPECT_EQ(ReadSettingDword(kit::SettingsPath().c_str(), "Gamma", 0), (u32)c.shown) << "back stores the value";
+  }
+}
+
+TEST_F(Title, AGammaStepShowsAtOnce) {
+  game.settings.gamma = 100;
+  EnterTitle(0);
+  Press(kKeySoftLeft);
+  const std::vector<u8> before(game.canvas->currentPalette, game.canvas->currentPalette + 768);
+  Press(kKeyUp);
+  const std::vector<u8> brighter(game.canvas->currentPalette, game.canvas->currentPalette + 768);
+  EXPECT_NE(brighter, before);
+  Press(kKeyUp);  // 120
+  Press(kKeyDown);
+  EXPECT_EQ(std::vector<u8>(game.canvas->currentPalette, game.canvas->currentPalette + 768), brighter);
+}
+
+TEST_F(Title, ThePreviewPutsItsKindsBackAsItFoundThem) {
+  MapObject* backdrop = game.registry->GetKind(GammaPanel::kBackdropKind);
+  MapObject* column = game.registry->GetKind(GammaPanel::kColumnKind);
+  MonsterKind* lich = game.monsterKinds->GetKind(GammaPanel::kMonsterKind);
+  ASSERT_NE(backdrop, nullptr);
+  ASSERT_NE(column, nullptr);
+  ASSERT_NE(lich, nullptr);
+  // The column is in use by a map, shaded by another set than the preview's.
+  RemapSet* mapShade = &game.registry->remapSets[3];
+  column->LoadImages(mapShade, mapShade);
+  RemapSet* const backdropShade = backdrop->shadeSet;
+  const RemapSet* const lichRemap = lich->loadRemap;
+  ASSERT_EQ(backdrop->loaded, 0);
+  ASSERT_EQ(lich->imagesLoaded, 0u);
+
+  EnterTitle(0);
+  Press(kKeySoftLeft);
+  EXPECT_EQ(backdrop->loaded, 1);
+  EXPECT_EQ(lich->imagesLoaded, 1u);
+  EXPECT_NE(lich->normalImages.At(2), nullptr);
+  EXPECT_EQ(column->shadeSet, mapShade) << "a loaded kind stays as it is";
+  EXPECT_TRUE(golden::MatchesGolden("title", "gamma-panel", *game.canvas));
+
+  Press(kKeySoftRight);
+  EXPECT_EQ(backdrop->loaded, 0);
+  EXPECT_EQ(backdrop->shadeSet, backdropShade);
+  EXPECT_EQ(lich->imagesLoaded, 0u);
+  EXPECT_EQ(lich->loadRemap, lichRemap);
+  EXPECT_EQ(column->loaded, 1);
+  EXPECT_EQ(column->shadeSet, mapShade);
+}
+
+TEST_F(Title, GoldenFrames) {
+  EnterTitle(0);
+  EXPECT_TRUE(golden::MatchesGolden("title", "menu", *game.canvas));
+  Choose(TitleScreen::kExitGame);
+  EXPECT_TRUE(golden::MatchesGolden("title", "exit-question", *game.canvas));
+  StartAGame();
+  EnterTitle(1);
+  EXPECT_TRUE(golden::MatchesGolden("title", "menu-in-a-game", *game.canvas));
+}
+
+}  // namespace
