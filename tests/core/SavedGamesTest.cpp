@@ -38,6 +38,12 @@ class SavedGames : public BuiltDataFixture {
  protected:
   // A new game on the town, as the intro's finish starts one.
   void StartNewGame(bool captureView = true) {
+    // A test that starts again throws the earlier game object's parts away
+    // first instead of building a second set over them.
+    if (started) {
+      game.Shutdown();
+      started = false;
+    }
     StartGame();
     game.saveFolder.Assign(dir.path().c_str());
     adventure = game.adventureScreen;
