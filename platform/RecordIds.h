@@ -39,6 +39,10 @@ inline constexpr GammaPalette kGammaPalettes[kGammaPaletteCount] = {
 
 constexpr u16 kMediumFontRecord = 7004;    // the medium font's glyph strip
 constexpr u16 kIntroPictureRecord = 7020;  // title, intro pages and the loading screen
+constexpr u16 kIntroPageFirstRecord = 7040;  // the intro's five page pictures, 7040-7044
+constexpr int kIntroPagePictureCount = 5;
+constexpr u16 kGameOverUpperRecord = 8170;  // the game-over screen's two pictures
+constexpr u16 kGameOverLowerRecord = 8171;
 constexpr u16 kSoftKeyLeftRecord = 7030;   // the soft-key bar's pieces
 constexpr u16 kSoftKeyCentreRecord = 7031;
 constexpr u16 kSoftKeyRightRecord = 7032;

@@ -1,0 +1,18 @@
+#include "screens/TypedText.h"
+
+TypedText::TypedText() : target(10), typed(10), minusOne(10), minusTwo(10) {}
+
+void TypedText::Start(const char* text) {
+  target.Assign(text ? text : "");
+  typed.Clear();
+  minusOne.Clear();
+  minusTwo.Clear();
+}
+
+i32 TypedText::TypeNext() {
+  if (IsComplete()) return 0;
+  minusTwo.Assign(minusOne);
+  minusOne.Assign(typed);
+  typed.AppendChar(target.CharAt(typed.Length()));
+  return 1;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/String.h"
+#include "platform/Types.h"
+
+// A text typed out one character at a time, with the two shorter stages
+// kept so the newest characters can be drawn darker and fade in over the
+// next two steps.
+class TypedText {
+ public:
+  TypedText();
+
+  // Starts again from nothing towards the given text (copied).
+  void Start(const char* text);
+  // Adds the next character: 1 when one was added, 0 when all is typed.
+  i32 TypeNext();
+  int IsComplete() const { return typed.Length() >= target.Length(); }
+
+  String target;
+  String typed;
+  String minusOne;  // typed without its last character
+  String minusTwo;  // typed without its last two characters
+};
