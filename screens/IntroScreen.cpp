@@ -1,4 +1,5 @@
 #include "screens/IntroScreen.h"
+#include "screens/TitleScreen.h"
 
 #include "core/GameCore.h"
 #include "platform/Canvas.h"
@@ -59,7 +60,7 @@ void IntroScreen::Enter(uintptr_t a1, uintptr_t a2) {
 
 void IntroScreen::Leave(u32 nextId) {
   Screen::Leave(nextId);
-  if (game->music) game->music->Stop();
+  if (game->titleScreen) game->titleScreen->StopTitleMusic();
   FreePictures();
 }
 
@@ -181,7 +182,7 @@ u32 IntroScreen::NextPage() {
 }
 
 u32 IntroScreen::Finish() {
-  if (game->music) game->music->Stop();
+  if (game->titleScreen) game->titleScreen->StopTitleMusic();
   typing = 0;
   if (canvas) {
     canvas->Clear(colours[kBackground]);
