@@ -282,7 +282,7 @@ TEST_F(AdventureServices, TheTravelListOffersTheWayBackTheDestinationsAndTheCity
   EXPECT_EQ(t.adventure->travelListUp, 1u);
   EXPECT_EQ(t.adventure->OpenViewBox(), (u32)AdventureScreen::kTravelListBox);
   EXPECT_TRUE(same(entries(), {{"Old Mill", 0, 1}, {"Dark Wood", 1, 1}}));
-  EXPECT_EQ(t.adventure->travelSelection, 0);
+  EXPECT_EQ(t.adventure->travelList.selection, 0);
 
   // A circle in city02 adds the worlds entered from city 1, after the
   // return point and the destinations.
@@ -300,7 +300,7 @@ TEST_F(AdventureServices, TheTravelListOffersTheWayBackTheDestinationsAndTheCity
   t.adventure->OpenTeleportList();
   EXPECT_EQ(t.adventure->travelOpener, nullptr);
   EXPECT_TRUE(same(entries(), {{"(go back)", -1, 0}, {"(back to main world)", -2, 0}}));
-  EXPECT_EQ(t.adventure->travelSelection, -1);
+  EXPECT_EQ(t.adventure->travelList.selection, -1);
 
   // More places than the list holds: it stops at 50.
   for (i32 i = 0; i < 60; ++i) {
