@@ -102,8 +102,11 @@ u32 AdventureScreen::ArriveOnMap(World* world, Map* map, const MapArea* place, i
 
   ForgetViewForMapChange();
   if (world != worldLeft) {
-    // Only the current world keeps a map loaded.
+    // Only the current world keeps a map loaded. A map the other world
+    // still holds (from a saved game) is made current afresh, so that its
+    // pictures are loaded with the shared kinds.
     if (worldLeft) worldLeft->UnloadCurrentMap();
+    world->UnloadCurrentMap();
     game->currentWorld = world;
   }
   // The world unloads the map left unless it is the destination.
