@@ -38,7 +38,7 @@ class SavedGames : public BuiltDataFixture {
  protected:
   // A new game on the town, as the intro's finish starts one.
   void StartNewGame(bool captureView = true) {
-    StartGame();
+    if (!started) StartGame();  // a second game in one test reuses the game object
     game.saveFolder.Assign(dir.path().c_str());
     adventure = game.adventureScreen;
     const i32 steps = game.NewGame(1);
