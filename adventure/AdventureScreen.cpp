@@ -20,6 +20,7 @@ void AdventureScreen::Init(GameCore* owner) {
   LoadSounds();
   LoadPanelImages();
   InitBoxColours();
+  InitTravelList();
   CreateViewImage();
   // The animation clock: the step counter starts at the clock's second,
   // so the first steps differ from any mark left at 0.

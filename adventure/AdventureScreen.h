@@ -2,6 +2,8 @@
 #include "adventure/ViewBoxLayout.h"
 #include "adventure/ViewRecord.h"
 #include "core/Screen.h"
+#include "platform/ColourEntry.h"
+#include "platform/ListBox.h"
 #include "platform/RecordIds.h"
 #include "platform/String.h"
 #include "platform/Types.h"
@@ -409,37 +411,61 @@ class AdventureScreen : public PlaceholderScreen {
   // Opens the character screen on the request, this screen kept under it:
   // the ScreenId to return.
   u32 HandToCharacterScreen(CharacterScreenRequest* request);
-  // Open the travel list: for a teleport circle's area (opener) or the
-  // Teleport spell (none), with the party's destinations; or the way back
-  // from another world. The list's state only: choosing is its own.
-  void OpenTravelList(MapArea* opener);
-  void OpenTeleportList();
   void RememberTravelDestination(Map* map, const char* place);
   // The plain hit of a bow shot at a monster: the damage it took.
   i32 ShootMonster(Character* caster, MonsterInstance* monster, MapCell* cell);
   // Helpers of the map change: the map made current in its world with the
   // progress box; what the view and the battle let go of when the party
   // leaves (the flight, the hot spots, the front targets, the round); the
-  // teleport circle the party arrived on becomes a destination; the list's
-  // entries.
+  // teleport circle the party arrived on becomes a destination.
   void MakeWorldMapCurrent(World* world, Map* map);
   void ForgetViewForMapChange();
   void CheckArrivalTeleport(Map* map, i32 x, i32 y);
-  void FillTravelList(u32 fromCircle, u32 backToMainWorld);
-  void AddTravelEntry(const char* text, i32 code, u32 kind);
   void FlipParity();
+  // The party put on a map of a world (made the current world): on the
+  // cell that shows the place's area, or without a place on cell (x, y).
+  // Keeps the facing, sets the previous cell to the arrival cell and flips
+  // the parity; draws nothing. 0 when no such cell is on the map: the
+  // party is back where it stood, in the world it left.
+  u32 ArriveOnMap(World* world, Map* map, const MapArea* place, i32 x, i32 y);
+  static u32 FindArrivalCell(Map* map, const MapArea* place, i32& x, i32& y);
+  void ReturnToMapLeft(World* world, Map* map, i32 facing);
+  // The view flashed black or white for a moment (the canvas presented).
+  void FlashView(u32 dark);
 
   // --- The travel list's journeys, keys and drawing (TravelList.cpp) ---
   // Journeys to a place of a world by its name, or to a cell of a map of a
   // world: 1 done, 0 with nothing changed.
   u32 TravelToNamedPlace(const char* worldId, const char* placeName);
   u32 TravelToMapPosition(const char* worldId, const char* mapName, i32 x, i32 y);
+  // Open the travel list: for a teleport circle's area (opener) or the
+  // Teleport spell (none), with the party's destinations; or the way back
+  // from another world. Opening clears a pending spell cost: the Teleport
+  // spell marks its cost pending once its list is open.
+  void OpenTravelList(MapArea* opener);
+  void OpenTeleportList();
+  void FillTravelList(u32 fromCircle, u32 backToMainWorld);
+  void AddTravelEntry(const char* text, i32 code, u32 kind);
   // The action key and the right soft key while the list is up; every
   // other key moves the selection (1 when it moved).
   void AcceptTravelChoice();
   void CancelTravelList();
   u32 TravelListKey(u32 key);
   void DrawTravelList();
+  // The list box and the entry colours (Init).
+  void InitTravelList();
+  // The current world when it has that id, else the listed world.
+  World* FindTravelWorld(const char* worldId) const;
+  // The choices of AcceptTravelChoice by entry code; each shows its own
+  // message.
+  void TravelBack();
+  void TravelToMainWorld();
+  void TravelToDestination(i32 index);
+  void TravelToWorld(i32 index);
+  // After a journey of the list: the notice, the round ended, the redraw.
+  void FinishJourney(const char* notice);
+  // The party's place as a return point would hold it.
+  void NotePartyPlace(String& worldId, String& mapName, i32& x, i32& y) const;
 
   // --- Sounds (AdventureSounds.cpp) ---
   // Plays the sound of the slot (an AdventureSound, platform/RecordIds.h);
@@ -701,5 +727,8 @@ class AdventureScreen : public PlaceholderScreen {
   const char* travelTexts[kMaxTravelEntries] = {};
   i32 travelCodes[kMaxTravelEntries] = {};
   u32 travelKinds[kMaxTravelEntries] = {};
-  i32 travelSelection = -1;  // -1 none
+  // The box that shows the entries and holds the selection (-1 none), and
+  // the entries' text colours by kind: grey, blue, green.
+  ListBox travelList;
+  ColourEntry travelColours[3] = {};
 };

@@ -1,6 +1,6 @@
 // Moving the party between maps and back a step, opening the character
-// screen on a container, the travel list's state, and the plain hit of a
-// bow shot. The travel list's drawing and choosing come with its keys.
+// screen on a container, and the plain hit of a bow shot. The travel list
+// and its journeys are in TravelList.cpp.
 #include "adventure/AdventureScreen.h"
 #include "adventure/CharacterScreenRequest.h"
 #include "content/Item.h"
@@ -31,8 +31,6 @@ const u8 kGlobalCircleState = 255;
 // back: in ticks of 10 ms.
 const u32 kFlashTicks = 30;
 const u32 kStepBackTicks = 20;
-// The main world's three cities that lead to the other worlds.
-const char* const kEntryCities[] = {"city01", "city02", "city03"};
 
 }  // namespace
 
@@ -68,29 +66,62 @@ u32 AdventureScreen::ChangeMap(const char* name, u32 flash, u32 darkFlash, u32 s
   Map* map = nullptr;
   MapArea* place = world && name ? world->FindArea(name, map) : nullptr;
   if (!place || !map) return 0;
+  if (!ArriveOnMap(world, map, place, 0, 0)) return 0;
+  // The sound belongs to a trip that happens.
+  if (flash && darkFlash && soundSwitch) PlaySound(kSoundFall);
+  if (flash && !darkFlash && !soundSwitch) PlaySound(kSoundSpellTeleport);
+  if (flash) FlashView(darkFlash);
+  // The flight was let go of on the way: nothing in flight can be stepped.
+  DrawView(1);
+  return 1;
+}
+
+void AdventureScreen::FlashView(u32 dark) {
+  if (!game || !game->canvas) return;
+  game->canvas->FillRect(0, 0, kViewWidth, kViewHeight, game->colours[dark ? 0 : 1].Value());
+  game->canvas->Present();
+  SleepTicks(kFlashTicks);
+}
+
+u32 AdventureScreen::FindArrivalCell(Map* map, const MapArea* place, i32& x, i32& y) {
+  if (!map) return 0;
+  if (!place) return map->GetCell(x, y) ? 1 : 0;
   // The area array outlives a map's loading; its id is what the cells hold.
-  const i32 placeId = place->id;
-  Map* left = world->currentMap;
-  i32 x = 0, y = 0, side = 0;
-  // A place on the map the party stands on is checked before anything
+  i32 side = 0;
+  return map->FindAreaCell(place->id, x, y, side) ? 1 : 0;
+}
+
+u32 AdventureScreen::ArriveOnMap(World* world, Map* map, const MapArea* place, i32 x, i32 y) {
+  if (!game || !world || !map) return 0;
+  World* worldLeft = game->currentWorld;
+  Map* left = worldLeft ? worldLeft->currentMap : nullptr;
+  // A cell of the map the party stands on is checked before anything
   // changes; one elsewhere only once its map is loaded.
-  if (map == left && !map->FindAreaCell(placeId, x, y, side)) return 0;
+  if (map == left && !FindArrivalCell(map, place, x, y)) return 0;
   const i32 facing = left ? left->facing : map->facing;
 
   ForgetViewForMapChange();
+  if (world != worldLeft) {
+    // Only the current world keeps a map loaded. A map the other world
+    // still holds (from a saved game) is made current afresh, so that its
+    // pictures are loaded with the shared kinds.
+    if (worldLeft) worldLeft->UnloadCurrentMap();
+    world->UnloadCurrentMap();
+    game->currentWorld = world;
+  }
+  // The world unloads the map left unless it is the destination.
   MakeWorldMapCurrent(world, map);
-  if (!map->FindAreaCell(placeId, x, y, side)) {
-    // No cell shows the place (a monster's area, an area never placed): the
-    // party goes back where it stood, on the map it left.
-    MakeWorldMapCurrent(world, left);
-    SetCurrentMap(left);
-    if (left) ComputeViewCells(left->facing);
-    DrawView(1);
+  if (!FindArrivalCell(map, place, x, y)) {
+    // No cell shows the place (a monster's area, an area never placed), or
+    // the cell lies off the map: the party goes back where it stood.
+    if (world != worldLeft) {
+      world->UnloadCurrentMap();
+      game->currentWorld = worldLeft;
+    }
+    ReturnToMapLeft(worldLeft, left, facing);
     return 0;
   }
 
-  if (flash && darkFlash && soundSwitch) PlaySound(kSoundFall);
-  if (flash && !darkFlash && !soundSwitch) PlaySound(kSoundSpellTeleport);
   SetCurrentMap(map);
   map->partyX = x;
   map->partyY = y;
@@ -101,14 +132,14 @@ u32 AdventureScreen::ChangeMap(const char* name, u32 flash, u32 darkFlash, u32 s
   previousY = y;
   CheckArrivalTeleport(map, x, y);
   FlipParity();
-  if (flash && game->canvas) {
-    game->canvas->FillRect(0, 0, kViewWidth, kViewHeight, game->colours[darkFlash ? 0 : 1].Value());
-    game->canvas->Present();
-    SleepTicks(kFlashTicks);
-  }
-  // The flight was let go of above: nothing in flight can be stepped.
-  DrawView(1);
   return 1;
+}
+
+void AdventureScreen::ReturnToMapLeft(World* world, Map* map, i32 facing) {
+  if (world) MakeWorldMapCurrent(world, map);
+  SetCurrentMap(map);
+  if (map) ComputeViewCells(facing);
+  DrawView(1);
 }
 
 void AdventureScreen::CheckArrivalTeleport(Map* map, i32 x, i32 y) {
@@ -170,50 +201,6 @@ void AdventureScreen::RememberTravelDestination(Map* map, const char* place) {
   World* world = game ? game->currentWorld : nullptr;
   if (!world || !map || !place || !game->party) return;
   game->party->AddTravelDestination(world->id.CStr(), map->name.CStr(), place);
-}
-
-void AdventureScreen::OpenTravelList(MapArea* opener) {
-  travelOpener = opener;
-  travelListUp = 1;
-  FillTravelList(opener != nullptr, 0);
-  travelSelection = travelEntryCount > 0 ? 0 : -1;
-}
-
-void AdventureScreen::OpenTeleportList() {
-  travelOpener = nullptr;
-  travelListUp = 1;
-  FillTravelList(0, 1);
-  travelSelection = -1;
-}
-
-void AdventureScreen::AddTravelEntry(const char* text, i32 code, u32 kind) {
-  // The list holds 50 entries; the party may know more places than that.
-  if (travelEntryCount >= (u32)kMaxTravelEntries) return;
-  travelTexts[travelEntryCount] = text ? text : "";
-  travelCodes[travelEntryCount] = code;
-  travelKinds[travelEntryCount] = kind;
-  ++travelEntryCount;
-}
-
-void AdventureScreen::FillTravelList(u32 fromCircle, u32 backToMainWorld) {
-  travelEntryCount = 0;
-  Party* party = game ? game->party : nullptr;
-  if (party && party->returnPoint.mapName.Length() > 0) AddTravelEntry("(go back)", kTravelGoBack, kTravelSpecial);
-  if (backToMainWorld) {
-    AddTravelEntry("(back to main world)", kTravelMainWorld, kTravelSpecial);
-  } else if (party) {
-    // Codes from 100 on name worlds: a destination's index stays below.
-    for (i32 i = 0; i < party->destinations.Count() && i < kTravelWorldBase; ++i)
-      AddTravelEntry(party->destinations.Get(i)->title.CStr(), i, kTravelDestination);
-  }
-  if (!fromCircle || !currentMap || !game) return;
-  for (i32 city = 0; city < 3; ++city) {
-    if (StrCmp(currentMap->name.CStr(), kEntryCities[city]) != 0) continue;
-    for (i32 w = 1; w < game->worlds.Count(); ++w) {
-      const World* world = game->worlds.Get(w);
-      if (world->travelGroup == city) AddTravelEntry(world->title.CStr(), kTravelWorldBase + w, kTravelWorld);
-    }
-  }
 }
 
 i32 AdventureScreen::ShootMonster(Character* caster, MonsterInstance* monster, MapCell* cell) {

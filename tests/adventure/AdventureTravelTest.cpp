@@ -15,6 +15,7 @@
 #include "mapobjects/MapArea.h"
 #include "platform/RecordIds.h"
 #include "platform/Blob.h"
+#include "platform/GameKey.h"
 #include "platform/Sound.h"
 #include "platform/SoundPlayer.h"
 #include "support/BuiltDataFixture.h"
@@ -147,6 +148,7 @@ TEST_F(MapChange, TheMapLeftLetsGoOfTheFlightTheHotSpotsAndTheRound) {
   adventure->roundFlag = 1;
   adventure->monstersTurnPending = 1;
   ASSERT_EQ(adventure->StartFlyingEffect(nullptr, 0, 1, 1, 0, nullptr, 0), 1);
+  adventure->AddFrontTarget("wolf", nullptr, 1);
   adventure->BeginViewAnimation();
   adventure->BeginViewAnimation();
   ASSERT_EQ(adventure->ChangeMap("dungeon01", 0, 0, 0), 1);
@@ -154,6 +156,7 @@ TEST_F(MapChange, TheMapLeftLetsGoOfTheFlightTheHotSpotsAndTheRound) {
   EXPECT_EQ(adventure->busyCounter, 0u);
   EXPECT_EQ(adventure->roundFlag, 0u);
   EXPECT_EQ(adventure->monstersTurnPending, 0u);
+  EXPECT_EQ(adventure->frontTargetCount, 0u);
   // The redraw recorded the cellar's own hot spots, none of the town's.
   for (u32 i = 0; i < adventure->hotSpotCount; ++i) {
     const MapArea* area = adventure->hotSpots[i].area;
@@ -161,6 +164,228 @@ TEST_F(MapChange, TheMapLeftLetsGoOfTheFlightTheHotSpotsAndTheRound) {
     const MapArea* first = adventure->currentMap->areas;
     EXPECT_TRUE(area >= first && area < first + adventure->currentMap->areaCount) << i;
   }
+}
+
+// The travel list's journeys between the main world and the add-on.
+class Journeys : public MapChange {
+ protected:
+  void BeginJourneys() {
+    Begin();
+    frost = game.FindWorldById("Frostmere");
+    ASSERT_NE(frost, nullptr) << "the add-on is built beside the main world";
+    party = game.party;
+    ASSERT_NE(party, nullptr);
+    party->ClearTravelDestinations();
+    party->ClearReturnPoint();
+  }
+  struct Where {
+    World* world;
+    Map* map;
+    i32 x, y;
+  };
+  Where Here() const { return {game.currentWorld, adventure->currentMap, adventure->currentMap->partyX,
+                               adventure->currentMap->partyY}; }
+  void ExpectAt(const Where& w) {
+    EXPECT_EQ(game.currentWorld, w.world);
+    EXPECT_EQ(adventure->currentMap, w.map);
+    EXPECT_EQ(w.world->currentMap, w.map);
+    EXPECT_EQ(w.map->partyX, w.x);
+    EXPECT_EQ(w.map->partyY, w.y);
+  }
+  // The list opened, its entry with that code chosen and accepted.
+  void Choose(i32 code) {
+    for (u32 i = 0; i < adventure->travelEntryCount; ++i)
+      if (adventure->travelCodes[i] == code) adventure->travelList.selection = (i32)i;
+    ASSERT_EQ(adventure->travelCodes[adventure->travelList.selection], code);
+    adventure->AcceptTravelChoice();
+    EXPECT_EQ(adventure->travelListUp, 0u);
+  }
+  std::string Message() const { return adventure->messageShown ? adventure->message.CStr() : ""; }
+
+  World* frost = nullptr;
+  Party* party = nullptr;
+};
+
+TEST_F(Journeys, AJourneyReachesItsPlaceAndLetsGoOfTheMapLeft) {
+  BeginJourneys();
+  // Within the world, to another world, and back to a cell.
+  ASSERT_EQ(adventure->TravelToNamedPlace("Varnok", "dungeon01"), 1);
+  Map* cellar = world->FindMap("dungeon01");
+  i32 x = 0, y = 0;
+  PlaceOf(cellar, "dungeon01", x, y);
+  ExpectAt({world, cellar, x, y});
+  EXPECT_EQ(town->cells, nullptr) << "the town left is unloaded";
+  EXPECT_EQ(adventure->previousX, x);
+  EXPECT_EQ(adventure->previousY, y);
+  EXPECT_EQ(log.played, (std::vector<uint32_t>{AdventureSoundRecord(kSoundSpellTeleport)}));
+
+  ASSERT_EQ(adventure->TravelToNamedPlace("Frostmere", "STARTGAME"), 1);
+  Map* shore = frost->FindMap("frost01");
+  PlaceOf(shore, "STARTGAME", x, y);
+  ExpectAt({frost, shore, x, y});
+  EXPECT_EQ(world->currentMap, nullptr) << "only the current world keeps a map";
+  EXPECT_EQ(cellar->cells, nullptr);
+
+  ASSERT_EQ(adventure->TravelToMapPosition("Varnok", "city01", 3, 2), 1);
+  ExpectAt({world, town, 3, 2});
+  EXPECT_EQ(frost->currentMap, nullptr);
+  EXPECT_EQ(shore->cells, nullptr);
+  EXPECT_EQ(adventure->previousX, 3);
+  EXPECT_EQ(adventure->previousY, 2);
+}
+
+TEST_F(Journeys, AJourneyToNothingOrOffTheMapLeavesThePartyWhereItStood) {
+  BeginJourneys();
+  adventure->ComputeViewCells(3);
+  const Where start = Here();
+  const u32 parity = adventure->parityC;
+  struct Case {
+    const char* world;
+    const char* place;  // a place name, or a map's with a cell
+    i32 x, y;           // -9: by name
+  };
+  const Case cases[] = {
+      {"Nowhere", "STARTGAME", -9, -9},  {"Varnok", "no such place", -9, -9}, {"Varnok", "bandit", -9, -9},
+      {nullptr, "STARTGAME", -9, -9},    {"Varnok", "nomap", 1, 1},         {"Varnok", "dungeon01", -1, 0},
+      {"Frostmere", "frost01", 2, 999}, {"Frostmere", "frost01", 8, 1},     {"Varnok", "city01", 0, -3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.world ? c.world : "(none)") << " " << c.place << " " << c.x);
+    const u32 done = c.x == -9 ? adventure->TravelToNamedPlace(c.world, c.place)
+                               : adventure->TravelToMapPosition(c.world, c.place, c.x, c.y);
+    EXPECT_EQ(done, 0u);
+    ExpectAt(start);
+    EXPECT_EQ(town->facing, 3);
+    EXPECT_NE(town->cells, nullptr) << "the town stands loaded";
+    EXPECT_EQ(frost->currentMap, nullptr);
+    EXPECT_EQ(adventure->parityC, parity);
+  }
+}
+
+TEST_F(Journeys, TheListsChoicesTravelAndKeepTheWayBack) {
+  BeginJourneys();
+  const ColourValue white = game.colours[1].Value();
+  const Where square = Here();
+  party->AddTravelDestination("Varnok", "dungeon01", "dungeon01");
+  party->AddTravelDestination("Varnok", "dungeon01", "gone");  // the world no longer holds it
+  ASSERT_EQ(party->destinations.Count(), 2);
+  const std::string cellarTitle = party->destinations.Get(0)->title.CStr();
+
+  // The spell's list to a destination: the square becomes the way back.
+  adventure->OpenTravelList(nullptr);
+  Choose(0);
+  Map* cellar = world->FindMap("dungeon01");
+  EXPECT_EQ(adventure->currentMap, cellar);
+  EXPECT_EQ(Message(), "You arrived at the " + cellarTitle + ".");
+  EXPECT_EQ(adventure->messageColour, white);
+  EXPECT_STREQ(party->returnPoint.mapName.CStr(), "city01");
+  EXPECT_EQ(party->returnPoint.x, square.x);
+  EXPECT_EQ(party->returnPoint.y, square.y);
+  const Where arrival = Here();
+
+  // A place gone: the party stays and the way back is kept.
+  adventure->OpenTravelList(nullptr);
+  Choose(1);
+  EXPECT_EQ(Message(), "Teleport failed.");
+  ExpectAt(arrival);
+  EXPECT_STREQ(party->returnPoint.mapName.CStr(), "city01");
+
+  // "(go back)" comes first; going back makes the cellar the way back.
+  adventure->roundFlag = 1;
+  adventure->OpenTravelList(nullptr);
+  ASSERT_EQ(adventure->travelCodes[0], AdventureScreen::kTravelGoBack);
+  Choose(AdventureScreen::kTravelGoBack);
+  ExpectAt(square);
+  EXPECT_EQ(Message(), "You're back again.");
+  EXPECT_EQ(adventure->roundFlag, 0u);
+  EXPECT_STREQ(party->returnPoint.mapName.CStr(), "dungeon01");
+  EXPECT_EQ(party->returnPoint.x, arrival.x);
+
+  // A circle's journey ends the way back.
+  MapArea circle;
+  adventure->OpenTravelList(&circle);
+  Choose(AdventureScreen::kTravelGoBack);
+  ExpectAt(arrival);
+  EXPECT_EQ(party->returnPoint.mapName.Length(), 0);
+  EXPECT_EQ(party->returnPoint.x, -1);
+}
+
+TEST_F(Journeys, ACircleOfTheCityLeadsToItsWorldsAndTheWayBackLeadsHome) {
+  BeginJourneys();
+  const i32 frostIndex = game.worlds.IndexOf(frost);
+  frost->travelGroup = 0;  // entered from city01
+  MapArea circle;
+  adventure->OpenTravelList(&circle);
+  ASSERT_GT(adventure->travelEntryCount, 0u);
+  EXPECT_EQ(adventure->travelKinds[adventure->travelEntryCount - 1], (u32)AdventureScreen::kTravelWorld);
+  Choose(AdventureScreen::kTravelWorldBase + frostIndex);
+  EXPECT_EQ(game.currentWorld, frost);
+  EXPECT_EQ(Message(), "You arrived at the Frostmere.");
+
+  // The way back from the add-on by its entry city: none, none built, city01.
+  struct Case {
+    i32 entryCity;
+    bool home;
+    const char* message;
+  };
+  for (Case c : {Case{7, false, ""}, Case{1, false, "Teleport failed."}, Case{0, true, "You're back again in the main world."}}) {
+    SCOPED_TRACE(c.entryCity);
+    frost->travelGroup = c.entryCity;
+    adventure->ShowMessage("", 0);
+    adventure->OpenTeleportList();
+    EXPECT_EQ(adventure->travelList.selection, -1);
+    Choose(AdventureScreen::kTravelMainWorld);
+    EXPECT_EQ(Message(), c.message);
+    EXPECT_EQ(game.currentWorld, c.home ? world : frost);
+  }
+  i32 x = 0, y = 0;
+  PlaceOf(town, "city01", x, y);
+  ExpectAt({world, town, x, y});
+
+  // A world the list no longer has.
+  adventure->OpenTravelList(&circle);
+  adventure->travelCodes[0] = AdventureScreen::kTravelWorldBase + 31;
+  adventure->travelList.selection = 0;
+  adventure->AcceptTravelChoice();
+  EXPECT_EQ(Message(), "Teleport failed.");
+}
+
+TEST_F(Journeys, AnEmptyListWaitsAndCancellingPaysNothing) {
+  BeginJourneys();
+  const Where square = Here();
+  // The spell's list without destinations: the action key does nothing.
+  adventure->OpenTravelList(nullptr);
+  adventure->spellCostPending = 1;  // the spell marks its cost once the list is open
+  game.tickHold = 1;
+  ASSERT_EQ(adventure->travelEntryCount, 0u);
+  EXPECT_EQ(adventure->TravelListKey(kKeyAction), 0u);
+  EXPECT_EQ(adventure->travelListUp, 1u);
+  EXPECT_EQ(adventure->spellCostPending, 1u);
+  EXPECT_EQ(adventure->TravelListKey(kKeyDown), 0u) << "nothing to move to";
+  EXPECT_EQ(adventure->TravelListKey(kKeySoftRight), 0u);
+  EXPECT_EQ(adventure->travelListUp, 0u);
+  EXPECT_EQ(adventure->spellCostPending, 0u);
+  EXPECT_EQ(game.tickHold, 0u);
+  ExpectAt(square);
+
+  // A circle's list: cancelling steps off the circle; the down key moves.
+  party->AddTravelDestination("Varnok", "dungeon01", "dungeon01");
+  party->AddTravelDestination("Varnok", "city01", "city01");
+  adventure->previousX = square.x + 1;
+  adventure->previousY = square.y;
+  ASSERT_NE(town->GetCell(square.x + 1, square.y), nullptr);
+  MapArea circle;
+  adventure->OpenTravelList(&circle);
+  EXPECT_EQ(adventure->travelList.selection, 0);
+  EXPECT_EQ(adventure->TravelListKey(kKeyDown), 1u);
+  EXPECT_EQ(adventure->travelList.selection, 1);
+  adventure->TravelListKey(kKeySoftRight);
+  ExpectAt({world, town, square.x + 1, square.y});
+
+  // The action key takes the chosen entry.
+  adventure->OpenTravelList(nullptr);
+  adventure->TravelListKey(kKeyAction);
+  EXPECT_EQ(adventure->currentMap, world->FindMap("dungeon01"));
 }
 
 // The step back and the container on a small map of the contents' game.
@@ -282,7 +507,7 @@ TEST_F(AdventureServices, TheTravelListOffersTheWayBackTheDestinationsAndTheCity
   EXPECT_EQ(t.adventure->travelListUp, 1u);
   EXPECT_EQ(t.adventure->OpenViewBox(), (u32)AdventureScreen::kTravelListBox);
   EXPECT_TRUE(same(entries(), {{"Old Mill", 0, 1}, {"Dark Wood", 1, 1}}));
-  EXPECT_EQ(t.adventure->travelSelection, 0);
+  EXPECT_EQ(t.adventure->travelList.selection, 0);
 
   // A circle in city02 adds the worlds entered from city 1, after the
   // return point and the destinations.
@@ -300,7 +525,7 @@ TEST_F(AdventureServices, TheTravelListOffersTheWayBackTheDestinationsAndTheCity
   t.adventure->OpenTeleportList();
   EXPECT_EQ(t.adventure->travelOpener, nullptr);
   EXPECT_TRUE(same(entries(), {{"(go back)", -1, 0}, {"(back to main world)", -2, 0}}));
-  EXPECT_EQ(t.adventure->travelSelection, -1);
+  EXPECT_EQ(t.adventure->travelList.selection, -1);
 
   // More places than the list holds: it stops at 50.
   for (i32 i = 0; i < 60; ++i) {
