@@ -321,8 +321,26 @@ inline constexpr const char* AdventureSoundLabel(u32 slot) {
 
 // --- Screens ------------------------------------------------------------
 
-// None read yet beyond the interface's: each screen names its records
-// here as it comes.
+// The logo: the first picture is revealed from the left in 25 steps of
+// a 25th of its width, the second shows after the white flash; then the
+// six pieces of the maker sign, read in the order 0 1 2 3 2 4 5 3.
+constexpr u16 kLogoSecondRecord = 7000;
+constexpr u16 kLogoFirstRecord = 7001;
+constexpr u16 kMakerSignFirstRecord = 5030;
+constexpr u16 kMakerSignCount = 6;
+// The title menu's background, opaque at (0, 0), and the lower one whose
+// first 95 rows stand under it at (0, 110).
+constexpr u16 kTitleBackgroundRecord = 7010;
+constexpr u16 kTitleLowerBackgroundRecord = 7011;
+// The intro's pictures 1 to 5 (the two brothers, the Tower, the vanished
+// hero, N'Gora), each at most 80 x 80 on black, its foot on its bottom row.
+constexpr u16 kIntroStoryFirstRecord = 7040;
+constexpr u16 kIntroStoryCount = 5;
+// The game-over screen's pictures: the upper one at (0, 0), the lower
+// one's first 100 rows at (0, 100). The message is typed over the dark
+// band between screen rows 89 and 139.
+constexpr u16 kGameOverUpperRecord = 8170;
+constexpr u16 kGameOverLowerRecord = 8171;
 
 // --- What the game reads ------------------------------------------------
 
@@ -370,6 +388,15 @@ inline constexpr RecordRun kRecordsTheGameReads[] = {
     {kPoisonMarkRecord, 1, "poison mark"},
     {kSpellBookHeaderRecord, 1, "spell-book header"},
     {kSpellBookTileRecord, 1, "spell-book tile"},
+    // Screens
+    {kLogoSecondRecord, 1, "logo, second picture"},
+    {kLogoFirstRecord, 1, "logo, first picture"},
+    {kMakerSignFirstRecord, kMakerSignCount, "maker sign piece"},
+    {kTitleBackgroundRecord, 1, "title background"},
+    {kTitleLowerBackgroundRecord, 1, "title lower background"},
+    {kIntroStoryFirstRecord, kIntroStoryCount, "intro story picture"},
+    {kGameOverUpperRecord, 1, "game-over upper picture"},
+    {kGameOverLowerRecord, 1, "game-over lower picture"},
     // Portraits
     {kPortraitFirstRecord, kPortraitCount, "portrait"},
     {kDeadPortraitRecord, 1, "dead member's portrait"},
