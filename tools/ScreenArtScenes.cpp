@@ -238,28 +238,26 @@ void Headstone(ArtCanvas& c, double cx, double ground, double w, double h, bool 
   PutLayer(c, s, Ink());
 }
 
-// The fallen hero's grave: a mound with the sword planted in it and the
-// helmet hung on the hilt.
+// The fallen hero's grave: a mound with his sword planted in it, his
+// helm and shield laid beside it.
 void HeroGrave(ArtCanvas& c, double cx, double ground) {
   ArtCanvas mound = LayerLike(c);
   mound.ShadedEllipse(cx, ground + 4, 30, 9, kMatWood, 2, 6);
   PutLayer(c, mound, Ink());
   ArtCanvas sword = LayerLike(c);
-  Sword(sword, {cx, ground - 42}, {cx, ground + 2}, 2);
+  Sword(sword, {cx, ground - 36}, {cx, ground + 2}, 2);
   PutLayer(c, sword, Ink());
-  // A great helm on the hilt: a domed top, a flat face with the eye slit
-  // and breaths.
+  // A great helm: a domed top, a flat face with the eye slit and breaths.
+  const double hx = cx + 17, hy = ground + 2;
   ArtCanvas helm = LayerLike(c);
-  helm.ShadedEllipse(cx, ground - 41, 7, 5, kMatMetal, 5, 13);
-  ShadedPolygon(helm, {{cx - 7, ground - 41}, {cx + 7, ground - 41}, {cx + 6, ground - 31}, {cx - 6, ground - 31}},
-                kMatMetal, 4, 12);
-  helm.Rect((i32)cx - 6, (i32)ground - 39, 13, 1, Tone(kMatStone, 1));
-  helm.Rect((i32)cx, (i32)ground - 39, 1, 7, Tone(kMatMetal, 6));
-  for (i32 k = 0; k < 3; ++k) helm.Set((i32)cx + 3, (i32)ground - 36 + k * 2, Tone(kMatStone, 1));
+  helm.ShadedEllipse(hx, hy - 10, 7, 5, kMatMetal, 5, 13);
+  ShadedPolygon(helm, {{hx - 7, hy - 10}, {hx + 7, hy - 10}, {hx + 6, hy}, {hx - 6, hy}}, kMatMetal, 4, 12);
+  helm.Rect((i32)hx - 6, (i32)hy - 8, 13, 1, Tone(kMatStone, 1));
+  helm.Rect((i32)hx, (i32)hy - 8, 1, 7, Tone(kMatMetal, 6));
+  for (i32 k = 0; k < 3; ++k) helm.Set((i32)hx + 3, (i32)hy - 5 + k * 2, Tone(kMatStone, 1));
   PutLayer(c, helm, Ink());
-  // His shield leaning on the mound.
   ArtCanvas shield = LayerLike(c);
-  RoundShield(shield, cx - 17, ground - 3, 8, kMatRed);
+  RoundShield(shield, cx - 18, ground - 4, 9, kMatRed);
   PutLayer(c, shield, Ink());
 }
 
