@@ -39,8 +39,8 @@ std::vector<Stroke> StrokesOf(char letter) {
   }
 }
 
-// The light of the logo pictures: the letters cast in one piece, the
-// first picture cold iron, the second gold lit by fire behind it.
+// The logo's word, its letters cast in one piece: cold iron in the first
+// picture, gold lit by fire behind it in the second.
 constexpr char kLogoWord[] = "VARNOK";
 constexpr i32 kLogoWidth = 150, kLogoHeight = 50;
 

@@ -18,6 +18,10 @@ void BuiltDataFixture::TearDown() {
 }
 
 void BuiltDataFixture::StartGame() {
+  // A test that starts a second game begins afresh: Init on a started game
+  // would drop every service of the first without freeing it.
+  if (started) game.Shutdown();
+  started = false;
   ASSERT_EQ(game.Init(7), 1);
   started = true;
 }

@@ -41,7 +41,8 @@ class ScreenArtSheet : public BuiltDataFixture {
     game.fonts->DrawTextBox(x1, y1, x2, y2, text, 0, 0, nullptr, nullptr);
   }
 
-  // Frame f of the logo's reveal, or the finished logo with its sign.
+  // The logo's reveal a little past half way, or the finished logo with
+  // its sign.
   void DrawLogo(bool finished) {
     Canvas& canvas = *game.canvas;
     canvas.Clear(Black());
