@@ -39,10 +39,6 @@ inline constexpr GammaPalette kGammaPalettes[kGammaPaletteCount] = {
 
 constexpr u16 kMediumFontRecord = 7004;    // the medium font's glyph strip
 constexpr u16 kIntroPictureRecord = 7020;  // title, intro pages and the loading screen
-constexpr u16 kIntroPageFirstRecord = 7040;  // the intro's five page pictures, 7040-7044
-constexpr int kIntroPagePictureCount = 5;
-constexpr u16 kGameOverUpperRecord = 8170;  // the game-over screen's two pictures
-constexpr u16 kGameOverLowerRecord = 8171;
 constexpr u16 kSoftKeyLeftRecord = 7030;   // the soft-key bar's pieces
 constexpr u16 kSoftKeyCentreRecord = 7031;
 constexpr u16 kSoftKeyRightRecord = 7032;
@@ -338,6 +334,15 @@ constexpr u16 kTitleBackgroundRecord = 7010;
 constexpr u16 kTitleLowerBackgroundRecord = 7011;
 // The title music the music player is asked for; this program plays none.
 constexpr u16 kTitleMusicRecord = 8800;
+// The intro's pictures 1 to 5 (the two brothers, the Tower, the vanished
+// hero, N'Gora), each at most 80 x 80 on black, its foot on its bottom row.
+constexpr u16 kIntroStoryFirstRecord = 7040;
+constexpr u16 kIntroStoryCount = 5;
+// The game-over screen's pictures: the upper one at (0, 0), the lower
+// one's first 100 rows at (0, 100). The message is typed over the dark
+// band between screen rows 89 and 139.
+constexpr u16 kGameOverUpperRecord = 8170;
+constexpr u16 kGameOverLowerRecord = 8171;
 
 // --- What the game reads ------------------------------------------------
 
@@ -385,6 +390,15 @@ inline constexpr RecordRun kRecordsTheGameReads[] = {
     {kPoisonMarkRecord, 1, "poison mark"},
     {kSpellBookHeaderRecord, 1, "spell-book header"},
     {kSpellBookTileRecord, 1, "spell-book tile"},
+    // Screens
+    {kLogoSecondRecord, 1, "logo, second picture"},
+    {kLogoFirstRecord, 1, "logo, first picture"},
+    {kMakerSignFirstRecord, kMakerSignCount, "maker sign piece"},
+    {kTitleBackgroundRecord, 1, "title background"},
+    {kTitleLowerBackgroundRecord, 1, "title lower background"},
+    {kIntroStoryFirstRecord, kIntroStoryCount, "intro story picture"},
+    {kGameOverUpperRecord, 1, "game-over upper picture"},
+    {kGameOverLowerRecord, 1, "game-over lower picture"},
     // Portraits
     {kPortraitFirstRecord, kPortraitCount, "portrait"},
     {kDeadPortraitRecord, 1, "dead member's portrait"},

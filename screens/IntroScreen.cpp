@@ -47,8 +47,8 @@ void IntroScreen::Init(GameCore* owner) {
 void IntroScreen::Enter(uintptr_t a1, uintptr_t a2) {
   Screen::Enter(a1, a2);
   FreePictures();
-  for (int i = 0; i < kIntroPagePictureCount; ++i)
-    pictures[i] = imageLoader ? imageLoader->Load((u16)(kIntroPageFirstRecord + i)) : nullptr;
+  for (int i = 0; i < kIntroStoryCount; ++i)
+    pictures[i] = imageLoader ? imageLoader->Load((u16)(kIntroStoryFirstRecord + i)) : nullptr;
   typing = 0;
   noWorld = 0;
   page = 0;

@@ -60,5 +60,5 @@ class IntroScreen : public Screen {
   ImageLoader* imageLoader = nullptr;
   Fonts* fonts = nullptr;
   ColourValue colours[kColourCount] = {};
-  Image* pictures[kIntroPagePictureCount] = {};
+  Image* pictures[kIntroStoryCount] = {};
 };

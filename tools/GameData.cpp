@@ -15,6 +15,7 @@
 #include "tools/MapObjectArt.h"
 #include "tools/MonsterArt.h"
 #include "tools/PaletteBuilder.h"
+#include "tools/ScreenArt.h"
 #include "tools/SoundArt.h"
 #include "tools/SpellEffectArt.h"
 
@@ -83,7 +84,7 @@ int HoldsTheRecordsTheGameReads(const DataBuilder& builder) {
 
 // Every kind of record the game data holds is added here, one line per
 // builder stage (palettes, pad, fonts, interface art, frame art, map-object
-// art, item art, spell-effect art, monster art, sounds): a new stage adds its
+// art, item art, spell-effect art, monster art, screen art, sounds): a new stage adds its
 // call before the closing check and nothing else. The first stage that
 // fails ends the build: later stages build on earlier ones (the pictures on
 // the pad), and their follow-on errors would bury the cause.
@@ -91,6 +92,7 @@ int AddGameDataRecords(DataBuilder& builder, const char* dataDir) {
   std::string data = dataDir ? dataDir : "data";
   return AddPaletteRecords(builder) && AddScramblePad(builder, data) && AddFontRecords(builder) &&
          AddInterfaceArt(builder) && AddFrameArt(builder) && AddMapObjectArt(builder) && AddItemArt(builder) &&
-         AddSpellEffectArt(builder) && AddMonsterArt(builder) && AddSoundArt(builder) &&
+         AddSpellEffectArt(builder) && AddMonsterArt(builder) && AddScreenArt(builder) &&
+         AddSoundArt(builder) &&
          HoldsTheRecordsTheGameReads(builder);
 }

@@ -15,7 +15,8 @@ class BuiltDataFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Starts game on the built data; a failure stops the test.
+  // Starts game on the built data (again: a game started before is shut
+  // down first); a failure stops the test.
   void StartGame();
 
   TempDir dir;
