@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr i32 kPanelTop = 100;
-constexpr i32 kPanelWidth = 86;
-constexpr i32 kPanelHeight = 20;
+constexpr i32 kStatusPanelTop = 100;
+constexpr i32 kStatusPanelWidth = 86;
+constexpr i32 kStatusPanelHeight = 20;
 constexpr i32 kSecondPanelX = 90;
 constexpr i32 kBarWidth = 84;
 
@@ -65,7 +65,7 @@ void AdventureScreen::DrawTargetPanel(MonsterInstance* monster, i32 x) {
   // target would.
   if (x != 0 && (!name || !*name)) return;
   Canvas* canvas = game->canvas;
-  canvas->BevelBoxTiled(x, kPanelTop, kPanelWidth, kPanelHeight, 1, 20, game->frameFill, Colour(game, 200, 200, 200));
+  canvas->BevelBoxTiled(x, kStatusPanelTop, kStatusPanelWidth, kStatusPanelHeight, 1, 20, game->frameFill, Colour(game, 200, 200, 200));
   i32 percent = 0;
   const i32 state = monster->GetHealthState(percent);
   const ColourValue colour = HealthColour(game, state);
