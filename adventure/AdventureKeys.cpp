@@ -44,7 +44,11 @@ u32 AdventureScreen::OnKey(u32 key, u32* extra) {
   // Pound leaves for the title menu whatever is open: the boxes stay as
   // they are under it and wait for the player's return.
   if (key == kKeyPound) return LeaveForTitleMenu();
-  if (HandleQuestionKey(key) || HandleMessageBoxKey(key)) return 0;
+  if (HandleQuestionKey(key)) return 0;
+  if (HandleMessageBoxKey(key)) {
+    if (overlay == kOverlayChooseMember) ChooseSpellTargetKey(key);
+    return 0;
+  }
   if (travelListUp) return TravelListOnKey(key);
   // A shown message is dismissed by the first soft key or action key; the
   // arrows still move the party under it.
@@ -91,6 +95,13 @@ u32 AdventureScreen::LeaveForTitleMenu() {
   arg2 = 0;
   kept = 1;
   return kScreenTitle;
+}
+
+void AdventureScreen::ChooseSpellTargetKey(u32 key) {
+  if (key < kKeyDigit0 + 1 || key > kKeyDigit0 + kPartySize) return;
+  const i32 slot = (i32)(key - kKeyDigit0 - 1);
+  Party* party = game ? game->party : nullptr;
+  if (party && party->members[slot]) CastOnTargetCharacter(party->members[slot], slot);
 }
 
 u32 AdventureScreen::TravelListOnKey(u32 key) {

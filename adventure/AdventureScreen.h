@@ -164,10 +164,12 @@ class AdventureScreen : public PlaceholderScreen {
   };
   SoftKeyLabels ChooseSoftKeyLabels();
   // Helpers of the dispatch: pound's way to the title menu (this screen
-  // kept under it), the travel list's keys, the open overlay's keys, the
+  // kept under it), a digit naming the member who receives a spell, the
+  // travel list's keys, the open overlay's keys, the
   // action key; whether the party's actions wait for an animation or the
   // monsters' turn; the middle label for the cell ahead.
   u32 LeaveForTitleMenu();
+  void ChooseSpellTargetKey(u32 key);
   u32 TravelListOnKey(u32 key);
   u32 OverlayOnKey(u32 key);
   u32 ActionKeyOnKey();
