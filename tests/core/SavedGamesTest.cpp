@@ -38,6 +38,11 @@ class SavedGames : public BuiltDataFixture {
  protected:
   // A new game on the town, as the intro's finish starts one.
   void StartNewGame(bool captureView = true) {
+    // A test that starts a second game lets the first one go whole.
+    if (started) {
+      game.Shutdown();
+      started = false;
+    }
     StartGame();
     game.saveFolder.Assign(dir.path().c_str());
     adventure = game.adventureScreen;
