@@ -14,6 +14,7 @@ class ItemList;
 class Image;
 class Map;
 class MapArea;
+class MapLink;
 class MapObject;
 class MonsterInstance;
 class MonsterKind;
@@ -164,6 +165,23 @@ class AdventureScreen : public PlaceholderScreen {
     u32 middleTab;
   };
   SoftKeyLabels ChooseSoftKeyLabels();
+  // Helpers of the dispatch: pound's way to the title menu (this screen
+  // kept under it), a digit naming the member who receives a spell, the
+  // travel list's keys, the open overlay's keys, the
+  // action key; whether the party's actions wait for an animation or the
+  // monsters' turn; the middle label for the cell ahead.
+  u32 LeaveForTitleMenu();
+  void ChooseSpellTargetKey(u32 key);
+  u32 TravelListOnKey(u32 key);
+  u32 OverlayOnKey(u32 key);
+  u32 ActionKeyOnKey();
+  u32 IsHoldingPartyActions();
+  void ChooseFrontCellLabel(SoftKeyLabels& labels);
+  // The status area's helpers: the n-th of the nearest front targets that
+  // still stands on the current map (none when it was removed), and one
+  // target's panel with its name and health bar at x.
+  MonsterInstance* ShownFrontTarget(i32 n);
+  void DrawTargetPanel(MonsterInstance* monster, i32 x);
 
   // --- Interaction with a cell (CellInteraction.cpp) ---
   // The targets Interact may try, in this order: the wall side facing the
@@ -185,6 +203,33 @@ class AdventureScreen : public PlaceholderScreen {
   u32 ActOnFrontCell();
   // The character screen on the pile of the party's cell.
   u32 OpenFloorPile();
+  // What Interact found to take an action: the action as taken (after a
+  // remap), the object (none for a monster), its area, the monster and
+  // its kind.
+  struct InteractTaker {
+    u32 action = 0;
+    MapObject* object = nullptr;
+    MapArea* area = nullptr;
+    MonsterInstance* monster = nullptr;
+    MonsterKind* kind = nullptr;
+  };
+  // Helpers of Interact: the three places a taker is looked for (each 1
+  // when it found one), the object's remap of a use, the linked script's
+  // run with what follows it, the handler's run, the door sound.
+  u32 FindWallTaker(u32 action, MapCell* cell, InteractTaker& taker);
+  u32 FindMonsterTaker(u32 action, MapCell* cell, InteractTaker& taker);
+  u32 FindObjectTaker(u32 action, MapCell* cell, InteractTaker& taker);
+  static u32 RemapUse(const MapObject* object, u32 action);
+  u32 RunTakerScript(const InteractTaker& taker, MapLink* link, MapCell* cell, u32* handled);
+  u32 RunTakerHandler(const InteractTaker& taker, MapCell* cell, u32* handled);
+  void PlayDoorSound();
+  // Whether the cell's own object stands over its item pile: a shown
+  // object that does not let the pile be reached.
+  u32 IsFloorPileCovered(MapCell* cell);
+  // The request of the character screen opened as an item screen: the
+  // active member (the first occupied slot when none is), the thumbnail
+  // refreshed when nothing covers the view.
+  CharacterScreenRequest* NewItemScreenRequest(MapArea* area, ItemList* items, MapObject* owner);
 
   // --- Party movement and cell events (PartyMovement.cpp) ---
   enum MoveDirection : u32 { kMoveForward = 0, kMoveTurnLeft = 1, kMoveTurnRight = 2, kMoveBack = 3 };

@@ -168,23 +168,7 @@ void AdventureScreen::StepBack() {
 u32 AdventureScreen::OpenContainer(MapArea* area, MapObject* owner) {
   ItemList* items = area && area->pile && currentMap ? currentMap->FindPile(area->pile) : nullptr;
   if (!items) items = new ItemList(game);
-  // A member index that names no one (none yet, or a slot left empty)
-  // becomes the first slot that holds a character.
-  Party* party = game ? game->party : nullptr;
-  const int named = party && activeCharacter >= 0 && activeCharacter < kPartySize && party->members[activeCharacter];
-  if (party && !named) {
-    activeCharacter = -1;
-    for (i32 slot = 0; slot < kPartySize && activeCharacter < 0; ++slot)
-      if (party->members[slot]) activeCharacter = slot;
-  }
-  // The thumbnail shows the view itself, not a box or an overlay over it.
-  if (OpenViewBox() == kNoBox && overlay == kOverlayNone) CaptureViewImage();
-  CharacterScreenRequest* request = new CharacterScreenRequest;
-  request->showItems = 1;
-  request->memberIndex = activeCharacter;
-  request->area = area;
-  request->items = items;
-  request->owner = owner;
+  CharacterScreenRequest* request = NewItemScreenRequest(area, items, owner);
   PlaySound(kSoundMessage);
   return HandToCharacterScreen(request);
 }

@@ -249,8 +249,7 @@ u32 AdventureScreen::OpenMemberScreen(i32 slot) {
   // The floor is offered unless the cell's own object stands over it: an
   // object that does not let the pile be reached, and is shown.
   MapCell* cell = currentMap ? PartyCell() : nullptr;
-  MapObject* object = cell ? KindObject(cell->kind) : nullptr;
-  const u32 covered = object && !(object->flags & MapObject::kFlagPileReachable) && IsShown(CellArea(cell));
+  const u32 covered = IsFloorPileCovered(cell);
   ItemList* pile = nullptr;
   if (cell && !covered) {
     pile = cell->pile ? currentMap->FindPile(cell->pile) : nullptr;

@@ -2,4 +2,79 @@
 // of the monsters straight ahead.
 #include "adventure/AdventureScreen.h"
 
-void AdventureScreen::DrawStatusArea() {}
+#include "content/MonsterInstance.h"
+#include "content/MonsterKind.h"
+#include "content/MonsterKindTable.h"
+#include "core/GameCore.h"
+#include "core/Map.h"
+#include "platform/Canvas.h"
+#include "platform/Fonts.h"
+
+namespace {
+
+constexpr i32 kStatusPanelTop = 100;
+constexpr i32 kStatusPanelWidth = 86;
+constexpr i32 kStatusPanelHeight = 20;
+constexpr i32 kSecondPanelX = 90;
+constexpr i32 kBarWidth = 84;
+
+ColourValue Colour(const GameCore* game, u8 r, u8 g, u8 b) {
+  return MakeColourValue(r, g, b, game && game->canvas ? game->canvas->NearestColour(r, g, b) : 0);
+}
+
+// Healthy, wounded and badly wounded.
+ColourValue HealthColour(const GameCore* game, i32 state) {
+  if (state <= 0) return Colour(game, 0, 200, 0);
+  if (state == 1) return Colour(game, 160, 160, 0);
+  return Colour(game, 255, 0, 0);
+}
+
+}  // namespace
+
+void AdventureScreen::DrawStatusArea() {
+  if (!game || !game->canvas) return;
+  MonsterInstance* first = ShownFrontTarget(0);
+  if (!first) return;
+  DrawTargetPanel(first, 0);
+  if (MonsterInstance* second = ShownFrontTarget(1)) DrawTargetPanel(second, kSecondPanelX);
+}
+
+MonsterInstance* AdventureScreen::ShownFrontTarget(i32 n) {
+  if (!currentMap || frontTargetCount == 0) return nullptr;
+  const u32 count = frontTargetCount < (u32)kMaxFrontTargets ? frontTargetCount : (u32)kMaxFrontTargets;
+  // The view is painted from the back, so the nearest depth painted is
+  // the one the party faces; the names are of the monsters there.
+  i32 nearest = frontTargetDepths[0];
+  for (u32 i = 1; i < count; ++i)
+    if (frontTargetDepths[i] < nearest) nearest = frontTargetDepths[i];
+  for (u32 i = 0; i < count; ++i) {
+    if (frontTargetDepths[i] != nearest) continue;
+    MonsterInstance* monster = frontTargets[i];
+    // A monster taken off the map since the paint is no target any more:
+    // only a monster the map still holds is read.
+    if (!monster || currentMap->monsters.IndexOf(monster) < 0) continue;
+    if (n-- == 0) return monster;
+  }
+  return nullptr;
+}
+
+void AdventureScreen::DrawTargetPanel(MonsterInstance* monster, i32 x) {
+  MonsterKind* kind = game->monsterKinds ? game->monsterKinds->GetKind(monster->kind) : nullptr;
+  const char* name = MonsterDisplayName(kind, monster);
+  // A target without a name leaves its panel out, as an empty second
+  // target would.
+  if (x != 0 && (!name || !*name)) return;
+  Canvas* canvas = game->canvas;
+  canvas->BevelBoxTiled(x, kStatusPanelTop, kStatusPanelWidth, kStatusPanelHeight, 1, 20, game->frameFill, Colour(game, 200, 200, 200));
+  i32 percent = 0;
+  const i32 state = monster->GetHealthState(percent);
+  const ColourValue colour = HealthColour(game, state);
+  if (game->fonts) {
+    game->fonts->Select(Fonts::kMedium, colour, textShadowColour);
+    game->fonts->DrawTextBox(x + 2, 105, x + 85, 119, name ? name : "", Fonts::kSingleLine, 0, nullptr, nullptr);
+  }
+  // Even a monster nearly dead keeps a bar one pixel wide.
+  i32 width = kBarWidth * percent / 100;
+  if (width < 1) width = 1;
+  canvas->FillRect(x + 1, 102, width, 2, colour);
+}
