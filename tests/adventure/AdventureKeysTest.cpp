@@ -70,7 +70,7 @@ TEST_F(AdventureKeys, EachKeyGoesWhereTheOpenBoxesSend) {
       {"the travel list takes the soft key", kTravelList, kKeySoftLeft, 0, kTravelList},
       {"a soft key dismisses a message", kMessage, kKeySoftLeft, 0, kNothing},
       {"the action key dismisses a message", kMessage, kKeyAction, 0, kNothing},
-      {"an arrow leaves the message", kMessage, kKeyUp, 0, kMessage},
+      {"an arrow is a step, and a step clears the message", kMessage, kKeyUp, 0, kNothing},
       {"star leaves the message", kMessage, kKeyStar, 0, kMessage},
   };
   for (const Case& c : cases) {

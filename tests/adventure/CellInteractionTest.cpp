@@ -126,10 +126,11 @@ TEST_F(Interaction, TheLooseWallCrumblesOnceAndThenTakesNothing) {
   Begin();
   Stand(15, 8, 3);
   MapArea* wall = AreaNamed("loosewall");
-  // The loose wall is the cell's own object in a wall block: only a
-  // caller that asks for walls reaches it.
-  EXPECT_EQ(adventure->QueryInteract(kActionBump, Ahead(), 3, nullptr), 0u);
-  EXPECT_EQ(adventure->Interact(kActionBump, Ahead(), AdventureScreen::kTargetObjectOrWall, 0, nullptr), 0u);
+  // The loose wall is a wall kind other than the map's own, so the cell's
+  // object takes a plain bump (a block of the map's wall kind would be
+  // taken as its side facing the party, and the link would never run).
+  EXPECT_EQ(adventure->QueryInteract(kActionBump, Ahead(), 3, nullptr), (u32)kActionBump);
+  EXPECT_EQ(adventure->Interact(kActionBump, Ahead(), 7, 0, nullptr), 0u);
   EXPECT_STREQ(Message(), "The loose wall crumbles away.");
   EXPECT_FALSE(wall->IsVisible());
   // Hidden, it takes no action: its script does not run again.
