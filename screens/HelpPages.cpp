@@ -105,4 +105,3 @@ const HelpSection kHelpSections[kHelpSectionCount] = {
     {"Character classes", std::size(kClassPages), kClassPages},
 };
 
-const char* const kHelpWebAddress = "www.varnok.example";

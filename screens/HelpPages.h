@@ -11,4 +11,3 @@ constexpr int kHelpSectionCount = 5;
 constexpr int kHelpMaxPages = 10;
 extern const HelpSection kHelpSections[kHelpSectionCount];
 // Shown under the section list.
-extern const char* const kHelpWebAddress;

@@ -1,4 +1,5 @@
 #include "screens/HelpScreen.h"
+#include "screens/WebAddress.h"
 
 #include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
@@ -115,7 +116,7 @@ void HelpScreen::DrawList() {
   fonts->DrawTextBox(5, 140, 175, 180, "You can find info, forums, and downloadable maps on our webpage:", 0, 0,
                      nullptr, nullptr);
   fonts->Select(Fonts::kMedium, colours[kLightBlue], colours[kShadow]);
-  fonts->DrawTextBox(10, 185, 210, 205, kHelpWebAddress, 0, 0, nullptr, nullptr);
+  fonts->DrawTextBox(10, 185, 210, 205, kGameWebAddress, 0, 0, nullptr, nullptr);
   game->DrawSoftKeyBar();
   game->DrawSoftKey(colours[kWhite], "back", kSoftKeyRight, 0, 1);
   game->DrawSoftKey(colours[kWhite], "select", kSoftKeyCentre, 0, 1);

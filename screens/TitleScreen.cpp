@@ -1,4 +1,5 @@
 #include "screens/TitleScreen.h"
+#include "screens/WebAddress.h"
 
 #include "core/GameCore.h"
 #include "core/SaveSlotInfo.h"
@@ -54,6 +55,9 @@ TitleScreen::Box TitleScreen::MessageBoxFor(i32 textWidth, i32 lines, i32 lineHe
   box.height = lines * lineHeight + 16;
   box.x = (176 - box.width) / 2;
   box.y = box.height < 30 ? 70 : 94 - lines * lineHeight;
+  // A long message (several map names) would start above the screen and
+  // lose its first lines: it starts at the top instead.
+  if (box.y < 0) box.y = 0;
   return box;
 }
 
@@ -65,7 +69,7 @@ void TitleScreen::ComposeTooNewMessage(const StringList& names, String& out) {
     out.Append(names.Get(i)->CStr());
   }
   out.Append(".\r Please upgrade your game version to the latest one from ");
-  out.Append(kWebAddress);
+  out.Append(kGameWebAddress);
 }
 
 TitleScreen::TitleScreen() = default;

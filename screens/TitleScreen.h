@@ -44,7 +44,6 @@ class TitleScreen : public Screen {
   static Box MessageBoxFor(i32 textWidth, i32 lines, i32 lineHeight);
   // The message naming map databases that need a newer program.
   static void ComposeTooNewMessage(const StringList& names, String& out);
-  static constexpr const char* kWebAddress = "www.varnok.example";
 
   TitleScreen();
   ~TitleScreen() override;

@@ -34,10 +34,10 @@ TEST(TitleTexts, TheMapVersionMessageNamesEveryDatabase) {
   const Case cases[] = {
       {{"Frostmere2"},
        "The following downloaded map needs newer game version: Frostmere2.\r Please upgrade your game version to the "
-       "latest one from www.varnok.example"},
+       "latest one from varnok.example"},
       {{"a16", "a20"},
        "The following downloaded maps need newer game version: a16, a20.\r Please upgrade your game version to the "
-       "latest one from www.varnok.example"},
+       "latest one from varnok.example"},
   };
   for (const Case& c : cases) {
     StringList names;
@@ -61,6 +61,8 @@ TEST(TitleBoxes, QuestionAtTheLowerRightMessageCentred) {
       {100, 2, 11, {46, 156, 120, 40}, {28, 72, 120, 38}},
       {50, 1, 11, {96, 168, 70, 28}, {38, 70, 100, 27}},  // a short message stays 100 wide, at y 70
       {120, 5, 11, {26, 120, 140, 76}, {18, 39, 140, 71}},
+      // Nine lines would start above the screen: the box starts at the top.
+      {120, 9, 11, {26, 72, 140, 124}, {18, 0, 140, 115}},
   };
   for (const Case& c : cases) {
     const TitleScreen::Box q = TitleScreen::QuestionBoxFor(c.textWidth, c.lines, c.lineHeight);
