@@ -21,14 +21,19 @@
 #include "core/Map.h"
 #include "platform/GameKey.h"
 #include "platform/RandomGenerator.h"
+#include "screens/TitleScreen.h"
 #include "support/PlayDriver.h"
 
 namespace {
 
-// Every key the game takes, by the word a walk writes it as.
-constexpr const char* kMonkeyKeys[] = {"up",   "down", "left", "right", "action", "softleft", "softright",
-                                       "back", "pound", "star", "0",    "1",      "2",        "3",
-                                       "4",    "5",    "6",    "7",     "8",      "9"};
+// Every key the game takes, by the word a walk writes it as. The arrows
+// and the action key come more often than the rest, so that the party gets
+// about the world instead of spending its keys in the title menu.
+constexpr const char* kMonkeyKeys[] = {"up",     "up",       "up",        "up",   "up",    "up",   "left", "left",
+                                       "left",   "right",    "right",     "right", "down", "down", "action",
+                                       "action", "action",   "softleft",  "softright", "back", "pound", "star",
+                                       "0",      "1",        "2",         "3",    "4",     "5",    "6",
+                                       "7",      "8",        "9"};
 constexpr int kMonkeyKeyCount = (int)(sizeof(kMonkeyKeys) / sizeof(kMonkeyKeys[0]));
 // Ten seconds of 30 ms ticks.
 constexpr int kBusyTickLimit = 10000 / 30;
@@ -87,8 +92,10 @@ class Monkey {
         driver_.Ticks(1);
         if (!Check(index, word, 1)) return 1;
       }
-      // A game that ended (the party died) starts again, so the keys go on
-      // playing the game and not the stand-in screens alone.
+      // A game that ended (the party died) or that the title's "Exit Game"
+      // left (the program would end there; no loop runs here) starts again,
+      // so the keys go on playing the game.
+      if (LeftByExit()) driver_.game.EndGame();
       if (!driver_.Adventure() || !driver_.Adventure()->currentMap) {
         if (!driver_.Start()) return Fail(index, word, "a new game after the end does not start");
       }
@@ -114,6 +121,13 @@ class Monkey {
     else busyTicks_ += ticked;
     if (busyTicks_ > kBusyTickLimit) return !Fail(index, word, "the busy counter stays raised for over 10 s");
     return 1;
+  }
+
+  // The title chose "Exit Game": it has let go of its menu and stays
+  // current, waiting for the end of the program.
+  int LeftByExit() {
+    GameCore& game = driver_.game;
+    return game.current && game.current == game.titleScreen && !game.titleScreen->menu;
   }
 
   int Fail(long index, const char* word, const std::string& what) {
