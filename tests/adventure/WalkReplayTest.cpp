@@ -1,0 +1,94 @@
+// Walks of the demo world played through the in-process driver: each a key
+// list from a place, and the state it must end in (map, cell, facing, game
+// time, the sounds in order, the message or question shown). Steps
+// alternate their two step sounds, and a turn flips the alternation too.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "adventure/AdventureScreen.h"
+#include "core/GameCore.h"
+#include "core/Map.h"
+#include "core/Party.h"
+#include "core/World.h"
+#include "support/PlayDriver.h"
+
+namespace {
+
+struct Walk {
+  const char* name;
+  // Where the walk begins: an area of the main world ("STARTGAME" is the
+  // new game's own place), the facing there and the clock (0: the new
+  // game's 06:00).
+  const char* from;
+  i32 facing;
+  u32 time;
+  const char* keys;
+  // The end.
+  const char* map;
+  i32 x, y, endFacing;
+  u32 endTime;
+  std::vector<std::string> sounds;
+  const char* message;
+  int question;
+};
+
+const Walk kWalks[] = {
+    {"into the south wall: three steps and a bump that costs no minute", "STARTGAME", 2, 0, "up up up up",
+     "city01", 8, 12, 2, 363, {"step_rock", "step_rock2", "step_ground"}, "", 0},
+    {"a full turn on the spot is free", "STARTGAME", 2, 0, "left left left left right right right right",
+     "city01", 8, 9, 2, 360, {}, "", 0},
+    {"the hour turns in the middle of a walk", "STARTGAME", 3, 418, "up up up",
+     "city01", 11, 9, 3, 421, {"step_rock", "step_rock2", "step_rock"}, "", 0},
+    {"the town circle to the add-on world, down its cave stairs and up again", "STARTGAME", 2, 0,
+     "left up up up up up up left up up up right up left up up up up right up down down action "
+     "up up left up up right up action left left action",
+     "frost01", 5, 1, 1, 380,
+     {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock",
+      "step_rock2", "step_rock", "step_rock", "step_ground", "step_ground2", "step_ground", "step_ground2",
+      "step_ground2", "spellteleport", "step_nature2", "step_nature", "step_nature", "step_nature2",
+      "step_nature2", "stairdown", "stairup"},
+     "", 0},
+    {"out by the town gate, and the forest's way back answered no", "STARTGAME", 2, 0,
+     "left up up up up up up left up up up right up up up left left up softright",
+     "forest01", 1, 4, 1, 373, {}, "", 0},
+    {"a hole that is always open: the fall", "cellarwing", 3, 0, "up up right up",
+     "dungeon02", 2, 1, 2, 363, {"step_dungeon2", "step_dungeon", "step_dungeon", "fall", "hitclub"}, "", 0},
+    {"a hole that asks first, answered yes", "cellarwing", 3, 0, "up up up up right up softleft",
+     "dungeon02", 2, 1, 2, 365, {}, "", 0},
+    {"a hole that asks first, answered no: a step back", "cellarwing", 3, 0, "up up up up right up softright",
+     "dungeon01", 15, 1, 2, 365, {}, "", 0},
+};
+
+class WalkReplay : public ::testing::TestWithParam<Walk> {};
+
+TEST_P(WalkReplay, EndsWhereItMust) {
+  const Walk& walk = GetParam();
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  ASSERT_NE(adventure, nullptr);
+  if (std::string(walk.from) != "STARTGAME") ASSERT_EQ(adventure->ChangeMap(walk.from, 0, 0, 0), 1u);
+  adventure->ComputeViewCells(walk.facing);
+  if (walk.time) adventure->gameTime = walk.time;
+  driver.Ticks(2);
+  driver.MarkSounds();
+  ASSERT_EQ(driver.Keys(walk.keys), 1);
+  EXPECT_EQ(driver.MapName(), walk.map);
+  EXPECT_EQ(driver.PartyX(), walk.x);
+  EXPECT_EQ(driver.PartyY(), walk.y);
+  EXPECT_EQ(driver.Facing(), walk.endFacing);
+  EXPECT_EQ(driver.GameTime(), walk.endTime);
+  if (!walk.sounds.empty()) EXPECT_EQ(driver.SoundsSinceMark(), walk.sounds);
+  EXPECT_EQ(driver.MessageText(), walk.message);
+  EXPECT_EQ(driver.QuestionUp(), walk.question);
+  EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+}
+
+std::string WalkName(const ::testing::TestParamInfo<Walk>& info) { return "walk" + std::to_string(info.index); }
+
+INSTANTIATE_TEST_SUITE_P(DemoWorld, WalkReplay, ::testing::ValuesIn(kWalks), WalkName);
+
+}  // namespace
