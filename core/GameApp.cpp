@@ -46,10 +46,6 @@ int GameApp::OnStart() {
     game = nullptr;
     return 0;
   }
-  if (startNewGame && !game->StartNewGame()) {
-    kit::ShowFatalError("The new game has no world to start in.");
-    return 0;
-  }
   return 1;
 }
 

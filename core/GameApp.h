@@ -30,9 +30,6 @@ class GameApp : public kit::Game {
 
   GameCore* game = nullptr;
   u32 lastTick = 0;
-  // Set before Run: the game begins in a new game instead of on the logo
-  // (for tests of the adventure screen).
-  u32 startNewGame = 0;
 
  private:
   void DeliverKey(u32 gameKey);

@@ -18,18 +18,16 @@ namespace {
 
 const char kUsage[] =
     "usage: varnok [--data DIR] [--config FILE]\n"
-    "       varnok --headless --keys FILE [--shots DIR] [--start-new-game] [--data DIR] [--config FILE]\n"
+    "       varnok --headless --keys FILE [--shots DIR] [--data DIR] [--config FILE]\n"
     "  --data DIR     read the game data and worlds from DIR, not the program's folder\n"
     "  --config FILE  use FILE as the settings file (its folder must exist)\n"
     "  --headless     run without a window on a virtual clock, keys from --keys FILE\n"
     "  --shots DIR    write the key script's shots and a sound log into DIR\n"
-    "  --start-new-game  (headless) begin in a new game on the adventure screen\n"
     "  --help, -h     print this and exit\n";
 
 struct Options {
   bool help = false;
   bool headless = false;
-  bool startNewGame = false;
   std::string keys;
   std::string shots;
   std::string data;
@@ -60,7 +58,6 @@ int ParseOptions(int argc, char** argv, Options& options) {
     int ok = 1;
     if (!strcmp(arg, "--help") || !strcmp(arg, "-h")) options.help = true;
     else if (!strcmp(arg, "--headless")) options.headless = true;
-    else if (!strcmp(arg, "--start-new-game")) options.startNewGame = true;
     else if (!strcmp(arg, "--keys")) ok = value(options.keys);
     else if (!strcmp(arg, "--shots")) ok = value(options.shots);
     else if (!strcmp(arg, "--data")) ok = value(options.data);
@@ -78,10 +75,6 @@ int ParseOptions(int argc, char** argv, Options& options) {
   }
   if (!options.headless && (!options.keys.empty() || !options.shots.empty())) {
     std::fprintf(stderr, "varnok: --keys and --shots need --headless\n%s", kUsage);
-    return 0;
-  }
-  if (!options.headless && options.startNewGame) {
-    std::fprintf(stderr, "varnok: --start-new-game needs --headless\n%s", kUsage);
     return 0;
   }
   return CheckConfigFolder(options.config);
@@ -105,7 +98,6 @@ int RunHeadless(const Options& options) {
   int status;
   {
     GameApp app;
-    app.startNewGame = options.startNewGame ? 1 : 0;
     status = app.Run(backend, "Varnok", 176, 220);
   }
   kit::SetCurrent(nullptr);

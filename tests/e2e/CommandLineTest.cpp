@@ -57,7 +57,6 @@ TEST_F(CommandLine, EachGivesItsStatusAndNamesWhatIsWrong) {
       {"varnok", {"-h"}, 0, "usage: varnok [--data DIR] [--config FILE]"},
       {"varnok", {"--bogus"}, 2, "varnok: bad argument '--bogus'"},
       {"varnok", {"--keys", "{dir}/run.keys"}, 2, "varnok: --keys and --shots need --headless"},
-      {"varnok", {"--start-new-game"}, 2, "varnok: --start-new-game needs --headless"},
       {"varnok-databuild", {"--help"}, 0, "usage: varnok-databuild --data DIR --out DIR"},
       {"varnok-databuild", {"-h"}, 0, "usage: varnok-databuild --data DIR --out DIR"},
       {"varnok-databuild", {"--bogus", "x"}, 2, "usage: varnok-databuild --data DIR --out DIR"},

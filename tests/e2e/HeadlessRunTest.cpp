@@ -63,23 +63,34 @@ class NewGameRun : public HeadlessRun {
   }
 };
 
-TEST_F(NewGameRun, BeginsInTheGameInsteadOfOnTheLogo) {
+// The logo, the title's "Start New Game", the intro skipped, the town: then
+// out by the east gate into the forest, where the birds sing by day.
+// Quitting a game in progress keeps it in the automatic save.
+TEST_F(NewGameRun, FromTheLogoThroughTheTitleAndTheIntroIntoTheForest) {
   const std::string data = DataFolder(true);
-  const std::string keys = Script("wait 5\nshot first\nquit\n");
-  ASSERT_EQ(Run(keys, {"--data", data}), 0) << ReadText(dir.File("output.txt"));
-  std::vector<uint8_t> logo, game;
+  std::string keys = "wait 120\nshot title\npress action\nwait 5\npress soft2\nwait 10\nshot town\n";
+  for (const char* key : {"left", "up", "up", "up", "up", "up", "up", "left", "up", "up", "up", "right", "up", "up",
+                          "up"})
+    keys += std::string("press ") + key + "\nwait 2\n";
+  keys += "wait 800\nshot forest\nquit\n";
+  ASSERT_EQ(Run(Script(keys), {"--data", data}), 0) << ReadText(dir.File("output.txt"));
+  std::vector<uint8_t> title, town, forest;
   int width = 0, height = 0;
-  ASSERT_TRUE(kit::ReadPngRgba(dir.File("shots/first.png").c_str(), logo, width, height));
-  ASSERT_EQ(Run(keys, {"--start-new-game", "--data", data}), 0) << ReadText(dir.File("output.txt"));
-  ASSERT_TRUE(kit::ReadPngRgba(dir.File("shots/first.png").c_str(), game, width, height));
-  EXPECT_NE(game, logo);
-  // Quitting a game that has only just begun still keeps it.
+  ASSERT_TRUE(kit::ReadPngRgba(dir.File("shots/title.png").c_str(), title, width, height));
+  ASSERT_TRUE(kit::ReadPngRgba(dir.File("shots/town.png").c_str(), town, width, height));
+  ASSERT_TRUE(kit::ReadPngRgba(dir.File("shots/forest.png").c_str(), forest, width, height));
+  EXPECT_NE(town, title);
+  EXPECT_NE(forest, town);
+  const std::string sounds = ReadText(dir.File("shots/sounds.log"));
+  EXPECT_NE(sounds.find(" 8920\n"), std::string::npos) << "the forest's birds by day:\n" << sounds;
   EXPECT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb"));
 }
 
-TEST_F(NewGameRun, WithoutAWorldTheRunStopsAndSavesNothing) {
+// With no world the intro's end says so and stays: nothing to save.
+TEST_F(NewGameRun, WithoutAWorldTheNewGameSaysSoAndSavesNothing) {
   const std::string data = DataFolder(false);
-  EXPECT_EQ(Run(Script("wait 5\nquit\n"), {"--start-new-game", "--data", data}), 1);
+  EXPECT_EQ(Run(Script("wait 120\npress action\nwait 5\npress soft2\nwait 5\nquit\n"), {"--data", data}), 0)
+      << ReadText(dir.File("output.txt"));
   EXPECT_FALSE(std::filesystem::exists(data + "/VarnokSave0.pdb"));
 }
 
