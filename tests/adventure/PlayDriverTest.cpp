@@ -69,11 +69,10 @@ TEST_F(PlayDriverTest, TheDigitsChooseTheMembers) {
   EXPECT_EQ(adventure->activeCharacter, 0) << "nothing after the unknown word is played";
 }
 
-// Pound opens the title menu, still a stand-in that any key leaves for the
-// game underneath.
-TEST_F(PlayDriverTest, PoundGoesToTheTitleStandInAndAKeyComesBack) {
+// Pound opens the title menu over the game; its first item, "Resume Game",
+// leads back to the game underneath.
+TEST_F(PlayDriverTest, PoundGoesToTheTitleAndResumeComesBack) {
   driver.Keys("pound tick");
-  if (driver.CurrentScreenId() == kScreenAdventure) GTEST_SKIP() << "the adventure screen does not take pound yet";
   EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenTitle);
   driver.Keys("action tick");
   EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
