@@ -70,7 +70,9 @@ TEST_P(WalkReplay, EndsWhereItMust) {
   ASSERT_EQ(driver.Start(), 1);
   AdventureScreen* adventure = driver.Adventure();
   ASSERT_NE(adventure, nullptr);
-  if (std::string(walk.from) != "STARTGAME") ASSERT_EQ(adventure->ChangeMap(walk.from, 0, 0, 0), 1u);
+  if (std::string(walk.from) != "STARTGAME") {
+    ASSERT_EQ(adventure->ChangeMap(walk.from, 0, 0, 0), 1u);
+  }
   adventure->ComputeViewCells(walk.facing);
   if (walk.time) adventure->gameTime = walk.time;
   driver.Ticks(2);
@@ -81,7 +83,9 @@ TEST_P(WalkReplay, EndsWhereItMust) {
   EXPECT_EQ(driver.PartyY(), walk.y);
   EXPECT_EQ(driver.Facing(), walk.endFacing);
   EXPECT_EQ(driver.GameTime(), walk.endTime);
-  if (!walk.sounds.empty()) EXPECT_EQ(driver.SoundsSinceMark(), walk.sounds);
+  if (!walk.sounds.empty()) {
+    EXPECT_EQ(driver.SoundsSinceMark(), walk.sounds);
+  }
   EXPECT_EQ(driver.MessageText(), walk.message);
   EXPECT_EQ(driver.QuestionUp(), walk.question);
   EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
