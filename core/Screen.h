@@ -43,6 +43,6 @@ class Screen {
 // screen below, so no way into it strands the player.
 class PlaceholderScreen : public Screen {
  public:
-  u32 OnKey(u32 key, u32* extra) override { return IsSameFrame() ? 0 : kScreenBack; }
+  u32 OnKey(u32 key, u32* extra) override { return IsSameFrame() ? 0u : (u32)kScreenBack; }
   u32 OnStylus(i32, i32, u32, u32, u32*) override { return 0; }
 };
