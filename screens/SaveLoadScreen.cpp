@@ -177,9 +177,11 @@ u32 SaveLoadScreen::LoadSelected() {
 }
 
 // A failed save leaves the slot's old file, and so its header, as it was.
+// Without a game in progress there is nothing to save: writing would put a
+// save that can't be loaded over the slot's game.
 void SaveLoadScreen::SaveToSlot(u32 slot) {
   if (!game || slot < 1 || slot > (u32)kRows) return;
-  const i32 saved = game->SaveGame(slot);
+  const i32 saved = game->IsGameInProgress() ? game->SaveGame(slot) : 0;
   if (saved) {
     delete slotInfo[slot - 1];
     slotInfo[slot - 1] = game->ReadSaveSlotInfo(slot);

@@ -207,6 +207,17 @@ TEST_F(SaveLoad, AFailedSaveSaysSoAndTheOldSlotLoadsAsBefore) {
   EXPECT_EQ(screen->slotInfo[0], nullptr);
 }
 
+TEST_F(SaveLoad, WithNoGameInProgressNothingIsWrittenOverASlot) {
+  ASSERT_EQ(game.SaveGame(1), 1);
+  const std::vector<u8> first = FileBytes(1);
+  game.EndGame();
+  Open(kSave);
+  Press(kKeyAction);
+  Press(kKeySoftLeft);
+  ExpectMessage("The game could not be saved.");
+  EXPECT_EQ(FileBytes(1), first);
+}
+
 // The header is read again before the running game is ended: a slot gone
 // since the list was shown is refused with the game still there.
 TEST_F(SaveLoad, ASlotGoneSinceTheListWasReadIsRefusedWithTheGameKept) {
@@ -271,6 +282,29 @@ TEST(SaveLoadThumbnail, ShowsTheCentredPartThatFitsTheFrame) {
     EXPECT_EQ(part.srcY, c.srcY) << c.width << "x" << c.height;
     EXPECT_EQ(part.width, c.w) << c.width << "x" << c.height;
     EXPECT_EQ(part.height, c.h) << c.width << "x" << c.height;
+  }
+}
+
+// The boxes are at least 100 wide and centred; a tall text lifts them.
+TEST(SaveLoadBoxes, StandWhereTheirTextPutsThem) {
+  struct Case {
+    bool question;
+    i32 textWidth, lines, lineHeight;
+    i32 width, height, x, y;
+  };
+  const Case cases[] = {
+      {true, 60, 1, 12, 100, 28, 38, 100},   {true, 120, 2, 12, 140, 40, 18, 100},
+      {true, 100, 5, 12, 120, 76, 28, 84},   {false, 60, 1, 12, 100, 28, 38, 70},
+      {false, 90, 2, 12, 110, 40, 33, 70},   {false, 120, 4, 12, 140, 64, 18, 46},
+  };
+  for (const Case& c : cases) {
+    const SaveLoadBox box = c.question ? SaveLoadScreen::QuestionBoxFor(c.textWidth, c.lines, c.lineHeight)
+                                       : SaveLoadScreen::MessageBoxFor(c.textWidth, c.lines, c.lineHeight);
+    SCOPED_TRACE(testing::Message() << c.question << " " << c.textWidth << " " << c.lines);
+    EXPECT_EQ(box.width, c.width);
+    EXPECT_EQ(box.height, c.height);
+    EXPECT_EQ(box.x, c.x);
+    EXPECT_EQ(box.y, c.y);
   }
 }
 
