@@ -37,8 +37,10 @@ using Records = std::map<u16, std::vector<u8>>;
 class SavedGames : public BuiltDataFixture {
  protected:
   // A new game on the town, as the intro's finish starts one.
+  // A test that plays more than one game ends each and starts the next on
+  // the same game object: building it again would leak the first.
   void StartNewGame(bool captureView = true) {
-    StartGame();
+    if (!started) StartGame();
     game.saveFolder.Assign(dir.path().c_str());
     adventure = game.adventureScreen;
     const i32 steps = game.NewGame(1);
