@@ -37,6 +37,8 @@ using Records = std::map<u16, std::vector<u8>>;
 class SavedGames : public BuiltDataFixture {
  protected:
   // A new game on the town, as the intro's finish starts one.
+  // A test that plays more than one game ends each and starts the next on
+  // the same game object: building it again would leak the first.
   void StartNewGame(bool captureView = true) {
     // A second new game in one test runs on the game already set up: Init
     // twice would leave the first set-up's services behind.
