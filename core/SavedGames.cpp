@@ -192,8 +192,10 @@ String GameCore::SaveName(u32 slot) const {
 i32 GameCore::SaveGame(u32 slot) { return sr::WriteSave(*this, slot, sr::kVersion); }
 
 i32 sr::WriteSave(GameCore& game, u32 slot, u32 version) {
+  // Without a game in progress there is nothing to keep, and a save of no
+  // world would only cost the slot the game it held.
   if (slot >= GameCore::kSaveSlots || version < kOldestWritableVersion || version > kVersion ||
-      !game.adventureScreen || !game.roster || !game.party)
+      !game.adventureScreen || !game.roster || !game.party || !game.IsGameInProgress())
     return 0;
   PalmDatabaseWriter writer;
   writer.Init(&game);

@@ -165,6 +165,8 @@ TEST_F(SavedGames, TheEndOfAGameLeavesTheViewPointingIntoNoWorld) {
   // No game, no automatic save; the next new game loads the worlds again.
   game.SaveAutomatic();
   EXPECT_FALSE(kit::FileExists(SlotFile(0).c_str()));
+  EXPECT_EQ(game.SaveGame(1), 0) << "no game, no save over a slot";
+  EXPECT_FALSE(kit::FileExists(SlotFile(1).c_str()));
   ASSERT_GE(game.NewGame(1), 3);
   EXPECT_GT(game.worlds.Count(), 0);
 }
