@@ -86,6 +86,34 @@ TEST_F(NewGameRun, FromTheLogoThroughTheTitleAndTheIntroIntoTheForest) {
   EXPECT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb"));
 }
 
+// A game saved from the title's menu into slot 1 and the program left;
+// started again, the automatic save's offer declined and slot 1 loaded
+// through the load screen, the game looks as it did when it was saved.
+TEST_F(NewGameRun, AGameSavedInSlotOneComesBackAsItWas) {
+  const std::string data = DataFolder(true);
+  std::string save = "wait 120\npress action\nwait 5\npress soft2\nwait 10\nshot before\n";
+  save += "press pound\nwait 3\n";                                         // the title, over the game
+  save += "press down\npress down\npress down\npress action\nwait 3\n";  // "Save Game"
+  save += "press action\nwait 3\nshot saved\npress action\nwait 3\n";    // slot 1, "Game saved."
+  save += "press down\npress down\npress down\npress down\npress down\npress action\nwait 2\n";
+  save += "press soft1\nwait 2\n";  // "Exit Game", yes: the program ends here
+  ASSERT_EQ(Run(Script(save), {"--data", data}), 0) << ReadText(dir.File("output.txt"));
+  ASSERT_TRUE(std::filesystem::exists(data + "/VarnokSave1.pdb"));
+  ASSERT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb")) << "leaving a game keeps it";
+
+  std::string load = "wait 120\npress soft2\nwait 2\n";                 // no to the automatic save
+  load += "press down\npress action\nwait 3\npress action\nwait 10\n";  // "Load Game", slot 1
+  load += "shot after\nquit\n";
+  ASSERT_EQ(Run(Script(load), {"--data", data}), 0) << ReadText(dir.File("output.txt"));
+  std::vector<uint8_t> before, saved, after;
+  int width = 0, height = 0;
+  ASSERT_TRUE(kit::ReadPngRgba(dir.File("shots/before.png").c_str(), before, width, height));
+  ASSERT_TRUE(kit::ReadPngRgba(dir.File("shots/saved.png").c_str(), saved, width, height));
+  ASSERT_TRUE(kit::ReadPngRgba(dir.File("shots/after.png").c_str(), after, width, height));
+  EXPECT_NE(saved, before) << "the save screen's message was shown";
+  EXPECT_EQ(after, before) << "the loaded game shows the view and party it was saved with";
+}
+
 // With no world the intro's end says so and stays: nothing to save.
 TEST_F(NewGameRun, WithoutAWorldTheNewGameSaysSoAndSavesNothing) {
   const std::string data = DataFolder(false);
