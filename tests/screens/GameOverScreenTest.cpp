@@ -10,6 +10,7 @@
 #include "platform/GameKey.h"
 #include "platform/String.h"
 #include "screens/ScreenTestFixture.h"
+#include "support/GoldenFrame.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ TEST_F(GameOverScreenTest, TypedMessageWaitsAndOneKeyLeaves) {
     while (!t->empty() && t->back() == ' ') t->pop_back();
   }
   EXPECT_EQ(typed, given);
+  EXPECT_TRUE(golden::MatchesGolden("gameover", "message", *game.canvas));
   Press(kKeySoftRight);
   EXPECT_EQ(game.current, game.titleScreen);
 }

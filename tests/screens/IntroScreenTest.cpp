@@ -172,13 +172,18 @@ TEST_F(IntroScreenTest, LeaveTwiceIsSafe) {
 
 namespace {
 
-// The last page shows the shared title picture over the story's end.
-TEST_F(IntroScreenTest, GoldenFrameOfTheLastPage) {
+// Every page typed out under its pictures: the two brothers side by side,
+// the Tower, Sohl, the vanished hero, N'Gora, Mersant, and the shared title
+// picture over the story's end.
+TEST_F(IntroScreenTest, GoldenFramesOfThePages) {
   Open(kScreenIntro);
-  for (int i = 0; i < kIntroPageCount - 1; ++i) Press(kKeyAction);
-  TypeWholePage();
-  Ticks(2);
-  EXPECT_TRUE(golden::MatchesGolden("intro", "last_page", *game.canvas));
+  for (int page = 0; page < kIntroPageCount; ++page) {
+    if (page > 0) Press(kKeyAction);
+    TypeWholePage();
+    Ticks(2);
+    const std::string name = page == kIntroPageCount - 1 ? "last_page" : "page" + std::to_string(page + 1);
+    EXPECT_TRUE(golden::MatchesGolden("intro", name, *game.canvas)) << name;
+  }
 }
 
 }  // namespace
