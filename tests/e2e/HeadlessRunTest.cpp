@@ -114,6 +114,17 @@ TEST_F(NewGameRun, AGameSavedInSlotOneComesBackAsItWas) {
   EXPECT_EQ(after, before) << "the loaded game shows the view and party it was saved with";
 }
 
+// The title's right soft key mutes every sound: steps in the town are
+// silent, and the log of sounds played stays empty.
+TEST_F(NewGameRun, SoundsMutedOnTheTitleStaySilentInTheGame) {
+  const std::string data = DataFolder(true);
+  const std::string keys =
+      "wait 120\npress soft2\nwait 2\nshot muted\npress action\nwait 5\npress soft2\nwait 10\n"
+      "press up\nwait 2\npress up\nwait 2\npress 1\nwait 2\nquit\n";
+  ASSERT_EQ(Run(Script(keys), {"--data", data}), 0) << ReadText(dir.File("output.txt"));
+  EXPECT_EQ(ReadText(dir.File("shots/sounds.log")), "");
+}
+
 // With no world the intro's end says so and stays: nothing to save.
 TEST_F(NewGameRun, WithoutAWorldTheNewGameSaysSoAndSavesNothing) {
   const std::string data = DataFolder(false);
