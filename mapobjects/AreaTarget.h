@@ -1,5 +1,8 @@
 #pragma once
 #include "platform/String.h"
+#include "platform/Types.h"
+
+class AdventureScreen;
 
 // The text of a passage's area names where it leads and, after a '#', what
 // to ask first: "target#question". Both come out empty for no text, an
@@ -7,3 +10,10 @@
 // text without '#' is all target. The first '#' splits: later ones stay in
 // the question.
 void SplitAreaTarget(const char* text, String& target, String& question);
+
+// A passage's trip by its area's text: with a question, the yes/no box (a
+// yes goes to the target with the map change's flash and sound arguments;
+// stepBackOnNo puts the party back where it came from on a no); without
+// one, the map change at once. Nothing for a text without a target.
+void AskOrTravel(AdventureScreen* adventure, const char* text, u32 stepBackOnNo, u32 flash, u32 darkFlash,
+                 u32 soundSwitch);

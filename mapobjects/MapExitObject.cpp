@@ -22,13 +22,6 @@ void MapExitObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 sid
 i32 MapExitObject::OnEnter(MapArea* area, MapCell* cell, u32* redraw) {
   if (redraw) *redraw = 0;
   if (!area || !area->IsVisible() || !adventure) return 0;
-  String target, question;
-  SplitAreaTarget(area->text, target, question);
-  if (target.IsEmpty()) return 0;
-  if (!question.IsEmpty()) {
-    adventure->ShowQuestion(question.CStr(), target.CStr(), 1, 0, 0, 0);
-  } else {
-    adventure->ChangeMap(target.CStr(), 0, 0, 0);
-  }
+  AskOrTravel(adventure, area->text, 1, 0, 0, 0);
   return 0;
 }

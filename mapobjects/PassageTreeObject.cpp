@@ -60,13 +60,6 @@ i32 PassageTreeObject::Animate(MapArea* area, MapCell* cell, i32 side, Image* im
 i32 PassageTreeObject::OnBump(MapArea* area, MapCell* cell, u32* redraw) {
   if (redraw) *redraw = 0;
   if (!area || !area->IsVisible() || !adventure) return 0;
-  String target, question;
-  SplitAreaTarget(area->text, target, question);
-  if (target.IsEmpty()) return 0;
-  if (!question.IsEmpty()) {
-    adventure->ShowQuestion(question.CStr(), target.CStr(), 0, 1, 1, 0);
-  } else {
-    adventure->ChangeMap(target.CStr(), 1, 1, 0);
-  }
+  AskOrTravel(adventure, area->text, 0, 1, 1, 0);
   return 0;
 }

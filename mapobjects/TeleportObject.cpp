@@ -205,13 +205,6 @@ i32 TeleportObject::OnEnter(MapArea* area, MapCell* cell, u32* redraw) {
     adventure->kept = 1;
     return kScreenEnding;
   }
-  String target, question;
-  SplitAreaTarget(area->text, target, question);
-  if (target.IsEmpty()) return 0;
-  if (!question.IsEmpty()) {
-    adventure->ShowQuestion(question.CStr(), target.CStr(), 1, 1, 0, 0);
-  } else {
-    adventure->ChangeMap(target.CStr(), 1, 0, 0);
-  }
+  AskOrTravel(adventure, area->text, 1, 1, 0, 0);
   return 0;
 }

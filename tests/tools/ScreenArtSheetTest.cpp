@@ -20,6 +20,7 @@
 #include "platform/RecordIds.h"
 #include "platform/String.h"
 #include "support/BuiltDataFixture.h"
+#include "support/SheetPixels.h"
 #include "tools/ScreenArt.h"
 
 namespace {
@@ -124,29 +125,6 @@ class ScreenArtSheet : public BuiltDataFixture {
   std::vector<std::unique_ptr<Image>> loaded;
 };
 
-// The sheet being written: RGB, with the palette's colours.
-struct ScreenSheetPixels {
-  i32 width, height;
-  std::vector<u8> rgb;
-
-  void Screen(const Canvas& canvas, i32 x0, i32 y0) {
-    for (i32 y = 0; y < Canvas::kHeight; ++y)
-      for (i32 x = 0; x < Canvas::kWidth; ++x)
-        std::memcpy(&rgb[((size_t)(y0 + y) * width + x0 + x) * 3],
-                    &canvas.currentPalette[canvas.frameBuffer[y * Canvas::kWidth + x] * 3], 3);
-  }
-
-  // The picture scaled by k, its key pixels left as the sheet's background.
-  void Picture(const Canvas& canvas, const Image* image, i32 x0, i32 y0, i32 k, u8 key) {
-    for (i32 y = 0; y < image->height * k; ++y)
-      for (i32 x = 0; x < image->width * k; ++x) {
-        const u8 index = image->pixels[(y / k) * image->width + x / k];
-        if (index == key || x0 + x >= width || y0 + y >= height) continue;
-        std::memcpy(&rgb[((size_t)(y0 + y) * width + x0 + x) * 3], &canvas.currentPalette[index * 3], 3);
-      }
-  }
-};
-
 TEST_F(ScreenArtSheet, WritesTheContactSheetWhenAsked) {
   const char* path = std::getenv("VARNOK_SCREEN_ART_PNG");
   if (!path || !*path) GTEST_SKIP() << "VARNOK_SCREEN_ART_PNG not set";
@@ -177,7 +155,7 @@ TEST_F(ScreenArtSheet, WritesTheContactSheetWhenAsked) {
     x += w + gap;
     rowH = std::max(rowH, image->height * k);
   }
-  ScreenSheetPixels sheet{sheetW, y + rowH + gap, {}};
+  SheetPixels sheet{sheetW, y + rowH + gap, {}};
   sheet.rgb.assign((size_t)sheet.width * sheet.height * 3, 36);
 
   auto place = [&](int slot) {
