@@ -220,6 +220,9 @@ class AdventureScreen : public PlaceholderScreen {
   u32 FindMonsterTaker(u32 action, MapCell* cell, InteractTaker& taker);
   u32 FindObjectTaker(u32 action, MapCell* cell, InteractTaker& taker);
   static u32 RemapUse(const MapObject* object, u32 action);
+  // The object of a shown placement takes the action, as its flags remap
+  // it, when its action mask holds it.
+  static u32 TakeByMask(MapObject* object, MapArea* area, u32 action, InteractTaker& taker);
   u32 RunTakerScript(const InteractTaker& taker, MapLink* link, MapCell* cell, u32* handled);
   u32 RunTakerHandler(const InteractTaker& taker, MapCell* cell, u32* handled);
   void PlayDoorSound();

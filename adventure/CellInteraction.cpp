@@ -77,12 +77,7 @@ u32 AdventureScreen::FindWallTaker(u32 action, MapCell* cell, InteractTaker& tak
   }
   MapArea* area = currentMap->FindArea(cell->sideArea[side]);
   if (!area || !area->IsVisible()) return 0;
-  const u32 remapped = RemapUse(object, action);
-  if (!(object->actionMask & remapped)) return 0;
-  taker.action = remapped;
-  taker.object = object;
-  taker.area = area;
-  return 1;
+  return TakeByMask(object, area, action, taker);
 }
 
 u32 AdventureScreen::FindMonsterTaker(u32 action, MapCell* cell, InteractTaker& taker) {
@@ -106,6 +101,10 @@ u32 AdventureScreen::FindObjectTaker(u32 action, MapCell* cell, InteractTaker& t
   if (!area || !area->IsVisible()) return 0;
   MapObject* object = KindObject(cell->kind);
   if (!object) return 0;
+  return TakeByMask(object, area, action, taker);
+}
+
+u32 AdventureScreen::TakeByMask(MapObject* object, MapArea* area, u32 action, InteractTaker& taker) {
   const u32 remapped = RemapUse(object, action);
   if (!(object->actionMask & remapped)) return 0;
   taker.action = remapped;
