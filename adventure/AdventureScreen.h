@@ -514,6 +514,9 @@ class AdventureScreen : public PlaceholderScreen {
   void FinishJourney(const char* notice);
   // The party's place as a return point would hold it.
   void NotePartyPlace(String& worldId, String& mapName, i32& x, i32& y) const;
+  // After a journey from the list: the spell's keeps the place it left as
+  // the way back, a circle's ends the way back.
+  void KeepWayBack(const String& worldId, const String& mapName, i32 x, i32 y);
 
   // --- Sounds (AdventureSounds.cpp) ---
   // Plays the sound of the slot (an AdventureSound, platform/RecordIds.h);

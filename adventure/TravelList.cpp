@@ -178,13 +178,19 @@ void AdventureScreen::TravelBack() {
     ShowMessage("Teleport failed.", game->colours[kColourWhite].Value());
     return;
   }
+  KeepWayBack(worldId, mapName, x, y);
+  FinishJourney("You're back again.");
+}
+
+void AdventureScreen::KeepWayBack(const String& worldId, const String& mapName, i32 x, i32 y) {
+  Party* party = game ? game->party : nullptr;
+  if (!party) return;
   // The spell may go back again to where it left; a circle's way back ends
   // there.
   if (travelOpener)
     party->ClearReturnPoint();
   else
     party->SetReturnPoint(worldId.CStr(), mapName.CStr(), x, y);
-  FinishJourney("You're back again.");
 }
 
 void AdventureScreen::TravelToMainWorld() {
@@ -210,10 +216,7 @@ void AdventureScreen::TravelToDestination(i32 index) {
     ShowMessage("Teleport failed.", game->colours[kColourWhite].Value());
     return;
   }
-  if (travelOpener)
-    party->ClearReturnPoint();
-  else
-    party->SetReturnPoint(worldId.CStr(), mapName.CStr(), x, y);
+  KeepWayBack(worldId, mapName, x, y);
   String notice;
   notice.Format("You arrived at the %s.", dest->title.CStr());
   FinishJourney(notice.CStr());
