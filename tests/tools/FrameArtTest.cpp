@@ -13,6 +13,7 @@
 #include "platform/LzwDecoder.h"
 #include "platform/Palette.h"
 #include "platform/RecordIds.h"
+#include "support/BuiltArtFixture.h"
 #include "support/LzwTestStream.h"
 #include "tools/DataBuilder.h"
 #include "tools/FrameArt.h"
@@ -20,41 +21,20 @@
 
 namespace {
 
-class FrameArtData : public ::testing::Test {
+class FrameArtData : public BuiltArtFixture {
  protected:
   static void SetUpTestSuite() {
-    builder = new DataBuilder;
-    pad = new std::vector<u8>(TestScramblePad());
-    builder->Add(kScramblePadRecord, *pad, "scramble pad");
+    StartBuilder();
     added = AddFrameArt(*builder);
   }
-  static void TearDownTestSuite() {
-    delete builder;
-    delete pad;
-  }
 
-  std::unique_ptr<Image> Load(u16 id) {
-    LzwDecoder decoder;
-    decoder.SetKey(pad->data());
-    ImageLoader loader;
-    loader.decoder = &decoder;
-    const std::vector<u8>* record = builder->Find(id);
-    if (!record) return nullptr;
-    return std::unique_ptr<Image>(loader.LoadFrom(id, record->data(), (u32)record->size()));
-  }
 
-  static u8 At(const Image& image, i32 x, i32 y) { return image.pixels[y * image.width + x]; }
-
-  static DataBuilder* builder;
-  static std::vector<u8>* pad;
   static int added;
   const Palette palette = BaseArtPalette();
   const u8 key = palette.Nearest(255, 255, 255);
   const u8 black = palette.Nearest(0, 0, 0);
 };
 
-DataBuilder* FrameArtData::builder = nullptr;
-std::vector<u8>* FrameArtData::pad = nullptr;
 int FrameArtData::added = 0;
 
 TEST_F(FrameArtData, EachPictureHasItsSizeAndIsOpaqueOrKeyedAsItIsDrawn) {

@@ -16,6 +16,7 @@
 #include "platform/LzwDecoder.h"
 #include "platform/Palette.h"
 #include "platform/RecordIds.h"
+#include "support/BuiltArtFixture.h"
 #include "support/LzwTestStream.h"
 #include "tools/DataBuilder.h"
 #include "tools/FontStripBuilder.h"
@@ -23,38 +24,18 @@
 
 namespace {
 
-class InterfaceData : public ::testing::Test {
+class InterfaceData : public BuiltArtFixture {
  protected:
   static void SetUpTestSuite() {
-    builder = new DataBuilder;
-    pad = new std::vector<u8>(TestScramblePad());
-    builder->Add(kScramblePadRecord, *pad, "scramble pad");
+    StartBuilder();
     fontsAdded = AddFontRecords(*builder);
     artAdded = AddInterfaceArt(*builder);
   }
-  static void TearDownTestSuite() {
-    delete builder;
-    delete pad;
-  }
 
-  std::unique_ptr<Image> Load(u16 id) {
-    LzwDecoder decoder;
-    decoder.SetKey(pad->data());
-    ImageLoader loader;
-    loader.decoder = &decoder;
-    const std::vector<u8>* record = builder->Find(id);
-    if (!record) return nullptr;
-    return std::unique_ptr<Image>(loader.LoadFrom(id, record->data(), (u32)record->size()));
-  }
-
-  static DataBuilder* builder;
-  static std::vector<u8>* pad;
   static int fontsAdded, artAdded;
   const Palette palette = BaseArtPalette();
 };
 
-DataBuilder* InterfaceData::builder = nullptr;
-std::vector<u8>* InterfaceData::pad = nullptr;
 int InterfaceData::fontsAdded = 0;
 int InterfaceData::artAdded = 0;
 

@@ -11,6 +11,7 @@
 #include "platform/LzwDecoder.h"
 #include "platform/Palette.h"
 #include "platform/RecordIds.h"
+#include "support/BuiltArtFixture.h"
 #include "support/LzwTestStream.h"
 #include "tools/DataBuilder.h"
 #include "tools/InterfaceArt.h"
@@ -18,42 +19,21 @@
 
 namespace {
 
-class ScreenArtData : public ::testing::Test {
+class ScreenArtData : public BuiltArtFixture {
  protected:
   static void SetUpTestSuite() {
-    builder = new DataBuilder;
-    pad = new std::vector<u8>(TestScramblePad());
-    builder->Add(kScramblePadRecord, *pad, "scramble pad");
+    StartBuilder();
     added = AddScreenArt(*builder);
   }
-  static void TearDownTestSuite() {
-    delete builder;
-    delete pad;
-  }
 
-  std::unique_ptr<Image> Load(u16 id) {
-    LzwDecoder decoder;
-    decoder.SetKey(pad->data());
-    ImageLoader loader;
-    loader.decoder = &decoder;
-    const std::vector<u8>* record = builder->Find(id);
-    if (!record) return nullptr;
-    return std::unique_ptr<Image>(loader.LoadFrom(id, record->data(), (u32)record->size()));
-  }
-
-  static u8 At(const Image& image, i32 x, i32 y) { return image.pixels[y * image.width + x]; }
   const u8* Colour(u8 index) const { return palette.entries[index]; }
 
-  static DataBuilder* builder;
-  static std::vector<u8>* pad;
   static int added;
   const Palette palette = BaseArtPalette();
   const u8 key = palette.Nearest(255, 255, 255);
   const u8 black = palette.Nearest(0, 0, 0);
 };
 
-DataBuilder* ScreenArtData::builder = nullptr;
-std::vector<u8>* ScreenArtData::pad = nullptr;
 int ScreenArtData::added = 0;
 
 TEST_F(ScreenArtData, EachPictureFitsWhereItsScreenDrawsIt) {

@@ -1,0 +1,46 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/Image.h"
+#include "platform/ImageLoader.h"
+#include "platform/LzwDecoder.h"
+#include "platform/RecordIds.h"
+#include "platform/Types.h"
+#include "support/LzwTestStream.h"
+#include "tools/DataBuilder.h"
+
+// A data builder of the suite's own, holding the scramble pad, into which
+// a suite's SetUpTestSuite adds the art it tests (after StartBuilder);
+// Load reads a picture back as the game's image loader does.
+class BuiltArtFixture : public ::testing::Test {
+ protected:
+  static void StartBuilder() {
+    builder = new DataBuilder;
+    pad = new std::vector<u8>(TestScramblePad());
+    builder->Add(kScramblePadRecord, *pad, "scramble pad");
+  }
+  static void TearDownTestSuite() {
+    delete builder;
+    delete pad;
+    builder = nullptr;
+    pad = nullptr;
+  }
+
+  static std::unique_ptr<Image> Load(u16 id) {
+    LzwDecoder decoder;
+    decoder.SetKey(pad->data());
+    ImageLoader loader;
+    loader.decoder = &decoder;
+    const std::vector<u8>* record = builder->Find(id);
+    if (!record) return nullptr;
+    return std::unique_ptr<Image>(loader.LoadFrom(id, record->data(), (u32)record->size()));
+  }
+
+  static u8 At(const Image& image, i32 x, i32 y) { return image.pixels[y * image.width + x]; }
+
+  static inline DataBuilder* builder = nullptr;
+  static inline std::vector<u8>* pad = nullptr;
+};
