@@ -1,4 +1,5 @@
 #pragma once
+#include "core/DistanceSprites.h"
 #include "mapobjects/MapObject.h"
 
 // Scenery standing on the floor of a cell: rocks, columns, pools, plants,
@@ -13,4 +14,18 @@ class SceneryObject : public MapObject {
   // Turns an ornament into an obstacle that is used and bumped, and that
   // hides its cell's item pile.
   void MakeSolid() override;
+  void LoadImages(RemapSet* shade, RemapSet* second) override;
+  void UnloadImages() override;
+  // Stands on the floor; a tall one behind something animated is drawn by
+  // its hot spot each tick.
+  void Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, MapCell* cell, i32 parity) override;
+  i32 Animate(MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column, i32 face, i32 x,
+              i32 y) override;
+  i32 OnUse(MapArea* area, MapCell* cell, u32* redraw) override;
+  ~SceneryObject() override;
+
+  // The magic stone's option bit: it raises a member one level, once.
+  static constexpr u32 kOptionMagicStone = 32;
+
+  DistanceSprites sprites;
 };

@@ -97,11 +97,14 @@ TEST_F(Interaction, UsesInTheTownSayWhatTheyFound) {
   EXPECT_EQ(adventure->Interact(kActionUse, Ahead(), 7, 0, nullptr), 0u);
   EXPECT_STREQ(Message(), "Nothing found.");
 
-  // The lever's script moves the cellar door and says so.
+  // The lever's script moves the cellar door and says so; the first pull
+  // also shows the key hidden behind the lever, whose word comes last.
   adventure->ShowMessage("", 0);
   Stand(3, 10, 2);
   EXPECT_EQ(adventure->Interact(kActionUse, Ahead(), 7, 0, nullptr), 0u);
-  EXPECT_EQ(std::strncmp(Message(), "Somewhere below, a door grinds", 30), 0) << Message();
+  EXPECT_EQ(std::strncmp(Message(), "You found: Cell key.", 20), 0) << Message();
+  EXPECT_EQ(adventure->Interact(kActionUse, Ahead(), 7, 0, nullptr), 0u);
+  EXPECT_STREQ(Message(), "Somewhere below, a door grinds shut.");
 
   // Without its script the lever does nothing, and says nothing either.
   adventure->ShowMessage("", 0);
