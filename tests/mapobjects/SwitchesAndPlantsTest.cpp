@@ -289,3 +289,38 @@ TEST_F(SwitchesAndPlants, TheMagicStoneRaisesOneMemberOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sparkle is born on the trap's picture at full size, shrinks a step at
+// the end of each period and dies after its fourth, to be born again.
+TEST(SpellTrapSparkles, ShrinkEachPeriodAndDieAfterTheFourth) {
+  SparkleState state{};
+  // Without random numbers every draw is 0: the period is 8 and the
+  // sparkle sits at 18% and 23% of a 100 x 50 picture.
+  EXPECT_EQ(SpellTrapObject::StepSparkle(state, 0, 100, 50, nullptr), 4);
+  EXPECT_EQ(state.xOffset[0], 18);
+  EXPECT_EQ(state.yOffset[0], 11);
+  EXPECT_EQ(state.period[0], 8);
+  struct Case {
+    i32 tick;  // counted from the first
+    u8 before;
+    u8 after;
+  } cases[] = {{7, 4, 3}, {8, 3, 3}, {15, 3, 2}, {31, 1, 0}};
+  i32 tick = 0;
+  for (const Case& c : cases) {
+    u8 before = 0;
+    while (tick < c.tick) {
+      before = SpellTrapObject::StepSparkle(state, 0, 100, 50, nullptr);
+      ++tick;
+    }
+    EXPECT_EQ(before, c.before) << c.tick;
+    EXPECT_EQ(state.sizeStep[0], c.after) << c.tick;
+  }
+  EXPECT_EQ(state.xOffset[0], 0);
+  // The next tick brings it back at full size.
+  EXPECT_EQ(SpellTrapObject::StepSparkle(state, 0, 100, 50, nullptr), 4);
+  EXPECT_EQ(state.xOffset[0], 18);
+}
+
+}  // namespace
