@@ -211,4 +211,26 @@ TEST_F(UsedAhead, AButtonTogglesWithItsSounds) {
   EXPECT_TRUE(log.played.empty());
 }
 
+TEST_F(UsedAhead, TheKnobHasAPlaceAtEveryDepthTheButtonIsSeen) {
+  auto& button = static_cast<ButtonObject&>(*game.registry->GetKind(kButton));
+  struct Case {
+    i32 depth, column, face;
+    i32 dx, dy;
+  };
+  const Case cases[] = {
+      {1, 2, 0, 17, 19}, {4, 2, 0, 4, 6}, {5, 2, 0, 0, 0},  // the front knob, none to move at depth 5
+      {1, 3, 1, 3, 16},  {5, 3, 1, 0, 5},                   // the side knob, down to the farthest side
+      {1, 1, 1, 3 + 4, 16},                                 // the left wall's knob shifts toward the wall
+  };
+  const ViewPlacement at = {100, 50, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "depth " << c.depth << " column " << c.column);
+    const PictureChoice choice = ButtonObject::ChoosePicture(c.depth, c.column, c.face);
+    ASSERT_TRUE(choice.Drawn());
+    const ViewPlacement knob = button.PlaceKnob(choice, at, c.depth, c.column);
+    EXPECT_EQ(knob.x - at.x, c.dx);
+    EXPECT_EQ(knob.y - at.y, c.dy);
+  }
+}
+
 }  // namespace
