@@ -525,46 +525,54 @@ ArtCanvas Table(bool round) {
 }
 
 // The well: a round stone rim, two posts and a little roof, a bucket on
-// its rope; the water inside is drawn by the frames that follow.
+// its rope, on a broad stone step; the water inside is drawn by the frames
+// that follow. The game lays the water 41 pixels from the picture's left
+// edge and 52 from its top, so the basin opens there: the step gives the
+// picture its edges (x 0..141), and the inner ring spans x 41..101.
 ArtCanvas Well() {
-  ArtCanvas c(110, 90);
+  const i32 cx = 71;  // the basin's centre
+  ArtCanvas c(142, 90);
   // Roof.
-  c.Polygon({{12, 22}, {55, 2}, {98, 22}}, Tone(kMatRed, 6));
-  for (i32 y = 4; y < 22; y += 4) c.Line(55 - (y - 2) * 43 / 20, y, 55 + (y - 2) * 43 / 20, y, Tone(kMatRed, 4));
-  c.Polygon({{12, 22}, {55, 2}, {55, 6}, {18, 22}}, Tone(kMatRed, 9));
+  c.Polygon({{cx - 43, 22}, {cx, 2}, {cx + 43, 22}}, Tone(kMatRed, 6));
+  for (i32 y = 4; y < 22; y += 4) c.Line(cx - (y - 2) * 43 / 20, y, cx + (y - 2) * 43 / 20, y, Tone(kMatRed, 4));
+  c.Polygon({{cx - 43, 22}, {cx, 2}, {cx, 6}, {cx - 37, 22}}, Tone(kMatRed, 9));
   // Posts and crossbar with a winch.
-  c.ShadedColumn(20, 20, 6, 44, kMatWood, 3, 9);
-  c.ShadedColumn(84, 20, 6, 44, kMatWood, 3, 9);
-  c.ShadedColumn(26, 28, 58, 4, kMatWood, 5, 9);
-  c.Rect(26, 28, 58, 1, Tone(kMatWood, 10));
-  c.Rect(54, 32, 1, 14, Tone(kMatSand, 10));  // rope
-  c.ShadedColumn(50, 46, 9, 8, kMatWood, 4, 10);
-  c.Rect(50, 47, 9, 1, Tone(kMatMetal, 8));
+  c.ShadedColumn(cx - 35, 20, 6, 44, kMatWood, 3, 9);
+  c.ShadedColumn(cx + 29, 20, 6, 44, kMatWood, 3, 9);
+  c.ShadedColumn(cx - 29, 28, 58, 4, kMatWood, 5, 9);
+  c.Rect(cx - 29, 28, 58, 1, Tone(kMatWood, 10));
+  c.Rect(cx - 1, 32, 1, 14, Tone(kMatSand, 10));  // rope
+  c.ShadedColumn(cx - 5, 46, 9, 8, kMatWood, 4, 10);
+  c.Rect(cx - 5, 47, 9, 1, Tone(kMatMetal, 8));
   // Rim: a stone ring seen from the front, its top an ellipse.
-  c.Ellipse(55, 62, 46, 10, Tone(kMatStone, 9));
-  c.Ellipse(55, 62, 38, 7, Tone(kMatStone, 1));
-  for (i32 y = 62; y < 88; ++y)
-    for (i32 x = 9; x < 101; ++x) {
-      const double u = (x - 55.0) / 46.0;
-      if (y < 62 + 10 * std::sqrt(std::max(0.0, 1 - u * u)) && y < 72) continue;
-      const i32 course = (y - 62) / 6;
+  c.Ellipse(cx, 60, 40, 9, Tone(kMatStone, 9));
+  c.Ellipse(cx, 60, 31, 6, Tone(kMatStone, 1));
+  for (i32 y = 60; y < 80; ++y)
+    for (i32 x = cx - 40; x < cx + 40; ++x) {
+      const double u = (x - (double)cx) / 40.0;
+      if (y < 60 + 9 * std::sqrt(std::max(0.0, 1 - u * u)) && y < 69) continue;
+      const i32 course = (y - 60) / 6;
       const i32 bx = (x + course * 7) / 14;
       int l = 8 + (int)(ArtHash(280, bx, course) % 3) - 1 - (i32)(std::fabs(u) * 3) + (u < 0 ? 1 : 0);
-      if ((y - 62) % 6 == 5 || (x + course * 7) % 14 == 0) l = 3;
+      if ((y - 60) % 6 == 5 || (x + course * 7) % 14 == 0) l = 3;
       c.Set(x, y, Tone(kMatStone, Clamp15(l)));
     }
-  c.Rect(9, 88, 92, 2, Tone(kMatStone, 4));
+  // The step, as wide as the picture.
+  c.Polygon({{8, 80}, {134, 80}, {141, 89}, {0, 89}}, Tone(kMatStone, 6));
+  c.Rect(8, 80, 127, 1, Tone(kMatStone, 10));
+  c.Rect(cx - 40, 80, 80, 2, Tone(kMatStone, 3));
   return Finish(c);
 }
 
+// The water fills the basin's inner ring, laid at (41, 52) on the well.
 ArtCanvas WellWater(int frame) {
-  ArtCanvas c(60, 12);
-  c.Ellipse(30, 6, 30, 6, Tone(kMatWater, 6));
+  ArtCanvas c(60, 14);
+  c.Ellipse(30, 8, 30, 5, Tone(kMatWater, 6));
   for (int k = 0; k < 4; ++k) {
     const double x = 10 + ((k * 13 + frame * 4) % 40);
-    c.Ellipse(x, 4 + (k % 2) * 4, 5, 1, Tone(kMatWater, 11));
+    c.Ellipse(x, 6 + (k % 2) * 4, 5, 1, Tone(kMatWater, 11));
   }
-  c.Ellipse(20 + frame * 3, 5, 3, 1, Tone(kMatWater, 14));
+  c.Ellipse(20 + frame * 3, 7, 3, 1, Tone(kMatWater, 14));
   return c;
 }
 

@@ -89,13 +89,20 @@ class Interaction : public TownFixture {
 
 TEST_F(Interaction, UsesInTheTownSayWhatTheyFound) {
   Begin();
-  // The barrel (no container of its own, no script): "Nothing found.".
+  // The barrel (no script) opens on the character screen, and the use
+  // says nothing of its own.
   Stand(14, 12, 2);
   MapObject* object = nullptr;
   EXPECT_EQ(adventure->QueryInteract(kActionUse, Ahead(), 3, &object), (u32)kActionUse);
   ASSERT_NE(object, nullptr);
-  EXPECT_EQ(adventure->Interact(kActionUse, Ahead(), 7, 0, nullptr), 0u);
-  EXPECT_STREQ(Message(), "Nothing found.");
+  EXPECT_EQ(adventure->Interact(kActionUse, Ahead(), 7, 0, nullptr), (u32)kScreenCharacter);
+  EXPECT_STREQ(Message(), "");
+  auto* request = reinterpret_cast<CharacterScreenRequest*>(adventure->arg2);
+  ASSERT_NE(request, nullptr);
+  if (request->items && !request->items->pileId) delete request->items;
+  delete request;
+  adventure->arg2 = 0;
+  adventure->kept = 0;
 
   // The lever's script moves the cellar door and says so; the first pull
   // also shows the key hidden behind the lever, whose word comes last.
