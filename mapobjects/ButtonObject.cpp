@@ -1,4 +1,5 @@
 #include "mapobjects/ButtonObject.h"
+#include "mapobjects/ViewPlacement.h"
 
 #include "adventure/AdventureScreen.h"
 #include "core/GameCoreDrawing.h"
@@ -65,12 +66,7 @@ void ButtonObject::UnloadImages() {
 }
 
 PictureChoice ButtonObject::ChoosePicture(i32 depth, i32 column, i32 face) {
-  PictureChoice choice;
-  if (depth < 1 || depth > 5) return choice;
-  if (face == 0) choice = {PictureChoice::kFront, depth - 1};
-  else if (column == 1 || column == 3) choice = {PictureChoice::kSide, depth - 1};
-  else if ((column == 0 || column == 4) && (depth == 3 || depth == 4)) choice = {PictureChoice::kFarSide, depth - 3};
-  return choice;
+  return ChooseSidePicture(depth, column, face);
 }
 
 ViewPlacement ButtonObject::Place(const PictureChoice& choice, i32 depth, i32 column, i32 w, i32 h) const {

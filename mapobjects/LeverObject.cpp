@@ -1,4 +1,5 @@
 #include "mapobjects/LeverObject.h"
+#include "mapobjects/ViewPlacement.h"
 
 #include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
@@ -55,12 +56,7 @@ void LeverObject::UnloadImages() {
 }
 
 PictureChoice LeverObject::ChoosePicture(i32 depth, i32 column, i32 face) {
-  PictureChoice choice;
-  if (depth < 1 || depth > 5) return choice;
-  if (face == 0) choice = {PictureChoice::kFront, depth - 1};
-  else if (column == 1 || column == 3) choice = {PictureChoice::kSide, depth - 1};
-  else if ((column == 0 || column == 4) && (depth == 3 || depth == 4)) choice = {PictureChoice::kFarSide, depth - 3};
-  return choice;
+  return ChooseSidePicture(depth, column, face);
 }
 
 ViewPlacement LeverObject::Place(u32 farEdge, const PictureChoice& choice, i32 depth, i32 column,

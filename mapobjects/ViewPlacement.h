@@ -14,6 +14,19 @@ struct PictureChoice {
   bool Drawn() const { return set != kNone; }
 };
 
+// The picture of an object on a wall side for a face at depth d (1..5) and
+// column c (0..4): the front copy on the face turned to the party, the side
+// copy on the two columns beside the party's line, the far-side copy on the
+// outer columns at depths 3 and 4 only; none elsewhere.
+inline PictureChoice ChooseSidePicture(i32 depth, i32 column, i32 face) {
+  PictureChoice choice;
+  if (depth < 1 || depth > 5) return choice;
+  if (face == 0) choice = {PictureChoice::kFront, depth - 1};
+  else if (column == 1 || column == 3) choice = {PictureChoice::kSide, depth - 1};
+  else if ((column == 0 || column == 4) && (depth == 3 || depth == 4)) choice = {PictureChoice::kFarSide, depth - 3};
+  return choice;
+}
+
 // Where a picture goes in the view: the view coordinates of its top-left
 // corner and whether it is drawn mirrored.
 struct ViewPlacement {
