@@ -88,10 +88,13 @@ void BrickDoorObject::LoadImages(RemapSet* shade, RemapSet* second) {
 
 void BrickDoorObject::UnloadImages() {
   doorSprites.Free();
-  MapObject::ClearImage(&doorwayImage);
+  // The single pictures are this object's own.
+  delete doorwayImage;
+  doorwayImage = nullptr;
   for (DistanceSprites& set : torchSprites) set.Free();
   handleSprites.Free();
-  MapObject::ClearImage(&handleTurningImage);
+  delete handleTurningImage;
+  handleTurningImage = nullptr;
   lockSprites.Free();
   handleBoxWidth = handleBoxHeight = 0;
   imageBytes = 0;
