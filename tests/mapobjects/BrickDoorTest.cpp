@@ -182,14 +182,13 @@ TEST_F(BrickDoors, ADoorWithoutAFrameMovesAtOnce) {
 }
 
 TEST_F(BrickDoors, TheLeverOpensTheCellarForThePartyToStepThrough) {
-  // The lever's link runs on its use; the lever itself turning is set by
-  // hand, as its own pull would.
+  // The lever turns on its use and its link then opens or shuts the door.
   MapArea* lever = town->FindAreaByName("lever");
   ASSERT_NE(lever, nullptr);
   auto pull = [&](u8 leverState) {
     Stand(kLeverX, kLeverY, kSouth);
     adventure->DrawView(0);
-    lever->state = leverState;
+    ASSERT_NE(lever->state != 0, leverState != 0) << "the pull turns the lever";
     adventure->ShowMessage("", 0);
     ASSERT_GE(TicksUntilFree(), 0);  // the monsters' turn after a step
     adventure->ActOnFrontCell();
