@@ -37,6 +37,12 @@ struct Walk {
 const Walk kWalks[] = {
     {"into the south wall: three steps and a bump that costs no minute", "STARTGAME", 2, 0, "up up up up",
      "city01", 8, 12, 2, 363, {"step_rock", "step_rock2", "step_ground"}, "", 0},
+    {"the lever opens the cellar door: down the stairs and up again", "STARTGAME", 2, 0,
+     "up right up up up up up left action tick20 action left up right tick20 up action right action",
+     "city01", 4, 10, 1, 368,
+     {"step_rock", "step_ground", "step_ground2", "step_ground", "step_ground2", "step_ground", "lever",
+      "ddoor_slide", "step_ground2", "step_ground2", "stairdown", "stairup"},
+     "", 0},
     {"a full turn on the spot is free", "STARTGAME", 2, 0, "left left left left right right right right",
      "city01", 8, 9, 2, 360, {}, "", 0},
     {"the hour turns in the middle of a walk", "STARTGAME", 3, 418, "up up up",
