@@ -4,7 +4,7 @@
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "mapobjects/AreaTarget.h"
-#include "mapobjects/FloorPlacement.h"
+#include "mapobjects/FloorStanding.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectRegistry.h"
@@ -37,23 +37,13 @@ i32 PassageTreeObject::IsBlocking(MapArea* area) {
 }
 
 void PassageTreeObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, MapCell* cell, i32 parity) {
-  if (depth < 1 || face != 0 || !adventure || !registry) return;
-  Image* image = SpriteForDepth(treeSprites, depth);
-  if (!image) return;
-  i32 x, y;
-  FloorPlacement::Place(*registry, depth, column, options, 1, image->width, image->height, x, y);
-  // A hot spot the view cannot take (its list is full) is painted now.
-  if ((options & FloorPlacement::kRaisedLittle) && adventure->hotSpotCount &&
-      adventure->AddViewHotSpot(this, area, cell, -1, nullptr, depth, column, 0, x, y, x, x + image->width,
-                                IsBlocking(area) ? 1 : 0))
-    return;
-  adventure->DrawViewImage(image, x, y, 0, ViewKeyColour(game), cell ? cell->variant : 0, 1);
+  if (depth < 1 || face != 0) return;
+  DrawStandingOnFloor(*this, SpriteForDepth(treeSprites, depth), area, depth, column, cell, IsBlocking(area));
 }
 
 i32 PassageTreeObject::Animate(MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column, i32 face,
                                i32 x, i32 y) {
-  const Image* tree = SpriteForDepth(treeSprites, depth);
-  if (tree && adventure) adventure->DrawViewImage(tree, x, y, 0, ViewKeyColour(game), cell ? cell->variant : 0, 1);
+  if (depth >= 1) DrawStandingSprite(*this, SpriteForDepth(treeSprites, depth), x, y, cell);
   return 0;
 }
 

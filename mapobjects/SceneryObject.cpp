@@ -5,7 +5,7 @@
 #include "core/MapCell.h"
 #include "core/Character.h"
 #include "core/Party.h"
-#include "mapobjects/FloorPlacement.h"
+#include "mapobjects/FloorStanding.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectRegistry.h"
@@ -44,23 +44,13 @@ void SceneryObject::UnloadImages() {
 }
 
 void SceneryObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, MapCell* cell, i32 parity) {
-  if (depth < 1 || face != 0 || !adventure || !registry) return;
-  const Image* image = SpriteForDepth(sprites, depth);
-  if (!image) return;
-  i32 x, y;
-  FloorPlacement::Place(*registry, depth, column, options, 1, image->width, image->height, x, y);
-  // A tall one behind something animated is drawn over it each tick; one
-  // the full list cannot take is painted now.
-  if ((options & FloorPlacement::kRaisedLittle) && adventure->hotSpotCount &&
-      adventure->AddViewHotSpot(this, area, cell, -1, nullptr, depth, column, 0, x, y, x, x + image->width,
-                                IsBlocking(area) ? 1 : 0))
-    return;
-  if (const Image* sprite = SpriteForDepth(sprites, depth)) adventure->DrawViewImage(sprite, x, y, 0, ViewKeyColour(game), cell ? cell->variant : 0, 1);
+  if (depth < 1 || face != 0) return;
+  DrawStandingOnFloor(*this, SpriteForDepth(sprites, depth), area, depth, column, cell, IsBlocking(area));
 }
 
 i32 SceneryObject::Animate(MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column, i32 face, i32 x,
                    i32 y) {
-  if (depth >= 1) if (const Image* sprite = SpriteForDepth(sprites, depth)) adventure->DrawViewImage(sprite, x, y, 0, ViewKeyColour(game), cell ? cell->variant : 0, 1);
+  if (depth >= 1) DrawStandingSprite(*this, SpriteForDepth(sprites, depth), x, y, cell);
   return 0;
 }
 
