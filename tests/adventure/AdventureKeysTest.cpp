@@ -2,7 +2,7 @@
 // town, and the golden frames of the legend and the status area.
 #include <gtest/gtest.h>
 
-#include "TownFixture.h"
+#include "support/TownFixture.h"
 #include "adventure/CharacterScreenRequest.h"
 #include "content/ItemList.h"
 #include "content/MonsterInstance.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "adventure/CharacterScreenRequest.h"
-#include "TownFixture.h"
+#include "support/TownFixture.h"
 #include "content/ItemList.h"
 #include "content/MonsterInstance.h"
 #include "core/GameCore.h"

@@ -3,7 +3,7 @@
 // the cellar that opens it for the party to step through.
 #include <gtest/gtest.h>
 
-#include "adventure/TownFixture.h"
+#include "support/TownFixture.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "core/Character.h"

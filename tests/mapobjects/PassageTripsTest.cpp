@@ -16,54 +16,21 @@
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "mapobjects/TeleportObject.h"
-#include "platform/Blob.h"
 #include "platform/RecordIds.h"
-#include "platform/Sound.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TextHelpers.h"
-#include "support/BuiltDataFixture.h"
+#include "support/TownFixture.h"
 
 namespace {
 
 constexpr i32 kHole01 = 28, kHole01Up = 143, kStairUp = 42, kStairDown = 43, kExitHole = 123;
 constexpr i32 kTeleport = 47, kPassageTree = 105, kMapExit = 160;
 
-// The null machine, writing down the record id of every sound played.
-class PassageSoundLog : public kit::NullBackend {
- public:
-  void PlaySound(const uint8_t*, size_t, uint32_t tag) override { played.push_back(tag); }
-  std::vector<uint32_t> played;
-};
-
-class PassageTrips : public BuiltDataFixture {
+class PassageTrips : public TownFixture {
  protected:
   void SetUp() override {
     BuiltDataFixture::SetUp();
-    StartGame();
-    kit::SetCurrent(&log);
-    game.sound->SetMuted(0);  // the settings may start the game silent
-    adventure = game.adventureScreen;
-    // Data built without these sounds gets stand-ins under their records.
-    for (u32 slot : {kSoundFall, kSoundSpellTeleport, kSoundHitClub, kSoundStairUp, kSoundStairDown}) {
-      if (adventure->sounds[slot]) continue;
-      Sound* sound = new Sound;
-      sound->wav = new Blob;
-      sound->size = 4;
-      sound->wav->Allocate(sound->size);
-      sound->recordId = AdventureSoundRecord(slot);
-      adventure->sounds[slot] = sound;
-    }
-    const i32 steps = game.NewGame(1);
-    ASSERT_GE(steps, 1);
-    game.BeginProgress(steps, "Loading...", 0);
-    game.NewGame(0);
-    town = adventure->currentMap;
-    ASSERT_NE(town, nullptr);
-    log.played.clear();
-  }
-  void TearDown() override {
-    kit::SetCurrent(&backend);
-    BuiltDataFixture::TearDown();
+    Begin();
   }
 
   MapObject& Kind(i32 id) { return *game.registry->GetKind(id); }
@@ -107,9 +74,6 @@ class PassageTrips : public BuiltDataFixture {
     return screen;
   }
 
-  PassageSoundLog log;
-  AdventureScreen* adventure = nullptr;
-  Map* town = nullptr;
   MapArea area;
   u32 lastRedraw = 0;
 };

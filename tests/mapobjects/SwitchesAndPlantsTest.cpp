@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "adventure/TownFixture.h"
+#include "support/TownFixture.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"

@@ -14,55 +14,23 @@
 #include "mapobjects/MapObjectRegistry.h"
 #include "mapobjects/SphereStandObject.h"
 #include "mapobjects/WellObject.h"
-#include "platform/Blob.h"
 #include "platform/RecordIds.h"
-#include "platform/Sound.h"
 #include "platform/SoundPlayer.h"
-#include "support/BuiltDataFixture.h"
+#include "support/TownFixture.h"
 
 namespace {
 
 constexpr i32 kWell = 136, kSphereStand = 146, kBlueSphere = 148, kButton = 44;
 
-// The null machine, writing down the record id of every sound played.
-class SoundLog : public kit::NullBackend {
- public:
-  void PlaySound(const uint8_t*, size_t, uint32_t tag) override { played.push_back(tag); }
-  std::vector<uint32_t> played;
-};
-
-class UsedAhead : public BuiltDataFixture {
+class UsedAhead : public TownFixture {
  protected:
   void SetUp() override {
     BuiltDataFixture::SetUp();
-    StartGame();
-    kit::SetCurrent(&log);
-    game.sound->SetMuted(0);
-    adventure = game.adventureScreen;
-    // Data built without these sounds gets stand-ins under their records.
-    for (u32 slot : {kSoundWell, kSoundMessage, kSoundMagicHappen, kSoundButtonOn, kSoundButtonOff}) {
-      if (adventure->sounds[slot]) continue;
-      Sound* sound = new Sound;
-      sound->wav = new Blob;
-      sound->size = 4;
-      sound->wav->Allocate(sound->size);
-      sound->recordId = AdventureSoundRecord(slot);
-      adventure->sounds[slot] = sound;
-    }
-    const i32 steps = game.NewGame(1);
-    ASSERT_GE(steps, 1);
-    game.BeginProgress(steps, "Loading...", 0);
-    game.NewGame(0);
-    ASSERT_NE(adventure->currentMap, nullptr);
+    Begin();
     area.Reset();
     area.id = 250;
     area.flags = MapArea::kVisible;
     cell = MapCell{};
-    log.played.clear();
-  }
-  void TearDown() override {
-    kit::SetCurrent(&backend);
-    BuiltDataFixture::TearDown();
   }
   std::string Message() const { return adventure->message.CStr() ? adventure->message.CStr() : ""; }
   i32 Use(i32 kind, u32& redraw) {
@@ -71,8 +39,7 @@ class UsedAhead : public BuiltDataFixture {
   }
   uint32_t LastSound() const { return log.played.empty() ? 0 : log.played.back(); }
 
-  SoundLog log;
-  AdventureScreen* adventure = nullptr;
+
   MapArea area;
   MapCell cell;
 };

@@ -8,9 +8,7 @@
 #include "core/Map.h"
 #include "core/World.h"
 #include "kit/NullBackend.h"
-#include "platform/Blob.h"
 #include "platform/RecordIds.h"
-#include "platform/Sound.h"
 #include "platform/SoundPlayer.h"
 #include "support/BuiltDataFixture.h"
 
@@ -38,17 +36,6 @@ class TownFixture : public BuiltDataFixture {
     ASSERT_NE(town, nullptr);
     kit::SetCurrent(&log);
     game.sound->SetMuted(0);  // the settings may start the game silent
-    // Data built without a sound gets a stand-in under its record, so the
-    // log names what was played either way.
-    for (u32 slot = 0; slot < (u32)kAdventureSoundCount; ++slot) {
-      if (adventure->sounds[slot] || AdventureSoundRecord(slot) == 0) continue;
-      Sound* sound = new Sound;
-      sound->wav = new Blob;
-      sound->size = 4;
-      sound->wav->Allocate(sound->size);
-      sound->recordId = AdventureSoundRecord(slot);
-      adventure->sounds[slot] = sound;
-    }
     log.played.clear();
   }
   // Stands the party on (x, y) facing that way (0 north, 1 west, 2 south,
