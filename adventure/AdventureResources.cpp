@@ -125,7 +125,7 @@ void AdventureScreen::Draw() {
   if (!active || !game || !game->canvas) return;
   game->canvas->Clear(game->colours[0].Value());
   if (!backgroundObject) return;
-  DrawView(0);
+  RedrawView();
   DrawBottomPanel();
   if (overlay == kOverlayAutomap) OpenAutomap();
   else if (overlay == kOverlaySpellBook) DrawSpellBook(18, 20);

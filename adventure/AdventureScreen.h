@@ -335,6 +335,9 @@ class AdventureScreen : public PlaceholderScreen {
   // can open the conversation), 0 for none: a caller that can switch
   // screens returns it.
   u32 DrawView(u32 noFlight);
+  // The paint for callers that cannot switch screens: whatever screen the
+  // paint asked for is let go with what it left behind (DropScreenResult).
+  void RedrawView(u32 noFlight = 0);
   void DrawFloorObject(i32 column, i32 depth);
   void DrawCell(i32 column, i32 depth);
   // Whether a flying effect stops in the cell (a closed door, a blocking

@@ -72,7 +72,7 @@ u32 AdventureScreen::ChangeMap(const char* name, u32 flash, u32 darkFlash, u32 s
   if (flash && !darkFlash && !soundSwitch) PlaySound(kSoundSpellTeleport);
   if (flash) FlashView(darkFlash);
   // The flight was let go of on the way: nothing in flight can be stepped.
-  DrawView(1);
+  RedrawView(1);
   return 1;
 }
 
@@ -139,7 +139,7 @@ void AdventureScreen::ReturnToMapLeft(World* world, Map* map, i32 facing) {
   if (world) MakeWorldMapCurrent(world, map);
   SetCurrentMap(map);
   if (map) ComputeViewCells(facing);
-  DrawView(1);
+  RedrawView(1);
 }
 
 void AdventureScreen::CheckArrivalTeleport(Map* map, i32 x, i32 y) {
@@ -162,7 +162,7 @@ void AdventureScreen::StepBack() {
   SetCurrentMap(map);
   ComputeViewCells(map->facing);
   SleepTicks(kStepBackTicks);
-  DrawView(1);
+  RedrawView(1);
 }
 
 u32 AdventureScreen::OpenContainer(MapArea* area, MapObject* owner) {

@@ -75,6 +75,8 @@ u32 AdventureScreen::DrawView(u32 noFlight) {
   return result;
 }
 
+void AdventureScreen::RedrawView(u32 noFlight) { DropScreenResult(DrawView(noFlight)); }
+
 u32 AdventureScreen::AnimateFreshPaint(u32 noFlight) {
   const u32 box = OpenViewBox();
   if (!box) {

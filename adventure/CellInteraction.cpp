@@ -51,7 +51,7 @@ u32 AdventureScreen::Interact(u32 action, MapCell* cell, u32 targets, u32 queryO
     result = link ? RunTakerScript(taker, link, cell, &handled) : RunTakerHandler(taker, cell, &handled);
   }
   if (handled)
-    DrawView(0);
+    RedrawView();
   else if (messageShown)
     DrawMessageBar();
   else if (questionUp)
@@ -139,8 +139,10 @@ u32 AdventureScreen::RunTakerScript(const InteractTaker& taker, MapLink* link, M
   }
   if (!taker.monster && !context->handled) {
     if (taker.object->traits & MapObject::kTraitEventAfterScript) {
+      // The interaction asks for no screen after a script: a screen the
+      // object's own handling asked for is let go.
       u32 unused = 0;
-      taker.object->OnEvent(taker.action, taker.area, cell, &unused);
+      DropScreenResult((u32)taker.object->OnEvent(taker.action, taker.area, cell, &unused));
     } else if (taker.object->traits & MapObject::kTraitDoorSound) {
       PlayDoorSound();
     } else if (taker.action == kActionHit) {
@@ -186,7 +188,7 @@ void AdventureScreen::PlayDoorSound() {
 u32 AdventureScreen::ActOnFrontCell() {
   if (messageShown) {
     ShowMessage("", game ? game->colours[1].Value() : 0);
-    DrawView(0);
+    RedrawView();
     CheckLevelUp();
     return 0;
   }
@@ -205,7 +207,7 @@ u32 AdventureScreen::ActOnFrontCell() {
 u32 AdventureScreen::OpenFloorPile() {
   if (messageShown) {
     ShowMessage("", game ? game->colours[1].Value() : 0);
-    DrawView(0);
+    RedrawView();
     if (!CheckLevelUp()) PlaySound(kSoundMessage);
     return 0;
   }

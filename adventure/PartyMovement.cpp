@@ -31,7 +31,7 @@ u32 AdventureScreen::MoveParty(u32 direction) {
   const bool turn = direction == kMoveTurnLeft || direction == kMoveTurnRight;
   if (roundFlag && !turn) {
     ShowMessage(kRoundRefusal, game->colours[1].Value());
-    DrawView(0);
+    RedrawView();
     return 0;
   }
   if (game && game->party) game->party->RestartHitMarkers();
@@ -91,7 +91,7 @@ u32 AdventureScreen::TakeStep(i32 dx, i32 dy) {
   map->MarkExplored(map->partyX, map->partyY);
   parityB ^= 1;
   parityC ^= 1;
-  DrawView(0);
+  RedrawView();
   // The new view is on the display before the cell events act.
   if (game && game->canvas) game->canvas->Present();
   DropScreenResult(LeaveCell(fromX, fromY));

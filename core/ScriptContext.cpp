@@ -184,7 +184,10 @@ void ScriptContext::RunDefaultAction() {
     case kAreaMapObject:
       if (MapObject* kind = ObjectKindOf(running)) {
         u32 redraw = 0;
-        kind->OnEvent(action, running, LiveCell(), &redraw);
+        const u32 screen = (u32)kind->OnEvent(action, running, LiveCell(), &redraw);
+        // default() answers nothing: a screen the handling asked for (a
+        // shop's request, the kept flag) is let go rather than left behind.
+        if (screen && game && game->adventureScreen) game->adventureScreen->DropScreenResult(screen);
       }
       break;
     case kAreaMonster:

@@ -33,6 +33,16 @@ class CountingObject : public MapObject {
   u32 lastAction = 0;
 };
 
+// A map object whose handling asks for the character screen, as a shop or
+// a container does, handing it a request with a list of its own.
+class RequestingObject : public CountingObject {
+ public:
+  i32 OnEvent(u32 action, MapArea* area, MapCell* cell, u32* redraw) override {
+    CountingObject::OnEvent(action, area, cell, redraw);
+    return (i32)adventure->HandToCharacterScreen(adventure->NewItemScreenRequest(area, new ItemList(game), this));
+  }
+};
+
 class Interaction : public TownFixture {
  protected:
   void TearDown() override {
@@ -66,8 +76,8 @@ class Interaction : public TownFixture {
   }
   // The kind id stands for a counting object with those traits, taking
   // every action.
-  CountingObject* CountingKind(i32 kind, u32 traits) {
-    counting.reset(new CountingObject);
+  CountingObject* CountingKind(i32 kind, u32 traits, CountingObject* object = new CountingObject) {
+    counting.reset(object);
     counting->game = &game;
     counting->adventure = adventure;
     counting->kindId = kind;
@@ -257,6 +267,27 @@ TEST_F(Interaction, AScriptThatLeavesTheMapEndsTheInteraction) {
   ownLinks.release();
   town->links = savedLinks;
   town->linkCount = savedLinkCount;
+}
+
+TEST_F(Interaction, AScreenAskedForWhereNoneCanOpenIsLetGo) {
+  Begin();
+  Stand(3, 10, 2);
+  MapArea* lever = AreaNamed("lever");
+  CountingObject* object =
+      CountingKind(Ahead()->sideKind[0], MapObject::kTraitEventAfterScript, new RequestingObject);
+  // The object's handling after its script, and default() inside one:
+  // neither may leave the screen kept with a request nobody frees (the
+  // sanitizer build reports the leak).
+  for (const char* script : {"x = 1;", "default();"}) {
+    SCOPED_TRACE(script);
+    LinkScript(lever, kActionUse, script);
+    EXPECT_EQ(adventure->Interact(kActionUse, Ahead(), 7, 0, nullptr), 0u);
+    EXPECT_EQ(adventure->kept, 0u);
+    EXPECT_EQ(adventure->arg2, 0u);
+    town->links = savedLinks;
+    town->linkCount = savedLinkCount;
+  }
+  EXPECT_EQ(object->events, 2);
 }
 
 TEST_F(Interaction, TheFloorPileOpensUnlessCoveredOrBusy) {
