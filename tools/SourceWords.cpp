@@ -54,8 +54,11 @@ std::string Trim(const std::string& text) {
 
 int ParseNumber(const std::string& text, long low, long high, long& value) {
   if (text.empty()) return 0;
+  // States are bit fields, easier read in hexadecimal: "0x3E". A leading
+  // zero alone stays decimal.
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
   char* end = nullptr;
-  long parsed = strtol(text.c_str(), &end, 10);
+  long parsed = strtol(text.c_str() + (hex ? 2 : 0), &end, hex ? 16 : 10);
   if (*end || parsed < low || parsed > high) return 0;
   value = parsed;
   return 1;

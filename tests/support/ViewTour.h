@@ -62,11 +62,30 @@ inline constexpr ViewTourStop kViewTour[] = {
     {"barrel_corner", "city01", 14, 9, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The cellar door opened by its lever, the stairs down behind it.
     {"cellar_steps", "city01", 4, 10, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, "dungeondoor", 0},
+    // The smiths' row: the blacksmith's door and sign, the weaver's door,
+    // the garden's bush beside the way.
+    {"smiths_row", "city01", 13, 9, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The garden: the bush and the herb flowers along the smiths' wall.
+    {"garden", "city01", 10, 9, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The old well and the magic stone in the corner.
+    {"old_well", "city01", 15, 10, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The fine armoury's door in the well keeper's hut, its sign beside.
+    {"fine_armoury", "city01", 9, 6, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // Down in the cellar: the stairs up where the party arrives.
     {"cellar_arrival", "dungeon01", 2, 1, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The east wing's floor: the open hole ahead, the periodic one beyond
     // it, the covered one that asks.
     {"cellar_holes", "dungeon01", 12, 2, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The trap corridor from the east wing: the blade trap, the web, the
+    // plate, the wall of force and the button.
+    {"trap_corridor", "dungeon01", 16, 3, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // On the plate: the wall of force ahead, the fire trap in the end wall.
+    {"fire_trap", "dungeon01", 16, 6, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The chamber at its foot: the plate, the gate west, the egg, the
+    // sphere on its stand.
+    {"trap_chamber", "dungeon01", 14, 8, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The west corridor: the rune ahead, the crack in its east wall.
+    {"cracked_wall", "dungeon01", 10, 8, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The lower cellar, where the holes come out: the stairs back up.
     {"lower_cellar", "dungeon02", 2, 1, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The corridor south past the cell door, at both parities: a hanging

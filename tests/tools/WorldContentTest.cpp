@@ -154,6 +154,8 @@ TEST_F(WorldContent, EachFaultOfTheContentStatementsIsToldAtItsLine) {
       {"pile a\n  item \"Sword\" 0 bonus 255 0 0 0\nend\n", "  item \"Sword\" 0 bonus 255 0 0 0",
        "bonus wants four numbers: damage minimum 0..254, damage maximum 0..255, AC 0..255, value"},
       {"pile a\n  item \"Sword\" 0\n", "pile a", "pile a has no end line"},
+      {"area a\n  state 0x100\nend\n", "  state 0x100", "a state is 0..255"},
+      {"area a\n  state 0x\nend\n", "  state 0x", "a state is 0..255"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.extra);
@@ -169,7 +171,7 @@ TEST_F(WorldContent, EachFaultOfTheContentStatementsIsToldAtItsLine) {
 // monsters and piles records, and the areas point at what they hold.
 TEST_F(WorldContent, MonstersAndPilesReadBackAsTheSourceStatesThem) {
   const std::string extra =
-      "area box\n  kind \"barrel 01\"\n  state 3\n  pile boxgoods\nend\n"
+      "area box\n  kind \"barrel 01\"\n  state 0x3E\n  pile boxgoods\nend\n"
       "area thief\nend\n"
       "link thief hit\n  if (IsWeapon(\"silver\") == 0) SetDamage(GetDamage() / 2);\nend\n"
       "monster 7 \"Lizard man\" at 4 1\n"
@@ -215,6 +217,7 @@ TEST_F(WorldContent, MonstersAndPilesReadBackAsTheSourceStatesThem) {
   EXPECT_EQ(thief->flags, MapArea::kVisible | MapArea::kMonsterArea);
   EXPECT_EQ(thief->kind, 15);
   EXPECT_EQ(map.FindAreaByName("box")->pile, 2);
+  EXPECT_EQ(map.FindAreaByName("box")->state, 0x3E) << "a state may be given in hexadecimal";
 
   bytes = Record(out, 105);
   stream.OpenForRead(game, bytes.data(), (u32)bytes.size());
