@@ -76,15 +76,16 @@ inline constexpr ViewTourStop kViewTour[] = {
     // The east wing's floor: the open hole ahead, the periodic one beyond
     // it, the covered one that asks.
     {"cellar_holes", "dungeon01", 12, 2, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr, 0},
-    // The trap corridor from the east wing: the blade trap, the web, the
-    // plate, the wall of force and the button.
+    // The trap corridor from the east wing: the blade trap, the plate, the
+    // wall of force and the button.
     {"trap_corridor", "dungeon01", 16, 3, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // On the plate: the wall of force ahead, the fire trap in the end wall.
     {"fire_trap", "dungeon01", 16, 6, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The chamber at its foot: the plate, the gate west, the egg, the
     // sphere on its stand.
     {"trap_chamber", "dungeon01", 14, 8, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
-    // The west corridor: the rune ahead, the crack in its east wall.
+    // The west corridor: the rune ahead, the crack in its east wall, the web
+    // across the way further on.
     {"cracked_wall", "dungeon01", 10, 8, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The lower cellar, where the holes come out: the stairs back up.
     {"lower_cellar", "dungeon02", 2, 1, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
