@@ -84,9 +84,10 @@ inline constexpr ViewTourStop kViewTour[] = {
     // The chamber at its foot: the plate, the gate west, the egg, the
     // sphere on its stand.
     {"trap_chamber", "dungeon01", 14, 8, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
-    // The west corridor: the rune ahead, the crack in its east wall, the web
-    // across the way further on.
+    // The wolves' corridor: the crack in its east wall, the wolves beyond.
     {"cracked_wall", "dungeon01", 10, 8, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The rune in the floor at the foot of the druid's corridor.
+    {"rune_trap", "dungeon01", 6, 8, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The lower cellar, where the holes come out: the stairs back up.
     {"lower_cellar", "dungeon02", 2, 1, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The corridor south past the cell door, at both parities: a hanging
