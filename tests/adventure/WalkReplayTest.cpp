@@ -12,6 +12,7 @@
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/World.h"
+#include "mapobjects/MapArea.h"
 #include "support/PlayDriver.h"
 
 namespace {
@@ -32,6 +33,12 @@ struct Walk {
   std::vector<std::string> sounds;
   const char* message;
   int question;
+  // What the walk left in the world, when it names them: an area of the
+  // map the walk ends on and its state, an item the party carries by its
+  // tag.
+  const char* area = nullptr;
+  int areaState = -1;
+  const char* packTag = nullptr;
 };
 
 const Walk kWalks[] = {
@@ -65,6 +72,24 @@ const Walk kWalks[] = {
      "dungeon02", 2, 1, 2, 365, {}, "", 0},
     {"a hole that asks first, answered no: a step back", "cellarwing", 3, 0, "up up up up right up softright",
      "dungeon01", 15, 1, 2, 365, {}, "", 0},
+    {"the garden's bush feeds once a day", "STARTGAME", 2, 0, "left up up up right action action tick action",
+     "city01", 11, 9, 2, 363, {"step_rock2", "step_rock", "step_rock2", "eat"},
+     "You can't find mellow fruits on the bush.", 0},
+    {"herb flowers are picked into the pack", "STARTGAME", 2, 0, "left up up up right up up action",
+     "city01", 11, 11, 2, 365, {}, "You pick seasoned flowers.", 0, nullptr, -1, "herb"},
+    {"the old well gives its water once a day, the magic stone works once", "STARTGAME", 2, 0,
+     "left up up up up up up up right up left action action action right up left action action action",
+     "city01", 15, 11, 3, 369,
+     {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock2", "step_rock", "step_ground2",
+      "step_ground2", "well", "message", "step_ground", "magichappen", "message"},
+     "You're touching the stone, but nothing happens.", 0, "magicstone", 1},
+    {"the rune in the cellar floor spits poison at the party", "cellarwing", 1, 0,
+     "up up up up up left up up up up up up up left up",
+     "dungeon01", 7, 8, 3, 373,
+     {"step_dungeon2", "step_dungeon", "step_dungeon2", "step_dungeon", "step_dungeon2", "step_dungeon2",
+      "step_dungeon", "step_dungeon2", "step_dungeon", "step_dungeon2", "step_dungeon", "step_dungeon2",
+      "step_dungeon2", "spellcurse"},
+     "", 0},
 };
 
 class WalkReplay : public ::testing::TestWithParam<Walk> {};
@@ -95,6 +120,14 @@ TEST_P(WalkReplay, EndsWhereItMust) {
   EXPECT_EQ(driver.MessageText(), walk.message);
   EXPECT_EQ(driver.QuestionUp(), walk.question);
   EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+  if (walk.area) {
+    const MapArea* area = adventure->currentMap ? adventure->currentMap->FindAreaByName(walk.area) : nullptr;
+    ASSERT_NE(area, nullptr) << walk.area;
+    EXPECT_EQ(area->state, walk.areaState) << walk.area;
+  }
+  if (walk.packTag) {
+    EXPECT_TRUE(driver.game.party->HasItem(walk.packTag)) << walk.packTag;
+  }
 }
 
 std::string WalkName(const ::testing::TestParamInfo<Walk>& info) { return "walk" + std::to_string(info.index); }
