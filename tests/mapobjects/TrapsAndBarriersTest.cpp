@@ -80,7 +80,9 @@ TEST_F(TrapsAndBarriers, TheFloorTrapHurtsAtTheLevelOfItsFirstTriggering) {
   EXPECT_EQ(trapArea.value, 4);
   EXPECT_TRUE(Heard(kSoundSpearTrap));
   for (Character* member : game.party->members)
-    if (member) EXPECT_EQ(member->hp, 500 - 15);
+    if (member) {
+      EXPECT_EQ(member->hp, 500 - 15);
+    }
   // A stronger party later meets the same trap.
   HealthyParty(9);
   trap.OnEnter(&trapArea, nullptr, &redraw);
@@ -91,7 +93,9 @@ TEST_F(TrapsAndBarriers, TheFloorTrapHurtsAtTheLevelOfItsFirstTriggering) {
   trapArea.value = INT16_MAX;
   trap.OnEnter(&trapArea, nullptr, &redraw);
   for (Character* member : game.party->members)
-    if (member) EXPECT_LE(member->hp, 0);
+    if (member) {
+      EXPECT_LE(member->hp, 0);
+    }
 
   // A hidden trap or none at all does nothing.
   log.played.clear();
@@ -249,7 +253,9 @@ TEST_F(TrapsAndBarriers, AWebBlocksUntilItIsTornAndAnEggBreaksOnce) {
     log.played.clear();
     redraw = 7;
     egg.OnEvent(kActionHit, c.on, nullptr, &redraw);
-    if (c.on) EXPECT_EQ(c.on->state, c.stateAfter);
+    if (c.on) {
+      EXPECT_EQ(c.on->state, c.stateAfter);
+    }
     EXPECT_EQ(redraw, c.redraw);
     if (c.sound) {
       EXPECT_EQ(log.played, std::vector<uint32_t>{AdventureSoundRecord(c.sound)});
