@@ -271,23 +271,36 @@ ArtCanvas Painting() {
 }
 
 // A web stretched across a corner, strands radiating from one point.
-ArtCanvas Web(bool torn) {
+ArtCanvas Web() {
   ArtCanvas c(60, 40);
   const double cx = 30, cy = 18;
   const Rgb strand = Tone(kMatGrey, 13);
   for (int k = 0; k < 10; ++k) {
-    if (torn && (k == 3 || k == 4)) continue;
     const double a = k * 0.6283;
     c.Line((i32)cx, (i32)cy, (i32)(cx + 34 * std::cos(a)), (i32)(cy + 24 * std::sin(a)), strand);
   }
   for (int ring = 1; ring <= 4; ++ring) {
     for (int k = 0; k < 10; ++k) {
-      if (torn && ring > 1 && (k == 2 || k == 3 || k == 4)) continue;
       const double a0 = k * 0.6283, a1 = (k + 1) * 0.6283, r = ring * 6.5;
       c.Line((i32)(cx + r * std::cos(a0)), (i32)(cy + r * 0.7 * std::sin(a0)), (i32)(cx + r * std::cos(a1)),
              (i32)(cy + r * 0.7 * std::sin(a1)), Tone(kMatGrey, 11));
     }
   }
+  return c;
+}
+
+// What is left of a torn web at its right edge: a few strands still tied
+// to the edge, hanging loose and broken off short. The view shows it at
+// both edges, once mirrored.
+ArtCanvas WebShred() {
+  ArtCanvas c(18, 40);
+  const Rgb strand = Tone(kMatGrey, 13);
+  const Rgb ring = Tone(kMatGrey, 11);
+  const i32 ends[][2] = {{2, 6}, {4, 20}, {7, 33}, {11, 39}};
+  for (const auto& end : ends) c.Line(17, 4, end[0], end[1], strand);
+  c.Line(17, 22, 6, 36, strand);
+  for (i32 k = 1; k <= 3; ++k) c.Line(17 - k * 3, 4 + k * 3, 17 - k * 2, 4 + k * 7, ring);
+  c.Line(8, 14, 12, 26, ring);
   return c;
 }
 
@@ -577,9 +590,9 @@ ArtCanvas DrawMountedFamily(u16 id) {
     }
     case 7220: return Prisoner();
     case 7221: return ChainedBody();
-    case 7570: return SideView(Web(false), 24, 40, 0.6, 6).Cropped();
-    case 7571: return Web(false);
-    case 7572: return Web(true);
+    case 7570: return SideView(Web(), 24, 40, 0.6, 6).Cropped();
+    case 7571: return Web();
+    case 7572: return WebShred();
     case 7840: return Lever(false, false);
     case 7841: return Lever(true, false);
     case 7842: return SideOf(Lever(false, false));
