@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
+#include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Party.h"
@@ -39,6 +40,8 @@ struct Walk {
   const char* area = nullptr;
   int areaState = -1;
   const char* packTag = nullptr;
+  // The front left member's hit points at the end, when given.
+  i32 firstMemberHp = -1;
 };
 
 const Walk kWalks[] = {
@@ -90,6 +93,21 @@ const Walk kWalks[] = {
       "step_dungeon", "step_dungeon2", "step_dungeon", "step_dungeon2", "step_dungeon", "step_dungeon2",
       "step_dungeon2", "spellcurse"},
      "", 0},
+    {"the trap corridor: the blades cut, a plate wakes the fire trap, the wall of force pushes back",
+     "cellarwing", 3, 0, "up up up up up right up up up up up up",
+     "dungeon01", 16, 6, 2, 371,
+     {"step_dungeon2", "step_dungeon", "step_dungeon2", "step_dungeon", "step_dungeon2", "step_dungeon2",
+      "step_dungeon", "step_dungeon2", "speartrap", "step_dungeon", "step_dungeon2", "floorbutton_down",
+      "spellblast", "floorbutton_up", "step_dungeon", "magichappen"},
+     "The wall of force pushes you back.", 0, "wallofforce", 1, nullptr, 24},
+    {"the button lowers the wall of force, the chamber's plate raises the gate", "cellarwing", 3, 0,
+     "up up up up up right up up up up up left action right up up right up up up",
+     "dungeon01", 13, 8, 1, 375,
+     {"step_dungeon2", "step_dungeon", "step_dungeon2", "step_dungeon", "step_dungeon2", "step_dungeon2",
+      "step_dungeon", "step_dungeon2", "speartrap", "step_dungeon", "step_dungeon2", "floorbutton_down",
+      "spellblast", "button_on", "floorbutton_up", "step_dungeon", "step_dungeon2", "step_dungeon2",
+      "step_dungeon", "step_dungeon2", "floorbutton_down", "ddoor_slide"},
+     "The plate sinks and the gate rises.", 0, "trapgate", 1},
 };
 
 class WalkReplay : public ::testing::TestWithParam<Walk> {};
@@ -124,6 +142,10 @@ TEST_P(WalkReplay, EndsWhereItMust) {
     const MapArea* area = adventure->currentMap ? adventure->currentMap->FindAreaByName(walk.area) : nullptr;
     ASSERT_NE(area, nullptr) << walk.area;
     EXPECT_EQ(area->state, walk.areaState) << walk.area;
+  }
+  if (walk.firstMemberHp >= 0) {
+    ASSERT_NE(driver.game.party->members[0], nullptr);
+    EXPECT_EQ(driver.game.party->members[0]->hp, walk.firstMemberHp);
   }
   if (walk.packTag) {
     EXPECT_TRUE(driver.game.party->HasItem(walk.packTag)) << walk.packTag;
