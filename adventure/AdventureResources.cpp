@@ -85,6 +85,7 @@ void AdventureScreen::Enter(uintptr_t a1, uintptr_t a2) {
   ambientMark = lastKeySecond;
   ambientMonsterKind = nullptr;
   demonicKindNear = 0;
+  LoadAutomapImages();
   Draw();
   if (game) game->tickHold = 0;
   MarkFrame();
@@ -95,6 +96,7 @@ void AdventureScreen::Leave(u32 nextId) {
   // What the screen frees here is set to none, so a second Leave (the
   // destructor's) finds nothing left to free.
   active = 0;
+  FreeAutomapImages();
   Screen::Leave(nextId);
 }
 

@@ -10,6 +10,7 @@ AdventureScreen::AdventureScreen() = default;
 
 AdventureScreen::~AdventureScreen() {
   FreePanelImages();
+  FreeAutomapImages();
   delete flyingEffect;
   delete viewImage;
   FreeSounds();

@@ -1,4 +1,5 @@
 #pragma once
+#include "adventure/AutomapTiles.h"
 #include "adventure/ViewBoxLayout.h"
 #include "adventure/ViewRecord.h"
 #include "core/Screen.h"
@@ -583,6 +584,41 @@ class AdventureScreen : public PlaceholderScreen {
   // target member is chosen the box takes every key.
   u32 HandleMessageBoxKey(u32 key);
 
+  // --- The automap (Automap.cpp, its tile rule AutomapTiles.*) ---
+  // The frame image, the tile sheet and the viewport's background tile
+  // with the map's colours (Enter); freed and set to none (Leave).
+  void LoadAutomapImages();
+  void FreeAutomapImages();
+  // Whether the current map refuses the automap (its no-mapping flag).
+  u32 MapForbidsMapping() const;
+  // One form: the full map (full 1, its border drawn when withFrame) or
+  // the mini map at (x, y) (mini 1). Each builds its own tile list.
+  void DrawAutomap(i32 x, i32 y, u32 full, u32 mini, u32 withFrame);
+  // The full map's viewport from its stored tiles, shifted by the scroll.
+  void DrawAutomapMarker();
+  // The full map rebuilt without its border.
+  void DrawAutomapFrame();
+  // Open (centred on the party) and close the full map; the star key
+  // toggles it, refused while an animation runs or the monsters' turn
+  // waits. AutomapOnKey takes every key while it is open: the arrows
+  // scroll, the action key re-centres, star and the right soft key close.
+  void OpenAutomap();
+  void CloseAutomap();
+  u32 ToggleAutomap();
+  u32 AutomapOnKey(u32 key);
+  // One piece of the full map's border: cut from (srcX, srcY), w x h, put
+  // at (x, y). LayOutAutomapFrame fills at most capacity pieces for a
+  // map of width x height pixels and answers how many (a rule).
+  struct AutomapFramePiece {
+    i32 srcX, srcY, w, h, x, y;
+  };
+  static constexpr i32 kMaxAutomapFramePieces = 32;
+  static i32 LayOutAutomapFrame(i32 width, i32 height, AutomapFramePiece* pieces, i32 capacity);
+  // Helpers of the drawing: the two forms and a text on the parchment.
+  void DrawMiniMap(i32 x, i32 y);
+  void DrawFullAutomap(u32 withFrame);
+  void DrawAutomapText(i32 x1, i32 y1, i32 x2, i32 y2, const char* text, ColourValue colour, u32 flags);
+
   // --- Calls into parts still to come (AdventureStandIns.cpp) ---
   // Each does nothing, or answers "none", until the part it names is
   // built; the view calls them where those parts take their turn.
@@ -598,15 +634,9 @@ class AdventureScreen : public PlaceholderScreen {
   void DrawMessageBarOrStatusArea();
   void DrawStatusArea();
   void AnimatePartySpell();
-  // The overlays: the spell book, and the automap's marker unless the map
-  // forbids mapping.
+  // The overlays: the spell book.
   void DrawSpellBook(i32 x, i32 y);
-  u32 MapForbidsMapping() const;
-  void DrawAutomapMarker();
-  // The full automap over the view (the automap overlay).
-  void OpenAutomap();
-  // The small automap and the soft-key legend under the view.
-  void DrawAutomap(i32 x, i32 y, u32 a, u32 b, u32 c);
+  // The soft-key legend under the view.
   void DrawSoftKeys();
   // The monsters' turn: one tick of a pending turn (its delay, one
   // monster's step, game over as ScreenId 6), and whether one is pending.
@@ -632,9 +662,7 @@ class AdventureScreen : public PlaceholderScreen {
   u32 CastCommand();
   void CastOnTargetCharacter(Character* member, i32 slot);
   void PaySpellCost();
-  // The automap and the spell book as overlays: opening, and their keys.
-  u32 ToggleAutomap();
-  u32 AutomapOnKey(u32 key);
+  // The spell book as an overlay: its keys.
   u32 SpellBookOnKey(u32 key);
   // The teleport spell's cost waits for the list's choice.
   u32 spellCostPending = 0;
@@ -742,6 +770,17 @@ class AdventureScreen : public PlaceholderScreen {
   Image* poisonMarkImage = nullptr;
   Image* spellBookHeader = nullptr;
   Image* spellBookTile = nullptr;
+  // The automap's pictures and colours (text brown, parchment, the title's
+  // ink); the full map's centre cell, its viewport scroll in pixels, and
+  // the two forms' tile lists.
+  Image* automapFrame = nullptr;
+  Image* automapTileSheet = nullptr;
+  Image* automapBackground = nullptr;
+  ColourValue automapBrown = 0, automapParchment = 0, automapInk = 0;
+  i32 automapCentreX = 0, automapCentreY = 0;
+  i32 automapScrollX = 0, automapScrollY = 0;
+  AutomapTileList miniMapTiles;
+  AutomapTileList fullMapTiles;
   // 1 between Enter and Leave: Draw paints nothing otherwise.
   u32 active = 0;
   // The ambient sounds' clock: the second of the last key, and the second

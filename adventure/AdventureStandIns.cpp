@@ -6,12 +6,8 @@
 // The status area and the party spells.
 void AdventureScreen::AnimatePartySpell() {}
 
-// The spell book and the automap.
+// The spell book.
 void AdventureScreen::DrawSpellBook(i32 x, i32 y) {}
-u32 AdventureScreen::MapForbidsMapping() const { return 0; }
-void AdventureScreen::DrawAutomapMarker() {}
-void AdventureScreen::OpenAutomap() {}
-void AdventureScreen::DrawAutomap(i32 x, i32 y, u32 a, u32 b, u32 c) {}
 
 // Battles: the monsters' turn and the round's hand-over.
 // A step starts the monsters' turn; until monsters move it is over at
@@ -29,8 +25,6 @@ u32 AdventureScreen::Attack() { return 0; }
 u32 AdventureScreen::CastCommand() { return 0; }
 void AdventureScreen::CastOnTargetCharacter(Character* member, i32 slot) {}
 void AdventureScreen::PaySpellCost() { spellCostPending = 0; }
-u32 AdventureScreen::ToggleAutomap() { return 0; }
-u32 AdventureScreen::AutomapOnKey(u32 key) { return 0; }
 u32 AdventureScreen::SpellBookOnKey(u32 key) { return 0; }
 u32 AdventureScreen::EndRoundIfClear() { return 1; }
 void AdventureScreen::NextActor() {}

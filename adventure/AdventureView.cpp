@@ -57,6 +57,13 @@ MapCell* AdventureScreen::GetViewCell(i32 column, i32 depth) {
 
 u32 AdventureScreen::DrawView(u32 noFlight) {
   if (!currentMap) return 0;
+  if (overlay == kOverlayAutomap) {
+    // The open full map covers the view: what changed (a monster's step, a
+    // door) shows in the map rebuilt, never as a view painted over it.
+    ComputeViewCells(currentMap->facing);
+    DrawAutomapFrame();
+    return 0;
+  }
   drawingPass = 1;
   hotSpotCount = 0;
   AdvanceAnimationClock();

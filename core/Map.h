@@ -15,8 +15,11 @@ class MonsterInstance;
 class RecordStream;
 class World;
 
-// One of a map's default kinds: the backdrop, the wall block, two kept but
-// unused, and the weather overlay (which has no value).
+// One of a map's default kinds: the backdrop, the wall block, the floor
+// kind (the kind a door's neighbours must have for the automap to draw it
+// as a passage between floors; 0, the empty cell, unless the map names
+// one), the no-mapping flag (non-zero: the automap is refused) and the
+// weather overlay (which has no value).
 struct MapDefaultKind {
   i32 kind = 0;
   MapObject* object = nullptr;
@@ -43,7 +46,7 @@ struct MapObjectState {
 // and the party's place while the map is current.
 class Map {
  public:
-  enum DefaultKindIndex { kBackdrop = 0, kWallBlock = 1, kUnusedKind3 = 2, kUnusedKind4 = 3, kWeather = 4 };
+  enum DefaultKindIndex { kBackdrop = 0, kWallBlock = 1, kFloorKind = 2, kNoMapping = 3, kWeather = 4 };
   static constexpr int kDefaultKinds = 5;
   static constexpr int kViewDepths = 6;
   static constexpr int kViewColumns = 5;

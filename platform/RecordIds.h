@@ -71,6 +71,12 @@ constexpr u16 kPoisonMarkRecord = 5143;  // over a poisoned portrait's lower row
 // The spell book: its header, and the parchment tiled below it.
 constexpr u16 kSpellBookHeaderRecord = 8212;
 constexpr u16 kSpellBookTileRecord = 8213;
+// The automap: the frame its border and the mini map's square are cut
+// from (at least 160 x 160), the sheet of 8 x 8 tiles (white the key,
+// numbered along the rows) and the background tile under the full map.
+constexpr u16 kAutomapFrameRecord = 8310;
+constexpr u16 kAutomapTileSheetRecord = 8130;
+constexpr u16 kAutomapBackgroundRecord = 6782;
 
 // --- Portraits ----------------------------------------------------------
 
@@ -390,6 +396,9 @@ inline constexpr RecordRun kRecordsTheGameReads[] = {
     {kPoisonMarkRecord, 1, "poison mark"},
     {kSpellBookHeaderRecord, 1, "spell-book header"},
     {kSpellBookTileRecord, 1, "spell-book tile"},
+    {kAutomapFrameRecord, 1, "automap frame"},
+    {kAutomapTileSheetRecord, 1, "automap tile sheet"},
+    {kAutomapBackgroundRecord, 1, "automap background tile"},
     // Screens
     {kLogoSecondRecord, 1, "logo, second picture"},
     {kLogoFirstRecord, 1, "logo, first picture"},

@@ -9,6 +9,7 @@
 #include "platform/RecordIds.h"
 #include "tools/DataBuilder.h"
 #include "tools/FontStripBuilder.h"
+#include "tools/AutomapArt.h"
 #include "tools/FrameArt.h"
 #include "tools/InterfaceArt.h"
 #include "tools/ItemArt.h"
@@ -83,7 +84,7 @@ int HoldsTheRecordsTheGameReads(const DataBuilder& builder) {
 }
 
 // Every kind of record the game data holds is added here, one line per
-// builder stage (palettes, pad, fonts, interface art, frame art, map-object
+// builder stage (palettes, pad, fonts, interface art, frame art, automap art, map-object
 // art, item art, spell-effect art, monster art, screen art, sounds): a new stage adds its
 // call before the closing check and nothing else. The first stage that
 // fails ends the build: later stages build on earlier ones (the pictures on
@@ -91,7 +92,7 @@ int HoldsTheRecordsTheGameReads(const DataBuilder& builder) {
 int AddGameDataRecords(DataBuilder& builder, const char* dataDir) {
   std::string data = dataDir ? dataDir : "data";
   return AddPaletteRecords(builder) && AddScramblePad(builder, data) && AddFontRecords(builder) &&
-         AddInterfaceArt(builder) && AddFrameArt(builder) && AddMapObjectArt(builder) && AddItemArt(builder) &&
+         AddInterfaceArt(builder) && AddFrameArt(builder) && AddAutomapArt(builder) && AddMapObjectArt(builder) && AddItemArt(builder) &&
          AddSpellEffectArt(builder) && AddMonsterArt(builder) && AddScreenArt(builder) &&
          AddSoundArt(builder) &&
          HoldsTheRecordsTheGameReads(builder);

@@ -269,6 +269,9 @@ int ParseMapFile(const std::string& path, const std::string& shownName, MapSourc
       if (!ParseLegend(words, map, where)) return 0;
     } else if (key == "side") {
       if (!ParseSide(words, map, where)) return 0;
+    } else if (key == "nomapping" && words.size() == 1) {
+      // The no-mapping flag rides in the fourth default kind.
+      map.defaultKinds[Map::kNoMapping] = 1;
     } else if (words.size() != 2) {
       return ReportSourceError(where, "\"" + key + "\" wants one value");
     } else if (key == "map") {
@@ -277,10 +280,10 @@ int ParseMapFile(const std::string& path, const std::string& shownName, MapSourc
     } else if (key == "title") {
       map.title = words[1].text;
     } else {
-      static const char* const kDefaultNames[Map::kDefaultKinds] = {"backdrop", "wall", "kind3", "kind4", "weather"};
+      static const char* const kDefaultNames[Map::kDefaultKinds] = {"backdrop", "wall", "floor", nullptr, "weather"};
       int index = -1;
       for (int k = 0; k < Map::kDefaultKinds; ++k)
-        if (key == kDefaultNames[k]) index = k;
+        if (kDefaultNames[k] && key == kDefaultNames[k]) index = k;
       if (index < 0) return ReportSourceError(where, "unknown setting \"" + key + "\"");
       if (!ParseKind(words[1], map.defaultKinds[index], error)) return ReportSourceError(where, error);
     }

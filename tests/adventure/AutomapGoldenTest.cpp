@@ -1,0 +1,37 @@
+// The automap of the town after a short walk, in the panel and over the
+// screen, on the built data.
+#include <gtest/gtest.h>
+
+
+#include "platform/GameKey.h"
+#include "support/GoldenFrame.h"
+#include "support/TownFixture.h"
+
+namespace {
+
+constexpr const char* kSuite = "automap";
+
+class AutomapGolden : public TownFixture {};
+
+}  // namespace
+
+TEST_F(AutomapGolden, TheTownsMapAfterAWalk) {
+  Begin();
+  const u32 walk[] = {kKeyUp, kKeyUp, kKeyRight, kKeyUp, kKeyUp};
+  for (u32 key : walk) Key(key);
+  for (int tick = 0; tick < 4; ++tick) adventure->Tick(++game.frameCounter);
+  adventure->Draw();
+  EXPECT_TRUE(golden::MatchesGolden(kSuite, "town_mini_map", *game.canvas));
+
+  Key(kKeyStar);
+  ASSERT_EQ(adventure->overlay, (u32)AdventureScreen::kOverlayAutomap);
+  EXPECT_TRUE(golden::MatchesGolden(kSuite, "town_full_map", *game.canvas));
+  // Scrolled two cells west and back to the party.
+  Key(kKeyLeft);
+  Key(kKeyLeft);
+  EXPECT_TRUE(golden::MatchesGolden(kSuite, "town_full_map_scrolled", *game.canvas));
+  Key(kKeyAction);
+  EXPECT_TRUE(golden::MatchesGolden(kSuite, "town_full_map", *game.canvas));
+  Key(kKeyStar);
+  EXPECT_EQ(adventure->overlay, (u32)AdventureScreen::kOverlayNone);
+}
