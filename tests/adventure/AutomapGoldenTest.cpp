@@ -35,3 +35,14 @@ TEST_F(AutomapGolden, TheTownsMapAfterAWalk) {
   Key(kKeyStar);
   EXPECT_EQ(adventure->overlay, (u32)AdventureScreen::kOverlayNone);
 }
+
+// The town as a party that has walked every street sees it: every kind the
+// town places has its symbol on the map.
+TEST_F(AutomapGolden, TheWholeTownExplored) {
+  Begin();
+  for (i32 y = 0; y < town->height; ++y)
+    for (i32 x = 0; x < town->width; ++x) town->MarkExplored(x, y);
+  Key(kKeyStar);
+  ASSERT_EQ(adventure->overlay, (u32)AdventureScreen::kOverlayAutomap);
+  EXPECT_TRUE(golden::MatchesGolden(kSuite, "town_explored", *game.canvas));
+}
