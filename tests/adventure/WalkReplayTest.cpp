@@ -108,6 +108,9 @@ const Walk kWalks[] = {
       "spellblast", "button_on", "floorbutton_up", "step_dungeon", "step_dungeon2", "step_dungeon2",
       "step_dungeon", "step_dungeon2", "floorbutton_down", "ddoor_slide"},
      "The plate sinks and the gate rises.", 0, "trapgate", 1},
+    {"the automap opens on star, takes the arrows while open and closes on star", "STARTGAME", 2, 0,
+     "star left left action up up star up",
+     "city01", 8, 10, 2, 361, {"message", "message", "step_rock"}, "", 0},
 };
 
 class WalkReplay : public ::testing::TestWithParam<Walk> {};
