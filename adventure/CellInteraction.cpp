@@ -210,7 +210,8 @@ u32 AdventureScreen::ActOnFrontCell() {
   // map under them.
   if (IsHoldingPartyActions()) return 0;
   const u32 result = Interact(kActionUse, GetViewCell(2, 1), kTargetObject | kTargetWall | kTargetMonster, 0, nullptr);
-  if (game && game->conversationScreen && game->conversationScreen->openRequest) {
+  // A dialog() in the script opened a talk as well as a dying monster.
+  if (IsConversationOpening()) {
     kept = 1;
     return kScreenConversation;
   }
