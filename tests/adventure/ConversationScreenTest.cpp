@@ -8,12 +8,15 @@
 #include "adventure/ConversationScreen.h"
 #include "content/Item.h"
 #include "content/MonsterInstance.h"
+#include "content/MonsterKind.h"
+#include "content/MonsterKindTable.h"
 #include "core/Character.h"
 #include "core/Party.h"
 #include "mapobjects/InteractAction.h"
 #include "mapobjects/MapArea.h"
 #include "platform/GameKey.h"
 #include "platform/TextHelpers.h"
+#include "support/GoldenFrame.h"
 #include "support/TownFixture.h"
 
 namespace {
@@ -218,6 +221,32 @@ TEST_F(Conversation, ATalkWithoutAPartnerRunsNothing) {
   talk->Enter(0, (uintptr_t)AreaNamed("emptyhouse"));
   EXPECT_EQ(Page(), "Nothing to say...");
   talk->Leave(kScreenAdventure);
+}
+
+TEST_F(Conversation, PagesDrawTheirGoldenFrames) {
+  Begin();
+  const char kSuite[] = "conversation";
+  // Harl's portrait, name and first page with "continue".
+  TalkTo("wellkeeper");
+  EXPECT_TRUE(golden::MatchesGolden(kSuite, "person_continue", *game.canvas));
+  // His question: the two answers on the soft keys.
+  Press(kKeySoftLeft);
+  EXPECT_TRUE(golden::MatchesGolden(kSuite, "two_answers", *game.canvas));
+  talk->Leave(kScreenAdventure);
+  // A dying monster: its talk picture and its name marked dying, "bye".
+  auto* monster = new MonsterInstance;
+  monster->kind = 1;
+  town->monsters.Push(monster);
+  // Its kind's pictures, as a map holding it loads them.
+  game.monsterKinds->GetKind(monster->kind)->LoadImages(nullptr);
+  talk->StartMonsterTalk(monster);
+  ASSERT_NE(talk->talkImage, nullptr);
+  talk->AppendText("The pack... will find you...");
+  talk->openRequest = 1;
+  talk->Enter(0, 0);
+  EXPECT_TRUE(golden::MatchesGolden(kSuite, "dying_monster", *game.canvas));
+  talk->Leave(kScreenAdventure);
+  town->RemoveMonster(monster);
 }
 
 }  // namespace
