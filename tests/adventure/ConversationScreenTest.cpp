@@ -214,6 +214,27 @@ TEST_F(Conversation, TheDyingMonsterSpeaksAndGoesOnlyFromItsOwnMap) {
   }
 }
 
+TEST_F(Conversation, OrrinsLastWordsComeInTwoPagesAndHeGoesWithTheBye) {
+  Begin();
+  ASSERT_EQ(adventure->ChangeMap("dungeon01", 0, 0, 0), 1u);
+  Map* cellar = adventure->currentMap;
+  MonsterInstance* orrin = cellar->FindMonster(4);
+  ASSERT_NE(orrin, nullptr);
+  MonsterKind* bandit = game.monsterKinds->GetKind(orrin->kind);
+  MapCell* cell = cellar->GetCell(orrin->x, orrin->y);
+  orrin->hp = 0;
+  ASSERT_EQ(bandit->KillMonster(orrin, cell), 3);
+  talk->Enter(0, 0);
+  EXPECT_NE(std::string(talk->partnerTitle.CStr()).find(" (dying...)"), std::string::npos);
+  EXPECT_EQ(Page().find("Orrin gasps"), 0u) << Page();
+  EXPECT_EQ(Press(kKeySoftLeft), 0u);
+  EXPECT_NE(Page().find("Tell Harl"), std::string::npos) << Page();
+  EXPECT_EQ(cellar->FindMonster(4), orrin);
+  EXPECT_EQ(Press(kKeySoftLeft), (u32)kScreenBack);
+  talk->Leave(kScreenAdventure);
+  EXPECT_EQ(cellar->FindMonster(4), nullptr);
+}
+
 TEST_F(Conversation, ATalkWithoutAPartnerRunsNothing) {
   Begin();
   EXPECT_EQ(adventure->RunAreaScript(nullptr, kActionTalk, nullptr), 0u);

@@ -65,6 +65,9 @@ const Walk kWalks[] = {
      "dungeon02", 2, 1, 2, 365, {}, "", 0},
     {"a hole that asks first, answered no: a step back", "cellarwing", 3, 0, "up up up up right up softright",
      "dungeon01", 15, 1, 2, 365, {}, "", 0},
+    {"to the well keeper, through his talk to his question, answered no, and bye", "STARTGAME", 0, 0,
+     "up right up left action softleft softright softleft",
+     "city01", 9, 8, 0, 362, {"step_ground", "step_ground", "message", "message", "message"}, "", 0},
 };
 
 class WalkReplay : public ::testing::TestWithParam<Walk> {};
