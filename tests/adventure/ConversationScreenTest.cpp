@@ -235,6 +235,19 @@ TEST_F(Conversation, OrrinsLastWordsComeInTwoPagesAndHeGoesWithTheBye) {
   EXPECT_EQ(cellar->FindMonster(4), nullptr);
 }
 
+TEST_F(Conversation, TheOldWellsDialogOpensTheConversationWithoutAPicture) {
+  Begin();
+  Stand(15, 10, 3);
+  EXPECT_EQ(adventure->ActOnFrontCell(), (u32)kScreenConversation);
+  EXPECT_EQ(adventure->kept, 1u);
+  talk->Enter(0, 0);
+  EXPECT_STREQ(talk->partnerTitle.CStr(), "The old well");
+  EXPECT_EQ(talk->portrait, nullptr);
+  EXPECT_NE(Page().find("Words are cut"), std::string::npos) << Page();
+  EXPECT_EQ(Press(kKeySoftLeft), (u32)kScreenBack);
+  talk->Leave(kScreenAdventure);
+}
+
 TEST_F(Conversation, ATalkWithoutAPartnerRunsNothing) {
   Begin();
   EXPECT_EQ(adventure->RunAreaScript(nullptr, kActionTalk, nullptr), 0u);
