@@ -204,6 +204,9 @@ class AdventureScreen : public PlaceholderScreen {
   u32 ActOnFrontCell();
   // The character screen on the pile of the party's cell.
   u32 OpenFloorPile();
+  // Runs the area's script for the action with the conversation as its
+  // output (the talk scripts); 0 when the area has none or is none.
+  u32 RunAreaScript(MapArea* area, u32 action, MapCell* cell);
   // What Interact found to take an action: the action as taken (after a
   // remap), the object (none for a monster), its area, the monster and
   // its kind.

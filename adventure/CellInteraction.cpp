@@ -154,6 +154,20 @@ u32 AdventureScreen::RunTakerScript(const InteractTaker& taker, MapLink* link, M
   return 0;
 }
 
+u32 AdventureScreen::RunAreaScript(MapArea* area, u32 action, MapCell* cell) {
+  // A conversation entered without a partner has nothing to run.
+  MapLink* link = area && currentMap ? currentMap->FindLink(area->id, (i32)action) : nullptr;
+  if (!link) return 0;
+  if (!link->text && link->tokens.Count() == 0) return 1;
+  ScriptContext* context = game ? game->scriptContext : nullptr;
+  // A script already running refuses the preparation: nothing runs then.
+  if (!context || !game->scriptEngine ||
+      !game->PrepareScript(area, action, cell, ScriptContext::kOutputConversation))
+    return 0;
+  if (link->text) return (u32)game->scriptEngine->RunSource(link->text, context);
+  return (u32)game->scriptEngine->RunTokens(&link->tokens, context);
+}
+
 u32 AdventureScreen::RunTakerHandler(const InteractTaker& taker, MapCell* cell, u32* handled) {
   Map* mapBefore = currentMap;
   const u32 messagesBefore = messagesShown;
@@ -181,7 +195,7 @@ void AdventureScreen::PlayDoorSound() {
   if (mode == ScriptContext::kOutputMessageBar)
     locked = messageShown && message.FindNoCase("locked") >= 0;
   else if (mode == ScriptContext::kOutputConversation && game->conversationScreen)
-    locked = game->conversationScreen->pageText.FindNoCase("locked") >= 0;
+    locked = game->conversationScreen->pendingText.FindNoCase("locked") >= 0;
   PlaySound(locked ? kSoundDoorClosed : kSoundDoorEnter);
 }
 
@@ -196,7 +210,8 @@ u32 AdventureScreen::ActOnFrontCell() {
   // map under them.
   if (IsHoldingPartyActions()) return 0;
   const u32 result = Interact(kActionUse, GetViewCell(2, 1), kTargetObject | kTargetWall | kTargetMonster, 0, nullptr);
-  if (game && game->conversationScreen && game->conversationScreen->openRequest) {
+  // A dialog() in the script opened a talk as well as a dying monster.
+  if (IsConversationOpening()) {
     kept = 1;
     return kScreenConversation;
   }

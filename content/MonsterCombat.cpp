@@ -243,9 +243,10 @@ i32 MonsterKind::KillMonster(MonsterInstance* monster, MapCell* cell) {
   map->RemoveMonsterFromCell(monster);
   if (monster->lootPile) map->DropMonsterLoot(monster, cell ? cell : map->GetCell(monster->x, monster->y));
 
-  if (linkArea && conversation && conversation->pageText.Length() > 0) {
+  if (linkArea && conversation && conversation->pendingText.Length() > 0) {
     // The conversation screen removes the monster when the talk ends.
     conversation->openRequest = 1;
+    conversation->removeSubject = 1;
     return 3;
   }
   map->RemoveMonster(monster);

@@ -18,7 +18,7 @@ TEST(ConversationServices, StartEmptiesThePageAndKeepsThePartner) {
   EXPECT_STREQ(screen.partnerTitle.CStr(), "Old Tom");
   EXPECT_EQ(screen.colour, 7);
   EXPECT_EQ(screen.action, 128u);
-  EXPECT_STREQ(screen.pageText.CStr(), "");
+  EXPECT_STREQ(screen.pendingText.CStr(), "");
   EXPECT_EQ(screen.answerCount, 0);
   EXPECT_STREQ(screen.GetAnswer(), "");
   EXPECT_EQ(screen.IsStarted(), 1u);
@@ -32,7 +32,7 @@ TEST(ConversationServices, TextTurnsCoinMarksAndAnswersStopAtTwo) {
   screen.AppendText("It costs 5\\g, ");
   screen.AppendText(nullptr);
   screen.AppendText("a \\ stays\\");
-  EXPECT_STREQ(screen.pageText.CStr(), "It costs 5\x09, a \\ stays\\");
+  EXPECT_STREQ(screen.pendingText.CStr(), "It costs 5\x09, a \\ stays\\");
   screen.AddAnswer("Yes");
   screen.AddAnswer("No");
   screen.AddAnswer("Maybe");

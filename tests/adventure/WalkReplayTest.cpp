@@ -111,6 +111,9 @@ const Walk kWalks[] = {
     {"the automap opens on star, takes the arrows while open and closes on star", "STARTGAME", 2, 0,
      "star left left action up up star up",
      "city01", 8, 10, 2, 361, {"message", "message", "step_rock"}, "", 0},
+    {"to the well keeper, through his talk to his question, answered no, and bye", "STARTGAME", 0, 0,
+     "up right up left action softleft softright softleft",
+     "city01", 9, 8, 0, 362, {"step_ground", "step_ground", "message", "message", "message"}, "", 0},
 };
 
 class WalkReplay : public ::testing::TestWithParam<Walk> {};

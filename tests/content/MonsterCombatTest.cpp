@@ -306,7 +306,7 @@ TEST_F(MonsterCombat, DeathWithAndWithoutLastWords) {
   EXPECT_EQ(map.monsters.Count(), 1);
   EXPECT_EQ(map.GetCell(4, 2)->monster[0], 0);
   EXPECT_EQ(t.Area(kLinkA).state, 1);
-  EXPECT_STREQ(t.conversation->pageText.CStr(), "Avenge me...");
+  EXPECT_STREQ(t.conversation->pendingText.CStr(), "Avenge me...");
   EXPECT_EQ(t.conversation->openRequest, 1u);
   EXPECT_EQ(t.conversation->subject, talker);
   EXPECT_EQ(t.conversation->partner, &t.Area(kLinkA));
@@ -344,7 +344,7 @@ TEST_F(MonsterCombat, TheDyingTalkIsTitledByTheMonstersName) {
   t.conversation->openRequest = 1;
   t.conversation->StartMonsterTalk(fang);
   EXPECT_STREQ(t.conversation->partnerTitle.CStr(), "Fang (dying...)");
-  EXPECT_STREQ(t.conversation->pageText.CStr(), "");
+  EXPECT_STREQ(t.conversation->pendingText.CStr(), "");
   EXPECT_EQ(t.conversation->openRequest, 0u);
   EXPECT_EQ(t.conversation->colour, 33);
   EXPECT_EQ(t.conversation->talkX, t.Kind(kWolf)->talkX);
@@ -444,7 +444,7 @@ TEST_F(MonsterCombat, ScriptsReachTheMonsterThroughItsArea) {
   // The conversation built-ins reach the conversation screen.
   host.Prepare(&t.Area(kLinkA), 16, nullptr, ScriptContext::kOutputConversation);
   ASSERT_TRUE(engine.RunSource("message('Spare me'); question('Yes', 'No'); nextpage(3);", &host));
-  EXPECT_STREQ(t.conversation->pageText.CStr(), "Spare me");
+  EXPECT_STREQ(t.conversation->pendingText.CStr(), "Spare me");
   EXPECT_EQ(t.conversation->answerCount, 2);
   EXPECT_EQ(t.conversation->continues, 1u);
   // Talking to a monster without a talk script.

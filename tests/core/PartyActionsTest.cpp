@@ -151,10 +151,10 @@ TEST(PartyActions, ScriptsReachThePartyAlikeFromSourceAndFromTokens) {
 TEST(PartyActions, MessagesInAConversationGoOnThePage) {
   SnippetGame game;
   game.game.PrepareScript(&game.Area(kChestArea), kActionUse, nullptr, ScriptContext::kOutputConversation);
-  game.conversation->pageText.Clear();
+  game.conversation->pendingText.Clear();
   ASSERT_TRUE(game.game.scriptEngine->RunSource("party.addquest('Well', 'Ask the keeper.');", game.game.scriptContext));
   EXPECT_EQ(game.adventure->messagesShown, 0u);
-  EXPECT_STREQ(game.conversation->pageText.CStr(), "\r\r(You have a new quest.)");
+  EXPECT_STREQ(game.conversation->pendingText.CStr(), "\r\r(You have a new quest.)");
 }
 
 TEST(PartyActions, AMoveToANameNoAreaBearsChangesNothing) {

@@ -139,7 +139,7 @@ TEST_F(WorldPlay, TheCellarLivesFightsRemembersAndComesBackAfterFiveDays) {
   EXPECT_EQ(orrin->hp, 0);
   EXPECT_EQ(bandit->KillMonster(orrin, cell), 3);
   EXPECT_EQ(member->xp - xpBefore, orrin->level * bandit->xpPercent / 100);
-  EXPECT_NE(std::string(game.conversationScreen->pageText.CStr()).find("Orrin gasps"), std::string::npos);
+  EXPECT_NE(std::string(game.conversationScreen->pendingText.CStr()).find("Orrin gasps"), std::string::npos);
   EXPECT_EQ(cellar->FindAreaByName("bandit")->state, 1);
   ASSERT_NE(cell->pile, 0);
   const ItemList* loot = cellar->FindPile(cell->pile);

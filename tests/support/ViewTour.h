@@ -62,6 +62,8 @@ inline constexpr ViewTourStop kViewTour[] = {
     {"barrel_corner", "city01", 14, 9, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The cellar door opened by its lever, the stairs down behind it.
     {"cellar_steps", "city01", 4, 10, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, "dungeondoor", 0},
+    // The council's notice on the cellar house's wall.
+    {"notice", "city01", 2, 9, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The smiths' row: the blacksmith's door and sign, the weaver's door,
     // the garden's bush beside the way.
     {"smiths_row", "city01", 13, 9, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},

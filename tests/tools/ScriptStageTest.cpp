@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
+#include "adventure/ConversationScreen.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/ScriptContext.h"
 #include "core/ScriptEngine.h"
+#include "mapobjects/InteractAction.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapLink.h"
 #include "mapobjects/MapObjectKinds.h"
@@ -130,6 +132,11 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
   // The scripts speak to the party too.
   game->party = new Party;
   game->party->SetUp(game);
+  // A talk, or a script that opens a dialog, writes its words to the
+  // conversation.
+  ConversationScreen* conversation = new ConversationScreen;
+  conversation->Init(game);
+  game->conversationScreen = conversation;
   // Every map of the world: map m keeps its records from 100 + 10 m.
   i32 mapCount = 0;
   while (Blob* grid = world.GetRecord((u16)(100 + 10 * mapCount + 1))) {
@@ -173,11 +180,17 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
       ASSERT_TRUE(map.FindAreaCell(area->id, x, y, side)) << area->name;
       for (u32 time : {300u, 700u, 1200u, 1400u}) {
         adventure->gameTime = time;
-        host.Prepare(area, link.action, map.GetCell(x, y), ScriptContext::kOutputMessageBar);
+        const u32 talk = link.action == kActionTalk;
+        conversation->Leave(0);
+        host.Prepare(area, link.action, map.GetCell(x, y),
+                     talk ? ScriptContext::kOutputConversation : ScriptContext::kOutputMessageBar);
         const u32 shown = adventure->messagesShown;
         const i32 ran = link.text ? engine.RunSource(link.text, &host) : engine.RunTokens(&link.tokens, &host);
         EXPECT_TRUE(ran) << area->name << ": " << engine.lastResult << " " << engine.errorText.CStr();
-        EXPECT_GT(adventure->messagesShown, shown) << area->name;
+        if (talk || conversation->IsStarted())
+          EXPECT_GT(conversation->pendingText.Length(), 0) << area->name;
+        else
+          EXPECT_GT(adventure->messagesShown, shown) << area->name;
       }
       (link.text ? fromText : fromTokens) += 1;
     }
@@ -185,6 +198,8 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
   EXPECT_EQ(fromText, 1);
   EXPECT_GE(fromTokens, 3);
   game->registry = nullptr;
+  game->conversationScreen = nullptr;
+  delete conversation;
   adventure->currentMap = nullptr;
   world.Close();
   data.Close();
