@@ -149,6 +149,18 @@ TEST_F(TownDoors, ABumpOrAUseOpensWhatTheStateAndTheHourAllow) {
   }
 }
 
+TEST_F(TownDoors, ANewlyPlacedDoorIsAnEmptyHouseOpenAllDayAndThePrisonerAsksForAName) {
+  MapArea placed;
+  door->InitArea(&placed);
+  EXPECT_EQ(placed.state, HouseDoorObject::kNewDoorState);
+  EXPECT_EQ(placed.text, nullptr);
+  MapArea cell;
+  prisoner->InitArea(&cell);
+  EXPECT_EQ(cell.state, 0);
+  ASSERT_NE(cell.text, nullptr);
+  EXPECT_STREQ(cell.text, "[03]?");
+}
+
 TEST_F(TownDoors, TheShopRequestNamesTheFirstMemberPresentWhenNoneIsActive) {
   Party* party = game.party;
   ASSERT_NE(party, nullptr);
