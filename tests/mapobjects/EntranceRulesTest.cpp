@@ -134,10 +134,12 @@ TEST_F(TownDoors, ABumpOrAUseOpensWhatTheStateAndTheHourAllow) {
       EXPECT_EQ(log.Played(kSoundDoorClosed), c.sound == kClosed);
       EXPECT_EQ(log.Played(kSoundDoorEnter), c.sound == kEnter);
       EXPECT_EQ(adventure->kept, c.screen ? 1u : 0u);
-      if (c.screen) EXPECT_EQ(adventure->arg1, 0u);
-      if (c.arg2 == kTheArea) EXPECT_EQ(adventure->arg2, (uintptr_t)shop);
-      if (c.arg2 == kNoArg) EXPECT_EQ(adventure->arg2, 0u);
-      if (c.arg2 == kARequest) {
+      if (c.screen) {
+        EXPECT_EQ(adventure->arg1, 0u);
+      }
+      if (c.arg2 != kARequest) {
+        EXPECT_EQ(adventure->arg2, c.arg2 == kTheArea ? (uintptr_t)shop : 0u);
+      } else {
         const CharacterScreenRequest request = TakeRequest();
         EXPECT_EQ(request.showItems, 1u);
         EXPECT_EQ(request.area, shop);
@@ -247,11 +249,9 @@ TEST_F(TownDoors, TheArmsShopSellsQuiversAndTheGoodsShopPotions) {
     shop->pile = 0;
     ItemList* stock = door->StockShop(shop);
     ASSERT_NE(stock, nullptr);
-    if (c.quivers)
-      EXPECT_GE(CountOfKind(stock, kKindQuiver), c.quivers);
-    else
-      EXPECT_EQ(CountOfKind(stock, kKindQuiver), 0);
-    if (c.potionsAtLeast) EXPECT_GE(CountOfKind(stock, kKindPotion), c.potionsAtLeast) << "each of six variants";
+    const i32 quivers = CountOfKind(stock, kKindQuiver);
+    EXPECT_TRUE(c.quivers ? quivers >= c.quivers : quivers == 0) << quivers << " quivers";
+    EXPECT_GE(CountOfKind(stock, kKindPotion), c.potionsAtLeast) << "each of six variants";
   }
 }
 
