@@ -185,9 +185,11 @@ TEST_F(TownDoors, TheShopRequestNamesTheFirstMemberPresentWhenNoneIsActive) {
 TEST_F(TownDoors, AShopWithNoPileLeftSaysItIsEmptyAndOpensNothing) {
   shop->state = 4 | kAllHours | kTier1;
   shop->pile = 0;
-  // Every pile id of the map taken: the map owns the lists it took.
-  while (town->AddPile(new ItemList(&game))) {
-  }
+  // Every pile id of the map taken: the map owns the lists it took, the
+  // one it refused is ours.
+  auto* refused = new ItemList(&game);
+  while (town->AddPile(refused)) refused = new ItemList(&game);
+  delete refused;
   const i32 screen = Act(*door, kActionBump, shop);
   EXPECT_EQ(screen, 0);
   EXPECT_EQ(std::string(Message()), "it's empty.");
