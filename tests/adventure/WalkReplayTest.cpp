@@ -12,6 +12,7 @@
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Party.h"
+#include "core/ScreenId.h"
 #include "core/World.h"
 #include "mapobjects/MapArea.h"
 #include "support/PlayDriver.h"
@@ -42,6 +43,10 @@ struct Walk {
   const char* packTag = nullptr;
   // The front left member's hit points at the end, when given.
   i32 firstMemberHp = -1;
+  // The screen the walk ends on, and whether the named area then holds a
+  // pile (a shop's stock), when given.
+  u32 endScreen = kScreenAdventure;
+  i32 areaHasPile = -1;
 };
 
 const Walk kWalks[] = {
@@ -114,6 +119,31 @@ const Walk kWalks[] = {
     {"to the well keeper, through his talk to his question, answered no, and bye", "STARTGAME", 0, 0,
      "up right up left action softleft softright softleft",
      "city01", 9, 8, 0, 362, {"step_ground", "step_ground", "message", "message", "message"}, "", 0},
+    {"the armourer's door opens the shop on its fresh stock", "STARTGAME", 2, 0,
+     "right up up up up right up up up up up",
+     "city01", 4, 5, 0, 368,
+     {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_ground", "step_ground2", "step_rock",
+      "step_ground2", "door_enter"},
+     "", 0, "shopdoor", 0x3E, nullptr, -1, kScreenCharacter, 1},
+    {"the inn's door opens the inn, and back", "STARTGAME", 2, 0, "left up up up up up left up up up up up tick back",
+     "city01", 13, 5, 0, 369,
+     {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock2", "step_ground2", "step_ground",
+      "step_rock2", "step_ground", "door_enter"},
+     "", 0},
+    {"the weaver's door opens her talk, bye leads back", "STARTGAME", 2, 0,
+     "left up up up up up up right up up tick softleft",
+     "city01", 14, 10, 2, 367,
+     {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock2", "step_rock", "step_ground", "message"},
+     "", 0},
+    {"the empty house's door stays shut", "STARTGAME", 2, 0, "left up up up up up up up right up up up right up",
+     "city01", 15, 12, 1, 370,
+     {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock2", "step_rock", "step_ground2",
+      "step_ground2", "step_ground", "step_ground2", "door_closed"},
+     "it's empty.", 0},
+    {"the fine armoury is closed at night", "STARTGAME", 2, 1320, "left up up left up up up left up left up",
+     "city01", 9, 6, 2, 1326,
+     {"step_rock2", "step_rock", "step_ground", "step_ground2", "step_rock", "step_rock", "door_closed"},
+     "It's closed in the night-time.", 0, "finearms", 0x4E, nullptr, -1, kScreenAdventure, 0},
 };
 
 class WalkReplay : public ::testing::TestWithParam<Walk> {};
@@ -143,11 +173,12 @@ TEST_P(WalkReplay, EndsWhereItMust) {
   }
   EXPECT_EQ(driver.MessageText(), walk.message);
   EXPECT_EQ(driver.QuestionUp(), walk.question);
-  EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+  EXPECT_EQ(driver.CurrentScreenId(), walk.endScreen);
   if (walk.area) {
     const MapArea* area = adventure->currentMap ? adventure->currentMap->FindAreaByName(walk.area) : nullptr;
     ASSERT_NE(area, nullptr) << walk.area;
     EXPECT_EQ(area->state, walk.areaState) << walk.area;
+    if (walk.areaHasPile >= 0) EXPECT_EQ(area->pile != 0, walk.areaHasPile != 0) << walk.area;
   }
   if (walk.firstMemberHp >= 0) {
     ASSERT_NE(driver.game.party->members[0], nullptr);
