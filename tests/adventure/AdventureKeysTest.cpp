@@ -162,7 +162,7 @@ TEST_F(AdventureKeys, TheSoftKeyLabelsFollowTheSituation) {
       {"a round", kNothing, 8, 9, 0, 0, 1, 0, "attack", "end turn", "cast", 1},
       {"a pile underfoot", kNothing, 9, 8, 0, 0, 0, 1, "attack", "pick up", "cast", 1},
       {"a person", kNothing, 9, 8, 0, 0, 0, 0, "attack", "talk", "cast", 1},
-      {"the barrel", kNothing, 14, 12, 2, 0, 0, 0, "attack", "examine", "cast", 1},
+      {"the barrel", kNothing, 16, 12, 2, 0, 0, 0, "attack", "examine", "cast", 1},
       {"the lever", kNothing, 3, 10, 2, 0, 0, 0, "attack", "use", "cast", 1},
       {"the well", kNothing, 8, 8, 0, 0, 0, 0, "attack", "drink", "cast", 1},
       {"the inn's door", kNothing, 13, 5, 0, 0, 0, 0, "attack", "enter", "cast", 1},

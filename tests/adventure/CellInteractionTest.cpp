@@ -101,7 +101,7 @@ TEST_F(Interaction, UsesInTheTownSayWhatTheyFound) {
   Begin();
   // The barrel (no script) opens on the character screen, and the use
   // says nothing of its own.
-  Stand(14, 12, 2);
+  Stand(16, 12, 2);
   MapObject* object = nullptr;
   EXPECT_EQ(adventure->QueryInteract(kActionUse, Ahead(), 3, &object), (u32)kActionUse);
   ASSERT_NE(object, nullptr);
@@ -162,7 +162,7 @@ TEST_F(Interaction, TheLooseWallCrumblesOnceAndThenTakesNothing) {
 
 TEST_F(Interaction, WallSidesTakeActionsByAreaAndKind) {
   Begin();
-  Stand(14, 12, 2);
+  Stand(16, 12, 2);
   MapCell* cell = Ahead();
   const u8 barrelKind = cell->sideKind[0];
   const u8 barrelArea = cell->sideArea[0];
@@ -300,7 +300,7 @@ TEST_F(Interaction, TheFloorPileOpensUnlessCoveredOrBusy) {
   adventure->busyCounter = 0;
   // A barrel standing on the pile keeps it out of reach.
   const u8 ownKind = own->kind;
-  own->kind = town->GetCell(14, 13)->sideKind[0];
+  own->kind = town->GetCell(16, 13)->sideKind[0];
   EXPECT_EQ(adventure->OpenFloorPile(), 0u) << "covered by the barrel";
   own->kind = ownKind;
   adventure->activeCharacter = -1;

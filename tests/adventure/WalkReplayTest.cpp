@@ -144,6 +144,15 @@ const Walk kWalks[] = {
      "city01", 9, 6, 2, 1326,
      {"step_rock2", "step_rock", "step_ground", "step_ground2", "step_rock", "step_rock", "door_closed"},
      "It's closed in the night-time.", 0, "finearms", 0x4E, nullptr, -1, kScreenAdventure, 0},
+    {"the barrel by the south wall opens on what the searchers left", "STARTGAME", 2, 0,
+     "left up up up up up up up right up up up left up right action",
+     "city01", 16, 12, 2, 371,
+     {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock2", "step_rock", "step_ground2",
+      "step_ground2", "step_ground", "step_ground2", "step_ground2", "message"},
+     "", 0, "barrel", 1, nullptr, -1, kScreenCharacter, 1},
+    {"the chamber's sphere restores the casters", "cellarwing", 3, 0,
+     "up up up up up right up up up up up left action right up up right up up up right action",
+     "dungeon01", 13, 8, 0, 375, {}, "You touch the sphere and feel your mana is restored.", 0, "spherestand", 1},
 };
 
 class WalkReplay : public ::testing::TestWithParam<Walk> {};

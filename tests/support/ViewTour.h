@@ -58,8 +58,8 @@ inline constexpr ViewTourStop kViewTour[] = {
     // The armourer's window 01 (option 1) by day and lit at 22:00.
     {"window_day", "city01", 5, 5, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     {"window_night", "city01", 5, 5, view_tour::kNorth, view_tour::kTenAtNight, 0, 0, 1, nullptr, 0},
-    // The ring road's south-east corner and the barrel.
-    {"barrel_corner", "city01", 14, 9, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The south-east corner: the barrel against the south wall, the smiths' row.
+    {"barrel_corner", "city01", 15, 12, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The cellar door opened by its lever, the stairs down behind it.
     {"cellar_steps", "city01", 4, 10, view_tour::kSouth, view_tour::kNoon, 0, 0, 1, "dungeondoor", 0},
     // The council's notice on the cellar house's wall.
