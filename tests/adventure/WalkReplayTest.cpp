@@ -153,6 +153,15 @@ const Walk kWalks[] = {
     {"the chamber's sphere restores the casters", "cellarwing", 3, 0,
      "up up up up up right up up up up up left action right up up right up up up right action",
      "dungeon01", 13, 8, 0, 375, {}, "You touch the sphere and feel your mana is restored.", 0, "spherestand", 1},
+    {"the lever's key opens the cellar's locked cell", "STARTGAME", 2, 0,
+     "up right up up up up up left action tick20 action left up right tick20 up action "
+     "left up up up up right up up up right up action tick30 up up",
+     "dungeon01", 4, 4, 1, 377,
+     {"step_rock", "step_ground", "step_ground2", "step_ground", "step_ground2", "step_ground", "lever",
+      "ddoor_slide", "step_ground2", "step_ground2", "stairdown", "step_dungeon", "step_dungeon2", "step_dungeon",
+      "step_dungeon2", "step_dungeon2", "step_dungeon", "step_dungeon2", "ddoor_slide", "step_dungeon2",
+      "step_dungeon"},
+     "", 0, "celldoor", 1, "cellkey"},
 };
 
 class WalkReplay : public ::testing::TestWithParam<Walk> {};

@@ -163,7 +163,7 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
 
   ScriptContext host;
   host.Init(game);
-  host.SetWorldMaps(list.data(), mapCount);
+  // As in the game, a script finds the objects of its own map only.
   ScriptEngine engine;
   engine.Init(game);
   int fromText = 0, fromTokens = 0;
