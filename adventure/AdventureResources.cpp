@@ -13,43 +13,29 @@
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
 
-namespace {
-
-void LoadInto(ImageLoader* loader, Image*& image, u16 recordId) {
-  delete image;
-  image = loader ? loader->Load(recordId) : nullptr;
-}
-
-void FreeImage(Image*& image) {
-  delete image;
-  image = nullptr;
-}
-
-}  // namespace
-
 void AdventureScreen::LoadPanelImages() {
   ImageLoader* loader = game ? game->imageLoader : nullptr;
-  LoadInto(loader, panelImage, kBottomPanelRecord);
-  for (u16 facing = 0; facing < 4; ++facing) LoadInto(loader, compassImages[facing], kCompassFirstRecord + facing);
-  LoadInto(loader, hpBarImage, kHpBarRecord);
-  LoadInto(loader, spBarImage, kSpBarRecord);
-  for (u16 i = 0; i < kPartyEffectIcons; ++i) LoadInto(loader, effectIcons[i], kPartyEffectIconFirstRecord + i);
-  LoadInto(loader, hitMarkImage, kHitMarkRecord);
-  LoadInto(loader, poisonMarkImage, kPoisonMarkRecord);
-  LoadInto(loader, spellBookHeader, kSpellBookHeaderRecord);
-  LoadInto(loader, spellBookTile, kSpellBookTileRecord);
+  LoadImageInto(loader, panelImage, kBottomPanelRecord);
+  for (u16 facing = 0; facing < 4; ++facing) LoadImageInto(loader, compassImages[facing], kCompassFirstRecord + facing);
+  LoadImageInto(loader, hpBarImage, kHpBarRecord);
+  LoadImageInto(loader, spBarImage, kSpBarRecord);
+  for (u16 i = 0; i < kPartyEffectIcons; ++i) LoadImageInto(loader, effectIcons[i], kPartyEffectIconFirstRecord + i);
+  LoadImageInto(loader, hitMarkImage, kHitMarkRecord);
+  LoadImageInto(loader, poisonMarkImage, kPoisonMarkRecord);
+  LoadImageInto(loader, spellBookHeader, kSpellBookHeaderRecord);
+  LoadImageInto(loader, spellBookTile, kSpellBookTileRecord);
 }
 
 void AdventureScreen::FreePanelImages() {
-  FreeImage(panelImage);
-  for (Image*& compass : compassImages) FreeImage(compass);
-  FreeImage(hpBarImage);
-  FreeImage(spBarImage);
-  for (Image*& icon : effectIcons) FreeImage(icon);
-  FreeImage(hitMarkImage);
-  FreeImage(poisonMarkImage);
-  FreeImage(spellBookHeader);
-  FreeImage(spellBookTile);
+  ReleaseImage(panelImage);
+  for (Image*& compass : compassImages) ReleaseImage(compass);
+  ReleaseImage(hpBarImage);
+  ReleaseImage(spBarImage);
+  for (Image*& icon : effectIcons) ReleaseImage(icon);
+  ReleaseImage(hitMarkImage);
+  ReleaseImage(poisonMarkImage);
+  ReleaseImage(spellBookHeader);
+  ReleaseImage(spellBookTile);
 }
 
 void AdventureScreen::Enter(uintptr_t a1, uintptr_t a2) {

@@ -27,20 +27,6 @@ constexpr i32 kViewportHalfCells = 9;
 // The mini map: 5 x 5 cells centred on the party.
 constexpr i32 kMiniCells = 5;
 
-ColourValue Colour(Canvas* canvas, u8 r, u8 g, u8 b) {
-  return MakeColourValue(r, g, b, canvas ? canvas->NearestColour(r, g, b) : 0);
-}
-
-void LoadImage(ImageLoader* loader, Image*& image, u16 recordId) {
-  delete image;
-  image = loader ? loader->Load(recordId) : nullptr;
-}
-
-void FreeImage(Image*& image) {
-  delete image;
-  image = nullptr;
-}
-
 }  // namespace
 
 i32 AdventureScreen::LayOutAutomapFrame(i32 width, i32 height, AutomapFramePiece* pieces, i32 capacity) {
@@ -73,19 +59,19 @@ i32 AdventureScreen::LayOutAutomapFrame(i32 width, i32 height, AutomapFramePiece
 
 void AdventureScreen::LoadAutomapImages() {
   ImageLoader* loader = game ? game->imageLoader : nullptr;
-  LoadImage(loader, automapFrame, kAutomapFrameRecord);
-  LoadImage(loader, automapTileSheet, kAutomapTileSheetRecord);
-  LoadImage(loader, automapBackground, kAutomapBackgroundRecord);
+  LoadImageInto(loader, automapFrame, kAutomapFrameRecord);
+  LoadImageInto(loader, automapTileSheet, kAutomapTileSheetRecord);
+  LoadImageInto(loader, automapBackground, kAutomapBackgroundRecord);
   Canvas* canvas = game ? game->canvas : nullptr;
-  automapBrown = Colour(canvas, 111, 59, 15);
-  automapParchment = Colour(canvas, 199, 139, 75);
-  automapInk = Colour(canvas, 67, 39, 27);
+  automapBrown = NearestColourValue(canvas, 111, 59, 15);
+  automapParchment = NearestColourValue(canvas, 199, 139, 75);
+  automapInk = NearestColourValue(canvas, 67, 39, 27);
 }
 
 void AdventureScreen::FreeAutomapImages() {
-  FreeImage(automapFrame);
-  FreeImage(automapTileSheet);
-  FreeImage(automapBackground);
+  ReleaseImage(automapFrame);
+  ReleaseImage(automapTileSheet);
+  ReleaseImage(automapBackground);
 }
 
 u32 AdventureScreen::MapForbidsMapping() const {

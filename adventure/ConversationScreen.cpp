@@ -29,10 +29,6 @@ const i32 kRuleY = 38, kRuleRight = 171;
 const i32 kFrameBottom = 204;
 const char kNothingToSay[] = "Nothing to say...";
 
-ColourValue Colour(Canvas* canvas, u8 r, u8 g, u8 b) {
-  return MakeColourValue(r, g, b, canvas ? canvas->NearestColour(r, g, b) : 0);
-}
-
 }  // namespace
 
 ConversationScreen::~ConversationScreen() { FreePortrait(); }
@@ -46,8 +42,8 @@ void ConversationScreen::Init(GameCore* owner) {
     black = game->colours[0].Value();
     textColour = game->colours[15].Value();
   }
-  softKeyColour = Colour(canvas, 183, 123, 63);
-  shadowColour = Colour(canvas, 63, 63, 63);
+  softKeyColour = NearestColourValue(canvas, 183, 123, 63);
+  shadowColour = NearestColourValue(canvas, 63, 63, 63);
   ClearTalk();
 }
 

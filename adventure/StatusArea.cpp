@@ -18,15 +18,12 @@ constexpr i32 kStatusPanelHeight = 20;
 constexpr i32 kSecondPanelX = 90;
 constexpr i32 kBarWidth = 84;
 
-ColourValue Colour(const GameCore* game, u8 r, u8 g, u8 b) {
-  return MakeColourValue(r, g, b, game && game->canvas ? game->canvas->NearestColour(r, g, b) : 0);
-}
-
 // Healthy, wounded and badly wounded.
 ColourValue HealthColour(const GameCore* game, i32 state) {
-  if (state <= 0) return Colour(game, 0, 200, 0);
-  if (state == 1) return Colour(game, 160, 160, 0);
-  return Colour(game, 255, 0, 0);
+  const Canvas* canvas = game ? game->canvas : nullptr;
+  if (state <= 0) return NearestColourValue(canvas, 0, 200, 0);
+  if (state == 1) return NearestColourValue(canvas, 160, 160, 0);
+  return NearestColourValue(canvas, 255, 0, 0);
 }
 
 }  // namespace
@@ -65,7 +62,8 @@ void AdventureScreen::DrawTargetPanel(MonsterInstance* monster, i32 x) {
   // target would.
   if (x != 0 && (!name || !*name)) return;
   Canvas* canvas = game->canvas;
-  canvas->BevelBoxTiled(x, kStatusPanelTop, kStatusPanelWidth, kStatusPanelHeight, 1, 20, game->frameFill, Colour(game, 200, 200, 200));
+  canvas->BevelBoxTiled(x, kStatusPanelTop, kStatusPanelWidth, kStatusPanelHeight, 1, 20, game->frameFill,
+                        NearestColourValue(canvas, 200, 200, 200));
   i32 percent = 0;
   const i32 state = monster->GetHealthState(percent);
   const ColourValue colour = HealthColour(game, state);

@@ -289,3 +289,7 @@ void Canvas::Present() {
   kit::Current().Present(displayPixels, kWidth, kHeight);
   changed = 0;
 }
+
+ColourValue NearestColourValue(const Canvas* canvas, u8 r, u8 g, u8 b) {
+  return MakeColourValue(r, g, b, canvas ? canvas->NearestColour(r, g, b) : 0);
+}

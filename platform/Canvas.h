@@ -167,3 +167,7 @@ class Canvas {
   i32 RandomNumber(i32 n);
   u8 patternStore_[kScaleRatioCount][kMaxScaleDen];
 };
+
+// The colour (r, g, b) with the index of the palette entry nearest to it on
+// that canvas; index 0 without a canvas.
+ColourValue NearestColourValue(const Canvas* canvas, u8 r, u8 g, u8 b);

@@ -36,3 +36,13 @@ Image* ImageLoader::LoadFrom(u16 recordId, const u8* record, u32 size) {
   if (decoder) decoder->Decode(recordId, record + kHeaderSize, size - kHeaderSize, image->pixels, count);
   return image;
 }
+
+void LoadImageInto(ImageLoader* loader, Image*& slot, u16 recordId) {
+  delete slot;
+  slot = loader ? loader->Load(recordId) : nullptr;
+}
+
+void ReleaseImage(Image*& slot) {
+  delete slot;
+  slot = nullptr;
+}

@@ -29,3 +29,9 @@ class ImageLoader {
   LzwDecoder* decoder;
   PalmDatabase* database;
 };
+
+// The slot's image let go and replaced by record recordId's: none when there
+// is no loader or the record does not load.
+void LoadImageInto(ImageLoader* loader, Image*& slot, u16 recordId);
+// The slot's image let go; the slot then holds none.
+void ReleaseImage(Image*& slot);

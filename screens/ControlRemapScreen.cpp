@@ -21,14 +21,6 @@ i32 ControlRemapScreen::ActionIndexFor(u32 code) {
   return 0;
 }
 
-namespace {
-
-ColourValue Nearest(Canvas* canvas, u8 r, u8 g, u8 b) {
-  return MakeColourValue(r, g, b, canvas ? canvas->NearestColour(r, g, b) : 0);
-}
-
-}  // namespace
-
 void ControlRemapScreen::Init(GameCore* owner) {
   game = owner;
   if (!game) return;
@@ -37,11 +29,11 @@ void ControlRemapScreen::Init(GameCore* owner) {
   colours[1] = game->colours[10].Value();
   colours[2] = game->colours[0].Value();
   colours[3] = game->colours[1].Value();
-  colours[4] = Nearest(canvas, 159, 159, 159);
-  colours[5] = Nearest(canvas, 51, 51, 51);
-  colours[6] = Nearest(canvas, 123, 93, 74);
+  colours[4] = NearestColourValue(canvas, 159, 159, 159);
+  colours[5] = NearestColourValue(canvas, 51, 51, 51);
+  colours[6] = NearestColourValue(canvas, 123, 93, 74);
   colours[7] = game->colours[3].Value();
-  colours[8] = Nearest(canvas, 63, 63, 63);
+  colours[8] = NearestColourValue(canvas, 63, 63, 63);
   // The settings themselves are never changed here: they keep what was read.
   for (int i = 0; i < kControls; ++i) currentActions[i] = ActionIndexFor(game->settings.keys[i]);
 }

@@ -14,10 +14,6 @@ namespace {
 constexpr i32 kLowerTop = 100;
 constexpr i32 kLowerRows = 100;
 
-ColourValue Colour(Canvas* canvas, u8 r, u8 g, u8 b) {
-  return MakeColourValue(r, g, b, canvas ? canvas->NearestColour(r, g, b) : 0);
-}
-
 }  // namespace
 
 // "\r" breaks the lines; the third one ends in a blank.
@@ -37,9 +33,9 @@ void GameOverScreen::Init(GameCore* owner) {
   fonts = game->fonts;
   colours[kLabel] = game->colours[1].Value();
   colours[kBackground] = game->colours[0].Value();
-  colours[kNewest] = Colour(canvas, 27, 51, 135);
-  colours[kSecondNewest] = Colour(canvas, 63, 115, 187);
-  colours[kSettled] = Colour(canvas, 131, 207, 255);
+  colours[kNewest] = NearestColourValue(canvas, 27, 51, 135);
+  colours[kSecondNewest] = NearestColourValue(canvas, 63, 115, 187);
+  colours[kSettled] = NearestColourValue(canvas, 131, 207, 255);
 }
 
 void GameOverScreen::Enter(uintptr_t a1, uintptr_t a2) {

@@ -16,10 +16,6 @@
 
 namespace {
 
-ColourValue Nearest(Canvas* canvas, u8 r, u8 g, u8 b) {
-  return MakeColourValue(r, g, b, canvas ? canvas->NearestColour(r, g, b) : 0);
-}
-
 // The preview box and where its pictures stand in it.
 constexpr i32 kBoxX = 63, kBoxY = 63, kBoxSize = 104;
 constexpr i32 kInsideX = 65, kInsideY = 65, kInsideSize = 100;
@@ -45,9 +41,9 @@ void GammaPanel::Init(GameCore* owner) {
   Canvas* canvas = game->canvas;
   titleColour = game->colours[9].Value();
   textGround = game->colours[10].Value();
-  describeColour = Nearest(canvas, 159, 159, 159);
-  valueColour = Nearest(canvas, 74, 130, 198);
-  softKeyColour = Nearest(canvas, 183, 123, 63);
+  describeColour = NearestColourValue(canvas, 159, 159, 159);
+  valueColour = NearestColourValue(canvas, 74, 130, 198);
+  softKeyColour = NearestColourValue(canvas, 183, 123, 63);
   previewFill = game->colours[1].Value();
 }
 

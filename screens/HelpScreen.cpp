@@ -15,10 +15,6 @@ namespace {
 // alternative glyphs.
 constexpr u32 kClassSection = 5;
 
-ColourValue Colour(Canvas* canvas, u8 r, u8 g, u8 b) {
-  return MakeColourValue(r, g, b, canvas ? canvas->NearestColour(r, g, b) : 0);
-}
-
 }  // namespace
 
 HelpScreen::HelpScreen() : sectionTitle(10) {}
@@ -38,10 +34,10 @@ void HelpScreen::Init(GameCore* owner) {
   colours[kWhite] = game->colours[1].Value();
   colours[kBlack] = game->colours[0].Value();
   colours[kLightBlue] = game->colours[15].Value();
-  colours[kShadow] = Colour(canvas, 63, 63, 63);
-  colours[kSelectedRow] = Colour(canvas, 67, 75, 87);
+  colours[kShadow] = NearestColourValue(canvas, 63, 63, 63);
+  colours[kSelectedRow] = NearestColourValue(canvas, 67, 75, 87);
   colours[kLightGrey] = game->colours[8].Value();
-  colours[kRowBackground] = Colour(canvas, 30, 30, 30);
+  colours[kRowBackground] = NearestColourValue(canvas, 30, 30, 30);
 }
 
 void HelpScreen::Enter(uintptr_t a1, uintptr_t a2) {

@@ -27,10 +27,6 @@ const char* const kSaved = "Game saved.";
 const char* const kNotSaved = "The game could not be saved.";
 const char* const kNotLoaded = "The game could not be loaded.";
 
-ColourValue Computed(Canvas* canvas, u8 r, u8 g, u8 b) {
-  return MakeColourValue(r, g, b, canvas ? canvas->NearestColour(r, g, b) : 0);
-}
-
 i32 AtLeast(i32 value, i32 least) { return value < least ? least : value; }
 
 }  // namespace
@@ -48,10 +44,10 @@ void SaveLoadScreen::Init(GameCore* owner) {
   rowBackground = game->colours[kSharedDarkGrey].Value();
   black = game->colours[kSharedBlack].Value();
   white = game->colours[kSharedWhite].Value();
-  rowText = Computed(game->canvas, 159, 159, 159);
-  selectedText = Computed(game->canvas, 51, 51, 51);
-  boxBackground = Computed(game->canvas, 63, 63, 63);
-  softKeyColour = Computed(game->canvas, 183, 123, 63);
+  rowText = NearestColourValue(game->canvas, 159, 159, 159);
+  selectedText = NearestColourValue(game->canvas, 51, 51, 51);
+  boxBackground = NearestColourValue(game->canvas, 63, 63, 63);
+  softKeyColour = NearestColourValue(game->canvas, 183, 123, 63);
 }
 
 void SaveLoadScreen::FreeSlotInfo() {

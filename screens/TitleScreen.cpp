@@ -16,10 +16,6 @@
 
 namespace {
 
-ColourValue Nearest(Canvas* canvas, u8 r, u8 g, u8 b) {
-  return MakeColourValue(r, g, b, canvas ? canvas->NearestColour(r, g, b) : 0);
-}
-
 // The menu: with a game in progress it has two more rows and stands 30 px
 // higher, so that its frame grows upward.
 constexpr i32 kMenuX = 68;
@@ -90,13 +86,13 @@ void TitleScreen::Init(GameCore* owner) {
   imageLoader = game->imageLoader;
   fonts = game->fonts;
   sound = game->sound;
-  menuGround = Nearest(canvas, 33, 32, 33);
-  menuText = Nearest(canvas, 183, 123, 63);
-  selectedRow = Nearest(canvas, 107, 7, 0);
+  menuGround = NearestColourValue(canvas, 33, 32, 33);
+  menuText = NearestColourValue(canvas, 183, 123, 63);
+  selectedRow = NearestColourValue(canvas, 107, 7, 0);
   black = game->colours[0].Value();
   white = game->colours[1].Value();
-  boxGround = Nearest(canvas, 63, 63, 63);
-  softKeyColour = Nearest(canvas, 183, 123, 63);
+  boxGround = NearestColourValue(canvas, 63, 63, 63);
+  softKeyColour = NearestColourValue(canvas, 183, 123, 63);
   gammaPanel.Init(game);
 }
 

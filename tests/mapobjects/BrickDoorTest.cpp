@@ -35,10 +35,6 @@ class BrickDoors : public TownFixture {
     object = static_cast<BrickDoorObject*>(game.registry->GetKind(cell->kind));
     ASSERT_EQ(object->classCode, BrickDoorObject::kClassCode);
   }
-  void TearDown() override {
-    kit::SetCurrent(&backend);
-    BuiltDataFixture::TearDown();
-  }
   // The party in front of the door, the view painted.
   void FaceTheDoor() {
     Stand(kFrontX, kFrontY, kSouth);

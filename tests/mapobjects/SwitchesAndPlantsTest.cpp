@@ -34,15 +34,7 @@ class SwitchesAndPlants : public TownFixture {
     BuiltDataFixture::SetUp();
     Begin();
   }
-  void TearDown() override {
-    kit::SetCurrent(&backend);
-    BuiltDataFixture::TearDown();
-  }
 
-  template <class T>
-  T& Kind(i32 id) {
-    return *static_cast<T*>(game.registry->GetKind(id));
-  }
   // A placement's own area, fresh for each case.
   MapArea& Area(u8 state = 0, const char* text = nullptr) {
     area.Reset();

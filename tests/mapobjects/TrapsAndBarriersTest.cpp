@@ -31,15 +31,7 @@ class TrapsAndBarriers : public TownFixture {
     BuiltDataFixture::SetUp();
     Begin();
   }
-  void TearDown() override {
-    kit::SetCurrent(&backend);
-    BuiltDataFixture::TearDown();
-  }
 
-  template <class T>
-  T& Kind(i32 id) {
-    return *static_cast<T*>(game.registry->GetKind(id));
-  }
   // A placement's own area, fresh for each case; the town has no area 250.
   MapArea& Area(u8 state = 0, u8 flags = MapArea::kVisible) {
     area.Reset();

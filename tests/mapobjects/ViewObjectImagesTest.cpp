@@ -23,10 +23,6 @@ class ViewObjectImages : public BuiltDataFixture {
     StartGame();
     shade = &game.registry->remapSets[0];
   }
-  template <class T>
-  T& Kind(i32 id) {
-    return *static_cast<T*>(game.registry->GetKind(id));
-  }
 
   RemapSet* shade = nullptr;
 };

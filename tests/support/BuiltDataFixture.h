@@ -5,6 +5,7 @@
 
 #include "core/GameCore.h"
 #include "kit/NullBackend.h"
+#include "mapobjects/MapObjectRegistry.h"
 #include "support/TempDir.h"
 
 // A test on the data the build made: the program folder is the build's
@@ -18,6 +19,11 @@ class BuiltDataFixture : public ::testing::Test {
   // Starts game on the built data (again: a game started before is shut
   // down first); a failure stops the test.
   void StartGame();
+  // The registry's one object of a kind, as its class.
+  template <class T>
+  T& Kind(i32 id) {
+    return *static_cast<T*>(game.registry->GetKind(id));
+  }
 
   TempDir dir;
   kit::NullBackend backend;

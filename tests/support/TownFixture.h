@@ -28,6 +28,11 @@ class TownSoundLog : public kit::NullBackend {
 // adventure screen current and every sound written down.
 class TownFixture : public BuiltDataFixture {
  protected:
+  // The game shuts down on the plain machine: the log hears only the test.
+  void TearDown() override {
+    kit::SetCurrent(&backend);
+    BuiltDataFixture::TearDown();
+  }
   void Begin() {
     StartGame();
     ASSERT_EQ(game.StartNewGame(), 1);
