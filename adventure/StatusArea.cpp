@@ -22,14 +22,14 @@ ColourValue Colour(const GameCore* game, u8 r, u8 g, u8 b) {
   return MakeColourValue(r, g, b, game && game->canvas ? game->canvas->NearestColour(r, g, b) : 0);
 }
 
-// Healthy, wounded and badly wounded.
-ColourValue HealthColour(const GameCore* game, i32 state) {
-  if (state <= 0) return Colour(game, 0, 200, 0);
-  if (state == 1) return Colour(game, 160, 160, 0);
-  return Colour(game, 255, 0, 0);
-}
-
 }  // namespace
+
+void AdventureScreen::CopyPanelColours() {
+  // Healthy, wounded and badly wounded, as GetHealthState numbers them.
+  healthColours[0] = Colour(game, 0, 200, 0);
+  healthColours[1] = Colour(game, 160, 160, 0);
+  healthColours[2] = Colour(game, 255, 0, 0);
+}
 
 void AdventureScreen::DrawStatusArea() {
   if (!game || !game->canvas) return;
@@ -40,15 +40,8 @@ void AdventureScreen::DrawStatusArea() {
 }
 
 MonsterInstance* AdventureScreen::ShownFrontTarget(i32 n) {
-  if (!currentMap || frontTargetCount == 0) return nullptr;
-  const u32 count = frontTargetCount < (u32)kMaxFrontTargets ? frontTargetCount : (u32)kMaxFrontTargets;
-  // The view is painted from the back, so the nearest depth painted is
-  // the one the party faces; the names are of the monsters there.
-  i32 nearest = frontTargetDepths[0];
-  for (u32 i = 1; i < count; ++i)
-    if (frontTargetDepths[i] < nearest) nearest = frontTargetDepths[i];
-  for (u32 i = 0; i < count; ++i) {
-    if (frontTargetDepths[i] != nearest) continue;
+  if (!currentMap || !frontTargetsValid) return nullptr;
+  for (u32 i = 0; i < frontTargetCount && i < (u32)kMaxFrontTargets; ++i) {
     MonsterInstance* monster = frontTargets[i];
     // A monster taken off the map since the paint is no target any more:
     // only a monster the map still holds is read.
@@ -68,7 +61,7 @@ void AdventureScreen::DrawTargetPanel(MonsterInstance* monster, i32 x) {
   canvas->BevelBoxTiled(x, kStatusPanelTop, kStatusPanelWidth, kStatusPanelHeight, 1, 20, game->frameFill, Colour(game, 200, 200, 200));
   i32 percent = 0;
   const i32 state = monster->GetHealthState(percent);
-  const ColourValue colour = HealthColour(game, state);
+  const ColourValue colour = healthColours[state < 0 ? 0 : state > 2 ? 2 : state];
   if (game->fonts) {
     game->fonts->Select(Fonts::kMedium, colour, textShadowColour);
     game->fonts->DrawTextBox(x + 2, 105, x + 85, 119, name ? name : "", Fonts::kSingleLine, 0, nullptr, nullptr);
