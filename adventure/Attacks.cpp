@@ -67,7 +67,8 @@ u32 AdventureScreen::Attack() {
   if (member->HasTwoHandedWeapon()) return ShootArrow();
 
   MapCell* front = GetViewCell(2, 1);
-  if (!front || !front->monster[0]) {
+  if (!front) return 0;
+  if (!front->monster[0]) {
     // Nothing to strike: the blow goes to what the cell holds.
     const u32 result = Interact(kActionHit, front, kTargetObject | kTargetWall | kTargetMonster, 0, nullptr);
     return OpenRequestedConversation(result);

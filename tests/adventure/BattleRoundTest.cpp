@@ -5,6 +5,7 @@
 #include "adventure/BattleRules.h"
 #include "core/Character.h"
 #include "core/Party.h"
+#include "support/BuiltDataFixture.h"
 #include "support/MapContentsTestGame.h"
 
 namespace {
@@ -203,6 +204,27 @@ TEST_F(BattleRound, TheLastAnimationsEndHandsTheRoundOn) {
     EXPECT_EQ(t.adventure->activeCharacter, c.active);
     EXPECT_EQ(t.adventure->roundFlag, c.round2);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A new game's party holds its first member before anything can walk: the
+// monsters' turn that every step schedules must not find it beaten.
+class NewGameRound : public BuiltDataFixture {};
+
+TEST_F(NewGameRound, ANewGamesPartyCanActWhenTheMonstersTurnEnds) {
+  StartGame();
+  ASSERT_EQ(game.StartNewGame(), 1);
+  AdventureScreen* adventure = game.adventureScreen;
+  EXPECT_EQ(adventure->IsPartyDisabled(), 0u);
+  adventure->EndTurn();
+  EXPECT_EQ(adventure->monstersTurnPending, 1u);
+  adventure->EndMonstersTurn();
+  EXPECT_EQ(adventure->IsPartyDisabled(), 0u);
+  ASSERT_GE(adventure->activeCharacter, 0);
+  EXPECT_NE(game.party->members[adventure->activeCharacter], nullptr);
 }
 
 }  // namespace
