@@ -137,7 +137,9 @@ TEST_F(Attacks, RefusalsKeepTheMembersActionAndSayWhy) {
     } else {
       EXPECT_EQ(wolf->hp < 1000, struck);
     }
-    if (!struck) EXPECT_EQ(member.roundFlag, c.mayAct) << "a refusal keeps the action";
+    if (!struck) {
+      EXPECT_EQ(member.roundFlag, c.mayAct) << "a refusal keeps the action";
+    }
   }
 }
 
@@ -181,7 +183,9 @@ TEST_F(Attacks, TheRightHandMemberHitsTheSecondOfTwoMonsters) {
     EXPECT_EQ(BattleRules::MeleeTargetIndex(*front, c.slot), c.hit);
     t.adventure->MeleeHitFrontMonster(front, c.slot, &members[c.slot]);
     EXPECT_EQ(first->hp, c.hit == 0 ? 995 : 1000);
-    if (second) EXPECT_EQ(second->hp, c.hit == 1 ? 995 : 1000);
+    if (second) {
+      EXPECT_EQ(second->hp, c.hit == 1 ? 995 : 1000);
+    }
   }
   // An id the map does not hold takes no blow.
   EXPECT_EQ(t.adventure->HitMonster(77, t.adventure->GetViewCell(2, 1), nullptr, 5), 0);
