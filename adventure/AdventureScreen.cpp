@@ -21,6 +21,7 @@ void AdventureScreen::Init(GameCore* owner) {
   LoadSounds();
   LoadPanelImages();
   InitBoxColours();
+  CopyPanelColours();
   InitTravelList();
   CreateViewImage();
   // The animation clock: the step counter starts at the clock's second,

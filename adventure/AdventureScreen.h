@@ -669,10 +669,66 @@ class AdventureScreen : public PlaceholderScreen {
   u32 SpellBookOnKey(u32 key);
   // The teleport spell's cost waits for the list's choice.
   u32 spellCostPending = 0;
-  // Front targets: the monsters straight ahead that the status area names
-  // (kept in view order until attacks give them their rule).
+  // Front targets: the monsters straight ahead that the status area names;
+  // a target at another depth than the stored one starts them again, a
+  // third at the same depth takes the second place.
   void ClearFrontTargets();
   void AddFrontTarget(const char* name, MonsterInstance* monster, i32 depth);
+
+  // --- Attacks (Attacks.cpp, rules in BattleRules.*) ---
+  // The attack command of the active member (its refusals, the bow's
+  // shot, the blow on the cell ahead, the hit action on a cell without a
+  // monster); EndTurn, Attack, ShootMonster and the front targets are
+  // declared with the calls above. Answers 3 when a dying monster opens
+  // its talk, else 0.
+  u32 ShootArrow();
+  void MeleeHitFrontMonster(MapCell* cell, i32 slot, Character* member);
+  // The blow on the monster of that id through its kind: the damage it
+  // took, 0 when the map holds no such monster.
+  i32 HitMonster(i32 monsterId, MapCell* cell, Item* weapon, i32 damage);
+  // After a blow or a hit: 0 the monster lives (or there is none), -1 it
+  // died and is gone, 3 it died and its talk is to be shown (the
+  // conversation's arguments are set and this screen is kept).
+  i32 CheckFrontMonsterDeath(MapCell* cell, i32 slot);
+  i32 CheckMonsterDeath(i32 monsterId, MapCell* cell);
+  // A short bow's twang, or a long bow's for any other weapon.
+  void PlayBowSound(const Item* weapon);
+  // The status area's three health colours, copied from the game's (Init).
+  void CopyPanelColours();
+  // Shows a refusal with the member's name in the default colour and the
+  // message sound.
+  void ShowBattleMessage(const char* format, const Character* member);
+  // The monster of the cell's slot (0 or 1) on the current map, or none.
+  MonsterInstance* CellMonster(MapCell* cell, i32 index);
+  // The shot's flight: the shooter and the quiver its arrow came from.
+  u32 LaunchArrow(Character* member, Item* quiver);
+
+  // --- Battle rounds (BattleRound.cpp, rules in BattleRules.*) ---
+  // Opens a round with the member of the slot as the turn marker, every
+  // member allowed to act once (nothing while a round runs).
+  void StartRound(i32 slot);
+  // The turn marker and the active member kept on usable members; the
+  // active member set (its spell list follows it).
+  void FixTurnMarker();
+  void SetActiveCharacter(i32 slot);
+  // The end of the monsters' turn: the hit markers restarted, the turn
+  // marker acts next, the scheduling fields cleared.
+  void EndMonstersTurn();
+  // Nobody in the party can act any more (all dead or paralysed).
+  u32 IsPartyDisabled() const;
+  // The monsters' turn waits this many ticks after the party's turn ends.
+  static constexpr u32 kEndTurnMonstersDelay = 4;
+  // The scheduled monsters' turn: the ticks still to wait and the index of
+  // the next monster of the current map's list to act.
+  u32 monstersTurnDelay = 0;
+  i32 nextMonster = 0;
+  // The front targets' rule: the depth of the targets (0 none), whether
+  // any is set, and the first and second names and monsters.
+  i32 frontTargetDepth = 0;
+  u32 frontTargetsValid = 0;
+  String frontTargetNames[2];
+  // The status area's health colours for GetHealthState 0, 1 and 2.
+  ColourValue healthColours[3] = {};
 
   // --- State ---
   // What covers the view and takes its keys (an AdventureOverlay).
@@ -751,11 +807,11 @@ class AdventureScreen : public PlaceholderScreen {
   // The picture of the last drawn view: the saved game's thumbnail, and
   // the sign that a game is in progress. None until the view is drawn.
   Image* viewImage = nullptr;
-  // The monsters straight ahead named by the status area.
-  static constexpr int kMaxFrontTargets = 6;
+  // The monsters straight ahead named by the status area: the first and
+  // second of the nearest depth painted (the rest in Attacks' section).
+  static constexpr int kMaxFrontTargets = 2;
   u32 frontTargetCount = 0;
   MonsterInstance* frontTargets[kMaxFrontTargets] = {};
-  i32 frontTargetDepths[kMaxFrontTargets] = {};
   // The name MonsterDisplayName answered last.
   String monsterDisplayName;
   // The sound slots, loaded by Init.

@@ -9,7 +9,7 @@ void AdventureScreen::AnimatePartySpell() {}
 // The spell book.
 void AdventureScreen::DrawSpellBook(i32 x, i32 y) {}
 
-// Battles: the monsters' turn and the round's hand-over.
+// Battles: the monsters' turn.
 // A step starts the monsters' turn; until monsters move it is over at
 // its first tick, so a step still holds the party for that tick.
 u32 AdventureScreen::RunMonstersTurnTick() {
@@ -17,24 +17,8 @@ u32 AdventureScreen::RunMonstersTurnTick() {
   return 0;
 }
 u32 AdventureScreen::IsMonstersTurnPending() const { return monstersTurnPending; }
-void AdventureScreen::HandOverAfterAnimations() {}
-void AdventureScreen::FixActiveCharacter() {}
-void AdventureScreen::StartMonstersTurn(u32 delay) { monstersTurnPending = 1; }
-u32 AdventureScreen::EndTurn() { return 0; }
-u32 AdventureScreen::Attack() { return 0; }
 u32 AdventureScreen::CastCommand() { return 0; }
 void AdventureScreen::CastOnTargetCharacter(Character* member, i32 slot) {}
 void AdventureScreen::PaySpellCost() { spellCostPending = 0; }
 u32 AdventureScreen::SpellBookOnKey(u32 key) { return 0; }
-u32 AdventureScreen::EndRoundIfClear() { return 1; }
-void AdventureScreen::NextActor() {}
 
-// The front targets named by the status area: the monsters straight ahead,
-// kept in view order. Attacks give them their full rule.
-void AdventureScreen::ClearFrontTargets() { frontTargetCount = 0; }
-void AdventureScreen::AddFrontTarget(const char* name, MonsterInstance* monster, i32 depth) {
-  if (frontTargetCount >= (u32)kMaxFrontTargets) return;
-  frontTargets[frontTargetCount] = monster;
-  frontTargetDepths[frontTargetCount] = depth;
-  ++frontTargetCount;
-}

@@ -187,18 +187,3 @@ void AdventureScreen::RememberTravelDestination(Map* map, const char* place) {
   game->party->AddTravelDestination(world->id.CStr(), map->name.CStr(), place);
 }
 
-i32 AdventureScreen::ShootMonster(Character* caster, MonsterInstance* monster, MapCell* cell) {
-  MonsterKind* kind = monster && game && game->monsterKinds ? game->monsterKinds->GetKind(monster->kind) : nullptr;
-  if (!kind) return 0;
-  i32 damage = 0;
-  if (caster) caster->RollDamage(damage);
-  // The arrows add the damage of their variant of the quiver kind.
-  Item* quiver = caster ? caster->GetEquipped(kSlotQuiver) : nullptr;
-  const ItemKind* arrows = quiver && game->items ? game->items->GetKind(kKindQuiver) : nullptr;
-  if (arrows) {
-    i32 ac = 0, low = 0, high = 0, value = 0;
-    arrows->GetBaseStats(quiver->variant, ac, low, high, value);
-    damage += low + (game->random ? game->random->Next(high - low) : 0);
-  }
-  return kind->DamageByWeapon(monster, quiver, cell, damage);
-}

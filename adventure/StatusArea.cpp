@@ -18,15 +18,15 @@ constexpr i32 kStatusPanelHeight = 20;
 constexpr i32 kSecondPanelX = 90;
 constexpr i32 kBarWidth = 84;
 
-// Healthy, wounded and badly wounded.
-ColourValue HealthColour(const GameCore* game, i32 state) {
-  const Canvas* canvas = game ? game->canvas : nullptr;
-  if (state <= 0) return NearestColourValue(canvas, 0, 200, 0);
-  if (state == 1) return NearestColourValue(canvas, 160, 160, 0);
-  return NearestColourValue(canvas, 255, 0, 0);
-}
-
 }  // namespace
+
+void AdventureScreen::CopyPanelColours() {
+  // Healthy, wounded and badly wounded, as GetHealthState numbers them.
+  const Canvas* canvas = game ? game->canvas : nullptr;
+  healthColours[0] = NearestColourValue(canvas, 0, 200, 0);
+  healthColours[1] = NearestColourValue(canvas, 160, 160, 0);
+  healthColours[2] = NearestColourValue(canvas, 255, 0, 0);
+}
 
 void AdventureScreen::DrawStatusArea() {
   if (!game || !game->canvas) return;
@@ -37,15 +37,8 @@ void AdventureScreen::DrawStatusArea() {
 }
 
 MonsterInstance* AdventureScreen::ShownFrontTarget(i32 n) {
-  if (!currentMap || frontTargetCount == 0) return nullptr;
-  const u32 count = frontTargetCount < (u32)kMaxFrontTargets ? frontTargetCount : (u32)kMaxFrontTargets;
-  // The view is painted from the back, so the nearest depth painted is
-  // the one the party faces; the names are of the monsters there.
-  i32 nearest = frontTargetDepths[0];
-  for (u32 i = 1; i < count; ++i)
-    if (frontTargetDepths[i] < nearest) nearest = frontTargetDepths[i];
-  for (u32 i = 0; i < count; ++i) {
-    if (frontTargetDepths[i] != nearest) continue;
+  if (!currentMap || !frontTargetsValid) return nullptr;
+  for (u32 i = 0; i < frontTargetCount && i < (u32)kMaxFrontTargets; ++i) {
     MonsterInstance* monster = frontTargets[i];
     // A monster taken off the map since the paint is no target any more:
     // only a monster the map still holds is read.
@@ -66,7 +59,7 @@ void AdventureScreen::DrawTargetPanel(MonsterInstance* monster, i32 x) {
                         NearestColourValue(canvas, 200, 200, 200));
   i32 percent = 0;
   const i32 state = monster->GetHealthState(percent);
-  const ColourValue colour = HealthColour(game, state);
+  const ColourValue colour = healthColours[state < 0 ? 0 : state > 2 ? 2 : state];
   if (game->fonts) {
     game->fonts->Select(Fonts::kMedium, colour, textShadowColour);
     game->fonts->DrawTextBox(x + 2, 105, x + 85, 119, name ? name : "", Fonts::kSingleLine, 0, nullptr, nullptr);

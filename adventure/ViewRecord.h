@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/Types.h"
 
+class Character;
 class Image;
+class Item;
 class MapArea;
 class MapObject;
 class MonsterInstance;
@@ -36,4 +38,9 @@ struct ViewRecord {
   i32 y = 0;
   i32 xFrom = 0;       // the span of the view in which it is still visible
   i32 xTo = 0;
+  // An arrow's shooter and the quiver it came from, kept from the shot to
+  // the landing so that a change of the active member in between does not
+  // change whose arrow lands.
+  Character* shooter = nullptr;
+  Item* quiver = nullptr;
 };

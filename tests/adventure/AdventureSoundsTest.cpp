@@ -7,6 +7,7 @@
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "content/Spell.h"
+#include "core/Character.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/PalmDatabase.h"
@@ -118,6 +119,17 @@ TEST_F(Sounds, HitCastAndSpellHitCodesChooseTheirSlots) {
   EXPECT_EQ(played([&] { adventure.PlayWeaponSound(&sword); }), 8902u);
   EXPECT_EQ(played([&] { adventure.PlayWeaponSound(nullptr); }), 8898u);
   EXPECT_EQ(played([&] { adventure.PlayWeaponSound(&odd); }), 0u);
+
+  // A short bow twangs its own way; a long bow, or anything else, long.
+  Item shortBow, longBow;
+  shortBow.kind = kKindShortBow;
+  longBow.kind = kKindLongBow;
+  const u32 shortTwang = AdventureSoundRecord(kSoundHitBowShort), longTwang = AdventureSoundRecord(kSoundHitBowLong);
+  ASSERT_NE(shortTwang, longTwang);
+  EXPECT_EQ(played([&] { adventure.PlayBowSound(&shortBow); }), shortTwang);
+  EXPECT_EQ(played([&] { adventure.PlayBowSound(&longBow); }), longTwang);
+  EXPECT_EQ(played([&] { adventure.PlayBowSound(&sword); }), longTwang);
+  EXPECT_EQ(played([&] { adventure.PlayBowSound(nullptr); }), longTwang);
 }
 
 TEST_F(Sounds, InitStartsTheAnimationClockAtTheClocksSecond) {

@@ -107,7 +107,7 @@ TEST(ViewHotSpotsTest, MonsterHotSpotsNameFrontTargetsOnlyWhenRecorded) {
   EXPECT_EQ(adventure.AddMonsterHotSpot(FakeMonster(2), nullptr, nullptr, nullptr, 2, 1, 2, 0, 0, 10, 40), 1u);
   EXPECT_EQ(adventure.frontTargetCount, 1u);
   EXPECT_EQ(adventure.frontTargets[0], FakeMonster(1));
-  EXPECT_EQ(adventure.frontTargetDepths[0], 2);
+  EXPECT_EQ(adventure.frontTargetDepth, 2);
   EXPECT_TRUE(adventure.IsMonsterHotSpot(FakeMonster(2)));
 
   // A full list records nothing and names nothing: 0 lets the monster's
