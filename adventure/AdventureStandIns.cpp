@@ -9,17 +9,15 @@ void AdventureScreen::AnimatePartySpell() {}
 // The spell book.
 void AdventureScreen::DrawSpellBook(i32 x, i32 y) {}
 
-// Battles: the monsters' turn and the round's hand-over.
-// A step starts the monsters' turn; until monsters move it is over at
-// its first tick, so a step still holds the party for that tick.
-u32 AdventureScreen::RunMonstersTurnTick() {
-  monstersTurnPending = 0;
-  return 0;
-}
-u32 AdventureScreen::IsMonstersTurnPending() const { return monstersTurnPending; }
+// Battles: the round's hand-over and the scheduling of the monsters' turn.
 void AdventureScreen::HandOverAfterAnimations() {}
 void AdventureScreen::FixActiveCharacter() {}
-void AdventureScreen::StartMonstersTurn(u32 delay) { monstersTurnPending = 1; }
+void AdventureScreen::StartMonstersTurn(u32 delay) {
+  monstersTurnPending = 1;
+  monstersTurnDelay = delay;
+  demonicKindNear = 0;
+  nextMonsterIndex = 0;
+}
 u32 AdventureScreen::EndTurn() { return 0; }
 u32 AdventureScreen::Attack() { return 0; }
 u32 AdventureScreen::CastCommand() { return 0; }
