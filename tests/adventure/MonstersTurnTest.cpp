@@ -142,7 +142,7 @@ TEST_F(MonstersTurn, AStepIsScoredByWhatTheCellHolds) {
       {"a wall of force", 1, 5, 1, 0},
   };
   for (const Case& c : cases) {
-    wolf->flags = MonsterKind::kMelee | (c.opensDoors ? MonsterKind::kOpensDoors : 0);
+    wolf->flags = MonsterKind::kMelee | (c.opensDoors ? (u32)MonsterKind::kOpensDoors : 0u);
     const i32 score = t.adventure->ScoreMonsterStep(walker, t.map.GetCell(c.x, c.y), 22);
     if (c.allowed) {
       EXPECT_GE(score, 22) << c.name;

@@ -53,7 +53,7 @@ const Walk kWalks[] = {
     {"into the south wall: three steps and a bump that costs no minute", "STARTGAME", 2, 0, "up up up up",
      "city01", 8, 12, 2, 363, {"step_rock", "step_rock2", "step_ground"}, "", 0},
     {"the lever opens the cellar door: down the stairs and up again", "STARTGAME", 2, 0,
-     "up right up up up up up left action tick20 action left up right tick20 up action right action",
+     "up right up up up up up left action tick40 action left up right tick20 up action right action",
      "city01", 4, 10, 1, 368,
      {"step_rock", "step_ground", "step_ground2", "step_ground", "step_ground2", "step_ground", "lever",
       "ddoor_slide", "step_ground2", "step_ground2", "stairdown", "stairup"},
@@ -154,7 +154,7 @@ const Walk kWalks[] = {
      "up up up up up right up up up up up left action right up up right up up up right action",
      "dungeon01", 13, 8, 0, 375, {}, "You touch the sphere and feel your mana is restored.", 0, "spherestand", 1},
     {"the lever's key opens the cellar's locked cell", "STARTGAME", 2, 0,
-     "up right up up up up up left action tick20 action left up right tick20 up action "
+     "up right up up up up up left action tick40 action left up right tick20 up action "
      "left up up up up right up up up right up action tick30 up up",
      "dungeon01", 4, 4, 1, 377,
      {"step_rock", "step_ground", "step_ground2", "step_ground", "step_ground2", "step_ground", "lever",
@@ -196,7 +196,9 @@ TEST_P(WalkReplay, EndsWhereItMust) {
     const MapArea* area = adventure->currentMap ? adventure->currentMap->FindAreaByName(walk.area) : nullptr;
     ASSERT_NE(area, nullptr) << walk.area;
     EXPECT_EQ(area->state, walk.areaState) << walk.area;
-    if (walk.areaHasPile >= 0) EXPECT_EQ(area->pile != 0, walk.areaHasPile != 0) << walk.area;
+    if (walk.areaHasPile >= 0) {
+      EXPECT_EQ(area->pile != 0, walk.areaHasPile != 0) << walk.area;
+    }
   }
   if (walk.firstMemberHp >= 0) {
     ASSERT_NE(driver.game.party->members[0], nullptr);
