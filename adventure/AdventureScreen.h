@@ -641,10 +641,6 @@ class AdventureScreen : public PlaceholderScreen {
   void DrawSpellBook(i32 x, i32 y);
   // The soft-key legend under the view.
   void DrawSoftKeys();
-  // The monsters' turn: one tick of a pending turn (its delay, one
-  // monster's step, game over as ScreenId 6), and whether one is pending.
-  u32 RunMonstersTurnTick();
-  u32 IsMonstersTurnPending() const;
   // After the last running animation ended: in a battle round the round
   // ends when no monster is left ahead, else the next member acts;
   // outside a round the party slots are redrawn.
@@ -729,6 +725,40 @@ class AdventureScreen : public PlaceholderScreen {
   String frontTargetNames[2];
   // The status area's health colours for GetHealthState 0, 1 and 2.
   ColourValue healthColours[3] = {};
+
+  // --- The monsters' turn (MonstersTurn.cpp, its step rules MonsterStepRules.*) ---
+  // One tick of a pending turn: its delay counted down, else (the view not
+  // busy) one monster's step; ScreenId 6 when the party fell, 3 when a
+  // monster burnt by the Firewall dies with a talk; and whether one waits.
+  u32 RunMonstersTurnTick();
+  u32 IsMonstersTurnPending() const;
+  // One step of the turn: every near monster from the next index on walks,
+  // up to the first that attacks. 0 the turn goes on at the next tick, 1 it
+  // is over, 3 a dying talk opens (the turn goes on when the screen is back).
+  u32 MonstersTurnStep();
+  // The side of (x, y) seen from the party: a MonsterStepRules::RelativeDirection.
+  i32 GetRelativeDirection(i32 x, i32 y);
+  i32 ScoreMonsterStep(MonsterInstance* monster, MapCell* cell, i32 base);
+  // One cell toward the party, or a brick door opened in the way: 1; 0 the
+  // monster stays.
+  u32 MoveMonsterTowardParty(MonsterInstance* monster);
+  // A spell of the monster's kind: a missile seen coming when the monster
+  // stands ahead (place 1, 2 or 3 in its cell), else it lands at once.
+  void MonsterRangedAttack(MonsterInstance* monster, i32 distance, i32 place, i32 direction);
+  // The blow of a monster beside the party, shown in its attack pose when
+  // ahead. Both answer the death check of a Firewall's burn: 0 it lives,
+  // -1 it died and is gone, 3 it died with a talk.
+  i32 MonsterMeleeAttack(MonsterInstance* monster, i32 direction);
+  i32 MonsterMeleeHit(MonsterInstance* monster, i32 direction);
+  // Helpers of the turn: what a near monster does (a MonsterAction), the
+  // attack pose held for countdown frames, the theft into the monster's
+  // loot pile, the Firewall's burn and the fall.
+  enum MonsterAction : u32 { kMonsterWaits = 0, kMonsterMelee = 1, kMonsterRanged = 2 };
+  u32 ChooseMonsterAction(MonsterInstance* monster, u32& redraw);
+  void StartMonsterAttackPose(MonsterInstance* monster, u8 countdown);
+  void StealIntoLoot(MonsterInstance* monster);
+  i32 BurnAttacker(MonsterInstance* monster, i32 dealt);
+  u32 LeaveForGameOver();
 
   // --- State ---
   // What covers the view and takes its keys (an AdventureOverlay).

@@ -9,14 +9,6 @@ void AdventureScreen::AnimatePartySpell() {}
 // The spell book.
 void AdventureScreen::DrawSpellBook(i32 x, i32 y) {}
 
-// Battles: the monsters' turn.
-// A step starts the monsters' turn; until monsters move it is over at
-// its first tick, so a step still holds the party for that tick.
-u32 AdventureScreen::RunMonstersTurnTick() {
-  monstersTurnPending = 0;
-  return 0;
-}
-u32 AdventureScreen::IsMonstersTurnPending() const { return monstersTurnPending; }
 u32 AdventureScreen::CastCommand() { return 0; }
 void AdventureScreen::CastOnTargetCharacter(Character* member, i32 slot) {}
 void AdventureScreen::PaySpellCost() { spellCostPending = 0; }

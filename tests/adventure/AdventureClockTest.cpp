@@ -133,7 +133,9 @@ TEST(AdventureClockTest, TheStepIntoTheNightReloadsThePicturesBeforeThePartyMove
   EXPECT_EQ(adventure.MoveParty(AdventureScreen::kMoveForward), 0u);
   EXPECT_EQ(t.map.partyY, 1);
   EXPECT_EQ(t.shaded->loads, 0);
-  adventure.RunMonstersTurnTick();
+  // The step's monsters' turn runs out: its delay, then a step with no monster.
+  for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(adventure.RunMonstersTurnTick(), 0u);
+  EXPECT_EQ(adventure.IsMonstersTurnPending(), 0u);
 
   EXPECT_EQ(adventure.MoveParty(AdventureScreen::kMoveBack), 0u);
   EXPECT_EQ(adventure.gameTime, 1320u);

@@ -287,7 +287,9 @@ TEST(PartyMovementTest, AStepLeavesThenEntersAndABumpCostsNothing) {
 
   // Into the wall: the bump goes to it, and no time passes.
   t.events.clear();
-  EXPECT_EQ(adventure.RunMonstersTurnTick(), 0u);
+  // The step's monsters' turn runs out: its delay, then a step with no monster.
+  for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(adventure.RunMonstersTurnTick(), 0u);
+  EXPECT_EQ(adventure.IsMonstersTurnPending(), 0u);
   EXPECT_EQ(adventure.MoveParty(AdventureScreen::kMoveForward), 0u);
   ASSERT_EQ(t.events.size(), 1u);
   EXPECT_EQ(t.events[0].action, (u32)kActionBump);
@@ -313,7 +315,9 @@ TEST(PartyMovementTest, AStepLeavesThenEntersAndABumpCostsNothing) {
 
   // A leave that took the party to another map: the cell it was to enter
   // is on the map left, so nothing enters it.
-  EXPECT_EQ(adventure.RunMonstersTurnTick(), 0u);
+  // The step's monsters' turn runs out: its delay, then a step with no monster.
+  for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(adventure.RunMonstersTurnTick(), 0u);
+  EXPECT_EQ(adventure.IsMonstersTurnPending(), 0u);
   Map elsewhere;
   elsewhere.Init(&t.game);
   t.open->leaveResult = 0;

@@ -71,7 +71,7 @@ TEST_F(NewGameRun, FromTheLogoThroughTheTitleAndTheIntroIntoTheForest) {
   std::string keys = "wait 120\nshot title\npress action\nwait 5\npress soft2\nwait 10\nshot town\n";
   for (const char* key : {"left", "up", "up", "up", "up", "up", "up", "left", "up", "up", "up", "right", "up", "up",
                           "up"})
-    keys += std::string("press ") + key + "\nwait 2\n";
+    keys += std::string("press ") + key + "\nwait 4\n";
   keys += "wait 800\nshot forest\nquit\n";
   ASSERT_EQ(Run(Script(keys), {"--data", data}), 0) << ReadText(dir.File("output.txt"));
   std::vector<uint8_t> title, town, forest;

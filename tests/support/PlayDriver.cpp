@@ -106,8 +106,14 @@ int PlayDriver::Keys(const char* words) {
     if (!key) return 0;
     Press(key);
     Ticks(1);
+    WaitForMonstersTurn();
   }
   return 1;
+}
+
+void PlayDriver::WaitForMonstersTurn() {
+  AdventureScreen* adventure = Adventure();
+  for (int i = 0; i < kMonstersTurnTickLimit && adventure && adventure->IsMonstersTurnPending(); ++i) Ticks(1);
 }
 
 AdventureScreen* PlayDriver::Adventure() const { return game.adventureScreen; }

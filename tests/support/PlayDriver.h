@@ -46,8 +46,10 @@ class PlayDriver {
   void Ticks(int count);
   // Plays words separated by spaces: up down left right action 0..9 pound
   // star softleft softright back, and "tick" or "tickN" for ticks between
-  // them. Each key is followed by one tick. 0 (and nothing more played) at
-  // the first word it does not know.
+  // them. Each key is followed by one tick, and then by the ticks of the
+  // monsters' turn it began, as a player waits for the monsters before the
+  // next key. 0 (and nothing more played) at the first word it does not
+  // know.
   int Keys(const char* words);
   // The game key a word names; 0 for none.
   static u32 KeyForWord(const std::string& word);
@@ -76,6 +78,10 @@ class PlayDriver {
   SoundRecordingBackend backend;
 
  private:
+  // Ticks while the monsters' turn is pending, at most the limit.
+  static constexpr int kMonstersTurnTickLimit = 100;
+  void WaitForMonstersTurn();
+
   TempDir dir;
   std::string savedFolder, savedSettings;
   size_t soundMark = 0;

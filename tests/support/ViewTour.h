@@ -88,8 +88,8 @@ inline constexpr ViewTourStop kViewTour[] = {
     {"trap_chamber", "dungeon01", 14, 8, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The wolves' corridor: the crack in its east wall, the wolves beyond.
     {"cracked_wall", "dungeon01", 10, 8, view_tour::kNorth, view_tour::kNoon, 0, 0, 1, nullptr, 0},
-    // The rune in the floor at the foot of the druid's corridor.
-    {"rune_trap", "dungeon01", 6, 8, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    // The rune in the floor of the lower cellar's way west.
+    {"rune_trap", "dungeon02", 6, 3, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The lower cellar, where the holes come out: the stairs back up.
     {"lower_cellar", "dungeon02", 2, 1, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
     // The corridor south past the cell door, at both parities: a hanging
