@@ -10,6 +10,8 @@
 #include "content/SpellEffect.h"
 #include "core/Character.h"
 #include "core/Party.h"
+#include "core/ScreenId.h"
+#include "mapobjects/InteractAction.h"
 #include "support/MapContentsTestGame.h"
 
 namespace {
@@ -240,6 +242,22 @@ TEST_F(FlyingEffect, TwoMonstersOfALandingCellAreBothCheckedAndBothDie) {
   ASSERT_EQ(map.monsters.Count(), 1);
   EXPECT_EQ(map.monsters.Get(0)->hp, 1) << "the other one is untouched";
   EXPECT_EQ(map.GetCell(2, 7)->monster[0], map.monsters.Get(0)->id);
+}
+
+TEST_F(FlyingEffect, ADyingTalkAfterALandingOpensTheConversationOverTheView) {
+  // The first monster dies plainly, the second with a talk: the plain
+  // death is no screen to switch to, the talk is.
+  Ahead(1, 1, 1);
+  MonsterInstance* talker = t.AddMonster(2, kWolf, 5, 2, 7, 1);
+  talker->hp = talker->maxHp = 1;
+  t.AddLink(1, kActionMonsterDeath, "message('Avenge me...');");
+  Start(Recorded(kSparks), 0, 0, 1);
+  u32 result = 0;
+  EXPECT_EQ(FlyToTheEnd(&result), 4);
+  EXPECT_EQ(result, (u32)kScreenConversation);
+  EXPECT_EQ(t.adventure->kept, 1u);
+  EXPECT_EQ(t.conversation->subject, talker);
+  EXPECT_EQ(t.adventure->busyCounter, 0u);
 }
 
 TEST_F(FlyingEffect, AFireballNextToThePartyHurtsItAndItsCornersTakeTheFullRoll) {
