@@ -95,8 +95,8 @@ u32 AdventureScreen::StepOutgoingEffect(ViewRecord& flight) {
   }
   if (depth < kDrawnDepths) DrawFlyingEffect(flight, depth);
   // It lands on the step after the one that found its cell blocked, on
-  // that cell: also when the cell was found at an odd half step, whose
-  // next half step lies in the cell beyond.
+  // that cell: also when the cell was found at an odd half step (a door
+  // closed or a monster stepped in between the two half steps).
   if (flight.hit) return LandOutgoingEffect(flight);
   const i32 x = currentMap->partyX + forwardDx * depth;
   const i32 y = currentMap->partyY + forwardDy * depth;
@@ -115,6 +115,9 @@ u32 AdventureScreen::StepOutgoingEffect(ViewRecord& flight) {
       return 0;
     }
     flight.hit = 1;
+    // A half step on stays in this cell only from an even position; from
+    // an odd one the flight waits here to land.
+    if (position & 1) return 0;
   }
   ++flight.depth;
   return 0;

@@ -27,12 +27,17 @@ class RecordingEffect : public SpellEffect {
  public:
   void LoadImages(const RemapSet*) override {}
   void UnloadImages() override {}
-  void Draw(i32 depth, i32, const ColourVariant*) override {
-    if (!draws.empty()) draws += ' ';
-    draws += std::to_string(depth);
-  }
+  void Draw(i32 depth, i32, const ColourVariant*) override { Note(std::to_string(depth)); }
   u32 StartAnimation(i32, i32, const ColourVariant*) override { return explosionSteps ? 1 : 0; }
-  u32 StepAnimation(i32, i32, const ColourVariant*) override { return ++stepped >= explosionSteps ? 1 : 0; }
+  // An explosion's step at a depth is written as "x" and the depth.
+  u32 StepAnimation(i32 depth, i32, const ColourVariant*) override {
+    Note("x" + std::to_string(depth));
+    return ++stepped >= explosionSteps ? 1 : 0;
+  }
+  void Note(const std::string& what) {
+    if (!draws.empty()) draws += ' ';
+    draws += what;
+  }
 
   std::string draws;
   u32 explosionSteps = 0;
@@ -122,7 +127,7 @@ TEST_F(FlyingEffect, EachFlightStepsHalfACellAndEndsOnceWhereItMust) {
       {"an arrow meeting nothing ends past depth 6, drawn up to depth 4", kPlainHit, 0, 0, 1, 0, 0,
        "0 0 1 1 2 2 3 3 4 4", 14, 0},
       {"an effect that explodes stays where it stopped until its explosion is done", kPlainHit, 0, 0, 1, 2, 3,
-       "0 0 1 1 2", 8, 1},
+       "0 0 1 1 2 x2 x2 x2", 8, 1},
       {"an incoming effect from 2 cells reaches the party after 4 steps and lands on the 5th", kSparks, 2, 0, 0, 0, 0,
        "2 1 1 0 0", 5, 1},
   };
@@ -148,14 +153,23 @@ TEST_F(FlyingEffect, EachFlightStepsHalfACellAndEndsOnceWhereItMust) {
 
 TEST_F(FlyingEffect, ACellFoundBlockedAtAnOddHalfStepIsWhereTheFlightLands) {
   // The monster steps in front while the arrow is between two half steps:
-  // the arrow still lands on it, and does not fly on forever.
-  Start(Recorded(kPlainHit), 0, 0, 1);
-  for (i32 step = 0; step < 3; ++step) t.adventure->StepFlyingEffect();
-  ASSERT_EQ(t.adventure->flyingEffect->depth, 3);
-  MonsterInstance* monster = Ahead(1, 1);
-  EXPECT_EQ(FlyToTheEnd(), 2);
-  EXPECT_LT(monster->hp, 1000);
-  EXPECT_EQ(t.adventure->busyCounter, 0u);
+  // the arrow still lands on it and does not fly on forever; an effect
+  // that explodes there plays its explosion on that cell.
+  for (u32 explosionSteps : {0u, 2u}) {
+    SCOPED_TRACE(explosionSteps);
+    t.MakeMap(5, 9, 4, 2, 8);
+    effect.draws.clear();
+    effect.stepped = 0;
+    effect.explosionSteps = explosionSteps;
+    Start(Recorded(kPlainHit), 0, 0, 1);
+    for (i32 step = 0; step < 3; ++step) t.adventure->StepFlyingEffect();
+    ASSERT_EQ(t.adventure->flyingEffect->depth, 3);
+    MonsterInstance* monster = Ahead(1, 1);
+    EXPECT_EQ(FlyToTheEnd(), explosionSteps ? 3 : 2);
+    EXPECT_EQ(effect.draws, explosionSteps ? "0 0 1 1 x1 x1" : "0 0 1 1 1");
+    EXPECT_LT(monster->hp, 1000);
+    EXPECT_EQ(t.adventure->busyCounter, 0u);
+  }
 }
 
 TEST_F(FlyingEffect, AFlightTearsTheWebItPassesALookAlongTheLineDoesNot) {
