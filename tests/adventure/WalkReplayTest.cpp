@@ -196,7 +196,9 @@ TEST_P(WalkReplay, EndsWhereItMust) {
     const MapArea* area = adventure->currentMap ? adventure->currentMap->FindAreaByName(walk.area) : nullptr;
     ASSERT_NE(area, nullptr) << walk.area;
     EXPECT_EQ(area->state, walk.areaState) << walk.area;
-    if (walk.areaHasPile >= 0) EXPECT_EQ(area->pile != 0, walk.areaHasPile != 0) << walk.area;
+    if (walk.areaHasPile >= 0) {
+      EXPECT_EQ(area->pile != 0, walk.areaHasPile != 0) << walk.area;
+    }
   }
   if (walk.firstMemberHp >= 0) {
     ASSERT_NE(driver.game.party->members[0], nullptr);
