@@ -1,5 +1,6 @@
 #pragma once
 #include "adventure/AutomapTiles.h"
+#include "adventure/SpellLanding.h"
 #include "adventure/ViewBoxLayout.h"
 #include "adventure/ViewRecord.h"
 #include "core/Screen.h"
@@ -439,15 +440,44 @@ class AdventureScreen : public PlaceholderScreen {
   u32 IsSeenThroughDoor(const MapObject* object, const MapCell* cell) const;
   MapObject* KindObject(i32 kind) const;
 
-  // --- Flying effect (FlyingEffect.cpp); the flight itself comes with battles ---
+  // --- Flying effect (FlyingEffect.cpp, its landing rule SpellLanding.*) ---
+  // The flight's start records: 0 while another flight is in the air. A
+  // starter that got 1 raises the busy counter; the flight gives it back
+  // when it ends, once.
   u32 StartFlyingEffect(Spell* spell, i32 startDepth, i32 range, u32 outgoing, i32 xOffset, MapArea* source,
                         i32 colourVariant);
   u32 StartMonsterMissile(Spell* spell, MonsterInstance* monster, i32 startDepth, i32 range, u32 outgoing,
                           i32 xOffset);
   u32 StartIncomingEffect(Spell* spell, i32 level, MonsterKind* kind);
-  // One step of the flight. Until battles move flights it ends the flight
-  // at once, with the animation its starter began: 0.
+  // One step of the flight, each view tick: half a cell away from the
+  // party or toward it, drawn where it is, landing where it stops. A
+  // ScreenId: the conversation (3) when a monster its landing killed
+  // opens a talk, else 0.
   u32 StepFlyingEffect();
+  // Helpers of a step: the two directions, the two landings, the drawing
+  // at a depth with the flight's offset and colour, and the end without a
+  // landing (the record removed, a redraw asked, the animation given back).
+  u32 StepOutgoingEffect(ViewRecord& flight);
+  u32 StepIncomingEffect(ViewRecord& flight);
+  u32 LandOutgoingEffect(ViewRecord& flight);
+  void LandIncomingEffect(ViewRecord& flight);
+  void DrawFlyingEffect(const ViewRecord& flight, i32 depth);
+  void EndFlyingEffect();
+  // The landing of the party's arrow or spell on cell (x, y): every
+  // monster its shape covers is hit by the actor (the party too, when an
+  // area covers its cell). The death checks then look at each monster hit
+  // and answer the first result that is not 0 (-1 died, 3 a dying talk).
+  void ApplySpellHit(i32 x, i32 y, MapCell* cell, Spell* spell);
+  i32 CheckDeathsAfterSpell(i32 x, i32 y, MapCell* cell, Spell* spell);
+  // A monster's or a trap's spell reaches the party: 1 when the party can
+  // no longer act.
+  u32 MonsterSpellHitsParty(MonsterInstance* monster, MapArea* source, Spell* spell);
+  // The landing laid out for the current map and facing; one monster's
+  // death after a landing (0 it lives, -1 died, 3 a dying talk opens).
+  void LayOutSpellLanding(i32 x, i32 y, Spell* spell);
+  i32 CheckLandingDeath(u8 monsterId, i32 x, i32 y);
+  // The cells and monsters of the last landing, for its death checks.
+  SpellLanding spellLanding;
 
   // --- Travel and the services that open screens (AdventureTravel.cpp) ---
   // Sends the party to the place of that name in the current world: the

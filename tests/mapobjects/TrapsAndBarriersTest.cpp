@@ -166,7 +166,10 @@ TEST_F(TrapsAndBarriers, TheWallTrapShootsOnlyAlongAClearLineOneToFiveCellsAhead
       // A second shot while the first flies is refused and holds nothing.
       wallTrap.Run(&trapArea);
       EXPECT_EQ(adventure->busyCounter, busy + 1);
-      adventure->StepFlyingEffect();
+      // It reaches the party and lands, giving the counter back.
+      for (i32 step = 0; step < 20 && adventure->flyingEffect; ++step) adventure->StepFlyingEffect();
+      EXPECT_EQ(adventure->flyingEffect, nullptr);
+      EXPECT_EQ(adventure->busyCounter, busy);
     }
     if (placed) {
       placed->sideKind[side] = 0;
