@@ -475,7 +475,6 @@ class AdventureScreen : public PlaceholderScreen {
   // The landing laid out for the current map and facing; one monster's
   // death after a landing (0 it lives, -1 died, 3 a dying talk opens).
   void LayOutSpellLanding(i32 x, i32 y, Spell* spell);
-  i32 CheckLandingDeath(u8 monsterId, i32 x, i32 y);
   // The cells and monsters of the last landing, for its death checks.
   SpellLanding spellLanding;
 
@@ -716,7 +715,9 @@ class AdventureScreen : public PlaceholderScreen {
   // died and is gone, 3 it died and its talk is to be shown (the
   // conversation's arguments are set and this screen is kept).
   i32 CheckFrontMonsterDeath(MapCell* cell, i32 slot);
-  i32 CheckMonsterDeath(i32 monsterId, MapCell* cell);
+  // noFlight: the redraw after a death steps no flight (a landing's
+  // checks, whose flight is already gone).
+  i32 CheckMonsterDeath(i32 monsterId, MapCell* cell, u32 noFlight = 0);
   // A short bow's twang, or a long bow's for any other weapon.
   void PlayBowSound(const Item* weapon);
   // The status area's three health colours, copied from the game's (Init).

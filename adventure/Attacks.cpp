@@ -198,7 +198,7 @@ i32 AdventureScreen::CheckFrontMonsterDeath(MapCell* cell, i32 slot) {
   return CheckMonsterDeath(cell->monster[BattleRules::MeleeTargetIndex(*cell, slot)], cell);
 }
 
-i32 AdventureScreen::CheckMonsterDeath(i32 monsterId, MapCell* cell) {
+i32 AdventureScreen::CheckMonsterDeath(i32 monsterId, MapCell* cell, u32 noFlight) {
   MonsterInstance* monster = currentMap && monsterId ? currentMap->FindMonster(monsterId) : nullptr;
   MonsterKind* kind = monster && game->monsterKinds ? game->monsterKinds->GetKind(monster->kind) : nullptr;
   if (!kind || monster->hp != 0) return 0;
@@ -210,7 +210,7 @@ i32 AdventureScreen::CheckMonsterDeath(i32 monsterId, MapCell* cell) {
   const i32 result = kind->KillMonster(monster, cell);
   if (result == 0) return 0;
   if (result < 0) {
-    RedrawView();
+    RedrawView(noFlight);
     return -1;
   }
   // A dying talk: the conversation shows the monster, this screen waits.

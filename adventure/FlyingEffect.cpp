@@ -246,7 +246,9 @@ i32 AdventureScreen::CheckDeathsAfterSpell(i32 x, i32 y, MapCell* cell, Spell* s
   for (i32 i = 0; i < spellLanding.count; ++i) {
     const SpellLanding::Target& target = spellLanding.targets[i];
     if (target.monsterId == 0) continue;
-    const i32 result = CheckLandingDeath(target.monsterId, target.x, target.y);
+    MapCell* cell = currentMap ? currentMap->GetCell(target.x, target.y) : nullptr;
+    // The flight is gone already: the redraw of a death must not step another.
+    const i32 result = CheckMonsterDeath(target.monsterId, cell, 1);
     if (!first) first = result;
     if (currentMap != map) break;
   }
@@ -254,22 +256,3 @@ i32 AdventureScreen::CheckDeathsAfterSpell(i32 x, i32 y, MapCell* cell, Spell* s
   return first;
 }
 
-i32 AdventureScreen::CheckLandingDeath(u8 monsterId, i32 x, i32 y) {
-  Map* map = currentMap;
-  MonsterInstance* monster = map ? map->FindMonster(monsterId) : nullptr;
-  MonsterKind* kind = monster && game && game->monsterKinds ? game->monsterKinds->GetKind(monster->kind) : nullptr;
-  if (!kind || monster->hp != 0) return 0;
-  // It leaves the view before it is freed: no hot spot may draw it, and
-  // the attack pose it held gives its animation back.
-  RemoveMonsterHotSpot(monster);
-  EndMonsterAttackPose(monster);
-  const i32 result = kind->KillMonster(monster, map->GetCell(x, y));
-  if (result == -1) {
-    if (currentMap == map) RedrawView(1);
-    return -1;
-  }
-  if (result == 0) return 0;
-  // A dying talk: the conversation the death asked for opens over this
-  // screen, which is kept.
-  return (i32)OpenRequestedConversation(0);
-}

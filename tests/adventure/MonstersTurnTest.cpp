@@ -200,7 +200,9 @@ TEST_F(MonstersTurn, ARangedKindShootsFromAfarAndCastsAtOnceFromTheSide) {
   EXPECT_EQ(t.adventure->flyingEffect->xOffset, 0);
   EXPECT_EQ(t.adventure->busyCounter, 1u);
   EXPECT_EQ(ahead->y, 0) << "it fired instead of walking";
-  t.adventure->StepFlyingEffect();
+  // The missile comes in half a cell a step and lands on the party.
+  for (int step = 0; step < 20 && t.adventure->flyingEffect; ++step) t.adventure->StepFlyingEffect();
+  EXPECT_EQ(t.adventure->flyingEffect, nullptr);
   EXPECT_EQ(t.adventure->busyCounter, 0u);
   EXPECT_EQ(t.adventure->MonstersTurnStep(), 1u);
 
