@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
+#include "platform/RandomGenerator.h"
+#include "content/SpellTable.h"
+#include "content/MonsterInstance.h"
+#include "content/ItemCatalogue.h"
+#include "content/Item.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
@@ -47,7 +52,71 @@ struct Walk {
   // pile (a shop's stock), when given.
   u32 endScreen = kScreenAdventure;
   i32 areaHasPile = -1;
+  // Before the keys: what the walk sets up (a bow in hand, a monster
+  // weakened ...), and the generator's seed (0: as the game left it).
+  void (*prepare)(PlayDriver&) = nullptr;
+  u32 seed = 0;
+  // At the end: the front left member's experience and the monsters left
+  // on the map, when given.
+  i32 firstMemberXp = -1;
+  i32 monstersLeft = -1;
 };
+
+// --- What battle walks set up ---
+
+Map* CurrentMap(PlayDriver& driver) { return driver.Adventure()->currentMap; }
+
+void RemoveMonster(PlayDriver& driver, i32 id) {
+  Map* map = CurrentMap(driver);
+  if (MonsterInstance* monster = map->FindMonster(id)) {
+    map->RemoveMonsterFromCell(monster);
+    map->RemoveMonster(monster);
+  }
+}
+
+void SetMonsterHp(PlayDriver& driver, i32 id, i32 hp) {
+  if (MonsterInstance* monster = CurrentMap(driver)->FindMonster(id)) monster->hp = hp;
+}
+
+// The west corridor's wolves: 1 the Wolf, 2 the Lesser Wolf, in one cell.
+constexpr i32 kWolf = 1, kLesserWolf = 2;
+
+void NoWolves(PlayDriver& driver) {
+  RemoveMonster(driver, kWolf);
+  RemoveMonster(driver, kLesserWolf);
+}
+
+void OneWoundedWolf(PlayDriver& driver) {
+  RemoveMonster(driver, kLesserWolf);
+  SetMonsterHp(driver, kWolf, 3);
+}
+
+void BowAndOneWoundedWolf(PlayDriver& driver) {
+  OneWoundedWolf(driver);
+  Character* member = driver.game.party->members[0];
+  Item* bow = driver.game.items->CreateItem(kKindShortBow, 0);
+  member->AddItem(bow);
+  member->slots[kSlotWeapon] = bow;
+  Item* quiver = driver.game.items->CreateItem(kKindQuiver, 0);
+  quiver->amount = 5;
+  member->AddItem(quiver);
+  member->slots[kSlotQuiver] = quiver;
+}
+
+// A Fireball cast by the front left member from three cells north of the
+// wolves' cell, both wolves at their last hit point.
+void FireballAtTheWolves(PlayDriver& driver) {
+  SetMonsterHp(driver, kWolf, 1);
+  SetMonsterHp(driver, kLesserWolf, 1);
+  AdventureScreen* adventure = driver.Adventure();
+  adventure->currentMap->partyX = 10;
+  adventure->currentMap->partyY = 1;
+  adventure->ComputeViewCells(2);
+  adventure->actor = driver.game.party->members[0];
+  constexpr u32 kFireball = 23;
+  if (adventure->StartFlyingEffect(driver.game.spells->GetSpell(kFireball), 0, 0, 1, 0, nullptr, 0))
+    adventure->BeginViewAnimation();
+}
 
 const Walk kWalks[] = {
     {"into the south wall: three steps and a bump that costs no minute", "STARTGAME", 2, 0, "up up up up",
@@ -161,6 +230,39 @@ const Walk kWalks[] = {
       "step_dungeon2", "step_dungeon2", "step_dungeon", "step_dungeon2", "ddoor_slide", "step_dungeon2",
       "step_dungeon"},
      "", 0, "celldoor", 1, "cellkey"},
+    // Battles, on the seeded generator.
+    {"a melee kill: the wolf bites, the blow kills it", "cellarwing", 1, 0, "up left up softleft",
+     "dungeon01", 10, 2, 2, 362, {"step_dungeon2", "step_dungeon2", "hitbite", "hitclub"},
+     "You received 200 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, OneWoundedWolf, 7, 200, 5},
+    {"a bow kill at distance 3", "cellarwing", 1, 0, "up left softleft tick10",
+     "dungeon01", 10, 1, 2, 361, {"step_dungeon2", "hitbowshort", "hitbowhit"},
+     "You received 200 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, BowAndOneWoundedWolf, 7, 200, 5},
+    {"one Fireball's landing kills both wolves of one cell", "cellarwing", 1, 0, "tick20",
+     "dungeon01", 10, 1, 2, 360, {"spellhit1"},
+     "You received 100 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, FireballAtTheWolves, 7, 300, 5},
+    {"the party falls to the two wolves", "cellarwing", 1, 0, "up left up softleft",
+     "", -1, -1, -1, 363,
+     {"step_dungeon2", "step_dungeon2", "hitbite", "hitbite", "hitclub", "message", "diewoman", "hitbite"},
+     "", 0, nullptr, -1, nullptr, -1, kScreenGameOver, -1, nullptr, 7},
+    {"a blow tears the web across the short way west", "cellarwing", 1, 0, "up left up up right softleft up",
+     "dungeon01", 9, 3, 1, 364,
+     {"step_dungeon2", "step_dungeon2", "step_dungeon", "step_dungeon", "spellsparks", "spellhit1"},
+     "", 0, "web", 1, nullptr, -1, kScreenAdventure, -1, NoWolves, 7},
+    {"a blow brings the cracked wall down and opens the niche", "cellarwing", 1, 0,
+     "up left up up up up up left softleft up up",
+     "dungeon01", 12, 6, 3, 368,
+     {"step_dungeon2", "step_dungeon2", "step_dungeon", "step_dungeon2", "step_dungeon", "step_dungeon2", "hitaxe",
+      "step_dungeon2", "step_dungeon"},
+     "", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, NoWolves, 7},
+    {"the spider egg breaks at the first blow and the second finds nothing", "cellarwing", 3, 0,
+     "up up up up up right up up up up up tick8 left action right up up right up up up up right softleft softleft",
+     "dungeon01", 12, 8, 0, 376,
+     {"step_dungeon2", "step_dungeon", "step_dungeon2", "step_dungeon", "step_dungeon2", "step_dungeon2",
+      "step_dungeon", "step_dungeon2", "speartrap", "step_dungeon", "step_dungeon2", "floorbutton_down",
+      "spellblast", "spellhit1", "button_on", "floorbutton_up", "step_dungeon", "step_dungeon2", "step_dungeon2",
+      "step_dungeon", "step_dungeon2", "floorbutton_down", "ddoor_slide", "floorbutton_up", "ddoraway_close",
+      "step_dungeon", "hitknife", "hitmiss"},
+     "", 0, "egg", 1, nullptr, -1, kScreenAdventure, -1, nullptr, 7},
 };
 
 class WalkReplay : public ::testing::TestWithParam<Walk> {};
@@ -178,6 +280,8 @@ TEST_P(WalkReplay, EndsWhereItMust) {
   adventure->ComputeViewCells(walk.facing);
   if (walk.time) adventure->gameTime = walk.time;
   driver.Ticks(2);
+  if (walk.prepare) walk.prepare(driver);
+  if (walk.seed) SeedRandom(walk.seed);
   driver.MarkSounds();
   ASSERT_EQ(driver.Keys(walk.keys), 1);
   EXPECT_EQ(driver.MapName(), walk.map);
@@ -202,6 +306,14 @@ TEST_P(WalkReplay, EndsWhereItMust) {
   if (walk.firstMemberHp >= 0) {
     ASSERT_NE(driver.game.party->members[0], nullptr);
     EXPECT_EQ(driver.game.party->members[0]->hp, walk.firstMemberHp);
+  }
+  if (walk.firstMemberXp >= 0) {
+    ASSERT_NE(driver.game.party->members[0], nullptr);
+    EXPECT_EQ(driver.game.party->members[0]->xp, walk.firstMemberXp);
+  }
+  if (walk.monstersLeft >= 0) {
+    ASSERT_NE(adventure->currentMap, nullptr);
+    EXPECT_EQ(adventure->currentMap->monsters.Count(), walk.monstersLeft);
   }
   if (walk.packTag) {
     EXPECT_TRUE(driver.game.party->HasItem(walk.packTag)) << walk.packTag;

@@ -142,7 +142,13 @@ u32 PlayDriver::GameTime() const { return Adventure() ? Adventure()->GetGameTime
 
 std::string PlayDriver::MessageText() const {
   AdventureScreen* adventure = Adventure();
-  return adventure && adventure->messageShown ? adventure->message.CStr() : "";
+  std::string text = adventure && adventure->messageShown ? adventure->message.CStr() : "";
+  for (char& c : text) {
+    const u8 code = (u8)c;
+    if (code >= '0' - 34 && code <= '9' - 34) c = (char)(code + 34);
+    else if (code >= '0' + 112 && code <= '9' + 112) c = (char)(code - 112);
+  }
+  return text;
 }
 
 int PlayDriver::QuestionUp() const { return Adventure() && Adventure()->questionUp ? 1 : 0; }

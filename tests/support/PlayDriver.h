@@ -62,7 +62,8 @@ class PlayDriver {
   i32 PartyY() const;
   i32 Facing() const;  // 0 north, 1 west, 2 south, 3 east; -1 without a map
   u32 GameTime() const;
-  // The message bar's text while it is shown, else "".
+  // The message bar's text while it is shown, else "", as a player reads
+  // it: the font's two sets of alternative digits given as plain digits.
   std::string MessageText() const;
   int QuestionUp() const;
   int MessageBoxUp() const;
