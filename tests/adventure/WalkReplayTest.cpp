@@ -103,6 +103,19 @@ void BowAndOneWoundedWolf(PlayDriver& driver) {
   member->slots[kSlotQuiver] = quiver;
 }
 
+// Orrin the Cutpurse at his last hit point, the party beside him with a
+// blow that cannot miss.
+void BesideAWoundedOrrin(PlayDriver& driver) {
+  constexpr i32 kOrrin = 4;
+  Map* map = CurrentMap(driver);
+  SetMonsterHp(driver, kOrrin, 1);
+  map->partyX = 4;
+  map->partyY = 8;
+  driver.Adventure()->ComputeViewCells(1);
+  Character* member = driver.game.party->members[0];
+  member->damageMin = member->damageMax = 40;
+}
+
 // A Fireball cast by the front left member from three cells north of the
 // wolves' cell, both wolves at their last hit point.
 void FireballAtTheWolves(PlayDriver& driver) {
@@ -240,6 +253,9 @@ const Walk kWalks[] = {
     {"one Fireball's landing kills both wolves of one cell", "cellarwing", 1, 0, "tick20",
      "dungeon01", 10, 1, 2, 360, {"spellhit1"},
      "You received 100 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, FireballAtTheWolves, 7, 300, 5},
+    {"Orrin speaks as he dies, two pages, and is gone", "cellarwing", 1, 0, "softleft tick softleft softleft",
+     "dungeon01", 4, 8, 1, 360, {"hitclub", "message", "message"},
+     "You received 385 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, BesideAWoundedOrrin, 7, 385, 6},
     {"the party falls to the two wolves", "cellarwing", 1, 0, "up left up softleft",
      "", -1, -1, -1, 363,
      {"step_dungeon2", "step_dungeon2", "hitbite", "hitbite", "hitclub", "message", "diewoman", "hitbite"},
