@@ -106,7 +106,7 @@ TEST(CastRules, WhoMayCast) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     member.roundFlag = c.mayAct;
-    member.flags = c.dead ? kCharacterDead : 0;
+    member.flags = c.dead ? (u32)kCharacterDead : 0u;
     member.paralysed = (u8)c.paralysed;
     party.members[2] = c.present ? &member : nullptr;
     EXPECT_EQ(CastRules::CheckCaster(party, 2, c.round), c.refusal);
