@@ -661,11 +661,9 @@ class AdventureScreen : public PlaceholderScreen {
   void SetViewBoxHidden(u32 box, u32 hidden);
   void DrawViewBox(u32 box);
   // What lies over the view after a paint: the message bar when a message
-  // is shown, else the status area (MessageBar.cpp); the status area;
-  // one frame of a party spell's animation.
+  // is shown, else the status area (MessageBar.cpp); the status area.
   void DrawMessageBarOrStatusArea();
   void DrawStatusArea();
-  void AnimatePartySpell();
   // The overlays: the spell book.
   void DrawSpellBook(i32 x, i32 y);
   // The soft-key legend under the view.
@@ -682,18 +680,12 @@ class AdventureScreen : public PlaceholderScreen {
   void NextActor();
   // The monsters act after delay ticks (a step's end).
   void StartMonstersTurn(u32 delay);
-  // Battle and spell commands: the end of a member's turn, an attack, the
-  // cast command, a spell's target member chosen, the cost of a teleport
-  // paid once its list is accepted.
+  // Battle commands: the end of a member's turn, an attack.
   u32 EndTurn();
   u32 Attack();
-  u32 CastCommand();
-  void CastOnTargetCharacter(Character* member, i32 slot);
-  void PaySpellCost();
-  // The spell book as an overlay: its keys.
+  // The spell book as an overlay: opening it on the active member, its keys.
+  void OpenSpellBook();
   u32 SpellBookOnKey(u32 key);
-  // The teleport spell's cost waits for the list's choice.
-  u32 spellCostPending = 0;
   // Front targets: the monsters straight ahead that the status area names;
   // a target at another depth than the stored one starts them again, a
   // third at the same depth takes the second place.
@@ -790,6 +782,52 @@ class AdventureScreen : public PlaceholderScreen {
   void StealIntoLoot(MonsterInstance* monster);
   i32 BurnAttacker(MonsterInstance* monster, i32 dealt);
   u32 LeaveForGameOver();
+
+  // --- Spell casting (SpellCasting.cpp, rules in CastRules.*) ---
+  // The cast command and the spell book's cast key: its refusals, the
+  // book opened, or the book's selected entry cast by the active member.
+  u32 CastCommand();
+  // "Not enough sp." and 0 when the member cannot pay the selected spell;
+  // also 0 (silently) when the magic item chosen in the book is gone.
+  u32 CheckSpellPoints(Character* member);
+  // The member's selected entry cast: paid, spoilt near a demon, sent
+  // flying at the monsters, or laid on the party or one member.
+  void CastSpell(Character* member);
+  // The pending cost taken: a scroll used up (and freed), a charge, or
+  // the spell points. The travel list calls it once a Teleport's
+  // destination is accepted.
+  void PaySpellCost();
+  // A healing or protection spell: the target choice for the spells that
+  // ask for a member, else the spell laid on the party at once.
+  void SelectSpellTarget(Spell* spell, Character* caster);
+  // The member of the slot chosen by its digit receives the spell.
+  void CastOnTargetCharacter(Character* member, i32 slot);
+  // The icons over the portraits a party spell reached, one frame a tick;
+  // its end hands the round on.
+  void AnimatePartySpell();
+  void EndPartySpellAnimation();
+  // Called when the character screen closes onto a conversation; casting
+  // has nothing to do then.
+  void OnConversationOpened();
+  // Helpers of the cast: closing an open book, the cast of the book's
+  // entry once the member may cast, and a cast that flies at the monsters.
+  void CloseSpellBook();
+  u32 CastFromSpellBook(i32 slot, Character* member);
+  void LaunchSpell(Spell* spell);
+  // The cast under way: its cost waits (a Teleport's until its list is
+  // accepted), the caster, the scroll or charged item it came from, the
+  // spell points it costs.
+  u32 spellCostPending = 0;
+  Character* castCaster = nullptr;
+  Item* castScroll = nullptr;
+  Item* castChargedItem = nullptr;
+  i32 castCost = 0;
+  // The party spell's animation: its frame (0..6), the spell, the member
+  // it reached (none: the whole party) and that member's slot (-1 none).
+  u32 partySpellFrame = 0;
+  Spell* partySpell = nullptr;
+  Character* partySpellTarget = nullptr;
+  i32 partySpellTargetSlot = -1;
 
   // --- State ---
   // What covers the view and takes its keys (an AdventureOverlay).

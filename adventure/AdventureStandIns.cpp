@@ -3,14 +3,12 @@
 // pending ...). Later parts replace these bodies with their own files.
 #include "adventure/AdventureScreen.h"
 
-// The status area and the party spells.
-void AdventureScreen::AnimatePartySpell() {}
-
-// The spell book.
+// The spell book: opening it only puts its overlay up, so that the cast
+// command's next press casts the member's selected entry.
+void AdventureScreen::OpenSpellBook() {
+  if (activeCharacter < 0) return;
+  overlay = kOverlaySpellBook;
+  DrawSoftKeys();
+}
 void AdventureScreen::DrawSpellBook(i32 x, i32 y) {}
-
-u32 AdventureScreen::CastCommand() { return 0; }
-void AdventureScreen::CastOnTargetCharacter(Character* member, i32 slot) {}
-void AdventureScreen::PaySpellCost() { spellCostPending = 0; }
 u32 AdventureScreen::SpellBookOnKey(u32 key) { return 0; }
-

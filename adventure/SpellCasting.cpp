@@ -1,0 +1,256 @@
+// Casting in the adventure screen: the cast command opens the active
+// member's spell book and casts its selected entry. A cast pays its price
+// (spell points, a scroll or a charge), may be spoilt by a demon near the
+// party, and then either flies at the monsters ahead or is laid on the
+// party or on one member chosen by digit, with six frames of icons over
+// the portraits. Who may cast and what an entry casts are CastRules'.
+#include "adventure/AdventureScreen.h"
+#include "adventure/CastRules.h"
+#include "content/Item.h"
+#include "content/ItemList.h"
+#include "content/Spell.h"
+#include "content/SpellEffectIcons.h"
+#include "content/SpellTable.h"
+#include "core/Character.h"
+#include "core/GameCore.h"
+#include "core/Party.h"
+#include "platform/Canvas.h"
+#include "platform/RandomGenerator.h"
+#include "platform/RecordIds.h"
+#include "platform/String.h"
+
+namespace {
+
+// The spell whose cost waits for the travel list's choice.
+const u32 kTeleportSpell = 12;
+// The visual effect that draws the healing and protection icons.
+const u32 kIconsEffect = 4;
+
+const char* const kNotEnoughSp = "Not enough sp.";
+
+// The spells that fly at the monsters: curses, attacks and the plain hit.
+u32 FliesAtMonsters(const Spell& spell) {
+  return spell.school == kSchoolCurse || spell.school == kSchoolAttack || spell.school == kSchoolNone;
+}
+
+}  // namespace
+
+u32 AdventureScreen::CastCommand() {
+  if (messageShown) {
+    // The press only takes the message away.
+    ShowMessage(nullptr, defaultMessageColour);
+    RedrawView();
+    if (!CheckLevelUp()) PlaySound(kSoundMessage);
+    return 0;
+  }
+  Party* party = game ? game->party : nullptr;
+  if (!party || !currentMap || IsHoldingPartyActions()) return 0;
+  if (activeCharacter < 0 || activeCharacter >= kPartySize || !party->members[activeCharacter]) {
+    // The first press with nobody chosen only chooses.
+    FixTurnMarker();
+    const u32 occupied = turnMarker >= 0 && turnMarker < kPartySize && party->members[turnMarker];
+    SetActiveCharacter(occupied ? turnMarker : party->GetFirstMemberIndex(1));
+    RedrawPartySlots();
+    return 0;
+  }
+  const i32 slot = activeCharacter;
+  Character* member = party->members[slot];
+  switch (CastRules::CheckCaster(*party, slot, roundFlag)) {
+    case CastRules::kCastAllowed: break;
+    case CastRules::kCastFinished:
+      CloseSpellBook();
+      ShowBattleMessage("%s has finished this round.", member);
+      RedrawView();
+      return 0;
+    case CastRules::kCastDead:
+      CloseSpellBook();
+      ShowBattleMessage("%s is dead.", member);
+      return 0;
+    case CastRules::kCastParalysed:
+      CloseSpellBook();
+      ShowBattleMessage("%s is paralyzed.", member);
+      return 0;
+    case CastRules::kCastNoMember: return 0;
+  }
+  if (overlay != kOverlaySpellBook) {
+    OpenSpellBook();
+    return 0;
+  }
+  return CastFromSpellBook(slot, member);
+}
+
+u32 AdventureScreen::CastFromSpellBook(i32 slot, Character* member) {
+  CloseSpellBook();
+  Draw();
+  if (game->canvas) game->canvas->Present();
+  PlaySound(kSoundMessage);
+  if (member->readySpell < 0 || !CheckSpellPoints(member)) return 0;
+  if (!roundFlag) {
+    // With no monster ahead the round closes again at once.
+    StartRound(slot);
+    EndRoundIfClear();
+  }
+  member->roundFlag = 0;
+  actor = member;
+  CastSpell(member);
+  // The magic items' index is not kept: the inventory may change.
+  if (member->firstSchool == CastRules::kMagicItemsPage) member->readySpell = -1;
+  return 0;
+}
+
+u32 AdventureScreen::CheckSpellPoints(Character* member) {
+  CastRules::CastSource source;
+  if (!member || !game->spells || !CastRules::ChooseCastSource(*member, *game->spells, game->items, source)) return 0;
+  if (member->firstSchool == CastRules::kMagicItemsPage || member->sp >= source.cost) return 1;
+  ShowMessage(kNotEnoughSp, defaultMessageColour);
+  return 0;
+}
+
+void AdventureScreen::CastSpell(Character* member) {
+  spellCostPending = 0;
+  castCaster = member;
+  castScroll = castChargedItem = nullptr;
+  castCost = 0;
+  CastRules::CastSource source;
+  if (!member || !game->spells || !CastRules::ChooseCastSource(*member, *game->spells, game->items, source)) {
+    CloseSpellBook();
+    return;
+  }
+  if (!source.scroll && !source.chargedItem && member->sp < source.cost) {
+    // Callers other than the cast command come here unchecked.
+    ShowMessage(kNotEnoughSp, defaultMessageColour);
+    CloseSpellBook();
+    return;
+  }
+  Spell* spell = source.spell;
+  castCost = source.cost;
+  castScroll = source.scroll;
+  castChargedItem = source.chargedItem;
+  CloseSpellBook();
+  if (game->random && CastRules::DemonicCastFails(demonicKindNear, *game->random)) {
+    // The price is paid and the action spent all the same.
+    spellCostPending = 1;
+    PaySpellCost();
+    RedrawPartySlots();
+    ShowMessage("Demonic power confuses you. Spell failed.", defaultMessageColour);
+    if (roundFlag && !EndRoundIfClear()) NextActor();
+    return;
+  }
+  spellCostPending = 1;
+  if (FliesAtMonsters(*spell)) {
+    PaySpellCost();
+    Draw();
+    LaunchSpell(spell);
+    return;
+  }
+  // A Teleport is paid only once a destination is accepted.
+  if (spell->id != kTeleportSpell) PaySpellCost();
+  SelectSpellTarget(spell, member);
+}
+
+void AdventureScreen::LaunchSpell(Spell* spell) {
+  const i32 range = (spell->flags & kSpellShort) ? 1 : 0;
+  // Only a flight that really started holds the party until it lands.
+  if (StartFlyingEffect(spell, 0, range, 1, 0, nullptr, 0)) BeginViewAnimation();
+  PlayCastSound(spell);
+}
+
+void AdventureScreen::PaySpellCost() {
+  if (!spellCostPending) return;
+  spellCostPending = 0;
+  Character* caster = castCaster;
+  if (!caster) return;
+  ItemList* inventory = caster->inventory;
+  if (castScroll) {
+    // The scroll is used up: out of the inventory and freed, unless it
+    // already left it.
+    if (inventory && inventory->IndexOf(castScroll) >= 0) {
+      caster->RemoveItem(castScroll);
+      delete castScroll;
+    }
+    castScroll = nullptr;
+  } else if (castChargedItem) {
+    // An item at 0 charges stays in the inventory; it casts no more.
+    if (inventory && inventory->IndexOf(castChargedItem) >= 0 && castChargedItem->amount > 0)
+      --castChargedItem->amount;
+    castChargedItem = nullptr;
+  } else {
+    caster->sp = caster->sp > castCost ? caster->sp - castCost : 0;
+  }
+}
+
+void AdventureScreen::SelectSpellTarget(Spell* spell, Character* caster) {
+  Party* party = game ? game->party : nullptr;
+  if (!spell || !party) return;
+  actor = caster;
+  partySpellFrame = 0;
+  partySpell = spell;
+  partySpellTarget = nullptr;
+  partySpellTargetSlot = -1;
+  if (spell->flags & kSpellAsksMember) {
+    if (overlay == kOverlayChooseMember) return;
+    overlay = kOverlayChooseMember;
+    String text;
+    text.Format("Select the target character for the %s spell:", spell->name ? spell->name : "");
+    ShowMessageBox(text.CStr());
+    Draw();
+    return;
+  }
+  PlaySound(kSoundSpellParty);
+  const u32 teleport = spell->id == kTeleportSpell;
+  if (!teleport) overlay = kOverlayPartySpell;
+  party->CastSpell(spell, caster);
+  // Opening the travel list let go of the pending cost: it waits again
+  // for the destination.
+  if (teleport && travelListUp) spellCostPending = 1;
+}
+
+void AdventureScreen::CastOnTargetCharacter(Character* member, i32 slot) {
+  Party* party = game ? game->party : nullptr;
+  if (overlay != kOverlayChooseMember || !member || !party || !partySpell) return;
+  game->tickHold = 0;
+  overlay = kOverlayPartySpell;
+  messageBoxUp = 0;
+  partySpellTarget = member;
+  partySpellTargetSlot = slot;
+  PlaySound(kSoundSpellParty);
+  party->CastOnMember(partySpell, castCaster, member);
+}
+
+void AdventureScreen::AnimatePartySpell() {
+  if (partySpellFrame >= (u32)SpellEffectIcons::kFrames) {
+    EndPartySpellAnimation();
+    return;
+  }
+  Party* party = game ? game->party : nullptr;
+  SpellEffectIcons* icons = partySpell && partySpell->effectId == kIconsEffect
+                                ? static_cast<SpellEffectIcons*>(partySpell->effect)
+                                : nullptr;
+  for (i32 slot = 0; party && slot < kPartySize; ++slot) {
+    const u32 concerned = partySpellTarget ? slot == partySpellTargetSlot : party->members[slot] != nullptr;
+    if (!concerned) continue;
+    i32 x = 0, y = 0;
+    if (!GetPartyMemberPlace(slot, &x, &y, nullptr, nullptr, nullptr, nullptr)) continue;
+    DrawPartyMember(slot, x, y);
+    if (icons) icons->DrawIcon(x, y, (i32)partySpellFrame, partySpell->colour);
+  }
+  ++partySpellFrame;
+}
+
+void AdventureScreen::EndPartySpellAnimation() {
+  overlay = kOverlayNone;
+  RedrawPartySlots();
+  if (roundFlag) {
+    if (!EndRoundIfClear()) NextActor();
+  } else {
+    RedrawView();
+  }
+}
+
+void AdventureScreen::OnConversationOpened() {}
+
+void AdventureScreen::CloseSpellBook() {
+  if (overlay != kOverlaySpellBook) return;
+  overlay = kOverlayNone;
+  DrawSoftKeys();
+}
