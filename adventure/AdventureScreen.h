@@ -1,5 +1,6 @@
 #pragma once
 #include "adventure/AutomapTiles.h"
+#include "adventure/SpellBookRules.h"
 #include "adventure/SpellLanding.h"
 #include "adventure/ViewBoxLayout.h"
 #include "adventure/ViewRecord.h"
@@ -790,6 +791,37 @@ class AdventureScreen : public PlaceholderScreen {
   void StealIntoLoot(MonsterInstance* monster);
   i32 BurnAttacker(MonsterInstance* monster, i32 dealt);
   u32 LeaveForGameOver();
+
+  // --- The spell book (SpellBook.cpp, rules in SpellBookRules.*) ---
+  // DrawSpellBook and SpellBookOnKey are declared with the calls above.
+  // The book lists the active member's spells of one school, or the
+  // member's magic items; the school and the selected entry live in the
+  // member (firstSchool, readySpell).
+  // The list's colours and row pitch (Init).
+  void InitSpellBook();
+  // With an active member: the book opened on the member's school.
+  void OpenSpellBook();
+  // Overlay 0, the soft keys and the screen redrawn.
+  void CloseSpellBook();
+  // The list's keys, the school key and the digits.
+  u32 SpellBookListKey(u32 key);
+  // The member's next school the class uses; the magic items always.
+  void NextSpellSchool();
+  // The rows of the member's school and the member's selected entry
+  // (the first row when the entry is not listed, -1 for an empty list).
+  void BuildSpellList(Character* member);
+  // The page arrows of a long magic-items list.
+  void DrawSpellPageButtons();
+  void DrawSchoolIcons(const Character* member);
+  // A magic item chosen when the book was built may have been stolen or
+  // used since: 1 when the selected row still names the same item, else
+  // the list is rebuilt and drawn again and the answer is 0.
+  u32 ConfirmMagicItemEntry(Character* member);
+  // The active member, or none.
+  Character* SpellBookMember() const;
+  SpellBookList spellBookRows;
+  ListBox spellBookList;
+  ColourValue spellBookPaper = 0, spellBookInk = 0, spellBookNote = 0;
 
   // --- State ---
   // What covers the view and takes its keys (an AdventureOverlay).

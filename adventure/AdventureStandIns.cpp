@@ -6,11 +6,7 @@
 // The status area and the party spells.
 void AdventureScreen::AnimatePartySpell() {}
 
-// The spell book.
-void AdventureScreen::DrawSpellBook(i32 x, i32 y) {}
-
+// Casting.
 u32 AdventureScreen::CastCommand() { return 0; }
 void AdventureScreen::CastOnTargetCharacter(Character* member, i32 slot) {}
 void AdventureScreen::PaySpellCost() { spellCostPending = 0; }
-u32 AdventureScreen::SpellBookOnKey(u32 key) { return 0; }
-
