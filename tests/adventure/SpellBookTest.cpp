@@ -41,8 +41,9 @@ class SpellBook : public ::testing::Test {
     ASSERT_TRUE(scene.Init()) << "the built data and world in " << VARNOK_BIN_DIR;
     scene.game.roster->CreateForNewGame();
     for (i32 i = 0; i < kPartySize; ++i) Party().AddMember(scene.game.roster->At(i));
-    for (const ViewTourStop& stop : kViewTour)
+    for (const ViewTourStop& stop : kViewTour) {
       if (std::strcmp(stop.name, "square_north") == 0) ASSERT_TRUE(scene.SetUp(stop));
+    }
     kit::SetCurrent(&log);
     scene.game.sound->SetMuted(0);
   }
