@@ -42,7 +42,8 @@ class SpellBook : public ::testing::Test {
     scene.game.roster->CreateForNewGame();
     for (i32 i = 0; i < kPartySize; ++i) Party().AddMember(scene.game.roster->At(i));
     for (const ViewTourStop& stop : kViewTour) {
-      if (std::strcmp(stop.name, "square_north") == 0) ASSERT_TRUE(scene.SetUp(stop));
+      if (std::strcmp(stop.name, "square_north") != 0) continue;
+      ASSERT_TRUE(scene.SetUp(stop));
     }
     kit::SetCurrent(&log);
     scene.game.sound->SetMuted(0);
