@@ -23,6 +23,7 @@ void AdventureScreen::Init(GameCore* owner) {
   InitBoxColours();
   CopyPanelColours();
   InitTravelList();
+  InitSpellBook();
   CreateViewImage();
   // The animation clock: the step counter starts at the clock's second,
   // so the first steps differ from any mark left at 0.

@@ -1,5 +1,6 @@
 #pragma once
 #include "adventure/AutomapTiles.h"
+#include "adventure/SpellBookRules.h"
 #include "adventure/SpellLanding.h"
 #include "adventure/ViewBoxLayout.h"
 #include "adventure/ViewRecord.h"
@@ -683,8 +684,7 @@ class AdventureScreen : public PlaceholderScreen {
   // Battle commands: the end of a member's turn, an attack.
   u32 EndTurn();
   u32 Attack();
-  // The spell book as an overlay: opening it on the active member, its keys.
-  void OpenSpellBook();
+  // The spell book as an overlay: its keys.
   u32 SpellBookOnKey(u32 key);
   // Front targets: the monsters straight ahead that the status area names;
   // a target at another depth than the stored one starts them again, a
@@ -809,9 +809,10 @@ class AdventureScreen : public PlaceholderScreen {
   // Called when the character screen closes onto a conversation; casting
   // has nothing to do then.
   void OnConversationOpened();
-  // Helpers of the cast: closing an open book, the cast of the book's
-  // entry once the member may cast, and a cast that flies at the monsters.
-  void CloseSpellBook();
+  // Helpers of the cast: an open book put away quietly (the cast redraws),
+  // the cast of the book's entry once the member may cast, and a cast that
+  // flies at the monsters.
+  void HideSpellBook();
   u32 CastFromSpellBook(i32 slot, Character* member);
   void LaunchSpell(Spell* spell);
   // The cast under way: its cost waits (a Teleport's until its list is
@@ -828,6 +829,37 @@ class AdventureScreen : public PlaceholderScreen {
   Spell* partySpell = nullptr;
   Character* partySpellTarget = nullptr;
   i32 partySpellTargetSlot = -1;
+
+  // --- The spell book (SpellBook.cpp, rules in SpellBookRules.*) ---
+  // DrawSpellBook and SpellBookOnKey are declared with the calls above.
+  // The book lists the active member's spells of one school, or the
+  // member's magic items; the school and the selected entry live in the
+  // member (firstSchool, readySpell).
+  // The list's colours and row pitch (Init).
+  void InitSpellBook();
+  // With an active member: the book opened on the member's school.
+  void OpenSpellBook();
+  // Overlay 0, the soft keys and the screen redrawn.
+  void CloseSpellBook();
+  // The list's keys, the school key and the digits.
+  u32 SpellBookListKey(u32 key);
+  // The member's next school the class uses; the magic items always.
+  void NextSpellSchool();
+  // The rows of the member's school and the member's selected entry
+  // (the first row when the entry is not listed, -1 for an empty list).
+  void BuildSpellList(Character* member);
+  // The page arrows of a long magic-items list.
+  void DrawSpellPageButtons();
+  void DrawSchoolIcons(const Character* member);
+  // A magic item chosen when the book was built may have been stolen or
+  // used since: 1 when the selected row still names the same item, else
+  // the list is rebuilt and drawn again and the answer is 0.
+  u32 ConfirmMagicItemEntry(Character* member);
+  // The active member, or none.
+  Character* SpellBookMember() const;
+  SpellBookList spellBookRows;
+  ListBox spellBookList;
+  ColourValue spellBookPaper = 0, spellBookInk = 0, spellBookNote = 0;
 
   // --- State ---
   // What covers the view and takes its keys (an AdventureOverlay).

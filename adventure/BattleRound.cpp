@@ -85,8 +85,10 @@ void AdventureScreen::FixActiveCharacter() {
 }
 
 void AdventureScreen::SetActiveCharacter(i32 slot) {
-  // The spell list follows the member once the spell book keeps one.
+  // The spell book shows the member who acts: its rows follow the member.
   activeCharacter = NamesSlot(slot) ? slot : -1;
+  Party* party = game ? game->party : nullptr;
+  if (party && activeCharacter >= 0) BuildSpellList(party->members[activeCharacter]);
 }
 
 void AdventureScreen::StartMonstersTurn(u32 delay) {

@@ -58,16 +58,16 @@ u32 AdventureScreen::CastCommand() {
   switch (CastRules::CheckCaster(*party, slot, roundFlag)) {
     case CastRules::kCastAllowed: break;
     case CastRules::kCastFinished:
-      CloseSpellBook();
+      HideSpellBook();
       ShowBattleMessage("%s has finished this round.", member);
       RedrawView();
       return 0;
     case CastRules::kCastDead:
-      CloseSpellBook();
+      HideSpellBook();
       ShowBattleMessage("%s is dead.", member);
       return 0;
     case CastRules::kCastParalysed:
-      CloseSpellBook();
+      HideSpellBook();
       ShowBattleMessage("%s is paralyzed.", member);
       return 0;
     case CastRules::kCastNoMember: return 0;
@@ -80,7 +80,7 @@ u32 AdventureScreen::CastCommand() {
 }
 
 u32 AdventureScreen::CastFromSpellBook(i32 slot, Character* member) {
-  CloseSpellBook();
+  HideSpellBook();
   Draw();
   if (game->canvas) game->canvas->Present();
   PlaySound(kSoundMessage);
@@ -113,20 +113,20 @@ void AdventureScreen::CastSpell(Character* member) {
   castCost = 0;
   CastRules::CastSource source;
   if (!member || !game->spells || !CastRules::ChooseCastSource(*member, *game->spells, game->items, source)) {
-    CloseSpellBook();
+    HideSpellBook();
     return;
   }
   if (!source.scroll && !source.chargedItem && member->sp < source.cost) {
     // Callers other than the cast command come here unchecked.
     ShowMessage(kNotEnoughSp, defaultMessageColour);
-    CloseSpellBook();
+    HideSpellBook();
     return;
   }
   Spell* spell = source.spell;
   castCost = source.cost;
   castScroll = source.scroll;
   castChargedItem = source.chargedItem;
-  CloseSpellBook();
+  HideSpellBook();
   if (game->random && CastRules::DemonicCastFails(demonicKindNear, *game->random)) {
     // The price is paid and the action spent all the same.
     spellCostPending = 1;
@@ -249,7 +249,7 @@ void AdventureScreen::EndPartySpellAnimation() {
 
 void AdventureScreen::OnConversationOpened() {}
 
-void AdventureScreen::CloseSpellBook() {
+void AdventureScreen::HideSpellBook() {
   if (overlay != kOverlaySpellBook) return;
   overlay = kOverlayNone;
   DrawSoftKeys();

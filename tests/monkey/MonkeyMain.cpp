@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "adventure/AdventureScreen.h"
+#include "core/ScreenId.h"
 #include "core/Map.h"
 #include "platform/GameKey.h"
 #include "platform/RandomGenerator.h"
@@ -117,8 +118,10 @@ class Monkey {
                                std::to_string(map->partyX) + ", " + std::to_string(map->partyY) + ")";
       return !Fail(index, word, what);
     }
+    // The view's animations run only while the adventure screen is the
+    // current one: a flight waits under the title menu or the saves.
     if (!adventure || !adventure->busyCounter) busyTicks_ = 0;
-    else busyTicks_ += ticked;
+    else if (driver_.CurrentScreenId() == kScreenAdventure) busyTicks_ += ticked;
     if (busyTicks_ > kBusyTickLimit) return !Fail(index, word, "the busy counter stays raised for over 10 s");
     return 1;
   }
