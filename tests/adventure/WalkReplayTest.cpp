@@ -9,6 +9,7 @@
 
 #include "adventure/AdventureScreen.h"
 #include "platform/RandomGenerator.h"
+#include "content/Spell.h"
 #include "content/SpellTable.h"
 #include "content/MonsterInstance.h"
 #include "content/ItemCatalogue.h"
@@ -60,6 +61,8 @@ struct Walk {
   // on the map, when given.
   i32 firstMemberXp = -1;
   i32 monstersLeft = -1;
+  // The front left member's spell points at the end, when given.
+  i32 firstMemberSp = -1;
 };
 
 // --- What battle walks set up ---
@@ -114,6 +117,49 @@ void BesideAWoundedOrrin(PlayDriver& driver) {
   driver.Adventure()->ComputeViewCells(1);
   Character* member = driver.game.party->members[0];
   member->damageMin = member->damageMax = 40;
+}
+
+// The front left member's spell book opened on a school (its spells
+// learnt first), or on the magic items.
+Character& FirstMember(PlayDriver& driver) { return *driver.game.party->members[0]; }
+
+void OpenOnSchool(PlayDriver& driver, u32 school) {
+  Character& member = FirstMember(driver);
+  constexpr u32 kBless = 2, kMentalShield = 11, kCurse = 17;
+  for (u32 spell : {kBless, kMentalShield, kCurse}) member.LearnSpell(spell);
+  member.firstSchool = (u8)school;
+  member.readySpell = -1;
+}
+
+void SparksAtOneWoundedWolf(PlayDriver& driver) {
+  OneWoundedWolf(driver);
+  OpenOnSchool(driver, kSchoolAttack);
+}
+
+void BlessReady(PlayDriver& driver) { OpenOnSchool(driver, kSchoolHealing); }
+
+void MentalShieldReady(PlayDriver& driver) {
+  OpenOnSchool(driver, kSchoolProtection);
+  FirstMember(driver).sp = 200;
+}
+
+void CurseAtOneWolf(PlayDriver& driver) {
+  RemoveMonster(driver, kLesserWolf);
+  OpenOnSchool(driver, kSchoolCurse);
+}
+
+// Two Heal scrolls after the starting staff, the member wounded.
+void HealScrollsAndAWound(PlayDriver& driver) {
+  Character& member = FirstMember(driver);
+  constexpr u32 kScroll = 85, kHeal = 8;
+  Item* scrolls = driver.game.items->CreateItem(kScroll, 0);
+  scrolls->enchantment = kHeal;
+  scrolls->amount = 2;
+  member.AddItem(scrolls);
+  member.hp = 10;
+  constexpr u8 kMagicItemsPage = 5;
+  member.firstSchool = kMagicItemsPage;
+  member.readySpell = -1;
 }
 
 // A Fireball cast by the front left member from three cells north of the
@@ -256,6 +302,23 @@ const Walk kWalks[] = {
     {"Orrin speaks as he dies, two pages, and is gone", "cellarwing", 1, 0, "softleft tick softleft softleft",
      "dungeon01", 4, 8, 1, 360, {"hitclub", "message", "message"},
      "You received 385 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, BesideAWoundedOrrin, 7, 385, 6},
+    // A cast of each school and of a scroll.
+    {"Sparks fly from the book at the wolf", "cellarwing", 1, 0, "up left softright action tick20",
+     "dungeon01", 10, 1, 2, 362, {"step_dungeon2", "page", "message", "spellsparks", "spellhit1", "message"},
+     "", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, SparksAtOneWoundedWolf, 7, -1, 6, 27},
+    {"Bless over the party", "cellarwing", 1, 0, "softright action tick20",
+     "dungeon01", 11, 1, 1, 360, {"page", "message", "spellparty"},
+     "", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, BlessReady, 7, -1, -1, 12},
+    {"a Mental shield paid from the spell points", "cellarwing", 1, 0, "softright action tick20",
+     "dungeon01", 11, 1, 1, 360, {"page", "message", "spellparty"},
+     "", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, MentalShieldReady, 7, -1, -1, 140},
+    {"a Curse on the wolf", "cellarwing", 1, 0, "up left softright action tick20",
+     "dungeon01", 10, 1, 2, 362, {"step_dungeon2", "page", "message", "spellcurse", "spellhit2", "message"},
+     "", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, CurseAtOneWolf, 7, -1, 6, 22},
+    {"a Heal scroll read from the magic items, its target chosen by digit", "cellarwing", 1, 0,
+     "softright down action 1 tick20",
+     "dungeon01", 11, 1, 1, 360, {"page", "message", "spellparty"},
+     "", 0, nullptr, -1, nullptr, 27, kScreenAdventure, -1, HealScrollsAndAWound, 7, -1, -1, 42},
     {"the party falls to the two wolves", "cellarwing", 1, 0, "up left up softleft",
      "", -1, -1, -1, 363,
      {"step_dungeon2", "step_dungeon2", "hitbite", "hitbite", "hitclub", "message", "diewoman", "hitbite"},
@@ -330,6 +393,9 @@ TEST_P(WalkReplay, EndsWhereItMust) {
   if (walk.monstersLeft >= 0) {
     ASSERT_NE(adventure->currentMap, nullptr);
     EXPECT_EQ(adventure->currentMap->monsters.Count(), walk.monstersLeft);
+  }
+  if (walk.firstMemberSp >= 0) {
+    EXPECT_EQ(driver.game.party->members[0]->sp, walk.firstMemberSp);
   }
   if (walk.packTag) {
     EXPECT_TRUE(driver.game.party->HasItem(walk.packTag)) << walk.packTag;
