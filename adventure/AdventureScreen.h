@@ -730,6 +730,9 @@ class AdventureScreen : public PlaceholderScreen {
   // active member set (its spell list follows it).
   void FixTurnMarker();
   void SetActiveCharacter(i32 slot);
+  // With nobody chosen, the turn marker (or the first member) becomes the
+  // active member: 1 then, and the press that asked is spent.
+  u32 ChooseActiveMemberIfNone();
   // The end of the monsters' turn: the hit markers restarted, the turn
   // marker acts next, the scheduling fields cleared.
   void EndMonstersTurn();

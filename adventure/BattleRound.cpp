@@ -116,3 +116,14 @@ u32 AdventureScreen::IsPartyDisabled() const {
   const Party* party = game ? game->party : nullptr;
   return party && party->IsDisabled() ? 1 : 0;
 }
+
+u32 AdventureScreen::ChooseActiveMemberIfNone() {
+  Party* party = game ? game->party : nullptr;
+  if (!party) return 0;
+  if (activeCharacter >= 0 && activeCharacter < kPartySize && party->members[activeCharacter]) return 0;
+  FixTurnMarker();
+  const u32 occupied = turnMarker >= 0 && turnMarker < kPartySize && party->members[turnMarker];
+  SetActiveCharacter(occupied ? turnMarker : party->GetFirstMemberIndex(1));
+  RedrawPartySlots();
+  return 1;
+}

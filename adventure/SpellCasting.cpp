@@ -45,14 +45,8 @@ u32 AdventureScreen::CastCommand() {
   }
   Party* party = game ? game->party : nullptr;
   if (!party || !currentMap || IsHoldingPartyActions()) return 0;
-  if (activeCharacter < 0 || activeCharacter >= kPartySize || !party->members[activeCharacter]) {
-    // The first press with nobody chosen only chooses.
-    FixTurnMarker();
-    const u32 occupied = turnMarker >= 0 && turnMarker < kPartySize && party->members[turnMarker];
-    SetActiveCharacter(occupied ? turnMarker : party->GetFirstMemberIndex(1));
-    RedrawPartySlots();
-    return 0;
-  }
+  // The first press with nobody chosen only chooses.
+  if (ChooseActiveMemberIfNone()) return 0;
   const i32 slot = activeCharacter;
   Character* member = party->members[slot];
   switch (CastRules::CheckCaster(*party, slot, roundFlag)) {
