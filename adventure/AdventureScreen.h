@@ -652,9 +652,8 @@ class AdventureScreen : public PlaceholderScreen {
   void DrawFullAutomap(u32 withFrame);
   void DrawAutomapText(i32 x1, i32 y1, i32 x2, i32 y2, const char* text, ColourValue colour, u32 flags);
 
-  // --- Calls into parts still to come (AdventureStandIns.cpp) ---
-  // Each does nothing, or answers "none", until the part it names is
-  // built; the view calls them where those parts take their turn.
+  // --- Calls between the parts (each defined in the part it names) ---
+  // The view and the keys call them where those parts take their turn.
   // The boxes over the view (question, message box, travel list): which
   // one is open (a ViewBox), hiding it for a moment while the view under
   // it is refreshed, and drawing it.
