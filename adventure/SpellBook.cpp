@@ -37,10 +37,11 @@ void AdventureScreen::InitSpellBook() {
   spellBookPaper = Rgb(game, 139, 107, 83);
   spellBookInk = Rgb(game, 67, 39, 27);
   spellBookNote = Rgb(game, 51, 51, 51);
-  // The bar is the paper's colour: the selected row stands out as a plain
-  // stripe on the book's grain.
+  // The selection bar in the paper's own colour, with the same ink, would
+  // leave the chosen row unseen: it is a lighter stripe of the paper.
+  const ColourValue bar = Rgb(game, 187, 151, 115);
   spellBookList.Init(game, kListX, kListY, kListWidth, kListRows, 0, nullptr, spellBookPaper, Fonts::kMedium,
-                     spellBookInk, spellBookInk, spellBookPaper, 0, spellBookPaper, 0, 0, 0);
+                     spellBookInk, spellBookInk, bar, 0, spellBookPaper, 0, 0, 0);
   spellBookList.SetTypeAhead(1);
   // The rows stand one pixel closer than a list's own pitch.
   if (spellBookList.lineHeight > 0) --spellBookList.lineHeight;
