@@ -10,6 +10,7 @@
 #include "core/Character.h"
 #include "core/Party.h"
 #include "support/MapContentsTestGame.h"
+#include "support/SeatedParty.h"
 
 namespace {
 
@@ -18,22 +19,10 @@ const u8 kWolf = 14;
 class Attacks : public ::testing::Test {
  protected:
   void SetUp() override {
-    t.game.party = &party;
-    party.SetUp(&t.game);
-    const char* names[] = {"Ann", "Bo", "Cy", "Di"};
-    for (i32 i = 0; i < kPartySize; ++i) {
-      members[i].Setup(&t.game, kCharacterMale, 1, names[i], 0);
-      members[i].damageMin = members[i].damageMax = 5;
-      members[i].hp = members[i].maxHp = 50;
-      party.members[i] = &members[i];
-    }
-    t.adventure->ComputeViewCells(0);
-    t.adventure->activeCharacter = 0;
+    seated.Seat(t, 0);
+    for (i32 i = 0; i < kPartySize; ++i) members[i].damageMin = members[i].damageMax = 5;
   }
-  void TearDown() override {
-    for (Character*& member : party.members) member = nullptr;
-    t.game.party = nullptr;
-  }
+  void TearDown() override { seated.Release(t); }
 
   // A wolf in the cell ahead (or further ahead) that no blow here kills,
   // without armour or resistances.
@@ -83,8 +72,9 @@ class Attacks : public ::testing::Test {
 
   MapContentsTestGame t;
   Map& map = t.MakeMap(5, 9, 0, 2, 7);
-  Party party;
-  Character members[kPartySize];
+  SeatedParty seated;
+  Party& party = seated.party;
+  Character* members = seated.members;
 };
 
 TEST_F(Attacks, RefusalsKeepTheMembersActionAndSayWhy) {

@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "platform/RandomGenerator.h"
 #include "support/MapContentsTestGame.h"
+#include "support/SeatedParty.h"
 
 namespace {
 
@@ -28,23 +29,15 @@ const i32 kBless = 2, kHeal = 8, kTeleport = 12, kFireball = 23;
 class SpellCasting : public ::testing::Test {
  protected:
   void SetUp() override {
-    t.game.party = &party;
-    party.SetUp(&t.game);
-    const char* names[] = {"Ann", "Bo", "Cy", "Di"};
+    seated.Seat(t, kClassMage);
     for (i32 i = 0; i < kPartySize; ++i) {
-      members[i].Setup(&t.game, kCharacterMale, 1, names[i], kClassMage);
       members[i].intelligence = 10;
-      members[i].hp = members[i].maxHp = 50;
       members[i].sp = members[i].maxSp = 100;
-      party.members[i] = &members[i];
     }
-    t.adventure->ComputeViewCells(0);
-    t.adventure->activeCharacter = 0;
   }
   void TearDown() override {
     t.adventure->RemoveViewRecord(t.adventure->flyingEffect);
-    for (Character*& member : party.members) member = nullptr;
-    t.game.party = nullptr;
+    seated.Release(t);
   }
 
   // The member's book open on that spell, as the book leaves it (a cast
@@ -82,8 +75,9 @@ class SpellCasting : public ::testing::Test {
 
   MapContentsTestGame t;
   Map& map = t.MakeMap(5, 9, 0, 2, 7);
-  Party party;
-  Character members[kPartySize];
+  SeatedParty seated;
+  Party& party = seated.party;
+  Character* members = seated.members;
 };
 
 TEST(CastRules, WhoMayCast) {
