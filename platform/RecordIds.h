@@ -77,6 +77,31 @@ constexpr u16 kSpellBookTileRecord = 8213;
 constexpr u16 kAutomapFrameRecord = 8310;
 constexpr u16 kAutomapTileSheetRecord = 8130;
 constexpr u16 kAutomapBackgroundRecord = 6782;
+// The character screen. The two bodies of the paper doll (the same size,
+// blitted opaque; the worn items' pictures go over them); the item cells'
+// backgrounds (the pack grid cuts 39 x 40 from the bottom right of the
+// first, the shop goods' grid the whole second); the status and quests
+// page's left half (mirrored for the right); the spells page's header and
+// the tile below it; the side strip's tile down the right edge; the cell
+// marks (equipped and fully usable, carried and fully usable, not for this
+// sex, equipped and not fully usable, carried and not fully usable); the
+// container and shop marks (an unused twin, not fully usable, not for this
+// sex); the solved quest's check (white the key); the stat button.
+constexpr u16 kMaleBodyRecord = 8180;
+constexpr u16 kFemaleBodyRecord = 8181;
+constexpr u16 kItemCellBackgroundRecord = 8190;
+constexpr u16 kGoodsCellBackgroundRecord = 8191;
+constexpr u16 kStatusPageBackgroundRecord = 8200;
+constexpr u16 kSpellsPageHeaderRecord = 8210;
+constexpr u16 kSpellsPageTileRecord = 8211;
+constexpr u16 kSideStripTileRecord = 5130;
+constexpr u16 kCellMarkFirstRecord = 6865;
+constexpr u16 kCellMarkCount = 5;
+constexpr u16 kSourceCellMarkFirstRecord = 4783;
+constexpr u16 kSourceCellMarkCount = 3;
+constexpr u16 kSolvedQuestMarkRecord = 6870;
+constexpr u16 kStatButtonRecord = 5152;
+constexpr u16 kStatButtonPressedRecord = 5153;
 
 // --- Portraits ----------------------------------------------------------
 
@@ -399,6 +424,19 @@ inline constexpr RecordRun kRecordsTheGameReads[] = {
     {kAutomapFrameRecord, 1, "automap frame"},
     {kAutomapTileSheetRecord, 1, "automap tile sheet"},
     {kAutomapBackgroundRecord, 1, "automap background tile"},
+    {kMaleBodyRecord, 1, "paper doll, male body"},
+    {kFemaleBodyRecord, 1, "paper doll, female body"},
+    {kItemCellBackgroundRecord, 1, "item cell background"},
+    {kGoodsCellBackgroundRecord, 1, "shop goods cell background"},
+    {kStatusPageBackgroundRecord, 1, "status page background"},
+    {kSpellsPageHeaderRecord, 1, "spells page header"},
+    {kSpellsPageTileRecord, 1, "spells page tile"},
+    {kSideStripTileRecord, 1, "side strip tile"},
+    {kCellMarkFirstRecord, kCellMarkCount, "item cell mark"},
+    {kSourceCellMarkFirstRecord, kSourceCellMarkCount, "container and shop cell mark"},
+    {kSolvedQuestMarkRecord, 1, "solved quest mark"},
+    {kStatButtonRecord, 1, "stat button"},
+    {kStatButtonPressedRecord, 1, "stat button, pressed"},
     // Screens
     {kLogoSecondRecord, 1, "logo, second picture"},
     {kLogoFirstRecord, 1, "logo, first picture"},

@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "platform/Types.h"
+#include "tools/ArtCanvas.h"
+
+class DataBuilder;
+
+// The character screen's pictures drawn by code, by record id: the paper
+// doll's two bodies (a figure in plain underclothes standing where the
+// worn items' pictures are placed, on a dark alcove, all opaque), the item
+// cells' backgrounds, the status page's left half, the spells page's
+// header and tile, the side strip tile, the 10 x 10 cell marks, the solved
+// quest's check (white the key) and the stat button with its pressed
+// state. Any other id gives an empty canvas.
+ArtCanvas DrawCharacterPicture(u16 id);
+std::vector<u16> CharacterPictureIds();
+
+// The builder's character-screen stage; 0 with a message on stderr on
+// failure.
+int AddCharacterArt(DataBuilder& builder);
