@@ -41,6 +41,19 @@ class BuiltArtFixture : public ::testing::Test {
 
   static u8 At(const Image& image, i32 x, i32 y) { return image.pixels[y * image.width + x]; }
 
+  // An opaque picture is blitted without a key, so it holds no key pixel;
+  // a keyed one holds some, and fewer than mostKeyed (not nearly empty).
+  static void ExpectKeying(const Image& image, u16 id, u8 key, bool opaque, i32 mostKeyed) {
+    int keyed = 0;
+    for (i32 i = 0; i < image.width * image.height; ++i) keyed += image.pixels[i] == key;
+    if (opaque) {
+      EXPECT_EQ(keyed, 0) << id;
+    } else {
+      EXPECT_GT(keyed, 0) << id;
+      EXPECT_LT(keyed, mostKeyed) << id << " is mostly empty";
+    }
+  }
+
   static inline DataBuilder* builder = nullptr;
   static inline std::vector<u8>* pad = nullptr;
 };

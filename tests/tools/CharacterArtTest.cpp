@@ -59,14 +59,7 @@ TEST_F(CharacterArtData, EachPictureHasItsSizeAndIsOpaqueOrKeyedAsItIsDrawn) {
     ASSERT_NE(image, nullptr) << row.id;
     EXPECT_EQ(image->width, row.width) << row.id;
     EXPECT_EQ(image->height, row.height) << row.id;
-    int keyed = 0;
-    for (i32 i = 0; i < image->width * image->height; ++i) keyed += image->pixels[i] == key;
-    if (row.opaque) {
-      EXPECT_EQ(keyed, 0) << row.id;
-    } else {
-      EXPECT_GT(keyed, 0) << row.id;
-      EXPECT_LT(keyed, image->width * image->height * 9 / 10) << row.id << " is nearly empty";
-    }
+    ExpectKeying(*image, row.id, key, row.opaque, image->width * image->height * 9 / 10);
   }
   const std::vector<u16> ids = CharacterPictureIds();
   EXPECT_EQ(std::set<u16>(ids.begin(), ids.end()), checked);

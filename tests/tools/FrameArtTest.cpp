@@ -61,14 +61,7 @@ TEST_F(FrameArtData, EachPictureHasItsSizeAndIsOpaqueOrKeyedAsItIsDrawn) {
     ASSERT_NE(image, nullptr) << row.id;
     EXPECT_EQ(image->width, row.width) << row.id;
     EXPECT_EQ(image->height, row.height) << row.id;
-    int keyed = 0;
-    for (i32 i = 0; i < image->width * image->height; ++i) keyed += image->pixels[i] == key;
-    if (row.opaque) {
-      EXPECT_EQ(keyed, 0) << row.id;
-    } else {
-      EXPECT_GT(keyed, 0) << row.id;
-      EXPECT_LT(keyed, image->width * image->height / 2 + image->width * 2) << row.id << " is mostly empty";
-    }
+    ExpectKeying(*image, row.id, key, row.opaque, image->width * image->height / 2 + image->width * 2);
   }
   // The stage draws exactly these records.
   const std::vector<u16> ids = FrameArtPictureIds();

@@ -63,14 +63,7 @@ TEST_F(ScreenArtData, EachPictureFitsWhereItsScreenDrawsIt) {
     EXPECT_LE(image->width, row.maxW) << row.id;
     EXPECT_GE(image->height, row.minH) << row.id;
     EXPECT_LE(image->height, row.maxH) << row.id;
-    int keyed = 0;
-    for (i32 i = 0; i < image->width * image->height; ++i) keyed += image->pixels[i] == key;
-    if (row.opaque) {
-      EXPECT_EQ(keyed, 0) << row.id;
-    } else {
-      EXPECT_GT(keyed, 0) << row.id;
-      EXPECT_LT(keyed, image->width * image->height * 3 / 4) << row.id << " is mostly empty";
-    }
+    ExpectKeying(*image, row.id, key, row.opaque, image->width * image->height * 3 / 4);
   }
   const std::vector<u16> ids = ScreenArtPictureIds();
   EXPECT_EQ(std::set<u16>(ids.begin(), ids.end()), checked);
