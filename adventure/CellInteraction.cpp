@@ -260,7 +260,7 @@ CharacterScreenRequest* AdventureScreen::NewItemScreenRequest(MapArea* area, Ite
   // The thumbnail shows the view itself, not a box or an overlay over it.
   if (OpenViewBox() == kNoBox && overlay == kOverlayNone) CaptureViewImage();
   CharacterScreenRequest* request = new CharacterScreenRequest;
-  request->showItems = 1;
+  request->withItems = 1;
   request->memberIndex = activeCharacter;
   request->area = area;
   request->items = items;

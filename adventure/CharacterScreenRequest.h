@@ -11,7 +11,7 @@ class MapObject;
 // is the map's pile, or a new empty list the map does not hold, which the
 // character screen then gives a pile or frees.
 struct CharacterScreenRequest {
-  u32 showItems = 0;      // 1: an item source is shown
+  u32 withItems = 0;      // 1: an item source is shown
   i32 memberIndex = -1;   // the party member shown first, -1 none
   MapArea* area = nullptr;      // the container's or shop's area
   ItemList* items = nullptr;    // the container's contents or the shop's stock

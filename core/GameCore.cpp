@@ -31,7 +31,7 @@
 #include "platform/Settings.h"
 #include "platform/SoundPlayer.h"
 #include "screens/CardGameScreen.h"
-#include "screens/CharacterScreen.h"
+#include "screens/character/CharacterScreen.h"
 #include "screens/ControlRemapScreen.h"
 #include "screens/EndingScreen.h"
 #include "screens/GameOverScreen.h"

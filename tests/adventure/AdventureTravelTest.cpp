@@ -450,7 +450,7 @@ TEST_F(AdventureServices, AContainerOpensTheCharacterScreenOnItsPileOrANewEmptyL
     EXPECT_EQ(t.adventure->arg1, 0u);
     CharacterScreenRequest* request = reinterpret_cast<CharacterScreenRequest*>(t.adventure->arg2);
     ASSERT_NE(request, nullptr);
-    EXPECT_EQ(request->showItems, 1u);
+    EXPECT_EQ(request->withItems, 1u);
     EXPECT_EQ(request->memberIndex, c.expectMember);
     EXPECT_EQ(t.adventure->activeCharacter, c.expectMember);
     EXPECT_EQ(request->area, &t.Area(1));

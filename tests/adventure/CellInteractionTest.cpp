@@ -307,7 +307,7 @@ TEST_F(Interaction, TheFloorPileOpensUnlessCoveredOrBusy) {
   ASSERT_EQ(adventure->OpenFloorPile(), (u32)kScreenCharacter);
   auto* request = reinterpret_cast<CharacterScreenRequest*>(adventure->arg2);
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->showItems, 1u);
+  EXPECT_EQ(request->withItems, 1u);
   EXPECT_EQ(request->area, nullptr);
   EXPECT_EQ(request->owner, adventure->backgroundObject);
   EXPECT_EQ(request->memberIndex, 0) << "the first member when none was active";

@@ -7,7 +7,7 @@
 
 #include "adventure/AdventureScreen.h"
 #include "adventure/CharacterScreenRequest.h"
-#include "screens/CharacterScreen.h"
+#include "screens/character/CharacterScreen.h"
 #include "adventure/ViewTestGame.h"
 #include "content/ItemList.h"
 #include "core/Character.h"
@@ -127,7 +127,7 @@ TEST_F(PartyPanel, TheActiveMembersDigitOpensTheCharacterScreen) {
   auto* request = (CharacterScreenRequest*)adventure.arg2;
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(request->memberIndex, 2);
-  EXPECT_EQ(request->showItems, 0u);
+  EXPECT_EQ(request->withItems, 0u);
   EXPECT_NE(request->items, nullptr);  // the square's floor is open
   EXPECT_EQ(request->owner, adventure.backgroundObject);
   EXPECT_NE(adventure.viewImage, nullptr);  // the thumbnail was taken

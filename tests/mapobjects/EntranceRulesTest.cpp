@@ -141,7 +141,7 @@ TEST_F(TownDoors, ABumpOrAUseOpensWhatTheStateAndTheHourAllow) {
         EXPECT_EQ(adventure->arg2, c.arg2 == kTheArea ? (uintptr_t)shop : 0u);
       } else {
         const CharacterScreenRequest request = TakeRequest();
-        EXPECT_EQ(request.showItems, 1u);
+        EXPECT_EQ(request.withItems, 1u);
         EXPECT_EQ(request.area, shop);
         EXPECT_EQ(request.owner, door);
         EXPECT_NE(request.items, nullptr);

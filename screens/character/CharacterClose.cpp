@@ -1,0 +1,4 @@
+#include "screens/character/CharacterScreen.h"
+
+u32 CharacterScreen::Close() { return kScreenBack; }
+void CharacterScreen::SettleItemSource() {}

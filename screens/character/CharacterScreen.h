@@ -1,0 +1,266 @@
+#pragma once
+#include "core/Screen.h"
+#include "platform/Image.h"
+#include "platform/String.h"
+#include "platform/TextInputDialog.h"
+#include "platform/Types.h"
+
+class AdventureScreen;
+class Canvas;
+class Character;
+class Fonts;
+class ImageButton;
+class ImageLoader;
+class Item;
+class ItemCatalogue;
+class ItemList;
+class ListBox;
+class MapArea;
+class MapObject;
+class Party;
+class SpellTable;
+struct CharacterScreenRequest;
+
+// The pages and prompts the character screen shows.
+enum CharacterView : u32 {
+  kViewNone = 0,        // only inside Enter, before the first page is set
+  kViewItems = 1,       // the member's pack and paper doll; in a shop the goods offered for sale
+  kViewStatus = 2,
+  kViewSpells = 3,
+  kViewQuests = 4,
+  kViewGiveTo = 5,      // choose the member who receives the selected item
+  kViewContainer = 7,
+  kViewReorder = 8,     // choose the member's new place
+  kViewShopGoods = 9,
+  kViewRename = 10,
+  kViewGiveAmount = 11,
+  kViewDropAmount = 12,
+  kViewSellAmount = 13,
+  kViewBuyAmount = 14,
+  kViewStatusKeys = 15, // the key hints over the status page
+  kViewItemKeys = 16,   // the key hints over the items page
+};
+
+// The character screen (screen 4): one party member at a time on the items,
+// status, spells or quests page, and the item screen of a container, of the
+// ground of the party's cell and of a shop. A small router over its parts,
+// each in a file of its own in this folder:
+//   CharacterScreen.cpp  set-up, Enter, Leave, Draw, the message line
+//   CharacterClose.cpp   closing and the item source's pile bookkeeping
+//   CharacterKeys.cpp    the key dispatch of every view
+//   CharacterPages.cpp   composing a view, switching views, the party strip, the soft keys
+//   CharacterGrids.cpp   the item cell table and the three grid painters, the list's title
+//   CharacterCells.cpp   one item cell, with its mark and, in a shop, its price
+//   CharacterCursors.cpp the three grid cursors
+//   CharacterFrame.cpp   grid geometry, member switching, the title and gold lines, the paper doll
+//   CharacterItemInfo.cpp the description of the item under the cursor
+//   CharacterStubs.cpp   the operations still to come (item actions, transfers, shops, pages)
+// The rules that decide (first view, shop terms, cells, cursor moves,
+// prices, labels, titles) draw nothing and live in the *Rules files.
+class CharacterScreen : public Screen {
+ public:
+  // The silent marker: a cursor handed a word holding it plays no click.
+  static constexpr u32 kSilent = 85;
+  static constexpr i32 kMaxCells = 200;
+  static constexpr i32 kSpellEntries = 100;
+  static constexpr i32 kColourCount = 15;
+  // The message line between the party strip's boxes.
+  static constexpr i32 kMessageX = 43, kMessageY = 124, kMessageW = 90, kMessageH = 77;
+
+  CharacterScreen();
+  ~CharacterScreen() override;
+  CharacterScreen(const CharacterScreen&) = delete;
+  CharacterScreen& operator=(const CharacterScreen&) = delete;
+
+  // --- Set-up, slots and the message line (CharacterScreen.cpp) ---
+  void Init(GameCore* owner);
+  void Enter(uintptr_t a1, uintptr_t a2) override;
+  void Leave(u32 nextId) override;
+  void Resume() override;
+  void Layout() override;
+  void Draw() override;
+  u32 OnKey(u32 key, u32* extra) override;
+  u32 OnStylus(i32 x, i32 y, u32 down, u32 drag, u32* out) override;
+  u32 Tick(u32 frame) override;
+  void ShowMessage(const char* text, u32 font, ColourValue colour);
+  void SetActiveMemberIndex(i32 index);
+
+  // --- Closing (CharacterClose.cpp) ---
+  // Ends the screen: 3 when the item-screen-closed event opened a
+  // conversation, else 99.
+  u32 Close();
+  // The item source's pile bookkeeping of Close: an emptied pile leaves the
+  // map, a new list that holds items becomes a pile. Also run before the
+  // automatic save when the program ends with the screen open.
+  void SettleItemSource();
+
+  // --- Keys (CharacterKeys.cpp) ---
+  u32 HandleSoftKeyLayoutKeys(u32 key, u32* extra);
+  u32 HandleStatusKeys(u32 key, u32* extra);
+
+  // --- Views, grids' drawing, party strip, soft keys (CharacterPages.cpp) ---
+  void DrawView();
+  void SetView(u32 newView);
+  void DrawPartyStrip();
+  void DrawMemberBox(i32 n);
+  void DrawSoftKeys();
+  void GetItemListTitle(String& title, String& prefix, Character* member, Item* item);
+
+  // --- Item cells and grids (CharacterGrids.cpp) ---
+  void BuildItemCells();
+  void DrawItemGrid();
+  void DrawPackGrid();
+  void DrawShopGrid();
+
+  // --- One cell (CharacterCells.cpp) ---
+  void DrawItemCell(i32 x, i32 y, Item* item);
+  void DrawItemCellWithPrice(i32 x, i32 y, Item* item);
+
+  // --- Grid cursors (CharacterCursors.cpp) ---
+  void MoveItemCursor(u32 key, u32* extra);
+  void MoveShopCursor(u32 key, u32* extra);
+  void MoveContainerCursor(u32 key, u32* extra);
+
+  // --- Geometry, member switching, title, gold, paper doll (CharacterFrame.cpp) ---
+  void SetGridGeometry(u32 newView);
+  void SelectActiveMember(i32 slot, u32 click);
+  void DrawTitle();
+  void DrawPartyGold();
+  void DrawPaperDoll(i32 x, i32 y);
+
+  // --- The description of the item under the cursor (CharacterItemInfo.cpp) ---
+  void DescribeSelectedItem(String& text, u32& enchanted, u32& questItem);
+  void ShowSelectedItemInfo();
+
+  // --- Still to come (CharacterStubs.cpp): each does nothing yet ---
+  // Item actions.
+  u32 ToggleEquipItem(Item* item, u32 infoOnly);
+  u32 CheckQuaff(Character* member, Item* item);
+  u32 QuaffPotion(Item* item);
+  u32 CheckLearnSpell(Character* member, Item* item);
+  u32 LearnSpell(Item* item);
+  // Giving, dropping, taking and the quantity prompt.
+  u32 GiveCommand();
+  void StartGive();
+  u32 FinishGive(i32 slot);
+  u32 DropItem();
+  u32 TakeItem(u32 flag);
+  u32 HandleQuantityKeys(u32 key, u32* extra);
+  // Buying and selling.
+  u32 BuyItem();
+  u32 SellItem();
+  // The status, spells and quests pages.
+  void DrawStatus();
+  void BuildSpellList(Character* member);
+  void DrawSpells();
+  void ShowSpellInfo(i32 row);
+  u32 HandleSpellKeys(u32 key, u32* extra);
+  void DrawQuests();
+  void FreeQuestPages();
+  void PaginateQuests();
+  u32 HandleQuestKeys(u32 key, u32* extra);
+  // Party order, renaming and the key hints.
+  u32 ReorderCommand();
+  void StartReorder();
+  u32 FinishReorder(i32 place);
+  void StartRename();
+  void DrawRenameBox();
+  void TickRenameBox(u32 frame);
+  void DrawItemKeyHints();
+  void DrawStatusKeyHints();
+  // The name of the last operation above that was asked for while it is
+  // still to come, null for none: the one place that says so, read by the
+  // tests of the key dispatch.
+  const char* lastOperationToCome = nullptr;
+  void OperationToCome(const char* name);
+
+  // --- Services (borrowed) ---
+  Canvas* canvas = nullptr;
+  ImageLoader* imageLoader = nullptr;
+  Fonts* fonts = nullptr;
+  ItemCatalogue* catalogue = nullptr;
+  SpellTable* spellTable = nullptr;
+  Party* party = nullptr;
+
+  // --- The item source: a container's items, a shop's goods or the
+  // ground's pile; Close decides what becomes of the list. ---
+  ItemList* items = nullptr;
+  MapObject* owner = nullptr;
+  MapArea* area = nullptr;
+  i32 sourceScroll = 0;  // first visible cell of the container or shop grid
+  u32 isShop = 0;
+  u32 priceFactor = 2;   // 2..4, halved into the price
+  u32 shopBuyMask = 0;   // the item-kind flag of the goods the shop buys
+
+  u32 viewBeforeReorder = 0;
+  u32 view = kViewNone;
+
+  // The screen's colours, in this order: white, black, enchanted text,
+  // quest text, message grey, text background, then the pages' colours.
+  enum ColourName : u32 {
+    kWhite, kBlack, kEnchantedBlue, kQuestOrange, kMessageGrey, kTextBackground, kRed, kTan, kGreen, kMidGrey,
+    kDarkRed, kSpellListBrown, kSpellListText, kOrangeRed, kSoftKeyTan,
+  };
+  ColourValue colours[kColourCount] = {};
+
+  i32 activeIndex = -1;
+  Character* activeMember = nullptr;
+  i32 memberScroll[4] = {};  // first visible cell of each member's pack grid
+
+  // Pictures loaded by Init (owned).
+  Image* maleBody = nullptr;
+  Image* femaleBody = nullptr;
+  Image* itemCellBackground = nullptr;   // 8190
+  Image* goodsCellBackground = nullptr;  // 8191
+  Image* statusPageBackground = nullptr;
+  Image* spellsPageHeader = nullptr;
+  Image* spellsPageTile = nullptr;
+  Image* solvedQuestMark = nullptr;
+  // Cell marks: equipped and fully usable, carried and fully usable, not
+  // for this sex, equipped and not fully usable, carried and not fully usable.
+  Image* cellMarks[5] = {};
+  // A source's cell marks: unused, not fully usable, not for this sex.
+  Image* sourceCellMarks[3] = {};
+  Image* sideStripTile = nullptr;
+  Image* statButtonImage = nullptr;
+  Image* statButtonPressedImage = nullptr;
+  ImageButton* statButtons[4] = {};
+
+  String messageText;
+  ColourValue messageColour = 0;
+
+  // The grid of the current view and its cell table.
+  i32 gridColumns = 0, gridRows = 0, gridLeft = 0, gridTop = 0;
+  i32 cellCount = 0;
+  i32 selectedCell = 0;
+  i32 cellFirstItem[kMaxCells] = {};
+  i32 cellKey[kMaxCells] = {};
+  i32 cellSize[kMaxCells] = {};
+  Item* selectedItem = nullptr;
+
+  // The quests page.
+  u32 questUnsolvedOnly = 0;
+  i32 questPage = 0, questPageCount = 0, questPagesBuilt = 0, questPageFirst = 0, questPageSize = 0;
+
+  // The spells page: the entries' texts and values, their list box.
+  char* spellTexts[kSpellEntries] = {};
+  i32 spellValues[kSpellEntries] = {};
+  ListBox* spellListBox = nullptr;
+  u32 spellTextsOwned = 0;
+
+  // The quantity prompt.
+  i32 quantityMax = 0, quantity = 0;
+
+  TextInputDialog renameDialog;
+
+  // The paper doll is composed on a plain 100 x 200 surface and shown
+  // through the second, a scaled view at 3/5 (60 x 120).
+  static constexpr i32 kDollWidth = 100, kDollHeight = 200;
+  Image dollSurface;
+  Image dollScaled;
+
+ private:
+  void LoadImages();
+  void FreeImages();
+  void FreeSpellEntries();
+};

@@ -1,0 +1,56 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "adventure/AdventureScreen.h"
+#include "content/Item.h"
+#include "content/ItemCatalogue.h"
+#include "content/ItemList.h"
+#include "core/Character.h"
+#include "core/GameCore.h"
+#include "core/Map.h"
+#include "core/Party.h"
+#include "screens/character/CharacterScreen.h"
+#include "support/PlayDriver.h"
+
+// A new game on the built demo world, standing on the town square, with the
+// character screen one key or one hand-over away. Items are made by kind
+// and variant from the game's own catalogue.
+class CharacterScreenTestGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(driver.Init());
+    ASSERT_TRUE(driver.Start());
+  }
+
+  CharacterScreen& Screen() { return *driver.game.characterScreen; }
+  AdventureScreen& Adventure() { return *driver.game.adventureScreen; }
+  Party& ThisParty() { return *driver.game.party; }
+  Character* Member(int slot) { return driver.game.party->members[slot]; }
+  u32 CurrentScreen() const { return driver.CurrentScreenId(); }
+
+  // The member's digit on the adventure screen: the first press chooses
+  // the member, the second opens the screen on them.
+  void OpenOnMember(int slot) {
+    const char digit[2] = {(char)('1' + slot), 0};
+    if (Adventure().activeCharacter != slot) driver.Keys(digit);
+    driver.Keys(digit);
+  }
+  // The screen opened on a list as a container, the ground or a shop door
+  // opens it: the adventure screen's request, then the switch.
+  void OpenOnItems(ItemList* items, MapObject* owner, MapArea* area) {
+    driver.game.SetScreen(Adventure().HandToCharacterScreen(Adventure().NewItemScreenRequest(area, items, owner)));
+    driver.Ticks(1);
+  }
+  // A new item of the catalogue, or null for a kind or variant it lacks.
+  Item* NewItem(u32 kind, u32 variant) { return driver.game.items->CreateItem(kind, variant); }
+  // A new item put into the member's pack; null when it could not be made.
+  Item* GiveMember(int slot, u32 kind, u32 variant) {
+    Item* item = NewItem(kind, variant);
+    if (item && Member(slot)) Member(slot)->AddItem(item);
+    return item;
+  }
+  // Keys on the current screen, as PlayDriver::Keys reads them.
+  void Keys(const char* words) { driver.Keys(words); }
+
+  PlayDriver driver;
+};
