@@ -239,6 +239,9 @@ class AdventureScreen : public PlaceholderScreen {
   // active member (the first occupied slot when none is), the thumbnail
   // refreshed when nothing covers the view.
   CharacterScreenRequest* NewItemScreenRequest(MapArea* area, ItemList* items, MapObject* owner);
+  // The character screen closed over this one: the item-screen-closed
+  // action goes to the cell ahead. 1 when it opened a conversation.
+  u32 NotifyItemScreenClosed();
 
   // --- Party movement and cell events (PartyMovement.cpp) ---
   enum MoveDirection : u32 { kMoveForward = 0, kMoveTurnLeft = 1, kMoveTurnRight = 2, kMoveBack = 3 };

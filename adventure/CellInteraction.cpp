@@ -267,3 +267,16 @@ CharacterScreenRequest* AdventureScreen::NewItemScreenRequest(MapArea* area, Ite
   request->owner = owner;
   return request;
 }
+
+u32 AdventureScreen::NotifyItemScreenClosed() {
+  MapCell* cell = currentMap ? GetViewCell(2, 1) : nullptr;
+  if (!cell) return 0;
+  const u32 wasKept = kept;
+  const u32 result = Interact(kActionItemScreenClosed, cell, kTargetWall | kTargetObjectOrWall, 0, nullptr);
+  const u32 opened = IsConversationOpening();
+  // This screen waits under the character screen: another screen a
+  // handler asked for can't open from here, and the wait goes on.
+  if (!opened) DropScreenResult(result);
+  kept = wasKept;
+  return opened;
+}

@@ -303,6 +303,9 @@ int GameCore::IsGameInProgress() const {
 
 void GameCore::SaveAutomatic() {
   if (!IsGameInProgress()) return;
+  // Items put on the ground or into a new container become a pile only
+  // when the character screen closes: settle them first, or the save loses them.
+  if (characterScreen && current == characterScreen) characterScreen->SettleItemSource();
   SaveGame(0);
 }
 

@@ -263,4 +263,31 @@ class CharacterScreen : public Screen {
   void LoadImages();
   void FreeImages();
   void FreeSpellEntries();
+
+  // --- CharacterScreen.cpp helpers ---
+  void InitColours();
+  void InitDollSurfaces();
+  void InitStatButtons();
+  void NewSpellListBox();
+  // The shown member handed back to the adventure screen, if it still
+  // exists, unless a party round runs on it.
+  void HandBackActiveMember();
+  // One of the adventure screen's sound slots (AdventureSound).
+  void PlayScreenSound(u32 slot);
+
+  // --- CharacterClose.cpp helpers ---
+  // The pile id the source's place names: the area's, or without an area
+  // the party's cell's.
+  void SetSourcePileId(u8 id);
+  // A list the map can take no more piles for: its items go into the shown
+  // member's pack rather than vanish with it.
+  void MoveSourceIntoPack();
+
+  // --- CharacterKeys.cpp helpers ---
+  u32 HandleRenameKey(u32 key, u32* extra);
+  u32 HandlePound();
+  u32 HandleShopKeys(u32 key, u32* extra);
+  u32 HandleItemsKeys(u32 key, u32* extra);
+  u32 HandleItemAction(u32 key, u32* extra);
+  u32 HandleContainerKeys(u32 key, u32* extra);
 };

@@ -131,13 +131,13 @@ TEST_F(PartyPanel, TheActiveMembersDigitOpensTheCharacterScreen) {
   EXPECT_NE(request->items, nullptr);  // the square's floor is open
   EXPECT_EQ(request->owner, adventure.backgroundObject);
   EXPECT_NE(adventure.viewImage, nullptr);  // the thumbnail was taken
-  // The character screen takes the request (its stand-in lets it go at
-  // once) and any key there comes back to the view, the member kept.
+  // The character screen takes the request and star there comes back to
+  // the view, the member it shows handed back.
   scene.game.current = &adventure;
   scene.game.SetScreen(kScreenCharacter);
   EXPECT_EQ(scene.game.current, static_cast<Screen*>(scene.game.characterScreen));
   ++scene.game.frameCounter;
-  scene.game.HandleKey(kKeyDigit0 + 5, nullptr);
+  scene.game.HandleKey(kKeyStar, nullptr);
   EXPECT_EQ(scene.game.current, static_cast<Screen*>(&adventure));
   EXPECT_EQ(adventure.arg2, 0u);
   EXPECT_EQ(adventure.activeCharacter, 2);

@@ -55,7 +55,7 @@ TEST_F(PlayDriverTest, TheDigitsChooseTheMembers) {
       {"4", 1, {}, kScreenAdventure},
       {"1", 0, {"click"}, kScreenAdventure},
       {"1", 0, {}, kScreenCharacter},
-      {"action", 0, {}, kScreenAdventure},
+      {"star", 0, {"message"}, kScreenAdventure},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

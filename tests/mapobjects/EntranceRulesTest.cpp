@@ -318,9 +318,10 @@ TEST(TownDoorTrips, EnteringAShopOrAnInnAndComingBackLeavesNothingBehind) {
     i32 x;
     u8 state;
     u32 screen;
+    const char* leave;  // the key that goes back to the view
   };
-  for (Case c : {Case{"shopdoor", 4, 4 | kAllHours | kTier1, kScreenCharacter},
-                 Case{"inndoor", 13, 2 | kAllHours | kTier1, kScreenInn}}) {
+  for (Case c : {Case{"shopdoor", 4, 4 | kAllHours | kTier1, kScreenCharacter, "star tick"},
+                 Case{"inndoor", 13, 2 | kAllHours | kTier1, kScreenInn, "back tick"}}) {
     SCOPED_TRACE(c.area);
     MapArea* area = town->FindAreaByName(c.area);
     ASSERT_NE(area, nullptr);
@@ -331,7 +332,7 @@ TEST(TownDoorTrips, EnteringAShopOrAnInnAndComingBackLeavesNothingBehind) {
       adventure->ComputeViewCells(0);
       driver.Keys("action tick");
       EXPECT_EQ(driver.CurrentScreenId(), c.screen);
-      driver.Keys("back tick");
+      driver.Keys(c.leave);
       EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
     }
   }
