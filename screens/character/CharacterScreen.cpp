@@ -46,8 +46,10 @@ void DeleteAndClear(T*& object) {
 CharacterScreen::CharacterScreen() {}
 
 // Only frees: the game object deletes the adventure screen before this one,
-// so nothing is handed back from here.
+// so nothing is handed back from here. A source without a pile id belongs
+// to no map: when the game ends with the screen open it is this screen's.
 CharacterScreen::~CharacterScreen() {
+  if (items && !items->pileId) DeleteAndClear(items);
   FreeSpellEntries();
   DeleteAndClear(spellListBox);
   FreeImages();

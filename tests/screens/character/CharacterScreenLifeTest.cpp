@@ -157,7 +157,11 @@ TEST_F(CharacterScreenLife, CloseSettlesTheItemSource) {
 }
 
 TEST_F(CharacterScreenLife, WithNoPileIdLeftTheItemsGoIntoThePack) {
-  while (Town().AddPile(new ItemList(&driver.game))) {
+  for (;;) {
+    auto* pile = new ItemList(&driver.game);
+    if (Town().AddPile(pile)) continue;
+    delete pile;  // the map took none once all ids were given
+    break;
   }
   const i32 piles = Town().piles.Count();
   PartyCell().pile = 0;
