@@ -15,6 +15,8 @@ u32 CharacterScreen::Close() {
   AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
   if (adventure) adventure->activeCharacter = activeIndex;
   SettleItemSource();
+  // A pile is the map's from here on and may go with it.
+  if (items && items->pileId) items = nullptr;
   PlayScreenSound(kSoundMessage);
   if (adventure && adventure->NotifyItemScreenClosed()) {
     // The conversation replaces this screen; the adventure screen stays

@@ -136,6 +136,7 @@ TEST_F(CharacterScreenLife, CloseSettlesTheItemSource) {
   ASSERT_NE(PartyCell().pile, 0);
   EXPECT_EQ(Town().FindPile(PartyCell().pile), ground);
   EXPECT_EQ(ground->Count(), 1);
+  EXPECT_EQ(Screen().items, nullptr);  // the map's now: it may free it
 
   // A new container list: the area takes the id.
   MapArea* area = Town().FindAreaByName("shopdoor");
