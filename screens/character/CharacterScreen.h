@@ -13,6 +13,7 @@ class ImageButton;
 class ImageLoader;
 class Item;
 class ItemCatalogue;
+class ItemKind;
 class ItemList;
 class ListBox;
 class MapArea;
@@ -290,4 +291,30 @@ class CharacterScreen : public Screen {
   u32 HandleItemsKeys(u32 key, u32* extra);
   u32 HandleItemAction(u32 key, u32* extra);
   u32 HandleContainerKeys(u32 key, u32* extra);
+  // --- CharacterGrids.cpp helpers ---
+  void DrawPlainGrid();
+  void DrawCellGrid(ItemList* list, i32 scroll, Image* background, i32 cellHeight, u32 withPrice);
+  void DrawCellBackground(const Image* background, i32 x, i32 y, i32 cellHeight);
+  void DrawCellCount(i32 x, i32 y, i32 size);
+  ItemList* ActiveMemberItems() const;
+  i32 ActiveMemberScroll() const;
+
+  // --- CharacterCells.cpp helpers ---
+  ItemKind* KindOf(const Item* item) const;
+  void DrawCellPicture(i32 x, i32 y, const Item* item, ItemKind* kind, i32 fromRow, i32 height);
+  void DrawCellMark(i32 x, i32 y, const Item* item, const ItemKind* kind, u32 page);
+  void DrawCellPrice(i32 x, i32 y, const Item* item, const ItemKind* kind);
+
+ public:
+  // The mark record over an item's cell on a page (an ItemCellPage), 0 for none.
+  u32 CellMarkFor(const Item* item, const ItemKind* kind, u32 page) const;
+
+ private:
+  // --- CharacterCursors.cpp helpers ---
+  void SelectCell(i32 cell, ItemList* list);
+  void RedrawAfterCursor(u32 silent);
+  static u32 IsSilent(const u32* extra);
+
+  // --- CharacterItemInfo.cpp helpers ---
+  void AppendSpellbookVerdict(String& text, const ItemKind* kind);
 };

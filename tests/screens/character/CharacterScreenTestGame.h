@@ -53,4 +53,23 @@ class CharacterScreenTestGame : public ::testing::Test {
   void Keys(const char* words) { driver.Keys(words); }
 
   PlayDriver driver;
+
+  // --- The item grids' tests ---
+  // The services and the grid that the screen's set-up and view switch
+  // give it, wired by hand so that a grid can be driven on its own:
+  // member 0 active, nothing selected.
+  void WireGrid(u32 view, i32 columns, i32 rows) {
+    CharacterScreen& screen = Screen();
+    screen.canvas = driver.game.canvas;
+    screen.fonts = driver.game.fonts;
+    screen.catalogue = driver.game.items;
+    screen.spellTable = driver.game.spells;
+    screen.party = driver.game.party;
+    screen.activeIndex = 0;
+    screen.activeMember = Member(0);
+    screen.view = view;
+    screen.gridColumns = columns;
+    screen.gridRows = rows;
+    screen.selectedItem = nullptr;
+  }
 };
