@@ -9,6 +9,9 @@
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Party.h"
+#include "platform/Canvas.h"
+#include "platform/ImageLoader.h"
+#include "platform/RecordIds.h"
 #include "screens/character/CharacterScreen.h"
 #include "support/PlayDriver.h"
 
@@ -53,4 +56,67 @@ class CharacterScreenTestGame : public ::testing::Test {
   void Keys(const char* words) { driver.Keys(words); }
 
   PlayDriver driver;
+
+  // --- The frame's tests: pages, paper doll, member switching ---
+  // What the frame draws with, each set here only where the screen's own
+  // set-up has not set it: the services, the colours, the body pictures
+  // and the two paper-doll surfaces (a plain 100 x 200 one and a 100 x 200
+  // one shown scaled at index 6, 60 x 120).
+  void PrepareFrame() {
+    CharacterScreen& s = Screen();
+    GameCore& g = driver.game;
+    if (!s.canvas) s.canvas = g.canvas;
+    if (!s.fonts) s.fonts = g.fonts;
+    if (!s.imageLoader) s.imageLoader = g.imageLoader;
+    if (!s.catalogue) s.catalogue = g.items;
+    if (!s.party) s.party = g.party;
+    if (!s.colours[CharacterScreen::kWhite]) PrepareColours();
+    if (!s.maleBody && !s.femaleBody) {
+      s.maleBody = g.imageLoader->Load(kMaleBodyRecord);
+      s.femaleBody = g.imageLoader->Load(kFemaleBodyRecord);
+      frameOwnsBodies = 1;
+    }
+    if (!s.sideStripTile) {
+      s.sideStripTile = g.imageLoader->Load(kSideStripTileRecord);
+      frameOwnsStripTile = 1;
+    }
+    if (!s.dollSurface.pixels) PrepareDollSurfaces();
+  }
+  void PrepareColours() {
+    CharacterScreen& s = Screen();
+    const Canvas* c = driver.game.canvas;
+    static const u8 kRgb[CharacterScreen::kColourCount][3] = {
+        {255, 255, 255}, {0, 0, 0},     {74, 130, 198}, {251, 151, 11}, {159, 159, 159},
+        {51, 51, 51},    {227, 71, 19}, {179, 119, 59}, {71, 103, 0},   {100, 100, 100},
+        {147, 31, 9},    {123, 93, 74}, {67, 39, 27},   {187, 43, 11},  {183, 123, 63}};
+    for (int i = 0; i < CharacterScreen::kColourCount; ++i)
+      s.colours[i] = NearestColourValue(c, kRgb[i][0], kRgb[i][1], kRgb[i][2]);
+    s.colours[CharacterScreen::kWhite] = driver.game.colours[1].Value();
+    s.colours[CharacterScreen::kBlack] = driver.game.colours[0].Value();
+  }
+  void PrepareDollSurfaces() {
+    CharacterScreen& s = Screen();
+    s.dollSurface.AllocatePixels(CharacterScreen::kDollWidth, CharacterScreen::kDollHeight);
+    s.dollScaled.AllocatePixels(CharacterScreen::kDollWidth, CharacterScreen::kDollHeight);
+    s.dollScaled.scaledView = 1;
+    s.dollScaled.ownsPixels = 1;
+    s.dollScaled.scaleIndex = 6;
+    s.dollScaled.sourceWidth = CharacterScreen::kDollWidth;
+    s.dollScaled.sourceHeight = CharacterScreen::kDollHeight;
+    s.dollScaled.width = 60;
+    s.dollScaled.height = 120;
+    s.dollScaled.colourTable = nullptr;
+  }
+  void TearDown() override {
+    if (frameOwnsBodies) {
+      delete Screen().maleBody;
+      delete Screen().femaleBody;
+      Screen().maleBody = Screen().femaleBody = nullptr;
+    }
+    if (frameOwnsStripTile) {
+      delete Screen().sideStripTile;
+      Screen().sideStripTile = nullptr;
+    }
+  }
+  u32 frameOwnsBodies = 0, frameOwnsStripTile = 0;
 };
