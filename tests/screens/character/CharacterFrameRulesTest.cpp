@@ -97,7 +97,9 @@ TEST(CharacterFrameRules, SoftKeyLabelsByViewShopAndSelection) {
     SCOPED_TRACE(testing::Message() << "view " << c.view << " shop " << c.isShop << " kind " << c.item->kindId);
     EXPECT_EQ(Text(k.left), Text(c.left));
     EXPECT_EQ(Text(k.centre), Text(c.centre));
-    if (k.centre) EXPECT_EQ(k.centreOffset, c.offset);
+    if (k.centre) {
+      EXPECT_EQ(k.centreOffset, c.offset);
+    }
     EXPECT_EQ(Text(k.right), Text(c.right));
   }
 }

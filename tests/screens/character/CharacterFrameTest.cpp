@@ -161,7 +161,9 @@ TEST_F(CharacterFrame, PaperDollShowsWornItemsScaledAndRestoresTheScreen) {
     for (int y = 0; y < Canvas::kHeight; ++y)
       for (int x = 0; x < Canvas::kWidth; ++x) {
         const bool scaled = x >= 116 && y < 120;
-        if (!scaled) ASSERT_EQ(At(dressed, x, y), ground) << x << "," << y;
+        if (!scaled) {
+          ASSERT_EQ(At(dressed, x, y), ground) << x << "," << y;
+        }
         if (At(dressed, x, y) != At(bare, x, y)) ++changed;
       }
     EXPECT_GT(changed, 0);
