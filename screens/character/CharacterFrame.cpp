@@ -62,11 +62,15 @@ void CharacterScreen::DrawTitle() {
   using namespace CharacterFrameRules;
   const char* name = activeMember ? activeMember->name : "";
   String text;
+  ColourValue colour = colours[kMessageGrey];
   switch (TitleSourceFor(view, selectedItem ? 1 : 0)) {
     case kTitleOfMember: MemberPageTitle(view, name, text); break;
     case kTitleItemDescription: {
+      // Coloured as the cursor's own description shows it.
       u32 enchanted = 0, questItem = 0;
       DescribeSelectedItem(text, enchanted, questItem);
+      if (questItem) colour = colours[kQuestOrange];
+      else if (enchanted) colour = colours[kEnchantedBlue];
       break;
     }
     case kTitleListAndMember: {
@@ -77,7 +81,7 @@ void CharacterScreen::DrawTitle() {
     }
     case kTitleEmpty: break;
   }
-  if (!text.IsEmpty()) ShowMessage(text.CStr(), Fonts::kMedium, colours[kMessageGrey]);
+  if (!text.IsEmpty()) ShowMessage(text.CStr(), Fonts::kMedium, colour);
   if (ShowsGoldWithTitle(view)) DrawPartyGold();
 }
 
