@@ -169,7 +169,7 @@ class CharacterScreen : public Screen {
   void TickRenameBox(u32 frame);
   void DrawItemKeyHints();
   void DrawStatusKeyHints();
-  // The name of the last operation above that was asked for while it is
+  // The name of the last command above that was asked for while it is
   // still to come, null for none: the one place that says so, read by the
   // tests of the key dispatch.
   const char* lastOperationToCome = nullptr;
@@ -317,4 +317,19 @@ class CharacterScreen : public Screen {
 
   // --- CharacterItemInfo.cpp helpers ---
   void AppendSpellbookVerdict(String& text, const ItemKind* kind);
+  // --- CharacterPages.cpp and CharacterFrame.cpp helpers ---
+  // The party strip, the shop and container side strip, the gold line and
+  // the paper doll's places on the screen.
+  static constexpr i32 kStripTop = 120;
+  static constexpr i32 kSideStripX = 157, kSideStripTileW = 19, kSideStripTileH = 20, kSideStripTiles = 6;
+  static constexpr i32 kGoldX = 43, kGoldY = 188, kGoldW = 89, kGoldH = 13;
+  static constexpr i32 kDollScreenX = 66, kDollShownX = 116;
+  void DrawSideStrip();
+  void DrawViewContent();
+  // What a view needs before its first drawing: cells, cursor, lists.
+  void EnterViewState();
+  // The party member in the slot; null for an empty slot or one outside 0..3.
+  Character* ShownMemberAt(i32 slot) const;
+  u32 HasDollSurfaces() const;
+  void DrawWornItem(Character* member, Item* item, u32 slot, i32 x, i32 y);
 };

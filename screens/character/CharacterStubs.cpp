@@ -3,8 +3,9 @@
 // The character screen's operations that come with their own rules later:
 // the item actions, giving, dropping and taking, buying and selling, the
 // status, spells and quests pages, the party's order, renaming and the key
-// hints. Until each is built it does nothing, says so here through
-// OperationToCome and answers "stay on this screen" (0).
+// hints. Until each is built it does nothing: a command says so here
+// through OperationToCome and answers "stay on this screen" (0); what only
+// paints or builds a page's lists paints nothing.
 
 void CharacterScreen::OperationToCome(const char* name) { lastOperationToCome = name; }
 
@@ -15,7 +16,7 @@ u32 CharacterScreen::CheckLearnSpell(Character*, Item*) { return OperationToCome
 u32 CharacterScreen::LearnSpell(Item*) { return OperationToCome("LearnSpell"), 0; }
 
 u32 CharacterScreen::GiveCommand() { return OperationToCome("GiveCommand"), 0; }
-void CharacterScreen::StartGive() { OperationToCome("StartGive"); }
+void CharacterScreen::StartGive() {}
 u32 CharacterScreen::FinishGive(i32) { return OperationToCome("FinishGive"), 0; }
 u32 CharacterScreen::DropItem() { return OperationToCome("DropItem"), 0; }
 u32 CharacterScreen::TakeItem(u32) { return OperationToCome("TakeItem"), 0; }
@@ -24,21 +25,21 @@ u32 CharacterScreen::HandleQuantityKeys(u32, u32*) { return OperationToCome("Han
 u32 CharacterScreen::BuyItem() { return OperationToCome("BuyItem"), 0; }
 u32 CharacterScreen::SellItem() { return OperationToCome("SellItem"), 0; }
 
-void CharacterScreen::DrawStatus() { OperationToCome("DrawStatus"); }
-void CharacterScreen::BuildSpellList(Character*) { OperationToCome("BuildSpellList"); }
-void CharacterScreen::DrawSpells() { OperationToCome("DrawSpells"); }
-void CharacterScreen::ShowSpellInfo(i32) { OperationToCome("ShowSpellInfo"); }
+void CharacterScreen::DrawStatus() {}
+void CharacterScreen::BuildSpellList(Character*) {}
+void CharacterScreen::DrawSpells() {}
+void CharacterScreen::ShowSpellInfo(i32) {}
 u32 CharacterScreen::HandleSpellKeys(u32, u32*) { return OperationToCome("HandleSpellKeys"), 0; }
-void CharacterScreen::DrawQuests() { OperationToCome("DrawQuests"); }
-void CharacterScreen::FreeQuestPages() { OperationToCome("FreeQuestPages"); }
-void CharacterScreen::PaginateQuests() { OperationToCome("PaginateQuests"); }
+void CharacterScreen::DrawQuests() {}
+void CharacterScreen::FreeQuestPages() {}
+void CharacterScreen::PaginateQuests() {}
 u32 CharacterScreen::HandleQuestKeys(u32, u32*) { return OperationToCome("HandleQuestKeys"), 0; }
 
 u32 CharacterScreen::ReorderCommand() { return OperationToCome("ReorderCommand"), 0; }
-void CharacterScreen::StartReorder() { OperationToCome("StartReorder"); }
+void CharacterScreen::StartReorder() {}
 u32 CharacterScreen::FinishReorder(i32) { return OperationToCome("FinishReorder"), 0; }
 void CharacterScreen::StartRename() { OperationToCome("StartRename"); }
-void CharacterScreen::DrawRenameBox() { OperationToCome("DrawRenameBox"); }
-void CharacterScreen::TickRenameBox(u32) { OperationToCome("TickRenameBox"); }
-void CharacterScreen::DrawItemKeyHints() { OperationToCome("DrawItemKeyHints"); }
-void CharacterScreen::DrawStatusKeyHints() { OperationToCome("DrawStatusKeyHints"); }
+void CharacterScreen::DrawRenameBox() {}
+void CharacterScreen::TickRenameBox(u32) {}
+void CharacterScreen::DrawItemKeyHints() {}
+void CharacterScreen::DrawStatusKeyHints() {}

@@ -54,7 +54,7 @@ TEST_F(PlayDriverTest, TheDigitsChooseTheMembers) {
       {"2", 1, {"click"}, kScreenAdventure},
       {"4", 1, {}, kScreenAdventure},
       {"1", 0, {"click"}, kScreenAdventure},
-      {"1", 0, {}, kScreenCharacter},
+      {"1", 0, {"message"}, kScreenCharacter},  // the page shown plays its sound
       {"star", 0, {"message"}, kScreenAdventure},
   };
   for (const Case& c : cases) {

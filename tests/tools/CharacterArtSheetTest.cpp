@@ -52,7 +52,9 @@ class CharacterArtSheet : public BuiltDataFixture {
     for (u32 kind : bySlot) {
       i32 px = 0, py = 0;
       Image* picture = game.items->GetKind(kind)->GetEquippedImage(male ? 1 : 0, px, py);
-      if (picture) canvas.BlitTransparent(picture, x0 + px + 4, y0 + py, game.colours[1].Value(), 0);
+      // As the paper doll draws it: 4 to the right, through the view's
+      // image call, whose x lands 8 to the left on the screen.
+      if (picture) canvas.BlitTransparent(picture, x0 + px + 4 - 8, y0 + py, game.colours[1].Value(), 0);
     }
     for (i32 y = 0; y < body->height * k; ++y)
       for (i32 x = 0; x < body->width * k; ++x) {

@@ -7,6 +7,7 @@
 #include "content/ItemList.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
+#include "core/HirelingRoster.h"
 #include "core/Map.h"
 #include "core/Party.h"
 #include "screens/character/CharacterScreen.h"
@@ -49,22 +50,27 @@ class CharacterScreenTestGame : public ::testing::Test {
     if (item && Member(slot)) Member(slot)->AddItem(item);
     return item;
   }
+  // A new game sets out with one member: the roster's next three join.
+  void FillParty() {
+    for (i32 i = 1; i < kPartySize; ++i)
+      if (!Member(i) && driver.game.roster->At(i)) ThisParty().AddMember(driver.game.roster->At(i));
+  }
+  // The first member of the sex asked for; -1 without one.
+  int MemberOfSex(int male) {
+    for (int slot = 0; slot < kPartySize; ++slot)
+      if (Member(slot) && (Member(slot)->IsMale() ? 1 : 0) == male) return slot;
+    return -1;
+  }
   // Keys on the current screen, as PlayDriver::Keys reads them.
   void Keys(const char* words) { driver.Keys(words); }
 
   PlayDriver driver;
 
   // --- The item grids' tests ---
-  // The services and the grid that the screen's set-up and view switch
-  // give it, wired by hand so that a grid can be driven on its own:
-  // member 0 active, nothing selected.
+  // A grid set by hand so that it can be driven on its own: member 0
+  // active, nothing selected.
   void WireGrid(u32 view, i32 columns, i32 rows) {
     CharacterScreen& screen = Screen();
-    screen.canvas = driver.game.canvas;
-    screen.fonts = driver.game.fonts;
-    screen.catalogue = driver.game.items;
-    screen.spellTable = driver.game.spells;
-    screen.party = driver.game.party;
     screen.activeIndex = 0;
     screen.activeMember = Member(0);
     screen.view = view;
