@@ -18,6 +18,7 @@
 #include "platform/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/ColourVariant.h"
+#include "platform/DeleteAndClear.h"
 #include "platform/FileSystem.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
@@ -51,12 +52,6 @@ const u8 kSharedColours[GameCore::kColourCount][3] = {
     {51, 51, 51},    {43, 43, 43},    {71, 71, 71},    {171, 171, 171}, {227, 71, 19},
     {99, 167, 227},  {103, 211, 87},  {255, 207, 0},
 };
-
-template <class T>
-void DeleteAndClear(T*& object) {
-  delete object;
-  object = nullptr;
-}
 
 ColourVariant* NewColourVariant(Canvas* canvas, u32 remapId, const char* name) {
   ColourVariant* variant = new ColourVariant;

@@ -12,6 +12,7 @@
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObject.h"
 #include "platform/Canvas.h"
+#include "platform/DeleteAndClear.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/ImageButton.h"
@@ -34,12 +35,6 @@ const i32 kStatButtonY[4] = {51, 65, 79, 93};
 // The spell list: its place, width and the rows it shows.
 const i32 kSpellListX = 1, kSpellListY = 23, kSpellListWidth = 166, kSpellListRows = 7;
 const u32 kMessageFont = 1;
-
-template <class T>
-void DeleteAndClear(T*& object) {
-  delete object;
-  object = nullptr;
-}
 
 }  // namespace
 

@@ -129,6 +129,9 @@ TEST_F(CharacterScreenTestGame, EmptyPlacesShowTheirBackgroundsCorner) {
   Image itemBackground, goodsBackground;
   FillPattern(itemBackground, 45, 48);
   FillPattern(goodsBackground, 52, 70);
+  // The screen's own pictures stand aside for the patterns and come back.
+  Image* const ownItemBackground = Screen().itemCellBackground;
+  Image* const ownGoodsBackground = Screen().goodsCellBackground;
   struct Case {
     const char* name;
     u32 view, isShop;
@@ -153,6 +156,7 @@ TEST_F(CharacterScreenTestGame, EmptyPlacesShowTheirBackgroundsCorner) {
     EXPECT_EQ(pixel, PatternAt(c.fromX, c.fromY)) << c.name;
     screen.items = nullptr;
   }
-  Screen().itemCellBackground = Screen().goodsCellBackground = nullptr;
+  Screen().itemCellBackground = ownItemBackground;
+  Screen().goodsCellBackground = ownGoodsBackground;
   Screen().isShop = 0;
 }
