@@ -76,6 +76,25 @@ TEST_F(CharacterItemActions, TheActionKeyWieldsASwordAndRemovesItAgain) {
   }
 }
 
+// A weapon whose kind names no slot to wear it in cannot go on: nothing is
+// said to have been wielded.
+TEST_F(CharacterItemActions, AnItemWithNoSlotIsNotSaidToBeWielded) {
+  const u32 kindId = FirstKindWith(kItemWeapon);
+  ItemKind* kind = driver.game.items->GetKind(kindId);
+  Item* sword = GiveMember(0, kindId, 0);
+  ASSERT_NE(sword, nullptr);
+  OpenWithCursorOn(sword);
+  const u8 slot = kind->slot;
+  kind->slot = 20;
+  Screen().messageText = "before";
+  driver.MarkSounds();
+  Action();
+  kind->slot = slot;
+  EXPECT_EQ(Member(0)->IsEquipped(sword), 0);
+  EXPECT_EQ(Message(), "before");
+  EXPECT_EQ(driver.SoundsSinceMark(), std::vector<std::string>{"message"});
+}
+
 // Drinking re-places the cursor: the same cell while it exists, else the
 // new last cell, else nothing.
 TEST_F(CharacterItemActions, DrinkingThePotionUnderTheCursorReplacesTheCursor) {
