@@ -21,6 +21,7 @@ class MapObject;
 class Party;
 class SpellTable;
 struct CharacterScreenRequest;
+struct ItemUser;
 
 // The pages and prompts the character screen shows.
 enum CharacterView : u32 {
@@ -55,7 +56,8 @@ enum CharacterView : u32 {
 //   CharacterCursors.cpp the three grid cursors
 //   CharacterFrame.cpp   grid geometry, member switching, the title and gold lines, the paper doll
 //   CharacterItemInfo.cpp the description of the item under the cursor
-//   CharacterStubs.cpp   the operations still to come (item actions, transfers, shops, pages)
+//   CharacterItemActions.cpp wearing, drinking and reading the item under the cursor
+//   CharacterStubs.cpp   the operations still to come (transfers, shops, pages)
 // The rules that decide (first view, shop terms, cells, cursor moves,
 // prices, labels, titles) draw nothing and live in the *Rules files.
 class CharacterScreen : public Screen {
@@ -134,12 +136,6 @@ class CharacterScreen : public Screen {
   void ShowSelectedItemInfo();
 
   // --- Still to come (CharacterStubs.cpp): each does nothing yet ---
-  // Item actions.
-  u32 ToggleEquipItem(Item* item, u32 infoOnly);
-  u32 CheckQuaff(Character* member, Item* item);
-  u32 QuaffPotion(Item* item);
-  u32 CheckLearnSpell(Character* member, Item* item);
-  u32 LearnSpell(Item* item);
   // Giving, dropping, taking and the quantity prompt.
   u32 GiveCommand();
   void StartGive();
@@ -332,4 +328,30 @@ class CharacterScreen : public Screen {
   Character* ShownMemberAt(i32 slot) const;
   u32 HasDollSurfaces() const;
   void DrawWornItem(Character* member, Item* item, u32 slot, i32 x, i32 y);
+
+  // --- Item actions (CharacterItemActions.cpp) ---
+ public:
+  // Puts on or takes off an armour, weapon or quiver; with infoOnly 1
+  // only tells how well the member can use it. Answers 0.
+  u32 ToggleEquipItem(Item* item, u32 infoOnly);
+  // 1 when the member may drink now; else 0, the refusal shown.
+  u32 CheckQuaff(Character* member, Item* item);
+  // The active member drinks the potion, which is used up. Answers 0.
+  u32 QuaffPotion(Item* item);
+  // 1 when the member may learn the spellbook's spell now (items page
+  // only); else 0, the reason shown.
+  u32 CheckLearnSpell(Character* member, Item* item);
+  // The active member learns the spell; the spellbook is used up. Answers 0.
+  u32 LearnSpell(Item* item);
+
+ private:
+  ItemUser ItemUserOf(const Character* member) const;
+  void ShowActionMessage(const char* text, u32 sound);
+  // A refusal holding one %s for the member's name, with the message sound.
+  void ShowMemberRefusal(const char* refusal, const Character* member);
+  void ShowHowWellUsed(Item* item);
+  void PutOnOrTakeOff(Item* item, ItemKind* kind);
+  // The item leaves the active member and is deleted; the cells are rebuilt
+  // and the cursor re-placed on the same cell, the new last one, or none.
+  void UseUpItem(Item* item);
 };

@@ -1,19 +1,13 @@
 #include "screens/character/CharacterScreen.h"
 
 // The character screen's operations that come with their own rules later:
-// the item actions, giving, dropping and taking, buying and selling, the
+// giving, dropping and taking, buying and selling, the
 // status, spells and quests pages, the party's order, renaming and the key
 // hints. Until each is built it does nothing: a command says so here
 // through OperationToCome and answers "stay on this screen" (0); what only
 // paints or builds a page's lists paints nothing.
 
 void CharacterScreen::OperationToCome(const char* name) { lastOperationToCome = name; }
-
-u32 CharacterScreen::ToggleEquipItem(Item*, u32) { return OperationToCome("ToggleEquipItem"), 0; }
-u32 CharacterScreen::CheckQuaff(Character*, Item*) { return OperationToCome("CheckQuaff"), 0; }
-u32 CharacterScreen::QuaffPotion(Item*) { return OperationToCome("QuaffPotion"), 0; }
-u32 CharacterScreen::CheckLearnSpell(Character*, Item*) { return OperationToCome("CheckLearnSpell"), 0; }
-u32 CharacterScreen::LearnSpell(Item*) { return OperationToCome("LearnSpell"), 0; }
 
 u32 CharacterScreen::GiveCommand() { return OperationToCome("GiveCommand"), 0; }
 void CharacterScreen::StartGive() {}

@@ -8,8 +8,9 @@ namespace {
 
 // The key dispatch as a table: for a view (in a shop or not, with an item
 // of some sort under the cursor or none) and a key, the ScreenId answered,
-// the view after it where the dispatch sets it, and the operation asked of
-// the parts still to come. The screen is set up by hand so that each row
+// the view after it where the dispatch sets it, the operation asked of
+// the parts still to come, and for an operation already built a part of
+// the message it shows. The screen is set up by hand so that each row
 // reads only what the dispatch reads.
 class CharacterKeys : public CharacterScreenTestGame {
  protected:
@@ -63,6 +64,7 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
     u32 key;
     u32 result, viewAfter;
     const char* operation;
+    const char* message = nullptr;
   } rows[] = {
       // Star, pound and the shown member's digit close from every page.
       {kViewItems, 0, kNothing, kKeyStar, kClose, kViewItems, nullptr},
@@ -83,9 +85,9 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
       {kViewReorder, 0, kNothing, kBack, kStay, kViewReorder, nullptr},
       {kViewRename, 0, kNothing, kBack, kStay, kViewRename, nullptr},
       // The items page.
-      {kViewItems, 0, kWeapon, kAction, kStay, kViewItems, "ToggleEquipItem"},
-      {kViewItems, 0, kPotion, kAction, kStay, kViewItems, "CheckQuaff"},
-      {kViewItems, 0, kBook, kAction, kStay, kViewItems, "CheckLearnSpell"},
+      {kViewItems, 0, kWeapon, kAction, kStay, kViewItems, nullptr, " wielded "},
+      {kViewItems, 0, kPotion, kAction, kStay, kViewItems, nullptr, " quaffs "},
+      {kViewItems, 0, kBook, kAction, kStay, kViewItems, nullptr, " spell has been copied to the spellbook of "},
       {kViewItems, 0, kNothing, kAction, kStay, kViewItems, nullptr},
       {kViewItems, 0, kWeapon, '5', kStay, kViewItems, "GiveCommand"},
       {kViewItems, 0, kWeapon, '6', kStay, kViewItems, "DropItem"},
@@ -150,6 +152,9 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
       EXPECT_EQ(Screen().view, row.viewAfter);
     }
     EXPECT_STREQ(Screen().lastOperationToCome, row.operation);
+    if (row.message) {
+      EXPECT_NE(std::strstr(Screen().messageText.CStr(), row.message), nullptr) << Screen().messageText.CStr();
+    }
     if (row.result == kScreenTitle) {
       EXPECT_EQ(Screen().arg1, 1u);  // the title menu is told a game runs
       EXPECT_EQ(Screen().arg2, 0u);
