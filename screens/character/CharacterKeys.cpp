@@ -9,6 +9,7 @@
 #include "platform/RecordIds.h"
 #include "platform/TextHelpers.h"
 #include "screens/character/CharacterScreen.h"
+#include "screens/character/PartyOrderRules.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ u32 CharacterScreen::HandleRenameKey(u32 key, u32* extra) {
   if (result != TextInputDialog::kDone && result != TextInputDialog::kCancelled) return 0;
   const char* typed = result == TextInputDialog::kDone ? renameDialog.TrimmedText() : nullptr;
   // A blank name would leave the member nameless: the old one stays.
-  if (activeMember && typed && typed[0]) {
+  if (activeMember && PartyOrderRules::AcceptsName(typed)) {
     delete[] activeMember->name;
     activeMember->name = StrDup(typed);
   }

@@ -354,4 +354,27 @@ class CharacterScreen : public Screen {
   // The item leaves the active member and is deleted; the cells are rebuilt
   // and the cursor re-placed on the same cell, the new last one, or none.
   void UseUpItem(Item* item);
+
+  // --- The status page (CharacterStatusPage.cpp; rules in StatusPageRules.*) ---
+ public:
+  // One attribute row: the label in grey, the effective value beside it,
+  // blue when it differs from the base value.
+  void DrawStatRow(i32 x1, i32 y1, i32 x2, i32 y2, const char* label, i32 base, i32 effective);
+
+ private:
+  void DrawStatusBackground();
+  void DrawStatusName();
+  void DrawStatusClassAndXp();
+  void DrawStatusAttributes();
+  void DrawStatusCombatValues();
+  void DrawStatusValue(i32 x, i32 y, const char* text, u32 raised);
+  void DrawPointsValue(i32 y, i32 current, i32 maximum, u32 raised);
+
+  // --- Party order and renaming (CharacterPartyOrder.cpp), the key hints
+  // (CharacterKeyHints.cpp); rules in PartyOrderRules.* ---
+  // 1 while a battle round of the party runs on the adventure screen.
+  u32 PartyRoundRunning() const;
+  void ExchangePlaces(i32 a, i32 b);
+  // The "7- info" line's condition for the selected item.
+  u32 SelectedItemShowsInfo() const;
 };

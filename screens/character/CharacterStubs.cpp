@@ -19,7 +19,6 @@ u32 CharacterScreen::HandleQuantityKeys(u32, u32*) { return OperationToCome("Han
 u32 CharacterScreen::BuyItem() { return OperationToCome("BuyItem"), 0; }
 u32 CharacterScreen::SellItem() { return OperationToCome("SellItem"), 0; }
 
-void CharacterScreen::DrawStatus() {}
 void CharacterScreen::BuildSpellList(Character*) {}
 void CharacterScreen::DrawSpells() {}
 void CharacterScreen::ShowSpellInfo(i32) {}
@@ -28,12 +27,3 @@ void CharacterScreen::DrawQuests() {}
 void CharacterScreen::FreeQuestPages() {}
 void CharacterScreen::PaginateQuests() {}
 u32 CharacterScreen::HandleQuestKeys(u32, u32*) { return OperationToCome("HandleQuestKeys"), 0; }
-
-u32 CharacterScreen::ReorderCommand() { return OperationToCome("ReorderCommand"), 0; }
-void CharacterScreen::StartReorder() {}
-u32 CharacterScreen::FinishReorder(i32) { return OperationToCome("FinishReorder"), 0; }
-void CharacterScreen::StartRename() { OperationToCome("StartRename"); }
-void CharacterScreen::DrawRenameBox() {}
-void CharacterScreen::TickRenameBox(u32) {}
-void CharacterScreen::DrawItemKeyHints() {}
-void CharacterScreen::DrawStatusKeyHints() {}

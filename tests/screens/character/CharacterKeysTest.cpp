@@ -120,12 +120,12 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
       {kViewContainer, 0, kNothing, kRight, kClose, kViewContainer, nullptr},
       // The status page and its popup.
       {kViewStatus, 0, kNothing, kLeft, kStay, kViewStatusKeys, nullptr},
-      {kViewStatus, 0, kNothing, '9', kStay, kViewStatus, "StartRename"},
-      {kViewStatus, 0, kNothing, '0', kStay, kViewStatus, "ReorderCommand"},
+      {kViewStatus, 0, kNothing, '9', kStay, kViewRename, nullptr},
+      {kViewStatus, 0, kNothing, '0', kStay, kViewReorder, nullptr},
       {kViewStatus, 0, kNothing, kRight, kStay, kAnyView, nullptr},
       {kViewStatusKeys, 0, kNothing, kRight, kStay, kViewStatus, nullptr},
       {kViewStatusKeys, 0, kNothing, kAction, kStay, kViewStatus, nullptr},
-      {kViewStatusKeys, 0, kNothing, '9', kStay, kViewStatus, "StartRename"},
+      {kViewStatusKeys, 0, kNothing, '9', kStay, kViewRename, nullptr},
       // Spells and quests hand their keys on.
       {kViewSpells, 0, kNothing, kKeyDown, kStay, kViewSpells, "HandleSpellKeys"},
       {kViewSpells, 0, kNothing, kLeft, kStay, kViewSpells, "HandleSpellKeys"},
@@ -134,8 +134,9 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
       {kViewGiveTo, 0, kWeapon, '2', kStay, kViewGiveTo, "FinishGive"},
       {kViewGiveTo, 0, kWeapon, kRight, kStay, kViewGiveTo, "FinishGive"},
       {kViewGiveTo, 0, kWeapon, kAction, kStay, kViewGiveTo, nullptr},
-      {kViewReorder, 0, kNothing, '3', kStay, kViewReorder, "FinishReorder"},
-      {kViewReorder, 0, kNothing, kRight, kStay, kViewReorder, "FinishReorder"},
+      // A place or the right soft key ends the prompt on the page it came from.
+      {kViewReorder, 0, kNothing, '3', kStay, kViewStatus, nullptr},
+      {kViewReorder, 0, kNothing, kRight, kStay, kViewStatus, nullptr},
       {kViewGiveAmount, 0, kWeapon, kKeyUp, kStay, kViewGiveAmount, "HandleQuantityKeys"},
       {kViewDropAmount, 0, kWeapon, '1', kStay, kViewDropAmount, "HandleQuantityKeys"},
       {kViewSellAmount, 1, kWeapon, kBack, kStay, kViewSellAmount, "HandleQuantityKeys"},
