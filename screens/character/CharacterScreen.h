@@ -21,6 +21,8 @@ class MapObject;
 class Party;
 class SpellTable;
 struct CharacterScreenRequest;
+struct ShopTrade;
+enum ShopTradeGoods : u32;
 
 // The pages and prompts the character screen shows.
 enum CharacterView : u32 {
@@ -332,4 +334,22 @@ class CharacterScreen : public Screen {
   Character* ShownMemberAt(i32 slot) const;
   u32 HasDollSurfaces() const;
   void DrawWornItem(Character* member, Item* item, u32 slot, i32 x, i32 y);
+
+  // --- Buying and selling (CharacterShop.cpp): BuyItem and SellItem above ---
+  // What the item is worth to a shop (its stats' value).
+  i32 TradeValueOf(const Item* item) const;
+  // The cells the shown member's pack fills.
+  i32 CountPackCells() const;
+  u32 SelectedCellIsStack() const;
+  static ShopTradeGoods StackGoodsOf(const Item* item);
+  // The prompt's quantity, held to 1..the selected cell's size.
+  i32 TradeQuantity() const;
+  // Moves count items from the selected cell's first index; answers the
+  // last one moved, null for none.
+  Item* MoveStackItems(ItemList* from, ItemList* to, i32 count);
+  void TradeNameOf(const Item* item, ShopTradeGoods goods, String& name);
+  void OpenTradePrompt(u32 promptView, i32 limit);
+  u32 RefuseTrade(const char* text);
+  // Back on the grid the trade was made from: cells, cursor, the message.
+  u32 FinishTrade(const ShopTrade& trade, u32 gridView, ItemList* gridList);
 };
