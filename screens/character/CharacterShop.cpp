@@ -34,9 +34,10 @@ u32 CharacterScreen::BuyItem() {
     return 0;
   }
   const i32 count = view == kViewBuyAmount ? TradeQuantity() : 1;
+  // The prompt's quantity was set elsewhere: the gold must still cover it,
+  // counted in 64 bits.
+  if ((u64)price * (u64)count > party->gold) return RefuseTrade("Not enough gold.");
   const u32 total = ShopTotal(price, count);
-  // The prompt's quantity was set elsewhere: the gold must still cover it.
-  if (!party->HasGold(total)) return RefuseTrade("Not enough gold.");
   PlayScreenSound(kSoundMoney);
   party->PayGold(total, 0);
   ShopTrade trade = {1, activeMember->name, kTradeSingle, nullptr, (u32)count, total};
@@ -71,8 +72,8 @@ u32 CharacterScreen::SellItem() {
     return 0;
   }
   const i32 count = view == kViewSellAmount ? TradeQuantity() : 1;
+  if ((u64)price * (u64)count > kPriceCap - party->gold) return RefuseTrade(SaleRefusalText(kSaleGoldFull));
   const u32 total = ShopTotal(price, count);
-  if (total > kPriceCap - party->gold) return RefuseTrade(SaleRefusalText(kSaleGoldFull));
   PlayScreenSound(kSoundMoney);
   party->AddGold(total, 0, 0);
   ShopTrade trade = {0, activeMember->name, kTradeSingle, nullptr, (u32)count, total};

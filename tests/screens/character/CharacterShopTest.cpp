@@ -149,10 +149,16 @@ TEST_F(CharacterShop, WhatWasSoldStaysOnTheShelvesAndIsBoughtBackAtTheShopsPrice
 TEST_F(CharacterShop, BuyingTheLastGoodsLeavesNothingUnderTheCursorAndLeavingRemovesThePile) {
   Open(kWalkToArmourer);
   ItemList* goods = Screen().items;
-  while (goods->Count() > 1) delete goods->RemoveAt(goods->Count() - 1);
+  while (goods->Count() > 2) delete goods->RemoveAt(goods->Count() - 1);
   Item* last = goods->At(0);
   Screen().BuildItemCells();
-  ASSERT_TRUE(PutCursorOn(last));
+  ASSERT_EQ(Screen().cellCount, 2);
+  // The last cell bought: the cursor moves to the new last cell.
+  ASSERT_TRUE(PutCursorOn(goods->At(1)));
+  ThisParty().gold = 100000;
+  Keys("action");
+  EXPECT_EQ(Screen().selectedCell, 0);
+  EXPECT_EQ(Screen().selectedItem, last);
   ThisParty().gold = 0;
   Keys("action");
   EXPECT_EQ(Message(), "Not enough gold.");
