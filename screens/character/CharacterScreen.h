@@ -22,6 +22,8 @@ class Party;
 class SpellTable;
 struct CharacterScreenRequest;
 struct ItemUser;
+struct ShopTrade;
+enum ShopTradeGoods : u32;
 
 // The pages and prompts the character screen shows.
 enum CharacterView : u32 {
@@ -377,4 +379,22 @@ class CharacterScreen : public Screen {
   void ExchangePlaces(i32 a, i32 b);
   // The "7- info" line's condition for the selected item.
   u32 SelectedItemShowsInfo() const;
+
+  // --- Buying and selling (CharacterShop.cpp): BuyItem and SellItem above ---
+  // What the item is worth to a shop (its stats' value).
+  i32 TradeValueOf(const Item* item) const;
+  // The cells the shown member's pack fills.
+  i32 CountPackCells() const;
+  u32 SelectedCellIsStack() const;
+  static ShopTradeGoods StackGoodsOf(const Item* item);
+  // The prompt's quantity, held to 1..the selected cell's size.
+  i32 TradeQuantity() const;
+  // Moves count items from the selected cell's first index; answers the
+  // last one moved, null for none.
+  Item* MoveStackItems(ItemList* from, ItemList* to, i32 count);
+  void TradeNameOf(const Item* item, ShopTradeGoods goods, String& name);
+  void OpenTradePrompt(u32 promptView, i32 limit);
+  u32 RefuseTrade(const char* text);
+  // Back on the grid the trade was made from: cells, cursor, the message.
+  u32 FinishTrade(const ShopTrade& trade, u32 gridView, ItemList* gridList);
 };

@@ -16,9 +16,6 @@ u32 CharacterScreen::DropItem() { return OperationToCome("DropItem"), 0; }
 u32 CharacterScreen::TakeItem(u32) { return OperationToCome("TakeItem"), 0; }
 u32 CharacterScreen::HandleQuantityKeys(u32, u32*) { return OperationToCome("HandleQuantityKeys"), 0; }
 
-u32 CharacterScreen::BuyItem() { return OperationToCome("BuyItem"), 0; }
-u32 CharacterScreen::SellItem() { return OperationToCome("SellItem"), 0; }
-
 void CharacterScreen::BuildSpellList(Character*) {}
 void CharacterScreen::DrawSpells() {}
 void CharacterScreen::ShowSpellInfo(i32) {}

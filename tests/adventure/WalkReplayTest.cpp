@@ -4,6 +4,7 @@
 // alternate their two step sounds, and a turn flips the alternation too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,21 @@
 #include "content/MonsterInstance.h"
 #include "content/ItemCatalogue.h"
 #include "content/Item.h"
+#include "content/ItemList.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/ScreenId.h"
 #include "core/World.h"
+#include "screens/character/CharacterScreen.h"
 #include "mapobjects/MapArea.h"
 #include "support/PlayDriver.h"
 
 namespace {
+
+// The catalogue's Sword, for a walk that needs a weapon a shop pays for.
+constexpr u8 kKindSword = 14;
 
 struct Walk {
   const char* name;
@@ -417,5 +423,66 @@ TEST_P(WalkReplay, EndsWhereItMust) {
 std::string WalkName(const ::testing::TestParamInfo<Walk>& info) { return "walk" + std::to_string(info.index); }
 
 INSTANTIATE_TEST_SUITE_P(DemoWorld, WalkReplay, ::testing::ValuesIn(kWalks), WalkName);
+
+// A shopping trip to the blacksmith from the new game's place: the first
+// weapon on the shelves bought, the one in hand sold (it comes off the
+// member and joins the shelves), out of the door; an hour later the
+// shelves are as left, half a day later they are stocked afresh.
+TEST(ShoppingWalk, BuyAWeaponSellTheOldOneAndComeBackToRestockedShelves) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  adventure->ComputeViewCells(2);
+  driver.Ticks(2);
+  // The new game's own weapon is worth nothing to a shop: a sword in hand
+  // instead.
+  Character* member = driver.game.party->members[0];
+  Item* oldWeapon = driver.game.items->CreateItem(kKindSword, 0);
+  ASSERT_NE(oldWeapon, nullptr);
+  member->AddItem(oldWeapon);
+  ASSERT_TRUE(member->Equip(oldWeapon));
+  driver.game.party->gold = 1000;
+  driver.MarkSounds();
+  ASSERT_EQ(driver.Keys("left up up up up right up up"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+  CharacterScreen& shop = *driver.game.characterScreen;
+  Item* bought = shop.selectedItem;
+  ASSERT_NE(bought, nullptr);
+  ASSERT_EQ(driver.Keys("action softleft"), 1);
+  EXPECT_GE(member->inventory->IndexOf(bought), 0);
+  EXPECT_LT(driver.game.party->gold, 1000u);
+  // The old weapon's cell, reached with the arrows from the first cell.
+  i32 oldCell = 0;
+  while (oldCell < shop.cellCount && member->inventory->At(shop.cellFirstItem[oldCell]) != oldWeapon) ++oldCell;
+  ASSERT_LT(oldCell, shop.cellCount);
+  std::string arrows;
+  for (i32 i = 0; i < oldCell; ++i) arrows += " right";
+  const u32 goldAfterBuying = driver.game.party->gold;
+  ASSERT_EQ(driver.Keys((arrows + " action").c_str()), 1);
+  EXPECT_FALSE(member->IsEquipped(oldWeapon));
+  EXPECT_GE(shop.items->IndexOf(oldWeapon), 0);
+  EXPECT_GT(driver.game.party->gold, goldAfterBuying);
+  const std::vector<std::string> sounds = driver.SoundsSinceMark();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "money"), 2);
+  ASSERT_EQ(driver.Keys("softright"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+  const MapArea* door = adventure->currentMap->FindAreaByName("smithy");
+  ASSERT_NE(door, nullptr);
+  const u32 stockedAt = door->time;
+
+  adventure->gameTime += 60;
+  ASSERT_EQ(driver.Keys("up"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+  EXPECT_GE(shop.items->IndexOf(oldWeapon), 0);
+  EXPECT_EQ(door->time, stockedAt);
+  ASSERT_EQ(driver.Keys("softright"), 1);
+
+  adventure->gameTime += 12 * 60;
+  ASSERT_EQ(driver.Keys("up"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+  EXPECT_EQ(door->time, adventure->GetGameTime());
+  EXPECT_GT(shop.items->Count(), 0);
+}
 
 }  // namespace

@@ -28,6 +28,7 @@ class CharacterKeys : public CharacterScreenTestGame {
     under[kPotion] = GiveMember(0, kKindPotion, 0);
     under[kBook] = GiveMember(0, kKindSpellbook, 0);
     for (int i = kWeapon; i <= kBook; ++i) ASSERT_NE(under[i], nullptr) << i;
+    ThisParty().gold = 0;
   }
   void TearDown() override { Screen().items = groundList; }
 
@@ -64,7 +65,7 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
     u32 key;
     u32 result, viewAfter;
     const char* operation;
-    const char* message = nullptr;
+    const char* message = nullptr;  // the message line after it, when given
   } rows[] = {
       // Star, pound and the shown member's digit close from every page.
       {kViewItems, 0, kNothing, kKeyStar, kClose, kViewItems, nullptr},
@@ -102,11 +103,12 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
       {kViewItemKeys, 0, kWeapon, kBack, kStay, kViewItems, nullptr},
       {kViewItemKeys, 0, kNothing, kRight, kStay, kAnyView, nullptr},
       // A shop: the soft keys trade or close, '5' and '6' do nothing.
-      {kViewItems, 1, kWeapon, kAction, kStay, kViewItems, "SellItem"},
+      // (The hand-set shop buys nothing and the party has no gold.)
+      {kViewItems, 1, kWeapon, kAction, kStay, kViewItems, nullptr, "This shop won't buy things like that."},
       {kViewItems, 1, kNothing, kAction, kStay, kViewItems, nullptr},
-      {kViewItems, 1, kNothing, kLeft, kStay, kViewItems, "BuyItem"},
-      {kViewShopGoods, 1, kWeapon, kAction, kStay, kViewShopGoods, "BuyItem"},
-      {kViewShopGoods, 1, kNothing, kLeft, kStay, kViewShopGoods, "SellItem"},
+      {kViewItems, 1, kNothing, kLeft, kStay, kViewShopGoods, nullptr},
+      {kViewShopGoods, 1, kWeapon, kAction, kStay, kViewShopGoods, nullptr, "Not enough gold."},
+      {kViewShopGoods, 1, kNothing, kLeft, kStay, kViewItems, nullptr},
       {kViewItems, 1, kWeapon, '5', kStay, kViewItems, nullptr},
       {kViewItems, 1, kWeapon, '6', kStay, kViewItems, nullptr},
       {kViewShopGoods, 1, kWeapon, '5', kStay, kViewShopGoods, nullptr},

@@ -78,4 +78,28 @@ class CharacterScreenTestGame : public ::testing::Test {
     screen.gridRows = rows;
     screen.selectedItem = nullptr;
   }
+
+  // --- The shops' tests ---
+  // From the new game's place to the door of the town's blacksmith (class
+  // 1) or armourer (class 1): the last step bumps the door and opens the
+  // shop on its goods; "up" there opens it again after leaving.
+  static constexpr const char* kWalkToSmithy = "left up up up up right up up";
+  static constexpr const char* kWalkToArmourer = "right up up up up right up up up up up";
+  MapArea* AreaNamed(const char* name) {
+    Map* map = Adventure().currentMap;
+    return map ? map->FindAreaByName(name) : nullptr;
+  }
+  // The cursor put on the cell whose first item is this one, as the arrows
+  // would; false when no cell of the current grid starts with it.
+  bool PutCursorOn(const Item* item) {
+    CharacterScreen& screen = Screen();
+    ItemList* list = screen.view == kViewShopGoods ? screen.items : screen.activeMember->inventory;
+    for (i32 cell = 0; cell < screen.cellCount; ++cell) {
+      if (list->At(screen.cellFirstItem[cell]) != item) continue;
+      screen.selectedCell = cell;
+      screen.selectedItem = list->At(screen.cellFirstItem[cell]);
+      return true;
+    }
+    return false;
+  }
 };
