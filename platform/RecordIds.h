@@ -103,6 +103,39 @@ constexpr u16 kSolvedQuestMarkRecord = 6870;
 constexpr u16 kStatButtonRecord = 5152;
 constexpr u16 kStatButtonPressedRecord = 5153;
 
+// --- The inn ----------------------------------------------------------
+
+// The wall strips (all four across the open room, the last three beside
+// the counter), the counter, the bartender's seven frames behind the
+// counter and in the open room, the frame behind a waiting hireling, and
+// the remap that tints a type-7 inn.
+constexpr u16 kInnWallFirstRecord = 8340;
+constexpr u16 kInnWallCount = 4;
+constexpr u16 kInnCounterRecord = 8320;
+constexpr u16 kCounterBartenderFirstRecord = 8321;
+constexpr u16 kRoomBartenderFirstRecord = 8331;
+constexpr u16 kBartenderFrameCount = 7;
+constexpr u16 kHirelingFrameRecord = 8420;
+constexpr u16 kInnRemapRecord = 5186;
+
+// --- The card game ------------------------------------------------------
+
+// A card's face (its back is the face greyed), the empty pile, the table
+// tile, the human and vampire figures, the hit and poison splashes, the
+// curse, shield and poison marks, and the 14 card pictures (by record, not
+// by the cards' picture index: the game maps one to the other).
+constexpr u16 kCardFaceRecord = 8350;
+constexpr u16 kEmptyPileRecord = 8351;
+constexpr u16 kCardTableTileRecord = 8352;
+constexpr u16 kHumanFigureRecord = 8380;
+constexpr u16 kVampireFigureRecord = 8381;
+constexpr u16 kHitSplashRecord = 5141;
+constexpr u16 kPoisonSplashRecord = 5142;
+constexpr u16 kCardMarkFirstRecord = 8390;  // curse, shield, poison
+constexpr u16 kCardMarkCount = 3;
+constexpr u16 kCardPictureFirstRecord = 8360;
+constexpr u16 kCardPictureCount = 14;
+
 // --- Portraits ----------------------------------------------------------
 
 // Portrait n (from 1) is record kPortraitFirstRecord + n - 1.
