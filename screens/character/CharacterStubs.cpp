@@ -26,14 +26,6 @@ u32 CharacterScreen::BuyItem() { return OperationToCome("BuyItem"), 0; }
 u32 CharacterScreen::SellItem() { return OperationToCome("SellItem"), 0; }
 
 void CharacterScreen::DrawStatus() {}
-void CharacterScreen::BuildSpellList(Character*) {}
-void CharacterScreen::DrawSpells() {}
-void CharacterScreen::ShowSpellInfo(i32) {}
-u32 CharacterScreen::HandleSpellKeys(u32, u32*) { return OperationToCome("HandleSpellKeys"), 0; }
-void CharacterScreen::DrawQuests() {}
-void CharacterScreen::FreeQuestPages() {}
-void CharacterScreen::PaginateQuests() {}
-u32 CharacterScreen::HandleQuestKeys(u32, u32*) { return OperationToCome("HandleQuestKeys"), 0; }
 
 u32 CharacterScreen::ReorderCommand() { return OperationToCome("ReorderCommand"), 0; }
 void CharacterScreen::StartReorder() {}
