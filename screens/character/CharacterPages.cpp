@@ -99,6 +99,8 @@ void CharacterScreen::EnterViewState() {
     case kViewSpells: BuildSpellList(activeMember); break;
     case kViewQuests:
       messageText.Clear();
+      // Built afresh at every visit: the quests may have changed since.
+      FreeQuestPages();
       PaginateQuests();
       break;
     default: break;

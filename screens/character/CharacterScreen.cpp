@@ -220,6 +220,7 @@ void CharacterScreen::Leave(u32 nextId) {
   activeMember = nullptr;
   FreeSpellEntries();
   DeleteAndClear(spellListBox);
+  SettleSpellItem();
   HandBackActiveMember();
 }
 
@@ -254,7 +255,9 @@ void CharacterScreen::Draw() {
   if (canvas) canvas->Clear(colours[kBlack]);
   DrawPartyStrip();
   DrawView();
-  if (view != kViewStatusKeys && view != kViewItemKeys) ShowMessage(messageText.CStr(), kMessageFont, messageColour);
+  // The spells page's message line is the selected spell's description.
+  if (view == kViewSpells && activeMember && activeMember->readySpell >= 0) ShowSpellInfo(spellListBox ? spellListBox->selection : -1);
+  else if (view != kViewStatusKeys && view != kViewItemKeys) ShowMessage(messageText.CStr(), kMessageFont, messageColour);
 }
 
 u32 CharacterScreen::OnKey(u32 key, u32* extra) { return IsSameFrame() ? 0 : HandleSoftKeyLayoutKeys(key, extra); }

@@ -4,6 +4,7 @@
 #include "platform/String.h"
 #include "platform/TextInputDialog.h"
 #include "platform/Types.h"
+#include "screens/character/QuestPageRules.h"
 
 class AdventureScreen;
 class Canvas;
@@ -19,6 +20,7 @@ class ListBox;
 class MapArea;
 class MapObject;
 class Party;
+class Spell;
 class SpellTable;
 struct CharacterScreenRequest;
 struct ItemUser;
@@ -397,4 +399,31 @@ class CharacterScreen : public Screen {
   u32 RefuseTrade(const char* text);
   // Back on the grid the trade was made from: cells, cursor, the message.
   u32 FinishTrade(const ShopTrade& trade, u32 gridView, ItemList* gridList);
+
+  // --- The spells page (CharacterSpellsPage.cpp) ---
+ public:
+  // On the magic items page the member's selection is an inventory index,
+  // which every item given, taken or used up moves: the screen remembers
+  // the item itself and writes its index back before anything reads it.
+  Character* spellItemOwner = nullptr;
+  Item* spellSelectedItem = nullptr;
+  // The remembered item's present index as its owner's selection (-1 when
+  // it is gone); then forgotten. Run when the screen is left.
+  void SettleSpellItem();
+
+ private:
+  // The spell the member's selection names: a spell id, or the spell of
+  // the selected magic item; null for none.
+  Spell* SelectedSpellOf(Character* member);
+  void RememberSpellItem(Character* member);
+  void HandOverSpellRows(Character* member, i32 count, i32 selected);
+  void DrawSpellIcons(u32 page);
+  void AfterSpellMove();
+
+  // --- The quests page (CharacterQuestsPage.cpp) ---
+ public:
+  QuestPageRules::Pages questPages;
+  void PreviousQuestPage();
+  void NextQuestPage(u32 wrap);
+  void ToggleQuestFilter();
 };

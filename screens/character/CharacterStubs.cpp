@@ -1,11 +1,9 @@
 #include "screens/character/CharacterScreen.h"
 
 // The character screen's operations that come with their own rules later:
-// giving, dropping and taking, buying and selling, the
-// status, spells and quests pages, the party's order, renaming and the key
-// hints. Until each is built it does nothing: a command says so here
-// through OperationToCome and answers "stay on this screen" (0); what only
-// paints or builds a page's lists paints nothing.
+// giving, dropping and taking, and the quantity prompt. Until each is built
+// it does nothing: a command says so here through OperationToCome and
+// answers "stay on this screen" (0); what only paints paints nothing.
 
 void CharacterScreen::OperationToCome(const char* name) { lastOperationToCome = name; }
 
@@ -16,11 +14,3 @@ u32 CharacterScreen::DropItem() { return OperationToCome("DropItem"), 0; }
 u32 CharacterScreen::TakeItem(u32) { return OperationToCome("TakeItem"), 0; }
 u32 CharacterScreen::HandleQuantityKeys(u32, u32*) { return OperationToCome("HandleQuantityKeys"), 0; }
 
-void CharacterScreen::BuildSpellList(Character*) {}
-void CharacterScreen::DrawSpells() {}
-void CharacterScreen::ShowSpellInfo(i32) {}
-u32 CharacterScreen::HandleSpellKeys(u32, u32*) { return OperationToCome("HandleSpellKeys"), 0; }
-void CharacterScreen::DrawQuests() {}
-void CharacterScreen::FreeQuestPages() {}
-void CharacterScreen::PaginateQuests() {}
-u32 CharacterScreen::HandleQuestKeys(u32, u32*) { return OperationToCome("HandleQuestKeys"), 0; }

@@ -81,8 +81,8 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
       {kViewStatus, 0, kNothing, kBack, kStay, kViewStatus, nullptr},
       {kViewContainer, 0, kWeapon, kBack, kStay, kViewContainer, nullptr},
       {kViewShopGoods, 1, kWeapon, kBack, kStay, kViewShopGoods, nullptr},
-      {kViewSpells, 0, kNothing, kBack, kStay, kViewSpells, "HandleSpellKeys"},
-      {kViewQuests, 0, kNothing, kBack, kStay, kViewQuests, "HandleQuestKeys"},
+      {kViewSpells, 0, kNothing, kBack, kStay, kViewSpells, nullptr},
+      {kViewQuests, 0, kNothing, kBack, kStay, kViewQuests, nullptr},
       {kViewReorder, 0, kNothing, kBack, kStay, kViewReorder, nullptr},
       {kViewRename, 0, kNothing, kBack, kStay, kViewRename, nullptr},
       // The items page.
@@ -128,10 +128,11 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
       {kViewStatusKeys, 0, kNothing, kRight, kStay, kViewStatus, nullptr},
       {kViewStatusKeys, 0, kNothing, kAction, kStay, kViewStatus, nullptr},
       {kViewStatusKeys, 0, kNothing, '9', kStay, kViewRename, nullptr},
-      // Spells and quests hand their keys on.
-      {kViewSpells, 0, kNothing, kKeyDown, kStay, kViewSpells, "HandleSpellKeys"},
-      {kViewSpells, 0, kNothing, kLeft, kStay, kViewSpells, "HandleSpellKeys"},
-      {kViewQuests, 0, kNothing, kAction, kStay, kViewQuests, "HandleQuestKeys"},
+      // Spells and quests keep their keys on their own page (their tests
+      // show what the keys do there).
+      {kViewSpells, 0, kNothing, kKeyDown, kStay, kViewSpells, nullptr},
+      {kViewSpells, 0, kNothing, kLeft, kStay, kViewSpells, nullptr},
+      {kViewQuests, 0, kNothing, kAction, kStay, kViewQuests, nullptr},
       // The prompts.
       {kViewGiveTo, 0, kWeapon, '2', kStay, kViewGiveTo, "FinishGive"},
       {kViewGiveTo, 0, kWeapon, kRight, kStay, kViewGiveTo, "FinishGive"},
