@@ -55,6 +55,8 @@ enum CharacterView : u32 {
 //   CharacterCursors.cpp the three grid cursors
 //   CharacterFrame.cpp   grid geometry, member switching, the title and gold lines, the paper doll
 //   CharacterItemInfo.cpp the description of the item under the cursor
+//   CharacterTransfers.cpp giving, dropping and taking items
+//   CharacterQuantityPrompt.cpp the quantity prompt's keys and box
 //   CharacterStubs.cpp   the operations still to come (item actions, transfers, shops, pages)
 // The rules that decide (first view, shop terms, cells, cursor moves,
 // prices, labels, titles) draw nothing and live in the *Rules files.
@@ -140,13 +142,6 @@ class CharacterScreen : public Screen {
   u32 QuaffPotion(Item* item);
   u32 CheckLearnSpell(Character* member, Item* item);
   u32 LearnSpell(Item* item);
-  // Giving, dropping, taking and the quantity prompt.
-  u32 GiveCommand();
-  void StartGive();
-  u32 FinishGive(i32 slot);
-  u32 DropItem();
-  u32 TakeItem(u32 flag);
-  u32 HandleQuantityKeys(u32 key, u32* extra);
   // Buying and selling.
   u32 BuyItem();
   u32 SellItem();
@@ -332,4 +327,44 @@ class CharacterScreen : public Screen {
   Character* ShownMemberAt(i32 slot) const;
   u32 HasDollSurfaces() const;
   void DrawWornItem(Character* member, Item* item, u32 slot, i32 x, i32 y);
+
+  // --- Giving, dropping, taking (CharacterTransfers.cpp) and the quantity
+  // prompt (CharacterQuantityPrompt.cpp); their rules are TransferRules ---
+ public:
+  // The selected item to another member: a stack asks how many first.
+  u32 GiveCommand();
+  // The receiver prompt's message and soft keys.
+  void StartGive();
+  // Completes the gift to the member in slot, or cancels it (-1, an empty
+  // slot or the giver's own).
+  u32 FinishGive(i32 slot);
+  // The selected item, or part of its stack, into the item source.
+  u32 DropItem();
+  // The selected source item into the member's pack, money into the gold.
+  u32 TakeItem(u32 keepCursor);
+  u32 HandleQuantityKeys(u32 key, u32* extra);
+  // Opens the prompt of a quantity view (11 to 14) on the selected stack.
+  void OpenQuantityPrompt(u32 promptView);
+  void DrawQuantityPrompt();
+
+ private:
+  u32 SelectedCellIsStack() const;
+  u32 IsRoundRunning() const;
+  void ShowTransferMessage(const char* text);
+  // The member's pack fills every cell of the grid.
+  u32 PackFillsGrid(const Character* member) const;
+  // The map's pile id for the source: one it has, or a new one taken now
+  // so the items are the map's the moment they land. 0 when none is free.
+  u32 SourceCanHoldDrops() const;
+  u32 AttachSourceAsPile();
+  // Moves up to count items of the selected stack out of the shown
+  // member's pack, to the receiver or, without one, into the source.
+  // Answers how many moved; last is the last of them.
+  i32 MoveStackItems(Character* receiver, i32 count, Item** last);
+  // The name a stack's message uses: the potions' or the scroll's spell.
+  void NameOfStack(const Item* item, String& name);
+  void NameOfItem(const Item* item, String& name);
+  void AddMoneyToGold(Item* money, String& message);
+  // After the pack shrank: the same cell if it still exists, else the last.
+  void ReselectPackCell();
 };

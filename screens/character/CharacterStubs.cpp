@@ -1,7 +1,7 @@
 #include "screens/character/CharacterScreen.h"
 
 // The character screen's operations that come with their own rules later:
-// the item actions, giving, dropping and taking, buying and selling, the
+// the item actions, buying and selling, the
 // status, spells and quests pages, the party's order, renaming and the key
 // hints. Until each is built it does nothing: a command says so here
 // through OperationToCome and answers "stay on this screen" (0); what only
@@ -14,13 +14,6 @@ u32 CharacterScreen::CheckQuaff(Character*, Item*) { return OperationToCome("Che
 u32 CharacterScreen::QuaffPotion(Item*) { return OperationToCome("QuaffPotion"), 0; }
 u32 CharacterScreen::CheckLearnSpell(Character*, Item*) { return OperationToCome("CheckLearnSpell"), 0; }
 u32 CharacterScreen::LearnSpell(Item*) { return OperationToCome("LearnSpell"), 0; }
-
-u32 CharacterScreen::GiveCommand() { return OperationToCome("GiveCommand"), 0; }
-void CharacterScreen::StartGive() {}
-u32 CharacterScreen::FinishGive(i32) { return OperationToCome("FinishGive"), 0; }
-u32 CharacterScreen::DropItem() { return OperationToCome("DropItem"), 0; }
-u32 CharacterScreen::TakeItem(u32) { return OperationToCome("TakeItem"), 0; }
-u32 CharacterScreen::HandleQuantityKeys(u32, u32*) { return OperationToCome("HandleQuantityKeys"), 0; }
 
 u32 CharacterScreen::BuyItem() { return OperationToCome("BuyItem"), 0; }
 u32 CharacterScreen::SellItem() { return OperationToCome("SellItem"), 0; }

@@ -63,6 +63,7 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
     u32 key;
     u32 result, viewAfter;
     const char* operation;
+    const char* message = nullptr;  // the message line after it, when given
   } rows[] = {
       // Star, pound and the shown member's digit close from every page.
       {kViewItems, 0, kNothing, kKeyStar, kClose, kViewItems, nullptr},
@@ -87,8 +88,10 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
       {kViewItems, 0, kPotion, kAction, kStay, kViewItems, "CheckQuaff"},
       {kViewItems, 0, kBook, kAction, kStay, kViewItems, "CheckLearnSpell"},
       {kViewItems, 0, kNothing, kAction, kStay, kViewItems, nullptr},
-      {kViewItems, 0, kWeapon, '5', kStay, kViewItems, "GiveCommand"},
-      {kViewItems, 0, kWeapon, '6', kStay, kViewItems, "DropItem"},
+      {kViewItems, 0, kWeapon, '5', kStay, kViewGiveTo, nullptr,
+       "Please press the character number (1-4) who will receive the item."},
+      // Opened without an item source: nowhere to drop.
+      {kViewItems, 0, kWeapon, '6', kStay, kViewItems, nullptr, "You can't drop items here."},
       {kViewItems, 0, kNothing, '5', kStay, kViewItems, nullptr},
       {kViewItems, 0, kWeapon, '7', kStay, kViewItems, nullptr},
       {kViewItems, 0, kNothing, kLeft, kStay, kViewItemKeys, nullptr},
@@ -96,7 +99,7 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
       // The items popup: any key closes it, then goes on as on the page.
       {kViewItemKeys, 0, kWeapon, kAction, kStay, kViewItems, nullptr},
       {kViewItemKeys, 0, kWeapon, kLeft, kStay, kViewItems, nullptr},
-      {kViewItemKeys, 0, kWeapon, '5', kStay, kViewItems, "GiveCommand"},
+      {kViewItemKeys, 0, kWeapon, '5', kStay, kViewGiveTo, nullptr},
       {kViewItemKeys, 0, kWeapon, kBack, kStay, kViewItems, nullptr},
       {kViewItemKeys, 0, kNothing, kRight, kStay, kAnyView, nullptr},
       // A shop: the soft keys trade or close, '5' and '6' do nothing.
@@ -112,7 +115,8 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
       {kViewItems, 1, kNothing, kRight, kClose, kViewItems, nullptr},
       {kViewShopGoods, 1, kNothing, kRight, kClose, kViewShopGoods, nullptr},
       // A container.
-      {kViewContainer, 0, kWeapon, kAction, kStay, kViewContainer, "TakeItem"},
+      // An item that is not the source's (there is none) is not taken.
+      {kViewContainer, 0, kWeapon, kAction, kStay, kViewContainer, nullptr},
       {kViewContainer, 0, kNothing, kAction, kStay, kViewContainer, nullptr},
       {kViewContainer, 0, kNothing, kLeft, kStay, kAnyView, nullptr},
       {kViewContainer, 0, kNothing, kRight, kClose, kViewContainer, nullptr},
@@ -129,14 +133,19 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
       {kViewSpells, 0, kNothing, kLeft, kStay, kViewSpells, "HandleSpellKeys"},
       {kViewQuests, 0, kNothing, kAction, kStay, kViewQuests, "HandleQuestKeys"},
       // The prompts.
-      {kViewGiveTo, 0, kWeapon, '2', kStay, kViewGiveTo, "FinishGive"},
-      {kViewGiveTo, 0, kWeapon, kRight, kStay, kViewGiveTo, "FinishGive"},
+      // Slot 2 is empty; the right soft key names the giver: both cancel.
+      {kViewGiveTo, 0, kWeapon, '2', kStay, kViewItems, nullptr, "Cancelled."},
+      {kViewGiveTo, 0, kWeapon, kRight, kStay, kViewItems, nullptr, "Cancelled."},
       {kViewGiveTo, 0, kWeapon, kAction, kStay, kViewGiveTo, nullptr},
       {kViewReorder, 0, kNothing, '3', kStay, kViewReorder, "FinishReorder"},
       {kViewReorder, 0, kNothing, kRight, kStay, kViewReorder, "FinishReorder"},
-      {kViewGiveAmount, 0, kWeapon, kKeyUp, kStay, kViewGiveAmount, "HandleQuantityKeys"},
-      {kViewDropAmount, 0, kWeapon, '1', kStay, kViewDropAmount, "HandleQuantityKeys"},
-      {kViewSellAmount, 1, kWeapon, kBack, kStay, kViewSellAmount, "HandleQuantityKeys"},
+      // The quantity prompts: digits and arrows keep them open, the right
+      // soft key and Back cancel (a buy back to the goods), others do nothing.
+      {kViewGiveAmount, 0, kWeapon, kKeyUp, kStay, kViewGiveAmount, nullptr},
+      {kViewDropAmount, 0, kWeapon, '1', kStay, kViewDropAmount, nullptr},
+      {kViewDropAmount, 0, kWeapon, kLeft, kStay, kViewDropAmount, nullptr},
+      {kViewSellAmount, 1, kWeapon, kBack, kStay, kViewItems, nullptr},
+      {kViewBuyAmount, 1, kWeapon, kRight, kStay, kViewShopGoods, nullptr},
       // The rename dialog takes every key, star and pound too.
       {kViewRename, 0, kNothing, kKeyStar, kStay, kViewRename, nullptr},
       {kViewRename, 0, kNothing, kKeyPound, kStay, kViewRename, nullptr},
@@ -150,6 +159,9 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
       EXPECT_EQ(Screen().view, row.viewAfter);
     }
     EXPECT_STREQ(Screen().lastOperationToCome, row.operation);
+    if (row.message) {
+      EXPECT_STREQ(Screen().messageText.CStr(), row.message);
+    }
     if (row.result == kScreenTitle) {
       EXPECT_EQ(Screen().arg1, 1u);  // the title menu is told a game runs
       EXPECT_EQ(Screen().arg2, 0u);
