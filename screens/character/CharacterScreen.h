@@ -57,7 +57,7 @@ enum CharacterView : u32 {
 //   CharacterItemInfo.cpp the description of the item under the cursor
 //   CharacterTransfers.cpp giving, dropping and taking items
 //   CharacterQuantityPrompt.cpp the quantity prompt's keys and box
-//   CharacterStubs.cpp   the operations still to come (item actions, transfers, shops, pages)
+//   CharacterStubs.cpp   the operations still to come (item actions, shops, pages)
 // The rules that decide (first view, shop terms, cells, cursor moves,
 // prices, labels, titles) draw nothing and live in the *Rules files.
 class CharacterScreen : public Screen {

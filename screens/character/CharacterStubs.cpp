@@ -1,9 +1,8 @@
 #include "screens/character/CharacterScreen.h"
 
 // The character screen's operations that come with their own rules later:
-// the item actions, buying and selling, the
-// status, spells and quests pages, the party's order, renaming and the key
-// hints. Until each is built it does nothing: a command says so here
+// the item actions, buying and selling, the status, spells and quests
+// pages, the party's order, renaming and the key hints. Until each is built it does nothing: a command says so here
 // through OperationToCome and answers "stay on this screen" (0); what only
 // paints or builds a page's lists paints nothing.
 

@@ -138,6 +138,9 @@ TEST_F(CharacterScreenTestGame, EmptyPlacesShowTheirBackgroundsCorner) {
       {"container", kViewContainer, 0, 4, 3, 117, 80, 52 - 39, 70 - 40},
       {"shop's goods", kViewShopGoods, 1, 4, 2, 117, 60, 52 - 39, 70 - 60},
   };
+  // The screen's own pictures are put back afterwards, for it to free.
+  Image* const ownItemBackground = Screen().itemCellBackground;
+  Image* const ownGoodsBackground = Screen().goodsCellBackground;
   for (const Case& c : cases) {
     WireGrid(c.view, c.columns, c.rows);
     CharacterScreen& screen = Screen();
@@ -153,6 +156,7 @@ TEST_F(CharacterScreenTestGame, EmptyPlacesShowTheirBackgroundsCorner) {
     EXPECT_EQ(pixel, PatternAt(c.fromX, c.fromY)) << c.name;
     screen.items = nullptr;
   }
-  Screen().itemCellBackground = Screen().goodsCellBackground = nullptr;
+  Screen().itemCellBackground = ownItemBackground;
+  Screen().goodsCellBackground = ownGoodsBackground;
   Screen().isShop = 0;
 }

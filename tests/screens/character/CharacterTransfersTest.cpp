@@ -169,7 +169,9 @@ TEST_F(CharacterTransfers, ADropFromAStackTakesTheQuantityChosen) {
     EXPECT_EQ(Screen().view, (u32)kViewItems);
     EXPECT_EQ(CountOfKind(Member(0), row.kind), row.left);
     EXPECT_EQ(Screen().items->Count(), row.stack - row.left);
-    if (row.message[0]) EXPECT_EQ(Message().rfind(Name(0) + row.message, 0), 0u) << Message();
+    if (row.message[0]) {
+      EXPECT_EQ(Message().rfind(Name(0) + row.message, 0), 0u) << Message();
+    }
     Keys("star");
     // What was dropped is taken up again for the next row.
     if (ItemList* pile = Town().FindPile(PartyCell().pile)) pile->Clear();
