@@ -1,4 +1,5 @@
 #include "content/Item.h"
+#include "content/ItemKind.h"
 #include "content/ItemList.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
@@ -89,4 +90,16 @@ ItemList* CharacterScreen::ActiveMemberItems() const { return activeMember ? act
 
 i32 CharacterScreen::ActiveMemberScroll() const {
   return activeIndex >= 0 && activeIndex < 4 ? memberScroll[activeIndex] : 0;
+}
+
+i32 CharacterScreen::CountPackCells(const Character* member) const {
+  if (!member) return 0;
+  i32 first[kMaxCells + 1], key[kMaxCells + 1], size[kMaxCells + 1];
+  return BuildItemCellTable(member->inventory, {first, key, size, kMaxCells + 1});
+}
+
+u32 CharacterScreen::SelectedCellIsStack() const {
+  if (!selectedItem || selectedCell < 0 || selectedCell >= cellCount) return 0;
+  const u32 stacking = selectedItem->kind == kKindPotion || selectedItem->kind == kKindScroll;
+  return stacking && cellSize[selectedCell] > 1 ? 1 : 0;
 }

@@ -115,11 +115,10 @@ u32 CharacterScreen::LearnSpell(Item* item) {
 // --- Helpers ---
 
 ItemUser CharacterScreen::ItemUserOf(const Character* member) const {
-  const AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
   ItemUser user{};
   user.dead = member->IsDead() ? 1 : 0;
   user.paralysed = member->IsParalyzed() ? 1 : 0;
-  user.roundRuns = adventure && adventure->roundFlag ? 1 : 0;
+  user.roundRuns = PartyRoundRunning();
   user.mayAct = member->roundFlag ? 1 : 0;
   return user;
 }

@@ -16,10 +16,6 @@ const u32 kRenameButtonFlags = 3;
 
 }  // namespace
 
-u32 CharacterScreen::PartyRoundRunning() const {
-  return game && game->adventureScreen ? game->adventureScreen->roundFlag : 0;
-}
-
 u32 CharacterScreen::ReorderCommand() {
   if (!activeMember) return 0;
   if (PartyOrderRules::HasFinishedRound(activeMember, PartyRoundRunning())) {

@@ -291,3 +291,7 @@ void CharacterScreen::SetActiveMemberIndex(i32 index) {
   activeMember = party && index >= 0 && index < CharacterOpening::kPartySlots ? party->members[index] : nullptr;
   if (game && game->adventureScreen) game->adventureScreen->activeCharacter = index;
 }
+
+u32 CharacterScreen::PartyRoundRunning() const {
+  return game && game->adventureScreen && game->adventureScreen->roundFlag ? 1 : 0;
+}

@@ -61,7 +61,8 @@ enum CharacterView : u32 {
 //   CharacterFrame.cpp   grid geometry, member switching, the title and gold lines, the paper doll
 //   CharacterItemInfo.cpp the description of the item under the cursor
 //   CharacterItemActions.cpp wearing, drinking and reading the item under the cursor
-//   CharacterStubs.cpp   the operations still to come (transfers, shops, pages)
+//   CharacterTransfers.cpp giving, dropping and taking items
+//   CharacterQuantityPrompt.cpp the quantity prompt's keys and box
 // The rules that decide (first view, shop terms, cells, cursor moves,
 // prices, labels, titles) draw nothing and live in the *Rules files.
 class CharacterScreen : public Screen {
@@ -91,6 +92,8 @@ class CharacterScreen : public Screen {
   u32 Tick(u32 frame) override;
   void ShowMessage(const char* text, u32 font, ColourValue colour);
   void SetActiveMemberIndex(i32 index);
+  // 1 while a battle round of the party runs on the adventure screen.
+  u32 PartyRoundRunning() const;
 
   // --- Closing (CharacterClose.cpp) ---
   // Ends the screen: 3 when the item-screen-closed event opened a
@@ -115,6 +118,11 @@ class CharacterScreen : public Screen {
 
   // --- Item cells and grids (CharacterGrids.cpp) ---
   void BuildItemCells();
+  // The cells a member's pack fills, counted one past the grid's 200 so a
+  // full grid tells from an overfull one.
+  i32 CountPackCells(const Character* member) const;
+  // The cell under the cursor holds a stack of potions or scrolls.
+  u32 SelectedCellIsStack() const;
   void DrawItemGrid();
   void DrawPackGrid();
   void DrawShopGrid();
@@ -139,28 +147,23 @@ class CharacterScreen : public Screen {
   void DescribeSelectedItem(String& text, u32& enchanted, u32& questItem);
   void ShowSelectedItemInfo();
 
-  // --- Still to come (CharacterStubs.cpp): each does nothing yet ---
-  // Giving, dropping, taking and the quantity prompt.
-  u32 GiveCommand();
-  void StartGive();
-  u32 FinishGive(i32 slot);
-  u32 DropItem();
-  u32 TakeItem(u32 flag);
-  u32 HandleQuantityKeys(u32 key, u32* extra);
-  // Buying and selling.
+  // --- Buying and selling (CharacterShop.cpp) ---
   u32 BuyItem();
   u32 SellItem();
-  // The status, spells and quests pages.
+  // --- The status page (CharacterStatusPage.cpp) ---
   void DrawStatus();
+  // --- The spells page (CharacterSpellsPage.cpp) ---
   void BuildSpellList(Character* member);
   void DrawSpells();
   void ShowSpellInfo(i32 row);
   u32 HandleSpellKeys(u32 key, u32* extra);
+  // --- The quests page (CharacterQuestsPage.cpp) ---
   void DrawQuests();
   void FreeQuestPages();
   void PaginateQuests();
   u32 HandleQuestKeys(u32 key, u32* extra);
-  // Party order, renaming and the key hints.
+  // --- Party order and renaming (CharacterPartyOrder.cpp), the key hints
+  // (CharacterKeyHints.cpp) ---
   u32 ReorderCommand();
   void StartReorder();
   u32 FinishReorder(i32 place);
@@ -169,11 +172,6 @@ class CharacterScreen : public Screen {
   void TickRenameBox(u32 frame);
   void DrawItemKeyHints();
   void DrawStatusKeyHints();
-  // The name of the last command above that was asked for while it is
-  // still to come, null for none: the one place that says so, read by the
-  // tests of the key dispatch.
-  const char* lastOperationToCome = nullptr;
-  void OperationToCome(const char* name);
 
   // --- Services (borrowed) ---
   Canvas* canvas = nullptr;
@@ -376,8 +374,6 @@ class CharacterScreen : public Screen {
 
   // --- Party order and renaming (CharacterPartyOrder.cpp), the key hints
   // (CharacterKeyHints.cpp); rules in PartyOrderRules.* ---
-  // 1 while a battle round of the party runs on the adventure screen.
-  u32 PartyRoundRunning() const;
   void ExchangePlaces(i32 a, i32 b);
   // The "7- info" line's condition for the selected item.
   u32 SelectedItemShowsInfo() const;
@@ -386,8 +382,6 @@ class CharacterScreen : public Screen {
   // What the item is worth to a shop (its stats' value).
   i32 TradeValueOf(const Item* item) const;
   // The cells the shown member's pack fills.
-  i32 CountPackCells() const;
-  u32 SelectedCellIsStack() const;
   static ShopTradeGoods StackGoodsOf(const Item* item);
   // The prompt's quantity, held to 1..the selected cell's size.
   i32 TradeQuantity() const;
@@ -426,4 +420,42 @@ class CharacterScreen : public Screen {
   void PreviousQuestPage();
   void NextQuestPage(u32 wrap);
   void ToggleQuestFilter();
+
+  // --- Giving, dropping, taking (CharacterTransfers.cpp) and the quantity
+  // prompt (CharacterQuantityPrompt.cpp); their rules are TransferRules ---
+ public:
+  // The selected item to another member: a stack asks how many first.
+  u32 GiveCommand();
+  // The receiver prompt's message and soft keys.
+  void StartGive();
+  // Completes the gift to the member in slot, or cancels it (-1, an empty
+  // slot or the giver's own).
+  u32 FinishGive(i32 slot);
+  // The selected item, or part of its stack, into the item source.
+  u32 DropItem();
+  // The selected source item into the member's pack, money into the gold.
+  u32 TakeItem(u32 keepCursor);
+  u32 HandleQuantityKeys(u32 key, u32* extra);
+  // Opens the prompt of a quantity view (11 to 14) on the selected stack.
+  void OpenQuantityPrompt(u32 promptView);
+  void DrawQuantityPrompt();
+
+ private:
+  void ShowTransferMessage(const char* text);
+  // The member's pack fills every cell of the grid.
+  u32 PackFillsGrid(const Character* member) const;
+  // The map's pile id for the source: one it has, or a new one taken now
+  // so the items are the map's the moment they land. 0 when none is free.
+  u32 SourceCanHoldDrops() const;
+  u32 AttachSourceAsPile();
+  // Moves up to count items of the selected stack out of the shown
+  // member's pack, to the receiver or, without one, into the source.
+  // Answers how many moved; last is the last of them.
+  i32 MoveStackItems(Character* receiver, i32 count, Item** last);
+  // The name a stack's message uses: the potions' or the scroll's spell.
+  void NameOfStack(const Item* item, String& name);
+  void NameOfItem(const Item* item, String& name);
+  void AddMoneyToGold(Item* money, String& message);
+  // After the pack shrank: the same cell if it still exists, else the last.
+  void ReselectPackCell();
 };

@@ -22,7 +22,7 @@ u32 CharacterScreen::BuyItem() {
   }
   if (!selectedItem || !activeMember || !party) return 0;
   const u32 price = ShopBuyingPrice(TradeValueOf(selectedItem), priceFactor);
-  const ShopPurchaseVerdict verdict = JudgePurchase(price, party->gold, CountPackCells(), kMaxCells);
+  const ShopPurchaseVerdict verdict = JudgePurchase(price, party->gold, CountPackCells(activeMember), kMaxCells);
   if (verdict != kPurchaseAccepted) {
     String text;
     PurchaseRefusalText(verdict, activeMember->name, text);
@@ -101,17 +101,6 @@ i32 CharacterScreen::TradeValueOf(const Item* item) const {
   i32 ac = 0, damageMin = 0, damageMax = 0, value = 0;
   GetItemStats(kind, item, ac, damageMin, damageMax, value);
   return value;
-}
-
-i32 CharacterScreen::CountPackCells() const {
-  i32 firstItem[kMaxCells], key[kMaxCells], size[kMaxCells];
-  return BuildItemCellTable(activeMember ? activeMember->inventory : nullptr, {firstItem, key, size, kMaxCells});
-}
-
-u32 CharacterScreen::SelectedCellIsStack() const {
-  if (!selectedItem || selectedCell < 0 || selectedCell >= cellCount) return 0;
-  const u32 stackable = selectedItem->kind == kKindPotion || selectedItem->kind == kKindScroll;
-  return stackable && cellSize[selectedCell] > 1;
 }
 
 ShopTradeGoods CharacterScreen::StackGoodsOf(const Item* item) {

@@ -8,9 +8,8 @@ namespace {
 
 // The key dispatch as a table: for a view (in a shop or not, with an item
 // of some sort under the cursor or none) and a key, the ScreenId answered,
-// the view after it where the dispatch sets it, the operation asked of
-// the parts still to come, and for an operation already built a part of
-// the message it shows. The screen is set up by hand so that each row
+// the view after it where the dispatch sets it, and a part of the message
+// it shows where one is given. The screen is set up by hand so that each row
 // reads only what the dispatch reads.
 class CharacterKeys : public CharacterScreenTestGame {
  protected:
@@ -45,7 +44,6 @@ class CharacterKeys : public CharacterScreenTestGame {
     screen.isShop = shop;
     screen.selectedItem = under[item];
     screen.SetActiveMemberIndex(0);
-    screen.lastOperationToCome = nullptr;
     screen.arg1 = screen.arg2 = 0;
     screen.kept = 0;
     u32 word = 0;
@@ -64,89 +62,96 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
     Under item;
     u32 key;
     u32 result, viewAfter;
-    const char* operation;
     const char* message = nullptr;  // the message line after it, when given
   } rows[] = {
       // Star, pound and the shown member's digit close from every page.
-      {kViewItems, 0, kNothing, kKeyStar, kClose, kViewItems, nullptr},
-      {kViewStatus, 0, kNothing, kKeyStar, kClose, kViewStatus, nullptr},
-      {kViewBuyAmount, 1, kNothing, kKeyStar, kClose, kViewBuyAmount, nullptr},
-      {kViewItems, 0, kNothing, kKeyPound, kScreenTitle, kViewItems, nullptr},
-      {kViewItems, 0, kNothing, '1', kClose, kViewItems, nullptr},
-      {kViewContainer, 0, kNothing, '1', kClose, kViewContainer, nullptr},
+      {kViewItems, 0, kNothing, kKeyStar, kClose, kViewItems},
+      {kViewStatus, 0, kNothing, kKeyStar, kClose, kViewStatus},
+      {kViewBuyAmount, 1, kNothing, kKeyStar, kClose, kViewBuyAmount},
+      {kViewItems, 0, kNothing, kKeyPound, kScreenTitle, kViewItems},
+      {kViewItems, 0, kNothing, '1', kClose, kViewItems},
+      {kViewContainer, 0, kNothing, '1', kClose, kViewContainer},
       // An empty slot's digit does nothing.
-      {kViewStatus, 0, kNothing, '4', kStay, kViewStatus, nullptr},
+      {kViewStatus, 0, kNothing, '4', kStay, kViewStatus},
       // Back never closes.
-      {kViewItems, 0, kWeapon, kBack, kStay, kViewItems, nullptr},
-      {kViewStatus, 0, kNothing, kBack, kStay, kViewStatus, nullptr},
-      {kViewContainer, 0, kWeapon, kBack, kStay, kViewContainer, nullptr},
-      {kViewShopGoods, 1, kWeapon, kBack, kStay, kViewShopGoods, nullptr},
-      {kViewSpells, 0, kNothing, kBack, kStay, kViewSpells, nullptr},
-      {kViewQuests, 0, kNothing, kBack, kStay, kViewQuests, nullptr},
-      {kViewReorder, 0, kNothing, kBack, kStay, kViewReorder, nullptr},
-      {kViewRename, 0, kNothing, kBack, kStay, kViewRename, nullptr},
+      {kViewItems, 0, kWeapon, kBack, kStay, kViewItems},
+      {kViewStatus, 0, kNothing, kBack, kStay, kViewStatus},
+      {kViewContainer, 0, kWeapon, kBack, kStay, kViewContainer},
+      {kViewShopGoods, 1, kWeapon, kBack, kStay, kViewShopGoods},
+      {kViewSpells, 0, kNothing, kBack, kStay, kViewSpells},
+      {kViewQuests, 0, kNothing, kBack, kStay, kViewQuests},
+      {kViewReorder, 0, kNothing, kBack, kStay, kViewReorder},
+      {kViewRename, 0, kNothing, kBack, kStay, kViewRename},
       // The items page.
-      {kViewItems, 0, kWeapon, kAction, kStay, kViewItems, nullptr, " wielded "},
-      {kViewItems, 0, kPotion, kAction, kStay, kViewItems, nullptr, " quaffs "},
-      {kViewItems, 0, kBook, kAction, kStay, kViewItems, nullptr, " spell has been copied to the spellbook of "},
-      {kViewItems, 0, kNothing, kAction, kStay, kViewItems, nullptr},
-      {kViewItems, 0, kWeapon, '5', kStay, kViewItems, "GiveCommand"},
-      {kViewItems, 0, kWeapon, '6', kStay, kViewItems, "DropItem"},
-      {kViewItems, 0, kNothing, '5', kStay, kViewItems, nullptr},
-      {kViewItems, 0, kWeapon, '7', kStay, kViewItems, nullptr},
-      {kViewItems, 0, kNothing, kLeft, kStay, kViewItemKeys, nullptr},
-      {kViewItems, 0, kNothing, kRight, kStay, kAnyView, nullptr},
+      {kViewItems, 0, kWeapon, kAction, kStay, kViewItems, " wielded "},
+      {kViewItems, 0, kPotion, kAction, kStay, kViewItems, " quaffs "},
+      {kViewItems, 0, kBook, kAction, kStay, kViewItems, " spell has been copied to the spellbook of "},
+      {kViewItems, 0, kNothing, kAction, kStay, kViewItems},
+      {kViewItems, 0, kWeapon, '5', kStay, kViewGiveTo,
+       "Please press the character number (1-4) who will receive the item."},
+      // Opened without an item source: nowhere to drop.
+      {kViewItems, 0, kWeapon, '6', kStay, kViewItems, "You can't drop items here."},
+      {kViewItems, 0, kNothing, '5', kStay, kViewItems},
+      {kViewItems, 0, kWeapon, '7', kStay, kViewItems},
+      {kViewItems, 0, kNothing, kLeft, kStay, kViewItemKeys},
+      {kViewItems, 0, kNothing, kRight, kStay, kAnyView},
       // The items popup: any key closes it, then goes on as on the page.
-      {kViewItemKeys, 0, kWeapon, kAction, kStay, kViewItems, nullptr},
-      {kViewItemKeys, 0, kWeapon, kLeft, kStay, kViewItems, nullptr},
-      {kViewItemKeys, 0, kWeapon, '5', kStay, kViewItems, "GiveCommand"},
-      {kViewItemKeys, 0, kWeapon, kBack, kStay, kViewItems, nullptr},
-      {kViewItemKeys, 0, kNothing, kRight, kStay, kAnyView, nullptr},
+      {kViewItemKeys, 0, kWeapon, kAction, kStay, kViewItems},
+      {kViewItemKeys, 0, kWeapon, kLeft, kStay, kViewItems},
+      {kViewItemKeys, 0, kWeapon, '5', kStay, kViewGiveTo},
+      {kViewItemKeys, 0, kWeapon, kBack, kStay, kViewItems},
+      {kViewItemKeys, 0, kNothing, kRight, kStay, kAnyView},
       // A shop: the soft keys trade or close, '5' and '6' do nothing.
       // (The hand-set shop buys nothing and the party has no gold.)
-      {kViewItems, 1, kWeapon, kAction, kStay, kViewItems, nullptr, "This shop won't buy things like that."},
-      {kViewItems, 1, kNothing, kAction, kStay, kViewItems, nullptr},
-      {kViewItems, 1, kNothing, kLeft, kStay, kViewShopGoods, nullptr},
-      {kViewShopGoods, 1, kWeapon, kAction, kStay, kViewShopGoods, nullptr, "Not enough gold."},
-      {kViewShopGoods, 1, kNothing, kLeft, kStay, kViewItems, nullptr},
-      {kViewItems, 1, kWeapon, '5', kStay, kViewItems, nullptr},
-      {kViewItems, 1, kWeapon, '6', kStay, kViewItems, nullptr},
-      {kViewShopGoods, 1, kWeapon, '5', kStay, kViewShopGoods, nullptr},
-      {kViewShopGoods, 1, kWeapon, '6', kStay, kViewShopGoods, nullptr},
-      {kViewItems, 1, kNothing, kRight, kClose, kViewItems, nullptr},
-      {kViewShopGoods, 1, kNothing, kRight, kClose, kViewShopGoods, nullptr},
+      {kViewItems, 1, kWeapon, kAction, kStay, kViewItems, "This shop won't buy things like that."},
+      {kViewItems, 1, kNothing, kAction, kStay, kViewItems},
+      {kViewItems, 1, kNothing, kLeft, kStay, kViewShopGoods},
+      {kViewShopGoods, 1, kWeapon, kAction, kStay, kViewShopGoods, "Not enough gold."},
+      {kViewShopGoods, 1, kNothing, kLeft, kStay, kViewItems},
+      {kViewItems, 1, kWeapon, '5', kStay, kViewItems},
+      {kViewItems, 1, kWeapon, '6', kStay, kViewItems},
+      {kViewShopGoods, 1, kWeapon, '5', kStay, kViewShopGoods},
+      {kViewShopGoods, 1, kWeapon, '6', kStay, kViewShopGoods},
+      {kViewItems, 1, kNothing, kRight, kClose, kViewItems},
+      {kViewShopGoods, 1, kNothing, kRight, kClose, kViewShopGoods},
       // A container.
-      {kViewContainer, 0, kWeapon, kAction, kStay, kViewContainer, "TakeItem"},
-      {kViewContainer, 0, kNothing, kAction, kStay, kViewContainer, nullptr},
-      {kViewContainer, 0, kNothing, kLeft, kStay, kAnyView, nullptr},
-      {kViewContainer, 0, kNothing, kRight, kClose, kViewContainer, nullptr},
+      // An item that is not the source's (there is none) is not taken.
+      {kViewContainer, 0, kWeapon, kAction, kStay, kViewContainer},
+      {kViewContainer, 0, kNothing, kAction, kStay, kViewContainer},
+      {kViewContainer, 0, kNothing, kLeft, kStay, kAnyView},
+      {kViewContainer, 0, kNothing, kRight, kClose, kViewContainer},
       // The status page and its popup.
-      {kViewStatus, 0, kNothing, kLeft, kStay, kViewStatusKeys, nullptr},
-      {kViewStatus, 0, kNothing, '9', kStay, kViewRename, nullptr},
-      {kViewStatus, 0, kNothing, '0', kStay, kViewReorder, nullptr},
-      {kViewStatus, 0, kNothing, kRight, kStay, kAnyView, nullptr},
-      {kViewStatusKeys, 0, kNothing, kRight, kStay, kViewStatus, nullptr},
-      {kViewStatusKeys, 0, kNothing, kAction, kStay, kViewStatus, nullptr},
-      {kViewStatusKeys, 0, kNothing, '9', kStay, kViewRename, nullptr},
+      {kViewStatus, 0, kNothing, kLeft, kStay, kViewStatusKeys},
+      {kViewStatus, 0, kNothing, '9', kStay, kViewRename},
+      {kViewStatus, 0, kNothing, '0', kStay, kViewReorder},
+      {kViewStatus, 0, kNothing, kRight, kStay, kAnyView},
+      {kViewStatusKeys, 0, kNothing, kRight, kStay, kViewStatus},
+      {kViewStatusKeys, 0, kNothing, kAction, kStay, kViewStatus},
+      {kViewStatusKeys, 0, kNothing, '9', kStay, kViewRename},
       // Spells and quests keep their keys on their own page (their tests
       // show what the keys do there).
-      {kViewSpells, 0, kNothing, kKeyDown, kStay, kViewSpells, nullptr},
-      {kViewSpells, 0, kNothing, kLeft, kStay, kViewSpells, nullptr},
-      {kViewQuests, 0, kNothing, kAction, kStay, kViewQuests, nullptr},
+      {kViewSpells, 0, kNothing, kKeyDown, kStay, kViewSpells},
+      {kViewSpells, 0, kNothing, kLeft, kStay, kViewSpells},
+      {kViewQuests, 0, kNothing, kAction, kStay, kViewQuests},
       // The prompts.
-      {kViewGiveTo, 0, kWeapon, '2', kStay, kViewGiveTo, "FinishGive"},
-      {kViewGiveTo, 0, kWeapon, kRight, kStay, kViewGiveTo, "FinishGive"},
-      {kViewGiveTo, 0, kWeapon, kAction, kStay, kViewGiveTo, nullptr},
+      // Slot 2 is empty; the right soft key names the giver: both cancel.
+      {kViewGiveTo, 0, kWeapon, '2', kStay, kViewItems, "Cancelled."},
+      {kViewGiveTo, 0, kWeapon, kRight, kStay, kViewItems, "Cancelled."},
+      {kViewGiveTo, 0, kWeapon, kAction, kStay, kViewGiveTo},
       // A place or the right soft key ends the prompt on the page it came from.
-      {kViewReorder, 0, kNothing, '3', kStay, kViewStatus, nullptr},
-      {kViewReorder, 0, kNothing, kRight, kStay, kViewStatus, nullptr},
-      {kViewGiveAmount, 0, kWeapon, kKeyUp, kStay, kViewGiveAmount, "HandleQuantityKeys"},
-      {kViewDropAmount, 0, kWeapon, '1', kStay, kViewDropAmount, "HandleQuantityKeys"},
-      {kViewSellAmount, 1, kWeapon, kBack, kStay, kViewSellAmount, "HandleQuantityKeys"},
+      {kViewReorder, 0, kNothing, '3', kStay, kViewStatus},
+      {kViewReorder, 0, kNothing, kRight, kStay, kViewStatus},
+      // The quantity prompts: digits and arrows keep them open, the right
+      // soft key and Back cancel (a buy back to the goods), others do nothing.
+      {kViewGiveAmount, 0, kWeapon, kKeyUp, kStay, kViewGiveAmount},
+      {kViewDropAmount, 0, kWeapon, '1', kStay, kViewDropAmount},
+      {kViewDropAmount, 0, kWeapon, kLeft, kStay, kViewDropAmount},
+      {kViewSellAmount, 1, kWeapon, kBack, kStay, kViewItems},
+      {kViewBuyAmount, 1, kWeapon, kRight, kStay, kViewShopGoods},
       // The rename dialog takes every key, star and pound too.
-      {kViewRename, 0, kNothing, kKeyStar, kStay, kViewRename, nullptr},
-      {kViewRename, 0, kNothing, kKeyPound, kStay, kViewRename, nullptr},
-      {kViewRename, 0, kNothing, kRight, kStay, kViewStatus, nullptr},
+      {kViewRename, 0, kNothing, kKeyStar, kStay, kViewRename},
+      {kViewRename, 0, kNothing, kKeyPound, kStay, kViewRename},
+      {kViewRename, 0, kNothing, kRight, kStay, kViewStatus},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "view " << row.view << (row.shop ? " shop" : "") << " item " << row.item
@@ -155,7 +160,6 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
     if (row.viewAfter != kAnyView) {
       EXPECT_EQ(Screen().view, row.viewAfter);
     }
-    EXPECT_STREQ(Screen().lastOperationToCome, row.operation);
     if (row.message) {
       EXPECT_NE(std::strstr(Screen().messageText.CStr(), row.message), nullptr) << Screen().messageText.CStr();
     }
