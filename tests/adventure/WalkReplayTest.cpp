@@ -433,10 +433,19 @@ std::string WalkName(const ::testing::TestParamInfo<Walk>& info) { return "walk"
 
 INSTANTIATE_TEST_SUITE_P(DemoWorld, WalkReplay, ::testing::ValuesIn(kWalks), WalkName);
 
+// The arrow keys from a pack's first cell to the cell holding the item.
+std::string ArrowsTo(const CharacterScreen& screen, const Character* member, const Item* item) {
+  std::string arrows;
+  for (i32 cell = 0; cell < screen.cellCount && member->inventory->At(screen.cellFirstItem[cell]) != item; ++cell)
+    arrows += " right";
+  return arrows;
+}
+
 // A shopping trip to the blacksmith from the new game's place: the first
-// weapon on the shelves bought, the one in hand sold (it comes off the
-// member and joins the shelves), out of the door; an hour later the
-// shelves are as left, half a day later they are stocked afresh.
+// weapon on the shelves bought, out of the door and wielded on the
+// member's page, back in and the old one sold (it joins the shelves), out
+// again; an hour later the shelves are as left, half a day later they are
+// stocked afresh.
 TEST(ShoppingWalk, BuyAWeaponSellTheOldOneAndComeBackToRestockedShelves) {
   PlayDriver driver;
   ASSERT_EQ(driver.Init(), 1);
@@ -458,18 +467,23 @@ TEST(ShoppingWalk, BuyAWeaponSellTheOldOneAndComeBackToRestockedShelves) {
   CharacterScreen& shop = *driver.game.characterScreen;
   Item* bought = shop.selectedItem;
   ASSERT_NE(bought, nullptr);
-  ASSERT_EQ(driver.Keys("action softleft"), 1);
+  ASSERT_EQ(driver.Keys("action softright"), 1);
   EXPECT_GE(member->inventory->IndexOf(bought), 0);
   EXPECT_LT(driver.game.party->gold, 1000u);
-  // The old weapon's cell, reached with the arrows from the first cell.
-  i32 oldCell = 0;
-  while (oldCell < shop.cellCount && member->inventory->At(shop.cellFirstItem[oldCell]) != oldWeapon) ++oldCell;
-  ASSERT_LT(oldCell, shop.cellCount);
-  std::string arrows;
-  for (i32 i = 0; i < oldCell; ++i) arrows += " right";
+  // Out of the door, the member's own page: the new weapon wielded.
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+  ASSERT_EQ(driver.Keys("1"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+  CharacterScreen& screen = *driver.game.characterScreen;
+  ASSERT_EQ(driver.Keys((ArrowsTo(screen, member, bought) + " action star").c_str()), 1);
+  EXPECT_TRUE(member->IsEquipped(bought));
+  EXPECT_FALSE(member->IsEquipped(oldWeapon));
+  // Back in, the member's goods: the old one sold.
+  ASSERT_EQ(driver.Keys("up softleft"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+  const std::string arrows = ArrowsTo(shop, member, oldWeapon);
   const u32 goldAfterBuying = driver.game.party->gold;
   ASSERT_EQ(driver.Keys((arrows + " action").c_str()), 1);
-  EXPECT_FALSE(member->IsEquipped(oldWeapon));
   EXPECT_GE(shop.items->IndexOf(oldWeapon), 0);
   EXPECT_GT(driver.game.party->gold, goldAfterBuying);
   const std::vector<std::string> sounds = driver.SoundsSinceMark();
