@@ -44,11 +44,8 @@ i32 SpellPageRows::RowOfValue(i32 value) const {
   return -1;
 }
 
-u32 SpellPageRules::IsInCycle(const Character& member, u32 page) {
-  if (page == kMagicItemsPage) return 1;
-  if (page < kFirstSchool || page > kLastSchool) return 0;
-  return member.GetClassValue(page) != 0 ? 1 : 0;
-}
+// The pages are the spell book's schools: the same round of the class.
+u32 SpellPageRules::IsInCycle(const Character& member, u32 page) { return SpellBookRules::UsesSchool(member, page); }
 
 u32 SpellPageRules::NextPage(const Character& member, u32 page) {
   const u32 from = ClampPage(member, page);
