@@ -56,7 +56,9 @@ TEST_F(CharacterSpellsQuests, TheLeftSoftKeyTurnsTheCastersPagesAndBackGoesToThe
     Keys(s.key);
     EXPECT_EQ(member.firstSchool, s.page);
     const Spell* chosen = member.readySpell > 0 ? driver.game.spells->GetSpell((u32)member.readySpell) : nullptr;
-    if (s.page < 5 && chosen) EXPECT_EQ(chosen->school, s.page);
+    if (s.page < 5 && chosen) {
+      EXPECT_EQ(chosen->school, s.page);
+    }
   }
   // Down moves the selection and stops at the last row.
   const i32 rows = Screen().spellListBox->count;
