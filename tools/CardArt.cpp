@@ -1,7 +1,9 @@
 #include "tools/CardArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "platform/RecordIds.h"
 #include "tools/CardArtParts.h"
