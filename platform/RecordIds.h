@@ -499,6 +499,16 @@ inline constexpr RecordRun kRecordsTheGameReads[] = {
     {kSparksFirstRecord, kSparksCount, "spell effect: sparks"},
     {kFireBandFirstRecord, kFireBandCount, "spell effect: fire band"},
     {kDrainRecord, 1, "spell effect: drain"},
+    // Card game
+    {kCardFaceRecord, 1, "card face"},
+    {kEmptyPileRecord, 1, "card game: empty pile"},
+    {kCardTableTileRecord, 1, "card table tile"},
+    {kHumanFigureRecord, 1, "card game: human figure"},
+    {kVampireFigureRecord, 1, "card game: vampire figure"},
+    {kHitSplashRecord, 1, "card game: hit splash"},
+    {kPoisonSplashRecord, 1, "card game: poison splash"},
+    {kCardMarkFirstRecord, kCardMarkCount, "card game: side mark"},
+    {kCardPictureFirstRecord, kCardPictureCount, "card picture"},
     // Sounds, by slot
     SoundRun(0), SoundRun(1), SoundRun(2), SoundRun(3), SoundRun(4), SoundRun(5), SoundRun(6), SoundRun(7),
     SoundRun(8), SoundRun(9), SoundRun(10), SoundRun(11), SoundRun(12), SoundRun(13), SoundRun(14), SoundRun(15),

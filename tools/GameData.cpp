@@ -10,6 +10,7 @@
 #include "tools/DataBuilder.h"
 #include "tools/FontStripBuilder.h"
 #include "tools/AutomapArt.h"
+#include "tools/CardArt.h"
 #include "tools/CharacterArt.h"
 #include "tools/FrameArt.h"
 #include "tools/InterfaceArt.h"
@@ -86,7 +87,7 @@ int HoldsTheRecordsTheGameReads(const DataBuilder& builder) {
 
 // Every kind of record the game data holds is added here, one line per
 // builder stage (palettes, pad, fonts, interface art, frame art, automap art, character-screen art, map-object
-// art, item art, spell-effect art, monster art, screen art, sounds): a new stage adds its
+// art, item art, spell-effect art, monster art, screen art, card-game art, sounds): a new stage adds its
 // call before the closing check and nothing else. The first stage that
 // fails ends the build: later stages build on earlier ones (the pictures on
 // the pad), and their follow-on errors would bury the cause.
@@ -95,6 +96,7 @@ int AddGameDataRecords(DataBuilder& builder, const char* dataDir) {
   return AddPaletteRecords(builder) && AddScramblePad(builder, data) && AddFontRecords(builder) &&
          AddInterfaceArt(builder) && AddFrameArt(builder) && AddAutomapArt(builder) && AddCharacterArt(builder) && AddMapObjectArt(builder) && AddItemArt(builder) &&
          AddSpellEffectArt(builder) && AddMonsterArt(builder) && AddScreenArt(builder) &&
+         AddCardArt(builder) &&
          AddSoundArt(builder) &&
          HoldsTheRecordsTheGameReads(builder);
 }

@@ -1,0 +1,201 @@
+// With VARNOK_CARD_ART_PNG set to a path, writes the card game's pictures
+// of the built data as a contact sheet (the one kept in docs/): the card
+// table composed at the places the card screen draws at, once in play
+// (both hands, both piles, the figures with their marks and a splash) and
+// once with both piles empty, then every picture at 2x and 1x.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/GameCore.h"
+#include "kit/Png.h"
+#include "platform/Canvas.h"
+#include "platform/Fonts.h"
+#include "platform/ImageLoader.h"
+#include "platform/RecordIds.h"
+#include "platform/String.h"
+#include "support/BuiltDataFixture.h"
+#include "support/SheetPixels.h"
+
+namespace {
+
+class CardArtSheet : public BuiltDataFixture {
+ protected:
+  std::unique_ptr<Image> Picture(u16 id) {
+    std::unique_ptr<Image> image(game.imageLoader->Load(id));
+    EXPECT_NE(image, nullptr) << id;
+    return image;
+  }
+  ColourValue Colour(u8 r, u8 g, u8 b) { return NearestColourValue(game.canvas, r, g, b); }
+  ColourValue Key() { return game.colours[1].Value(); }
+
+  // A face with its picture and label, as the hand shows it.
+  void Face(i32 x, i32 y, u16 picture, const char* label, bool resting) {
+    Canvas& canvas = *game.canvas;
+    canvas.BlitTransparent(face.get(), x, y, Key(), 0);
+    std::unique_ptr<Image> art = Picture(picture);
+    if (art) canvas.Blit(art.get(), x + (face->width - 19) / 2, y + 2, 0);
+    Fonts& fonts = *game.fonts;
+    fonts.Select(1, resting ? Colour(81, 53, 30) : Colour(51, 23, 0), Colour(135, 99, 79));
+    fonts.SetSpacing(0);
+    fonts.SetLineGap(0);
+    i32 width = 0, lines = 0;
+    fonts.MeasureWrapped(label, face->width - 4, &width, &lines);
+    fonts.DrawCentred(x, y + (31 - lines * fonts.LineHeight()) / 2 + 25, x + face->width - 5, y + 50, label, 0,
+                      nullptr, nullptr);
+    fonts.SetSpacing(1);
+    fonts.ResetLineGap();
+  }
+
+  // A card in its own colours or greyed as a back, mirrored when asked.
+  void Card(i32 x, i32 y, bool greyed, bool mirrored) {
+    Canvas& canvas = *game.canvas;
+    if (greyed) canvas.SetRemapFrom(game.allGray);
+    canvas.BlitTransparent(face.get(), x, y, Key(), mirrored ? 1 : 0);
+    if (greyed) canvas.ResetRemap();
+  }
+
+  struct Side {
+    bool vampire;
+    u16 splash;  // 0 for none
+    u32 number, hp;
+    bool cursed, shielded, poisoned;
+  };
+
+  void Status(const Side& side, i32 x, i32 y, const char* name) {
+    Canvas& canvas = *game.canvas;
+    Fonts& fonts = *game.fonts;
+    fonts.Select(1, Colour(200, 200, 200), Colour(111, 59, 15));
+    fonts.DrawCentred(x, y, x + 40, y + 20, name, 0, nullptr, nullptr);
+    const i32 y2 = y + 16;
+    std::unique_ptr<Image> figure = Picture(side.vampire ? kVampireFigureRecord : kHumanFigureRecord);
+    if (figure) canvas.BlitTransparent(figure.get(), x + 3, y2, Key(), 0);
+    char text[24];
+    if (side.splash) {
+      std::unique_ptr<Image> splash = Picture(side.splash);
+      if (splash) canvas.BlitTransparent(splash.get(), x + 3, y2, Key(), 0);
+      snprintf(text, sizeof text, "%u", side.number);
+      String number(text);
+      GameCore::UseAltDigitsA(number);
+      fonts.DrawCentred(x + 3, y2 + 10, x + 36, y2 + 16, number.CStr(), 0, nullptr, nullptr);
+    }
+    const i32 y3 = y2 + 36;
+    snprintf(text, sizeof text, "hp: %u", side.hp);
+    String hp(text);
+    GameCore::UseAltDigitsA(hp);
+    fonts.DrawCentred(x, y3, x + 40, y3 + 20, hp.CStr(), 0, nullptr, nullptr);
+    const bool marked[] = {side.cursed, side.shielded, side.poisoned};
+    for (u16 i = 0; i < kCardMarkCount; ++i) {
+      if (!marked[i]) continue;
+      std::unique_ptr<Image> mark = Picture((u16)(kCardMarkFirstRecord + i));
+      if (mark) canvas.BlitTransparent(mark.get(), x + 13 * i, y3 + 14, Key(), 0);
+    }
+  }
+
+  // The table with hands of five and piles of drawn and discarded layers
+  // (0 layers: the empty pile).
+  void Table(i32 drawLayers, i32 discardLayers, const Side& player, const Side& opponent) {
+    Canvas& canvas = *game.canvas;
+    std::unique_ptr<Image> tile = Picture(kCardTableTileRecord), empty = Picture(kEmptyPileRecord);
+    ASSERT_TRUE(tile && empty);
+    canvas.TileFill(0, 0, Canvas::kWidth, 204, tile.get());
+    canvas.FillRect(0, 204, Canvas::kWidth, 16, game.colours[0].Value());
+    Fonts& fonts = *game.fonts;
+    fonts.Select(1, game.colours[1].Value(), game.colours[0].Value());
+    for (i32 i = 0; i < 5; ++i) {
+      char digit[2] = {(char)('1' + i), 0};
+      String text(digit);
+      GameCore::UseAltDigitsB(text);
+      fonts.DrawCentred(1 + 33 * i, 124, 35 + 33 * i, 138, text.CStr(), 0, nullptr, nullptr);
+    }
+    Status(player, 138, 43, "you");
+    Status(opponent, 0, 35, "opp.");
+    const struct {
+      u16 picture;
+      const char* label;
+    } hand[] = {{8365, "heal\r10hp"},
+                {8363, "fireball\r12hp"},
+                {8367, "lightn.\rbolt\r7hp"},
+                {8361, "curse"},
+                {8372, "vamp.\rtouch\r8hp"}};
+    const i32 selected = 2;
+    for (i32 i = 0; i < 5; ++i)
+      if (i != selected) Face(1 + 33 * i, 142, hand[i].picture, hand[i].label, true);
+    Face(1 + 33 * selected, 136, hand[selected].picture, hand[selected].label, false);
+    canvas.SetRemapFrom(game.allGray);
+    for (i32 i = 0; i < 5; ++i)
+      canvas.BlitPartTransparent(face.get(), 1 + 33 * i, 0, 0, 30, face->width, face->height - 30, Key(), 0);
+    canvas.ResetRemap();
+    if (drawLayers == 0) canvas.BlitTransparent(empty.get(), 45, 55, Key(), 0);
+    for (i32 k = 0; k < drawLayers; ++k) Card(45 + k, 55 - k, true, k % 2 == 1);
+    if (discardLayers == 0) canvas.BlitTransparent(empty.get(), 93, 55, Key(), 0);
+    for (i32 k = 0; k < discardLayers; ++k) Card(93 + k, 55 - k, false, k % 2 == 1);
+    if (discardLayers) Face(93 + discardLayers, 55 - discardLayers, 8369, "poison\rcloud\r6+2hp", false);
+    game.DrawSoftKeyBar();
+    const ColourValue softKey = Colour(183, 123, 63);
+    game.DrawSoftKey(softKey, "play", kSoftKeyCentre, 0, 1);
+    game.DrawSoftKey(softKey, "give up", kSoftKeyRight, 0, 1);
+  }
+
+  // The canvas's frame copied to the sheet at scale k.
+  void CopyScreen(SheetPixels& sheet, i32 x0, i32 y0, i32 k) {
+    const Canvas& canvas = *game.canvas;
+    for (i32 y = 0; y < Canvas::kHeight * k; ++y)
+      for (i32 x = 0; x < Canvas::kWidth * k; ++x)
+        std::memcpy(&sheet.rgb[((size_t)(y0 + y) * sheet.width + x0 + x) * 3],
+                    &canvas.currentPalette[canvas.frameBuffer[(y / k) * Canvas::kWidth + x / k] * 3], 3);
+  }
+
+  std::unique_ptr<Image> face;
+};
+
+TEST_F(CardArtSheet, WritesTheContactSheetWhenAsked) {
+  const char* path = std::getenv("VARNOK_CARD_ART_PNG");
+  if (!path || !*path) GTEST_SKIP() << "VARNOK_CARD_ART_PNG not set";
+  StartGame();
+  face = Picture(kCardFaceRecord);
+  ASSERT_NE(face, nullptr);
+  const i32 width = 8 + 176 + 8 + 176 + 8 + 352 + 8, height = 8 + 440 + 8 + 3 * (104 + 8) + 2 * (52 + 8);
+  SheetPixels sheet{width, height, {}};
+  // A mid grey round the pictures, so keyed pixels show.
+  sheet.rgb.assign((size_t)width * height * 3, 96);
+  const Side player{false, kHitSplashRecord, 7, 23, false, true, false};
+  const Side opponent{true, kPoisonSplashRecord, 3, 41, true, true, true};
+  Table(3, 2, player, opponent);
+  CopyScreen(sheet, 8, 8, 1);
+  CopyScreen(sheet, 8 + 176 + 8 + 176 + 8, 8, 2);
+  Table(0, 0, Side{true, 0, 0, 12, false, false, true}, Side{false, kHitSplashRecord, 14, 0, true, false, false});
+  CopyScreen(sheet, 8 + 176 + 8, 8, 1);
+  std::vector<u16> ids = {kCardFaceRecord,    kEmptyPileRecord,    kCardTableTileRecord, kHumanFigureRecord,
+                          kVampireFigureRecord, kHitSplashRecord, kPoisonSplashRecord};
+  for (u16 i = 0; i < kCardMarkCount; ++i) ids.push_back((u16)(kCardMarkFirstRecord + i));
+  for (u16 i = 0; i < kCardPictureCount; ++i) ids.push_back((u16)(kCardPictureFirstRecord + i));
+  // Every picture at 2x, then at 1x, in rows.
+  const u8 key = game.colours[1].index;
+  i32 x = 8, y = 8 + 440 + 8, rowHeight = 0;
+  for (i32 k : {2, 1}) {
+    for (u16 id : ids) {
+      std::unique_ptr<Image> image = Picture(id);
+      if (!image) continue;
+      if (x + image->width * k > width - 8) {
+        x = 8;
+        y += rowHeight + 8;
+        rowHeight = 0;
+      }
+      ASSERT_LE(y + image->height * k, height);
+      sheet.Picture(*game.canvas, image.get(), x, y, k, key);
+      x += image->width * k + 6;
+      rowHeight = std::max(rowHeight, image->height * k);
+    }
+    x = 8;
+    y += rowHeight + 8;
+    rowHeight = 0;
+  }
+  ASSERT_TRUE(kit::WritePngRgb(path, sheet.rgb.data(), sheet.width, y));
+}
+
+}  // namespace
