@@ -139,8 +139,8 @@ void Window(ArtCanvas& c) {
   // A moon in the upper right pane and the lamplight's glint on the glass.
   c.Ellipse(x0 + 21, y0 + 7, 2.6, 2.6, Tone(kMatSand, 13));
   for (i32 k = 0; k < 5; ++k) c.Set(x0 + 3 + k, y0 + h - 4 - k, Tone(kMatWater, 7));
-  for (i32 x = x0; x < x0 + w; x += 9) c.Rect(x + 8, y0, 1, h, Tone(kMatWood, 3));
-  for (i32 y = y0; y < y0 + h; y += 11) c.Rect(x0, y + 10, w, 1, Tone(kMatWood, 3));
+  for (i32 x = x0 + 8; x < x0 + w - 1; x += 9) c.Rect(x, y0, 1, h, Tone(kMatWood, 3));
+  for (i32 y = y0 + 10; y < y0 + h - 1; y += 11) c.Rect(x0, y, w, 1, Tone(kMatWood, 3));
   c.Rect(x0 - 3, y0 + h + 1, w + 6, 3, Tone(kMatWood, 7));
   c.Rect(x0 - 3, y0 + h + 3, w + 6, 1, Tone(kMatWood, 2));
 }
