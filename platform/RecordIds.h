@@ -470,6 +470,13 @@ inline constexpr RecordRun kRecordsTheGameReads[] = {
     {kSolvedQuestMarkRecord, 1, "solved quest mark"},
     {kStatButtonRecord, 1, "stat button"},
     {kStatButtonPressedRecord, 1, "stat button, pressed"},
+    // The inn
+    {kInnWallFirstRecord, kInnWallCount, "inn wall strip"},
+    {kInnCounterRecord, 1, "inn counter"},
+    {kCounterBartenderFirstRecord, kBartenderFrameCount, "bartender behind the counter"},
+    {kRoomBartenderFirstRecord, kBartenderFrameCount, "bartender in the open room"},
+    {kHirelingFrameRecord, 1, "hireling frame"},
+    {kInnRemapRecord, 1, "inn remap"},
     // Screens
     {kLogoSecondRecord, 1, "logo, second picture"},
     {kLogoFirstRecord, 1, "logo, first picture"},

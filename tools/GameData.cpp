@@ -13,6 +13,7 @@
 #include "tools/CardArt.h"
 #include "tools/CharacterArt.h"
 #include "tools/FrameArt.h"
+#include "tools/InnArt.h"
 #include "tools/InterfaceArt.h"
 #include "tools/ItemArt.h"
 #include "tools/MapObjectArt.h"
@@ -86,15 +87,16 @@ int HoldsTheRecordsTheGameReads(const DataBuilder& builder) {
 }
 
 // Every kind of record the game data holds is added here, one line per
-// builder stage (palettes, pad, fonts, interface art, frame art, automap art, character-screen art, map-object
-// art, item art, spell-effect art, monster art, screen art, card-game art, sounds): a new stage adds its
+// builder stage (palettes, pad, fonts, interface art, frame art, automap art, character-screen art, inn art,
+// map-object art, item art, spell-effect art, monster art, screen art, card-game art, sounds): a new stage adds its
 // call before the closing check and nothing else. The first stage that
 // fails ends the build: later stages build on earlier ones (the pictures on
 // the pad), and their follow-on errors would bury the cause.
 int AddGameDataRecords(DataBuilder& builder, const char* dataDir) {
   std::string data = dataDir ? dataDir : "data";
   return AddPaletteRecords(builder) && AddScramblePad(builder, data) && AddFontRecords(builder) &&
-         AddInterfaceArt(builder) && AddFrameArt(builder) && AddAutomapArt(builder) && AddCharacterArt(builder) && AddMapObjectArt(builder) && AddItemArt(builder) &&
+         AddInterfaceArt(builder) && AddFrameArt(builder) && AddAutomapArt(builder) && AddCharacterArt(builder) &&
+         AddInnArt(builder) && AddMapObjectArt(builder) && AddItemArt(builder) &&
          AddSpellEffectArt(builder) && AddMonsterArt(builder) && AddScreenArt(builder) &&
          AddCardArt(builder) &&
          AddSoundArt(builder) &&
