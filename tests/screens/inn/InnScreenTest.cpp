@@ -2,7 +2,11 @@
 // commands and the ways out, hiring, dismissing, the night and the bet.
 #include "screens/inn/InnScreenTestGame.h"
 
+#include <cstring>
+
+#include "platform/Canvas.h"
 #include "platform/GameKey.h"
+#include "platform/Image.h"
 #include "screens/CardGameScreen.h"
 
 namespace {
@@ -257,6 +261,31 @@ TEST_F(InnScreenTest, TheBetOpensTheCardGameOrSaysThereIsTooLittleGold) {
   ASSERT_EQ(CurrentScreen(), (u32)kScreenInn);
   EXPECT_EQ(Inn().roomReleased, 0u);
   EXPECT_EQ(Inn().state, kStateMain);
+}
+
+// The bartender's frames are drawn over whatever the screen shows there:
+// the row of hirelings and an open box stay on top of them.
+TEST_F(InnScreenTest, TheBartenderStaysBehindTheHirelingsAndTheBoxes) {
+  EnterTownInn(kTownInnClass4);
+  // Frames of one colour that cover the whole room.
+  for (Image*& frame : Inn().roomFrames) {
+    delete frame;
+    frame = new Image;
+    ASSERT_TRUE(frame->AllocatePixels(176, 120));
+    std::memset(frame->pixels, 77, 176 * 120);
+  }
+  Canvas& canvas = *driver.game.canvas;
+  auto pixel = [&](i32 x, i32 y) { return canvas.frameBuffer[y * Canvas::kWidth + x]; };
+  ThisParty().gold = 0;
+  Keys("7");
+  ASSERT_EQ(Inn().messageBoxOpen, 1u);
+  const ViewBoxLayout box = Inn().messageBox;
+  Keys("tick4");
+  EXPECT_NE(pixel(box.x + box.width / 2, box.y + box.height / 2), 77) << "the box stays over the bartender";
+  Keys("action 6 right tick4");
+  ASSERT_EQ(Inn().state, kStateHirelings);
+  EXPECT_NE(pixel(1 + 16, 80 + 16), 77) << "the first hireling's portrait stays over the bartender";
+  EXPECT_EQ(pixel(100, 10), 77) << "the bartender is drawn";
 }
 
 }  // namespace
