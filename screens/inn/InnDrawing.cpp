@@ -29,10 +29,8 @@ void InnScreen::Draw() {
   DrawRoom();
   if (ShowsGoldLine(state)) DrawPartyGold();
   if (state == kStateHirelings) DrawHirelings();
-  if (questionOpen)
-    DrawQuestion();
-  else if (messageBoxOpen)
-    DrawMessageBox();
+  if (questionOpen) DrawQuestion();
+  else if (messageBoxOpen) DrawMessageBox();
   ShowMessage(message.CStr(), Fonts::kMedium, messageColour);
   DrawSoftKeys();
 }
@@ -53,19 +51,15 @@ void InnScreen::DrawRoom() {
 void InnScreen::DrawBartenderFrame() {
   if (!canvas) return;
   canvas->SetRemapFrom(remap);
-  if (openRoom)
-    canvas->Blit(roomFrames[animationFrame], kRoomBartenderX, kRoomBartenderY, 0);
-  else
-    canvas->Blit(counterFrames[animationFrame], kCounterBartenderX, kCounterBartenderY, 0);
+  if (openRoom) canvas->Blit(roomFrames[animationFrame], kRoomBartenderX, kRoomBartenderY, 0);
+  else canvas->Blit(counterFrames[animationFrame], kCounterBartenderX, kCounterBartenderY, 0);
   canvas->ResetRemap();
   // The bartender stands behind what is shown over the room: the row of
   // hirelings and an open box are drawn again over the new frame, so that
   // the animation never hides them.
   if (state == kStateHirelings) DrawHirelings();
-  if (questionOpen)
-    DrawQuestion();
-  else if (messageBoxOpen)
-    DrawMessageBox();
+  if (questionOpen) DrawQuestion();
+  else if (messageBoxOpen) DrawMessageBox();
 }
 
 void InnScreen::DrawPartyPanel() {

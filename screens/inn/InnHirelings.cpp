@@ -101,8 +101,10 @@ void InnScreen::HireSelected() {
 
 void InnScreen::SelectMember(i32 n) {
   if (!party || n < 0 || n >= kPartySize || !party->members[n]) return;
+  // The member shown is the adventure screen's active one (its spell list
+  // follows) and the one whose turn it is in a round.
   if (adventure) {
-    adventure->activeCharacter = n;
+    adventure->SetActiveCharacter(n);
     adventure->turnMarker = n;
   }
   state = kStateMemberSelected;
@@ -127,8 +129,8 @@ void InnScreen::ShowCharacterSummary(Character* character, u32 isMember) {
   text.Append("\r");
   String attributes;
   attributes.Format("Str:%c%u Dex:%c%u End:%c%u Int:%c%u", kAttributeSign, (u32)NonNegative(character->str),
-                    kAttributeSign, (u32)NonNegative(character->dex), kAttributeSign,
-                    (u32)NonNegative(character->end), kAttributeSign, (u32)NonNegative(character->intelligence));
+                    kAttributeSign, (u32)NonNegative(character->dex), kAttributeSign, (u32)NonNegative(character->end),
+                    kAttributeSign, (u32)NonNegative(character->intelligence));
   GameCore::UseAltDigitsA(attributes);
   text.Append(attributes.CStr());
   fonts->Select(Fonts::kMedium, colours[kSummaryText], colours[kSummaryBackground]);

@@ -87,19 +87,15 @@ u32 NightPriceOf(u32 innClass) {
 void OfferCards(u32 innClass, u32 gold, CardOffer& out) {
   const u32 bet = BetOf(innClass);
   out.askToPlay = gold >= bet ? 1 : 0;
-  if (out.askToPlay)
-    out.text.Format("The bet is %u%c.\rDo you want to play ?", bet, kCoinSign);
-  else
-    out.text.Format("The bet is %u%c, but you don't have enough money.", bet, kCoinSign);
+  if (out.askToPlay) out.text.Format("The bet is %u%c.\rDo you want to play ?", bet, kCoinSign);
+  else out.text.Format("The bet is %u%c, but you don't have enough money.", bet, kCoinSign);
 }
 
 void OfferSleep(u32 innClass, u32 gold, SleepOffer& out) {
   const u32 price = NightPriceOf(innClass);
   out.ask = gold >= price ? 1 : 0;
-  if (out.ask)
-    out.text.Format("Do you want to sleep in the inn for %u%c?", price, kCoinSign);
-  else
-    out.text.Format("You don't have %u%c for sleeping in the inn.", price, kCoinSign);
+  if (out.ask) out.text.Format("Do you want to sleep in the inn for %u%c?", price, kCoinSign);
+  else out.text.Format("You don't have %u%c for sleeping in the inn.", price, kCoinSign);
 }
 
 const char* WakeUpText(u32 onlyCured) {
@@ -123,8 +119,7 @@ InnCommand CommandFor(i32 state, u32 key) {
   }
 }
 
-SoftKeyLabels SoftKeysFor(i32 state, u32 questionOpen, u32 messageBoxOpen, u32 hirelingUnderCursor,
-                          u32 memberActive) {
+SoftKeyLabels SoftKeysFor(i32 state, u32 questionOpen, u32 messageBoxOpen, u32 hirelingUnderCursor, u32 memberActive) {
   SoftKeyLabels labels;
   if (messageBoxOpen) {
     labels.centre = "ok";

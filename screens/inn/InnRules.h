@@ -92,8 +92,7 @@ struct SoftKeyLabels {
   const char* right = nullptr;
   u32 popup = 0;
 };
-SoftKeyLabels SoftKeysFor(i32 state, u32 questionOpen, u32 messageBoxOpen, u32 hirelingUnderCursor,
-                          u32 memberActive);
+SoftKeyLabels SoftKeysFor(i32 state, u32 questionOpen, u32 messageBoxOpen, u32 hirelingUnderCursor, u32 memberActive);
 
 // The hirelings' cursor after a key, count hirelings listed: the first
 // arrow puts it on the first, later ones move it within the row; any other

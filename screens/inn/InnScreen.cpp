@@ -72,8 +72,8 @@ void InnScreen::Init(GameCore* owner) {
 
 void InnScreen::InitColours() {
   static const u8 kOwnColours[kColourCount][3] = {
-      {255, 255, 255}, {0, 0, 0},     {159, 159, 159}, {51, 51, 51},    {227, 71, 19},
-      {31, 31, 31},    {179, 119, 59}, {63, 63, 63},   {183, 123, 63},
+      {255, 255, 255}, {0, 0, 0},      {159, 159, 159}, {51, 51, 51},   {227, 71, 19},
+      {31, 31, 31},    {179, 119, 59}, {63, 63, 63},    {183, 123, 63},
   };
   for (u32 i = 0; i < kColourCount; ++i)
     colours[i] = NearestColourValue(canvas, kOwnColours[i][0], kOwnColours[i][1], kOwnColours[i][2]);
@@ -222,8 +222,8 @@ u32 InnScreen::HandleInnKeys(u32 key) { return RunCommand(CommandFor(state, key)
 
 u32 InnScreen::RunCommand(InnCommand command, u32 key) {
   // A command chosen over the popup closes it first.
-  const u32 closesPopup = command == kCommandSelectMember || command == kCommandHirelings ||
-                          command == kCommandCards || command == kCommandSleep;
+  const u32 closesPopup = command == kCommandSelectMember || command == kCommandHirelings || command == kCommandCards ||
+                          command == kCommandSleep;
   if (closesPopup && state == kStateCommands) {
     state = kStateMain;
     Draw();
@@ -284,10 +284,8 @@ void InnScreen::OfferCardGame() {
   CardOffer offer;
   OfferCards(innClass, party ? party->gold : 0, offer);
   // The bet is not taken here: the card game settles it.
-  if (offer.askToPlay)
-    OpenQuestion(offer.text.CStr());
-  else
-    OpenMessageBox(offer.text.CStr());
+  if (offer.askToPlay) OpenQuestion(offer.text.CStr());
+  else OpenMessageBox(offer.text.CStr());
   Draw();
   PlayInnSound(kSoundMessage);
 }

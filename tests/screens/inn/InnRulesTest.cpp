@@ -53,8 +53,7 @@ TEST(InnRules, TheBetAndTheNightAskOrRefuseAtTheirPrice) {
       {1, 50, 1, "The bet is 50\t.\rDo you want to play ?", 1, "Do you want to sleep in the inn for 40\t?"},
       {1, 39, 0, "The bet is 50\t, but you don't have enough money.", 0,
        "You don't have 40\t for sleeping in the inn."},
-      {2, 80, 0, "The bet is 300\t, but you don't have enough money.", 1,
-       "Do you want to sleep in the inn for 80\t?"},
+      {2, 80, 0, "The bet is 300\t, but you don't have enough money.", 1, "Do you want to sleep in the inn for 80\t?"},
       {2, 79, 0, "The bet is 300\t, but you don't have enough money.", 0,
        "You don't have 80\t for sleeping in the inn."},
       {3, 1000, 1, "The bet is 1000\t.\rDo you want to play ?", 1, "Do you want to sleep in the inn for 120\t?"},
@@ -161,17 +160,11 @@ TEST(InnRules, TheHirelingsCursorStaysInTheRow) {
   };
   const Case cases[] = {
       {-1, 5, kKeyRight, 0, 1},  // the first arrow only places the cursor
-      {-1, 5, kKeyLeft, 0, 1},
-      {-1, 5, kKeyAction, -1, 0},
-      {-1, 0, kKeyRight, -1, 0},  // nobody waits
-      {0, 5, kKeyLeft, 0, 1},
-      {0, 5, kKeyUp, 0, 1},
-      {0, 5, kKeyRight, 1, 1},
-      {3, 5, kKeyDown, 4, 1},
-      {4, 5, kKeyRight, 4, 1},  // the fifth stays the fifth
-      {4, 5, kKeyLeft, 3, 1},
-      {2, 5, '5', 2, 0},
-      {3, 2, kKeyLeft, 0, 1},  // a cursor past a shortened row starts again
+      {-1, 5, kKeyLeft, 0, 1},  {-1, 5, kKeyAction, -1, 0}, {-1, 0, kKeyRight, -1, 0},  // nobody waits
+      {0, 5, kKeyLeft, 0, 1},   {0, 5, kKeyUp, 0, 1},       {0, 5, kKeyRight, 1, 1},   {3, 5, kKeyDown, 4, 1},
+      {4, 5, kKeyRight, 4, 1},                                                       // the fifth stays the fifth
+      {4, 5, kKeyLeft, 3, 1},   {2, 5, '5', 2, 0},          {3, 2, kKeyLeft, 0, 1},  // a cursor past a shortened row
+                                                                                     // starts again
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "cursor " << c.cursor << " of " << c.count << " key " << c.key);
@@ -190,15 +183,12 @@ TEST(InnRules, ADismissalKeepsOneMemberAndTheFrontLine) {
     u32 backLineMovesUp;
   };
   const Case cases[] = {
-      {{1, 0, 0, 0}, 0, 0, kDismissRefused, 0},  // the only member
-      {{1, 0, 0, 0}, 0, 1, kDismissRefused, 0},  // also when dead
-      {{0, 0, 1, 0}, 2, 0, kDismissRefused, 0},
-      {{1, 0, 0, 0}, 1, 0, kDismissRefused, 0},  // an empty slot
-      {{1, 1, 0, 0}, 1, 0, kDismissLeaves, 0},
-      {{1, 1, 0, 0}, 0, 1, kDismissRestInPeace, 0},
+      {{1, 0, 0, 0}, 0, 0, kDismissRefused, 0},                                                // the only member
+      {{1, 0, 0, 0}, 0, 1, kDismissRefused, 0},                                                // also when dead
+      {{0, 0, 1, 0}, 2, 0, kDismissRefused, 0},     {{1, 0, 0, 0}, 1, 0, kDismissRefused, 0},  // an empty slot
+      {{1, 1, 0, 0}, 1, 0, kDismissLeaves, 0},      {{1, 1, 0, 0}, 0, 1, kDismissRestInPeace, 0},
       {{1, 0, 1, 0}, 0, 0, kDismissLeaves, 1},  // the front line empties
-      {{0, 1, 1, 1}, 1, 0, kDismissLeaves, 1},
-      {{1, 1, 1, 0}, 0, 0, kDismissLeaves, 0},
+      {{0, 1, 1, 1}, 1, 0, kDismissLeaves, 1},      {{1, 1, 1, 0}, 0, 0, kDismissLeaves, 0},
       {{1, 0, 1, 1}, 2, 1, kDismissRestInPeace, 0},
   };
   for (const Case& c : cases) {

@@ -111,9 +111,9 @@ TEST_F(InnScreenTest, AnInnWithNobodyWaitingSaysSo) {
 
 struct DismissalCase {
   const char* name;
-  int members;       // the party grown to this many first
-  int emptied;       // a slot emptied before the inn, -1 none
-  int dead;          // a member who has died, -1 none
+  int members;  // the party grown to this many first
+  int emptied;  // a slot emptied before the inn, -1 none
+  int dead;     // a member who has died, -1 none
   const char* keys;
   int slot;          // the member dismissed
   const char* text;  // after the member's name
