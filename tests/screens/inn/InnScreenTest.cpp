@@ -160,8 +160,11 @@ TEST_P(InnDismissal, KeepsAMemberAndTheFrontLine) {
     EXPECT_EQ(Member(0), before[c.movedToFront]);
     EXPECT_EQ(Member(c.movedToFront), nullptr);
   } else {
-    for (int i = 0; i < kPartySize; ++i)
-      if (i != c.slot) EXPECT_EQ(Member(i), before[i]) << "slot " << i;
+    for (int i = 0; i < kPartySize; ++i) {
+      if (i != c.slot) {
+        EXPECT_EQ(Member(i), before[i]) << "slot " << i;
+      }
+    }
   }
   // And hired back from the row.
   Keys("6 right");
