@@ -37,7 +37,7 @@
 #include "screens/EndingScreen.h"
 #include "screens/GameOverScreen.h"
 #include "screens/HelpScreen.h"
-#include "screens/InnScreen.h"
+#include "screens/inn/InnScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/LogoScreen.h"
 #include "screens/SaveLoadScreen.h"

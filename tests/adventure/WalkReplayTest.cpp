@@ -69,6 +69,9 @@ struct Walk {
   i32 monstersLeft = -1;
   // The front left member's spell points at the end, when given.
   i32 firstMemberSp = -1;
+  // The party's gold and its number of members at the end, when given.
+  i32 partyGold = -1;
+  i32 partyMembers = -1;
 };
 
 // --- What battle walks set up ---
@@ -258,11 +261,24 @@ const Walk kWalks[] = {
      {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_ground", "step_ground2", "step_rock",
       "step_ground2", "door_enter"},
      "", 0, "shopdoor", 0x3E, nullptr, -1, kScreenCharacter, 1},
-    {"the inn's door opens the inn, and back", "STARTGAME", 2, 0, "left up up up up up left up up up up up tick back",
+    {"the inn's door opens the inn, and star leads back", "STARTGAME", 2, 0,
+     "left up up up up up left up up up up up tick star",
      "city01", 13, 5, 0, 369,
      {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock2", "step_ground2", "step_ground",
-      "step_rock2", "step_ground", "door_enter"},
+      "step_rock2", "step_ground", "door_enter", "message"},
      "", 0},
+    {"a night at the town inn: paid for, asleep at nine, awake at five", "STARTGAME", 2, 1251,
+     "left up up up up up left up up up up up tick 8 softleft tick200 star",
+     "city01", 13, 5, 0, 1740,
+     {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock2", "step_ground2", "step_ground",
+      "step_rock2", "step_ground", "door_enter", "message", "message", "message", "sleep", "message"},
+     "", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, nullptr, 0, -1, -1, -1, 50 - 40, 1},
+    {"a hireling of the town inn joins the party", "STARTGAME", 2, 0,
+     "left up up up up up left up up up up up tick 6 right action softright star",
+     "city01", 13, 5, 0, 369,
+     {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock2", "step_ground2", "step_ground",
+      "step_rock2", "step_ground", "door_enter", "message", "click", "click", "message"},
+     "", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, nullptr, 0, -1, -1, -1, 50, 2},
     {"the weaver's door opens her talk, bye leads back", "STARTGAME", 2, 0,
      "left up up up up up up right up up tick softleft",
      "city01", 14, 10, 2, 367,
@@ -423,6 +439,12 @@ TEST_P(WalkReplay, EndsWhereItMust) {
   }
   if (walk.firstMemberSp >= 0) {
     EXPECT_EQ(driver.game.party->members[0]->sp, walk.firstMemberSp);
+  }
+  if (walk.partyGold >= 0) {
+    EXPECT_EQ(driver.game.party->gold, (u32)walk.partyGold);
+  }
+  if (walk.partyMembers >= 0) {
+    EXPECT_EQ(driver.game.party->CountMembers(), walk.partyMembers);
   }
   if (walk.packTag) {
     EXPECT_TRUE(driver.game.party->HasItem(walk.packTag)) << walk.packTag;

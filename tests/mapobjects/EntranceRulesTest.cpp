@@ -321,7 +321,7 @@ TEST(TownDoorTrips, EnteringAShopOrAnInnAndComingBackLeavesNothingBehind) {
     const char* leave;  // the key that goes back to the view
   };
   for (Case c : {Case{"shopdoor", 4, 4 | kAllHours | kTier1, kScreenCharacter, "star tick"},
-                 Case{"inndoor", 13, 2 | kAllHours | kTier1, kScreenInn, "back tick"}}) {
+                 Case{"inndoor", 13, 2 | kAllHours | kTier1, kScreenInn, "star tick"}}) {
     SCOPED_TRACE(c.area);
     MapArea* area = town->FindAreaByName(c.area);
     ASSERT_NE(area, nullptr);

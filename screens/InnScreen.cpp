@@ -1,3 +1,0 @@
-#include "screens/InnScreen.h"
-
-void InnScreen::Init(GameCore* owner) { game = owner; }
