@@ -194,7 +194,10 @@ i32 CardDuel::CountInOpponentHand(u32 effect) const {
 
 i32 CardDuel::CountInDrawPileAndPlayerHand(u32 effect) const {
   i32 n = 0;
-  for (i32 i = 0; i < drawPile.Count(); ++i) n += drawPile.At(i)->effect == effect;
+  for (i32 i = 0; i < drawPile.Count(); ++i) {
+    const Card* card = drawPile.At(i);
+    n += card && card->effect == effect;
+  }
   for (const Card* card : playerHand) n += card && card->effect == effect;
   return n;
 }
