@@ -49,9 +49,7 @@ CardGameScreen::CardGameScreen()
       phase(0),
       from{0, 0},
       to{0, 0},
-      flyingCard(nullptr),
-      question{},
-      message{} {}
+      flyingCard(nullptr) {}
 
 // Leave has freed the images unless the screen was still current at exit.
 CardGameScreen::~CardGameScreen() { FreeImages(); }

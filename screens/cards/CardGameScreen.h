@@ -110,9 +110,9 @@ class CardGameScreen : public Screen {
   const Card* flyingCard;
 
   struct Box {
-    u32 open;
+    u32 open = 0;
     String text;
-    i32 textWidth, lines, width, height, x, y;
+    i32 textWidth = 0, lines = 0, width = 0, height = 0, x = 0, y = 0;
   };
   Box question;
   Box message;
