@@ -31,7 +31,7 @@
 #include "platform/RemapSet.h"
 #include "platform/Settings.h"
 #include "platform/SoundPlayer.h"
-#include "screens/CardGameScreen.h"
+#include "screens/cards/CardGameScreen.h"
 #include "screens/character/CharacterScreen.h"
 #include "screens/ControlRemapScreen.h"
 #include "screens/EndingScreen.h"

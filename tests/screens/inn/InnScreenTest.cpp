@@ -7,7 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameKey.h"
 #include "platform/Image.h"
-#include "screens/CardGameScreen.h"
+#include "screens/cards/CardGameScreen.h"
 
 namespace {
 
@@ -259,9 +259,11 @@ TEST_F(InnScreenTest, TheBetOpensTheCardGameOrSaysThereIsTooLittleGold) {
   EXPECT_EQ(driver.game.cardGameScreen->arg2, 0u);
   EXPECT_EQ(ThisParty().gold, 2000u) << "the card game settles the bet";
   EXPECT_EQ(Inn().roomReleased, 1u);
-  // The card game leads back to the inn, which takes its pictures again.
-  Keys("action tick");
+  // Given up (the bet lost), no more games, the farewell: back at the inn,
+  // which takes its pictures again.
+  Keys("softright softleft softright action tick");
   ASSERT_EQ(CurrentScreen(), (u32)kScreenInn);
+  EXPECT_EQ(ThisParty().gold, 0u);
   EXPECT_EQ(Inn().roomReleased, 0u);
   EXPECT_EQ(Inn().state, kStateMain);
 }

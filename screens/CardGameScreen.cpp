@@ -1,3 +1,0 @@
-#include "screens/CardGameScreen.h"
-
-void CardGameScreen::Init(GameCore* owner) { game = owner; }
