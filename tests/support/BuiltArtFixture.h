@@ -11,6 +11,7 @@
 #include "platform/Types.h"
 #include "support/LzwTestStream.h"
 #include "tools/DataBuilder.h"
+#include "tools/InterfaceArt.h"
 
 // A data builder of the suite's own, holding the scramble pad, into which
 // a suite's SetUpTestSuite adds the art it tests (after StartBuilder);
@@ -56,4 +57,19 @@ class BuiltArtFixture : public ::testing::Test {
 
   static inline DataBuilder* builder = nullptr;
   static inline std::vector<u8>* pad = nullptr;
+};
+
+// The suite of one art stage: the stage added once for the suite (its
+// answer in added), the base palette and its key colour.
+template <int (*AddStage)(DataBuilder&)>
+class ArtStageFixture : public BuiltArtFixture {
+ protected:
+  static void SetUpTestSuite() {
+    StartBuilder();
+    added = AddStage(*builder);
+  }
+
+  static inline int added = 0;
+  const Palette palette = BaseArtPalette();
+  const u8 key = palette.Nearest(255, 255, 255);
 };

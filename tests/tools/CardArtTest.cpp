@@ -15,19 +15,7 @@
 
 namespace {
 
-class CardArtData : public BuiltArtFixture {
- protected:
-  static void SetUpTestSuite() {
-    StartBuilder();
-    added = AddCardArt(*builder);
-  }
-
-  static int added;
-  const Palette palette = BaseArtPalette();
-  const u8 key = palette.Nearest(255, 255, 255);
-};
-
-int CardArtData::added = 0;
+class CardArtData : public ArtStageFixture<AddCardArt> {};
 
 TEST_F(CardArtData, EachPictureHasItsSizeAndIsOpaqueOrKeyedAsItIsDrawn) {
   ASSERT_TRUE(added);

@@ -15,19 +15,7 @@
 
 namespace {
 
-class CharacterArtData : public BuiltArtFixture {
- protected:
-  static void SetUpTestSuite() {
-    StartBuilder();
-    added = AddCharacterArt(*builder);
-  }
-
-  static int added;
-  const Palette palette = BaseArtPalette();
-  const u8 key = palette.Nearest(255, 255, 255);
-};
-
-int CharacterArtData::added = 0;
+class CharacterArtData : public ArtStageFixture<AddCharacterArt> {};
 
 TEST_F(CharacterArtData, EachPictureHasItsSizeAndIsOpaqueOrKeyedAsItIsDrawn) {
   ASSERT_TRUE(added);

@@ -21,21 +21,10 @@
 
 namespace {
 
-class FrameArtData : public BuiltArtFixture {
+class FrameArtData : public ArtStageFixture<AddFrameArt> {
  protected:
-  static void SetUpTestSuite() {
-    StartBuilder();
-    added = AddFrameArt(*builder);
-  }
-
-
-  static int added;
-  const Palette palette = BaseArtPalette();
-  const u8 key = palette.Nearest(255, 255, 255);
   const u8 black = palette.Nearest(0, 0, 0);
 };
-
-int FrameArtData::added = 0;
 
 TEST_F(FrameArtData, EachPictureHasItsSizeAndIsOpaqueOrKeyedAsItIsDrawn) {
   ASSERT_TRUE(added);

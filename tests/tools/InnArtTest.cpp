@@ -17,13 +17,8 @@
 
 namespace {
 
-class InnArtData : public BuiltArtFixture {
+class InnArtData : public ArtStageFixture<AddInnArt> {
  protected:
-  static void SetUpTestSuite() {
-    StartBuilder();
-    added = AddInnArt(*builder);
-  }
-
   // The frame's edge pixels: its top row and both side columns, where the
   // bartender never reaches.
   static std::vector<std::pair<i32, i32>> Edge(const Image& frame) {
@@ -36,12 +31,7 @@ class InnArtData : public BuiltArtFixture {
     return points;
   }
 
-  static int added;
-  const Palette palette = BaseArtPalette();
-  const u8 key = palette.Nearest(255, 255, 255);
 };
-
-int InnArtData::added = 0;
 
 TEST_F(InnArtData, EachPictureHasItsSizeAndHoldsNoKey) {
   ASSERT_TRUE(added);

@@ -19,22 +19,12 @@
 
 namespace {
 
-class ScreenArtData : public BuiltArtFixture {
+class ScreenArtData : public ArtStageFixture<AddScreenArt> {
  protected:
-  static void SetUpTestSuite() {
-    StartBuilder();
-    added = AddScreenArt(*builder);
-  }
-
   const u8* Colour(u8 index) const { return palette.entries[index]; }
 
-  static int added;
-  const Palette palette = BaseArtPalette();
-  const u8 key = palette.Nearest(255, 255, 255);
   const u8 black = palette.Nearest(0, 0, 0);
 };
-
-int ScreenArtData::added = 0;
 
 TEST_F(ScreenArtData, EachPictureFitsWhereItsScreenDrawsIt) {
   ASSERT_TRUE(added);
