@@ -53,3 +53,27 @@ ViewBoxLayout ViewBoxLayout::MessageBox(i32 textWidth, i32 lines, i32 lineHeight
   if (box.y < 0) box.y = 0;
   return box;
 }
+
+namespace {
+
+ViewBoxLayout RoomBox(i32 textWidth, i32 lines, i32 height) {
+  ViewBoxLayout box = Measured(textWidth, lines);
+  box.width = textWidth + 20;
+  if (box.width < 100) box.width = 100;
+  box.height = height;
+  box.x = Centred(box.width);
+  box.y = height < 30 ? 70 : 110 - height;
+  return box;
+}
+
+}  // namespace
+
+ViewBoxLayout ViewBoxLayout::RoomQuestion(i32 textWidth, i32 lines, i32 lineHeight) {
+  ViewBoxLayout box = RoomBox(textWidth, lines, lines * lineHeight + 3);
+  box.height += 8;
+  return box;
+}
+
+ViewBoxLayout ViewBoxLayout::RoomMessageBox(i32 textWidth, i32 lines, i32 lineHeight) {
+  return RoomBox(textWidth, lines, lines * lineHeight + 16);
+}

@@ -25,4 +25,14 @@ struct ViewBoxLayout {
   // The message box: at least 140 wide and centred, in the middle of the
   // view, never above its top.
   static ViewBoxLayout MessageBox(i32 textWidth, i32 lines, i32 lineHeight);
+
+  // The boxes of the screens over a room rather than the view (the inn,
+  // the card table), both at least 100 wide and centred: a short one hangs
+  // at y 70, a taller one ends at y 110. The question's height includes
+  // the 8 pixels of the frame's bottom; the message box's has 16 round its
+  // text.
+  static constexpr i32 kRoomQuestionWrap = 156;
+  static constexpr i32 kRoomMessageBoxWrap = 120;
+  static ViewBoxLayout RoomQuestion(i32 textWidth, i32 lines, i32 lineHeight);
+  static ViewBoxLayout RoomMessageBox(i32 textWidth, i32 lines, i32 lineHeight);
 };

@@ -161,12 +161,9 @@ void CardGameScreen::OpenQuestion(const char* text) {
   question.text = text;
   if (!fonts) return;
   fonts->Select(Fonts::kMedium, colours[kWhite], colours[kBoxBackground]);
-  fonts->MeasureWrapped(text, 156, &question.textWidth, &question.lines);
-  question.width = question.textWidth + 20 < 100 ? 100 : question.textWidth + 20;
-  question.height = question.lines * fonts->LineHeight() + 3;
-  question.x = (176 - question.width) / 2;
-  question.y = question.height < 30 ? 70 : 110 - question.height;
-  question.height += 8;
+  i32 width = 0, lines = 0;
+  fonts->MeasureWrapped(text, ViewBoxLayout::kRoomQuestionWrap, &width, &lines);
+  static_cast<ViewBoxLayout&>(question) = ViewBoxLayout::RoomQuestion(width, lines, fonts->LineHeight());
 }
 
 void CardGameScreen::DrawQuestion() {
@@ -182,11 +179,9 @@ void CardGameScreen::OpenMessage(const char* text) {
   message.text = text;
   if (!fonts) return;
   fonts->Select(Fonts::kMedium, colours[kWhite], colours[kBoxBackground]);
-  fonts->MeasureWrapped(text, 120, &message.textWidth, &message.lines);
-  message.width = message.textWidth + 20 < 100 ? 100 : message.textWidth + 20;
-  message.height = message.lines * fonts->LineHeight() + 16;
-  message.x = (176 - message.width) / 2;
-  message.y = message.height < 30 ? 70 : 94 - message.lines * fonts->LineHeight();
+  i32 width = 0, lines = 0;
+  fonts->MeasureWrapped(text, ViewBoxLayout::kRoomMessageBoxWrap, &width, &lines);
+  static_cast<ViewBoxLayout&>(message) = ViewBoxLayout::RoomMessageBox(width, lines, fonts->LineHeight());
 }
 
 void CardGameScreen::DrawMessage() {

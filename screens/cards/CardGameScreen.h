@@ -1,4 +1,5 @@
 #pragma once
+#include "adventure/ViewBoxLayout.h"
 #include "core/Screen.h"
 #include "platform/String.h"
 #include "screens/cards/CardDuel.h"
@@ -109,10 +110,9 @@ class CardGameScreen : public Screen {
   CardPoint from, to;
   const Card* flyingCard;
 
-  struct Box {
+  struct Box : ViewBoxLayout {
     u32 open = 0;
     String text;
-    i32 textWidth = 0, lines = 0, width = 0, height = 0, x = 0, y = 0;
   };
   Box question;
   Box message;

@@ -107,9 +107,9 @@ void InnScreen::OpenQuestion(const char* text) {
   i32 width = 0, lines = 0;
   if (fonts) {
     fonts->Select(Fonts::kMedium, colours[kBoxText], colours[kBoxBackground]);
-    fonts->MeasureWrapped(question.CStr(), kQuestionWrap, &width, &lines);
+    fonts->MeasureWrapped(question.CStr(), ViewBoxLayout::kRoomQuestionWrap, &width, &lines);
   }
-  questionBox = QuestionBox(width, lines, fonts ? fonts->LineHeight() : 0);
+  questionBox = ViewBoxLayout::RoomQuestion(width, lines, fonts ? fonts->LineHeight() : 0);
   DrawSoftKeys();
 }
 
@@ -129,9 +129,9 @@ void InnScreen::OpenMessageBox(const char* text) {
   i32 width = 0, lines = 0;
   if (fonts) {
     fonts->Select(Fonts::kMedium, colours[kBoxText], colours[kBoxBackground]);
-    fonts->MeasureWrapped(messageBoxText.CStr(), kMessageBoxWrap, &width, &lines);
+    fonts->MeasureWrapped(messageBoxText.CStr(), ViewBoxLayout::kRoomMessageBoxWrap, &width, &lines);
   }
-  messageBox = MessageBox(width, lines, fonts ? fonts->LineHeight() : 0);
+  messageBox = ViewBoxLayout::RoomMessageBox(width, lines, fonts ? fonts->LineHeight() : 0);
 }
 
 void InnScreen::DrawMessageBox() {

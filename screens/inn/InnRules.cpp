@@ -11,7 +11,6 @@ constexpr u8 kBuildingMask = 7;
 constexpr u8 kBuildingOpenRoom = 2;
 constexpr u8 kBuildingCounter = 3;
 constexpr u8 kBuildingTinted = 7;
-constexpr i32 kScreenWidth = 176;
 
 u32 IsArrow(u32 key) { return key == kKeyUp || key == kKeyDown || key == kKeyLeft || key == kKeyRight ? 1 : 0; }
 u32 IsMemberDigit(u32 key) { return key >= '1' && key <= '4' ? 1 : 0; }
@@ -29,20 +28,6 @@ InnCommand CommandInMain(i32 state, u32 key) {
     case kKeyAction: return state == kStateCommands ? kCommandClosePopup : kCommandNone;
     default: return kCommandNone;
   }
-}
-
-// A box at least 100 wide, centred; a short one hangs at y 70, a taller
-// one ends at y 110.
-ViewBoxLayout CentredBox(i32 textWidth, i32 lines, i32 height) {
-  ViewBoxLayout box;
-  box.textWidth = textWidth;
-  box.lines = lines;
-  box.width = textWidth + 20;
-  if (box.width < 100) box.width = 100;
-  box.height = height;
-  box.x = (kScreenWidth - box.width) / 2;
-  box.y = height < 30 ? 70 : 110 - height;
-  return box;
 }
 
 }  // namespace
@@ -176,16 +161,6 @@ DismissOutcome Dismiss(const u32 occupied[4], i32 slot, u32 isDead) {
   const u32 frontRight = slot != 1 && occupied[1];
   outcome.backLineMovesUp = !frontLeft && !frontRight ? 1 : 0;
   return outcome;
-}
-
-ViewBoxLayout QuestionBox(i32 textWidth, i32 lines, i32 lineHeight) {
-  ViewBoxLayout box = CentredBox(textWidth, lines, lines * lineHeight + 3);
-  box.height += 8;
-  return box;
-}
-
-ViewBoxLayout MessageBox(i32 textWidth, i32 lines, i32 lineHeight) {
-  return CentredBox(textWidth, lines, lines * lineHeight + 16);
 }
 
 }  // namespace InnRules

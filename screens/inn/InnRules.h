@@ -114,13 +114,4 @@ struct DismissOutcome {
 };
 DismissOutcome Dismiss(const u32 occupied[4], i32 slot, u32 isDead);
 
-// The boxes' places from the text as measured (widest wrapped line,
-// lines) and the font's line height: the question wrapped to 156, the
-// message box to 120; both at least 100 wide and centred, a short box at
-// y 70, a taller one ending at y 110.
-constexpr i32 kQuestionWrap = 156;
-constexpr i32 kMessageBoxWrap = 120;
-ViewBoxLayout QuestionBox(i32 textWidth, i32 lines, i32 lineHeight);
-ViewBoxLayout MessageBox(i32 textWidth, i32 lines, i32 lineHeight);
-
 }  // namespace InnRules

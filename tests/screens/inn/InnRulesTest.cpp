@@ -214,7 +214,8 @@ TEST(InnRules, TheBoxesStandCentredShortAt70TallEndingAt110) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.question ? "question " : "box ") << c.textWidth << " x " << c.lines);
-    const ViewBoxLayout box = c.question ? QuestionBox(c.textWidth, c.lines, 11) : MessageBox(c.textWidth, c.lines, 11);
+    const ViewBoxLayout box = c.question ? ViewBoxLayout::RoomQuestion(c.textWidth, c.lines, 11)
+                                           : ViewBoxLayout::RoomMessageBox(c.textWidth, c.lines, 11);
     EXPECT_EQ(box.x, c.x);
     EXPECT_EQ(box.y, c.y);
     EXPECT_EQ(box.width, c.width);
