@@ -402,6 +402,13 @@ constexpr u16 kTitleMusicRecord = 8800;
 // hero, N'Gora), each at most 80 x 80 on black, its foot on its bottom row.
 constexpr u16 kIntroStoryFirstRecord = 7040;
 constexpr u16 kIntroStoryCount = 5;
+// The ending's pictures: the second page's (the first page shows the
+// intro's first), then the two rewards to choose, a sword and a staff.
+// Each at most 80 x 80, opaque on black, its foot on its bottom row.
+constexpr u16 kEndingSecondPageRecord = 8400;
+constexpr u16 kEndingFirstRewardRecord = 8401;
+constexpr u16 kEndingSecondRewardRecord = 8402;
+constexpr u16 kEndingPictureCount = 3;
 // The game-over screen's pictures: the upper one at (0, 0), the lower
 // one's first 100 rows at (0, 100). The message is typed over the dark
 // band between screen rows 89 and 139.
@@ -484,6 +491,7 @@ inline constexpr RecordRun kRecordsTheGameReads[] = {
     {kTitleBackgroundRecord, 1, "title background"},
     {kTitleLowerBackgroundRecord, 1, "title lower background"},
     {kIntroStoryFirstRecord, kIntroStoryCount, "intro story picture"},
+    {kEndingSecondPageRecord, kEndingPictureCount, "ending picture"},
     {kGameOverUpperRecord, 1, "game-over upper picture"},
     {kGameOverLowerRecord, 1, "game-over lower picture"},
     // Portraits

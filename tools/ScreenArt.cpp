@@ -18,8 +18,10 @@ ArtCanvas DrawScreenArtPicture(u16 id) {
     default: break;
   }
   const int piece = id - kMakerSignFirstRecord, story = id - kIntroStoryFirstRecord;
+  const int ending = id - kEndingSecondPageRecord;
   if (piece >= 0 && piece < kMakerSignCount) return DrawMakerSignPiece(piece);
   if (story >= 0 && story < kIntroStoryCount) return DrawIntroStoryPicture(story);
+  if (ending >= 0 && ending < kEndingPictureCount) return DrawEndingPicture(ending);
   return ArtCanvas();
 }
 
@@ -33,6 +35,7 @@ std::vector<u16> ScreenArtPictureIds() {
   for (u16 i = 0; i < kIntroStoryCount; ++i) ids.push_back((u16)(kIntroStoryFirstRecord + i));
   ids.push_back(kGameOverUpperRecord);
   ids.push_back(kGameOverLowerRecord);
+  for (u16 i = 0; i < kEndingPictureCount; ++i) ids.push_back((u16)(kEndingSecondPageRecord + i));
   return ids;
 }
 

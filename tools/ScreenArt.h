@@ -9,8 +9,9 @@ class DataBuilder;
 // The pictures of the screens around play, drawn by code, by record id
 // (platform/RecordIds.h): the logo's two pictures and the maker sign's six
 // pieces, the title menu's two backgrounds, the intro's five story
-// pictures and the game-over screen's two pictures. The backgrounds, the
-// logo pictures and the story pictures are painted in full (the screens
+// pictures, the game-over screen's two pictures and the ending's three
+// (its second page and the two rewards). The backgrounds, the logo
+// pictures, the story and the ending pictures are painted in full (the screens
 // blit them without a key, or with black as the key); the sign's pieces
 // keep white as the transparent key. An id that is none of them gives an
 // empty canvas.

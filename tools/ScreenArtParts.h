@@ -28,4 +28,6 @@ ArtCanvas DrawLogoPicture(bool second);
 ArtCanvas DrawMakerSignPiece(int piece);
 ArtCanvas DrawTitleBackground(bool lower);
 ArtCanvas DrawIntroStoryPicture(int picture);
+// 0 the ending's second page, 1 and 2 the rewards to choose.
+ArtCanvas DrawEndingPicture(int picture);
 ArtCanvas DrawGameOverPicture(bool lower);

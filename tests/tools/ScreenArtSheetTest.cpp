@@ -1,7 +1,8 @@
 // With VARNOK_SCREEN_ART_PNG set to a path, draws the screen pictures of
 // the built data where their screens draw them (the logo mid-reveal and
 // finished with the maker sign, the title menu without and with a game in
-// progress, two intro pages, the game over with its message band), then
+// progress, two intro pages, the game over with its message band, the
+// ending's choice of reward as its screen draws it), then
 // each picture alone at 1x and 2x, and writes the sheet there (the one
 // kept in docs/).
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "kit/Png.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
+#include "platform/GameKey.h"
 #include "platform/ImageLoader.h"
 #include "platform/RecordIds.h"
 #include "platform/String.h"
@@ -122,6 +124,17 @@ class ScreenArtSheet : public BuiltDataFixture {
     game.DrawSoftKey(White(), "the end", kSoftKeyRight, 0, 1);
   }
 
+  // The ending's own screen through its pages to the reward, the first
+  // chosen.
+  void DrawEndingChoice() {
+    game.SetScreen(kScreenEnding);
+    u32 extra = 0;
+    for (u32 key : {(u32)kKeyAction, (u32)kKeyAction, (u32)kKeyAction, (u32)'1'}) {
+      ++game.frameCounter;
+      game.HandleKey(key, &extra);
+    }
+  }
+
   std::vector<std::unique_ptr<Image>> loaded;
 };
 
@@ -175,6 +188,8 @@ TEST_F(ScreenArtSheet, WritesTheContactSheetWhenAsked) {
   place(5);
   DrawGameOver();
   place(6);
+  DrawEndingChoice();
+  place(7);
 
   const u8 key = game.colours[1].index;
   for (const Placed& p : pictures) {

@@ -44,6 +44,11 @@ TEST_F(ScreenArtData, EachPictureFitsWhereItsScreenDrawsIt) {
                            {kGameOverLowerRecord, 176, 176, 100, 4096, true}};
   for (u16 i = 0; i < kMakerSignCount; ++i) rows.push_back({(u16)(kMakerSignFirstRecord + i), 1, 17, 1, 20, false});
   for (u16 i = 0; i < kIntroStoryCount; ++i) rows.push_back({(u16)(kIntroStoryFirstRecord + i), 1, 80, 1, 80, true});
+  // The ending's rewards stand under their numbers (rows 5 to 20 of the
+  // screen, the box's foot at row 85), so they are at most 65 tall.
+  rows.push_back({kEndingSecondPageRecord, 1, 80, 1, 80, true});
+  rows.push_back({kEndingFirstRewardRecord, 1, 80, 1, 65, true});
+  rows.push_back({kEndingSecondRewardRecord, 1, 80, 1, 65, true});
   std::set<u16> checked;
   for (const Row& row : rows) {
     checked.insert(row.id);
@@ -92,20 +97,23 @@ TEST_F(ScreenArtData, LogoRevealsInWholeStepsAndTheSignFitsItsRow) {
   EXPECT_LE(width, 140);
 }
 
-TEST_F(ScreenArtData, IntroPicturesStandOnTheirFootOverBlack) {
+TEST_F(ScreenArtData, IntroAndEndingPicturesStandOnTheirFootOverBlack) {
   ASSERT_TRUE(added);
-  for (u16 i = 0; i < kIntroStoryCount; ++i) {
-    std::unique_ptr<Image> image = Load((u16)(kIntroStoryFirstRecord + i));
+  std::vector<u16> ids;
+  for (u16 i = 0; i < kIntroStoryCount; ++i) ids.push_back((u16)(kIntroStoryFirstRecord + i));
+  for (u16 i = 0; i < kEndingPictureCount; ++i) ids.push_back((u16)(kEndingSecondPageRecord + i));
+  for (u16 id : ids) {
+    std::unique_ptr<Image> image = Load(id);
     ASSERT_NE(image, nullptr);
     const i32 w = image->width, h = image->height;
-    // The first page draws two of them keyed on black: the upper corners
-    // are background, and the foot is on the bottom row, as the page
-    // stands each on the floor of its box.
-    EXPECT_EQ(At(*image, 0, 0), black) << i;
-    EXPECT_EQ(At(*image, w - 1, 0), black) << i;
+    // The intro's first page draws two of them keyed on black: the upper
+    // corners are background, and the foot is on the bottom row, as each
+    // page stands its pictures on the floor of their box.
+    EXPECT_EQ(At(*image, 0, 0), black) << id;
+    EXPECT_EQ(At(*image, w - 1, 0), black) << id;
     int foot = 0;
     for (i32 x = 0; x < w; ++x) foot += At(*image, x, h - 1) != black;
-    EXPECT_GT(foot, 4) << i;
+    EXPECT_GT(foot, 4) << id;
   }
 }
 
