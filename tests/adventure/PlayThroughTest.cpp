@@ -52,13 +52,14 @@ struct Step {
   u32 screen;
   const char* map;
   i32 x, y;
-  const char* message = "";        // in the message bar, or the character screen's line
-  const char* questGiven = "";     // a quest the party now knows
-  const char* questSolved = "";    // a quest now solved
+  const char* message = "";      // in the message bar, or the character screen's line
+  const char* questGiven = "";   // a quest the party now knows
+  const char* questSolved = "";  // a quest now solved
   i32 gold = -1;
-  const char* carries = "";        // a tag the party carries
+  const char* carries = "";                // a tag the party carries
   void (*prepare)(PlayDriver&) = nullptr;  // before the keys
   i32 xp = -1;                             // the front left member's experience
+  i32 frontHp = -1;                        // and hit points
 };
 
 // The shard's tag names the main world, whose tablet asks for it.
@@ -118,9 +119,10 @@ TEST(PlayThrough, FromANewGameToTheEndingCircle) {
       {"its-things-taken", "action action action action star", kScreenAdventure, "city01", 5, 10},
       {"the-inn", "left left up right up up up up up up up up left up up up up up tick", kScreenInn, "city01", 13, 5},
       {"two-hirelings", "6 right action right action softright star", kScreenAdventure, "city01", 13, 5},
-      {"the-lever", "left up up up up up up up up up right up softright left left up up up up up right up left action "
-                    "tick40 action",
-       kScreenAdventure, "city01", 3, 10, "", "", "", -1, "cellkey", VeteranParty},
+      {"the-armourers-prices", "left up up up up up up up up up right up action", kScreenCharacter, "city01", 4, 5,
+       "Not enough gold.", "", "", 50, "", VeteranParty},
+      {"the-lever", "softright left left up up up up up right up left action tick40 action", kScreenAdventure, "city01",
+       3, 10, "", "", "", 50, "cellkey"},
       {"down-the-cellar-stairs", "left up right tick20 up action", kScreenAdventure, "dungeon01", 2, 1},
       {"the-wolves-come", "left up up up up up up up up up", kScreenAdventure, "dungeon01", 8, 1},
       {"the-wolves-fall", cellarRounds.c_str(), kScreenAdventure, "dungeon01", 8, 1, "", "", "", 50, "", nullptr, 99},
@@ -134,7 +136,10 @@ TEST(PlayThrough, FromANewGameToTheEndingCircle) {
       {"the-spider", "up up up up up up up", kScreenAdventure, "dungeon01", 4, 1},
       {"the-spider-falls", oneRound.c_str(), kScreenAdventure, "dungeon01", 4, 1, "", "", "", 50, "", nullptr, 152},
       {"back-in-town", "up up action", kScreenAdventure, "city01", 4, 10},
-      {"a-heal-scroll", "softright softleft softleft down down action 1 tick20", kScreenAdventure, "city01", 4, 10},
+      // The spell book's magic items: the Heal scroll on the wounded front
+      // member, chosen by digit.
+      {"a-heal-scroll", "softright softleft softleft down down action 1 tick20", kScreenAdventure, "city01", 4, 10, "",
+       "", "", 50, "", nullptr, 152, 120},
       {"the-blacksmith", "right up right up up up up up up up up right up up", kScreenCharacter, "city01", 12, 10},
       {"the-staff-sold", "softleft right action", kScreenCharacter, "city01", 12, 10,
        "Ketiara sold a Gnarled Staff for 350\t.", "", "", 400},
@@ -145,13 +150,13 @@ TEST(PlayThrough, FromANewGameToTheEndingCircle) {
       {"the-ice-cave", "up up right up up up action", kScreenAdventure, "frost02", 2, 1},
       {"the-frost-wolf", frostWolf.c_str(), kScreenAdventure, "frost02", 3, 1, "", "", "", 360, "", nullptr, 218},
       {"the-ice-spider", iceSpider.c_str(), kScreenAdventure, "frost02", 4, 1, "", "", "", 360, "", nullptr, 244},
-      {"its-loot", "up action action action", kScreenCharacter, "frost02", 4, 2, "Ketiara took a Frost shard.", "", "", 380,
-       kShard},
+      {"its-loot", "up action action action", kScreenCharacter, "frost02", 4, 2, "Ketiara took a Frost shard.", "", "",
+       380, kShard},
       {"saved", "star pound tick down down down action tick action tick action tick action tick", kScreenAdventure,
        "frost02", 4, 2},
       {"a-step-after-the-save", "left left up", kScreenAdventure, "frost02", 4, 1},
-      {"loaded", "pound tick down down action tick softleft tick action tick", kScreenAdventure, "frost02", 4, 2, "", "",
-       "", 380, kShard, nullptr, 244},
+      {"loaded", "pound tick down down action tick softleft tick action tick", kScreenAdventure, "frost02", 4, 2, "",
+       "", "", 380, kShard, nullptr, 244},
       {"up-to-the-shore", "right up up right up left action", kScreenAdventure, "frost01", 5, 1},
       {"the-circle-home", "left up left up right up", kScreenAdventure, "frost01", 6, 3},
       {"home-to-the-main-world", "down action", kScreenAdventure, "city01", 4, 10,
@@ -187,6 +192,7 @@ TEST(PlayThrough, FromANewGameToTheEndingCircle) {
     if (step.gold >= 0) EXPECT_EQ(driver.game.party->gold, (u32)step.gold);
     if (*step.carries) EXPECT_TRUE(driver.game.party->HasItem(step.carries)) << step.carries;
     if (step.xp >= 0) EXPECT_EQ(driver.game.party->members[0]->xp, step.xp);
+    if (step.frontHp >= 0) EXPECT_EQ(driver.game.party->members[0]->hp, step.frontHp);
   }
   // The tablet took the shard and closed both tasks.
   EXPECT_TRUE(driver.game.party->IsQuestSolved("The frost shard"));
