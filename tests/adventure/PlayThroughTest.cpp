@@ -186,13 +186,27 @@ TEST(PlayThrough, FromANewGameToTheEndingCircle) {
     EXPECT_EQ(driver.MapName(), step.map);
     EXPECT_EQ(driver.PartyX(), step.x);
     EXPECT_EQ(driver.PartyY(), step.y);
-    if (*step.message) EXPECT_EQ(TextOnScreen(driver), step.message);
-    if (*step.questGiven) EXPECT_TRUE(KnowsQuest(*driver.game.party, step.questGiven)) << step.questGiven;
-    if (*step.questSolved) EXPECT_TRUE(driver.game.party->IsQuestSolved(step.questSolved)) << step.questSolved;
-    if (step.gold >= 0) EXPECT_EQ(driver.game.party->gold, (u32)step.gold);
-    if (*step.carries) EXPECT_TRUE(driver.game.party->HasItem(step.carries)) << step.carries;
-    if (step.xp >= 0) EXPECT_EQ(driver.game.party->members[0]->xp, step.xp);
-    if (step.frontHp >= 0) EXPECT_EQ(driver.game.party->members[0]->hp, step.frontHp);
+    if (*step.message) {
+      EXPECT_EQ(TextOnScreen(driver), step.message);
+    }
+    if (*step.questGiven) {
+      EXPECT_TRUE(KnowsQuest(*driver.game.party, step.questGiven)) << step.questGiven;
+    }
+    if (*step.questSolved) {
+      EXPECT_TRUE(driver.game.party->IsQuestSolved(step.questSolved)) << step.questSolved;
+    }
+    if (step.gold >= 0) {
+      EXPECT_EQ(driver.game.party->gold, (u32)step.gold);
+    }
+    if (*step.carries) {
+      EXPECT_TRUE(driver.game.party->HasItem(step.carries)) << step.carries;
+    }
+    if (step.xp >= 0) {
+      EXPECT_EQ(driver.game.party->members[0]->xp, step.xp);
+    }
+    if (step.frontHp >= 0) {
+      EXPECT_EQ(driver.game.party->members[0]->hp, step.frontHp);
+    }
   }
   // The tablet took the shard and closed both tasks.
   EXPECT_TRUE(driver.game.party->IsQuestSolved("The frost shard"));
