@@ -4,7 +4,7 @@
 // sleeping circle in the lower cellar, a Heal scroll, a sale at the
 // blacksmith, a night at the inn, the ice cave of Frostmere and its frost
 // shard, a save and a load, and back to the tablet, which shows the ending
-// circle. Each step is a moment of the story with what must hold after it;
+// circle; through it the ending, its reward and the save screen. Each step is a moment of the story with what must hold after it;
 // a picture of the screen after each step is written into the build
 // folder's playthrough/ for a reader to look at (it is not compared).
 #include <gtest/gtest.h>
@@ -106,7 +106,7 @@ bool KnowsQuest(const Party& party, const char* name) {
   return false;
 }
 
-TEST(PlayThrough, FromANewGameToTheEndingCircle) {
+TEST(PlayThrough, FromANewGameThroughTheEndingToTheSaveScreen) {
   // Battles' keys, kept alive for the table.
   const std::string cellarRounds = Round(3), oneRound = Round(1);
   const std::string frostWolf = "up right " + Round(2), iceSpider = "left up right " + Round(1);
@@ -169,6 +169,10 @@ TEST(PlayThrough, FromANewGameToTheEndingCircle) {
        "wakes.",
        "", "Journey's end", 380, "", nullptr, 327},
       {"into-the-ending-circle", "right up", kScreenEnding, "dungeon02", 8, 3},
+      // The three pages turned, each before its typing ends, then the
+      // sword chosen: the save screen opens on the game that ended.
+      {"the-ending-read", "tick40 action tick40 action tick40 action", kScreenEnding, "dungeon02", 8, 3},
+      {"the-sword-chosen", "1 action", kScreenSaveLoad, "dungeon02", 8, 3},
   };
   PlayDriver driver;
   ASSERT_EQ(driver.Init(), 1);
