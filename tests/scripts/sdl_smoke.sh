@@ -74,18 +74,39 @@ mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 # Its own lock folder and settings, so a game the user is playing neither
 # blocks this run nor has its settings touched; X libraries leak, so leak
 # checking is off.
-VARNOK_KEY_TRACE="$trace" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy \
-  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
-  "$game" --data "$data" --config "$work/settings.ini" >"$work/game.log" 2>&1 &
-game_pid=$!
+start_game() {
+  VARNOK_KEY_TRACE="$trace" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
+    "$game" --data "$data" --config "$work/settings.ini" >"$work/game.log" 2>&1 &
+  game_pid=$!
+}
 
 find_window() {
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
+  kill -0 "$game_pid" 2>/dev/null || return 2
   window=$("$xdotool" search --name '^Varnok$' 2>/dev/null | head -n 1)
   [ -n "$window" ]
 }
+# On a heavily loaded machine a fresh server has now and then turned the
+# game's first connection away ("no display") although it answered
+# xdotool: such a start is tried again, at most three times in all. Any
+# other early end is a failure at once.
 window=
-retry 20 find_window || fail "no window titled \"Varnok\" within 20 s"
+for (( attempt = 1; attempt <= 3; attempt++ )); do
+  start_game
+  for (( i = 0; i < 200; i++ )); do
+    find_window
+    found=$?
+    [ "$found" -eq 1 ] || break
+    sleep 0.1
+  done
+  [ "$found" -eq 0 ] && break
+  [ "$found" -eq 1 ] && fail "no window titled \"Varnok\" within 20 s"
+  wait "$game_pid" 2>/dev/null
+  game_pid=
+  grep -q "no display" "$work/game.log" || fail "the game ended before its window appeared"
+  sleep 1
+done
+[ -n "$window" ] || fail "the game ended before its window appeared"
 
 # The window can't be made smaller than one screen pixel a pixel, so the
 # soft-key row is never cut off: its size hints hold the frame's size.
