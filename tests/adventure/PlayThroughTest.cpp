@@ -1,4 +1,4 @@
-// The demo world played through from a new game to the ending, in-process
+// The demo world played through from the logo to the ending, in-process
 // on the built data: Ysolde's task in the town, the mage's cupboard, a
 // hireling from the inn, the cellar's wolves and spider, the tablet of the
 // sleeping circle in the lower cellar, a Heal scroll, a sale at the
@@ -106,7 +106,7 @@ bool KnowsQuest(const Party& party, const char* name) {
   return false;
 }
 
-TEST(PlayThrough, FromANewGameThroughTheEndingToTheSaveScreen) {
+TEST(PlayThrough, FromTheLogoThroughTheEndingToTheSaveScreen) {
   // Battles' keys, kept alive for the table.
   const std::string cellarRounds = Round(3), oneRound = Round(1);
   const std::string frostWolf = "up right " + Round(2), iceSpider = "left up right " + Round(1);
@@ -176,11 +176,29 @@ TEST(PlayThrough, FromANewGameThroughTheEndingToTheSaveScreen) {
   };
   PlayDriver driver;
   ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
-  driver.Ticks(2);
-  SeedRandom(kSeed);
   ClearScreenshots();
   int index = 0;
+  // From the logo, as a player starts: the action key skips the logo,
+  // takes the title menu's first item ("Start New Game") and turns the
+  // intro's pages until the game begins.
+  const struct {
+    const char* name;
+    const char* keys;
+    u32 screen;
+  } opening[] = {
+      {"the-logo", "tick5", kScreenLogo},
+      {"the-title-menu", "action tick5", kScreenTitle},
+      {"the-intro", "action tick5", kScreenIntro},
+      {"the-game-begins", "action action action action action action action tick5", kScreenAdventure},
+  };
+  for (const auto& moment : opening) {
+    SCOPED_TRACE(moment.name);
+    ASSERT_EQ(driver.Keys(moment.keys), 1);
+    WriteScreenshot(driver, index++, moment.name);
+    ASSERT_EQ(driver.CurrentScreenId(), moment.screen);
+  }
+  ASSERT_EQ(driver.MapName(), "city01");
+  SeedRandom(kSeed);
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     if (step.prepare) step.prepare(driver);
