@@ -6,6 +6,7 @@
 #include "core/GameCore.h"
 #include "core/Party.h"
 #include "platform/Canvas.h"
+#include "platform/DeleteAndClear.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/Image.h"
@@ -82,20 +83,12 @@ void EndingScreen::Leave(u32 nextId) {
 }
 
 void EndingScreen::FreePictures() {
-  for (Image*& picture : pictures) {
-    delete picture;
-    picture = nullptr;
-  }
+  for (Image*& picture : pictures) DeleteAndClear(picture);
 }
 
 void EndingScreen::StartPage() {
-  String wrapped(10);
-  if (fonts) {
-    fonts->Select(Fonts::kMedium, colours[kSettled], colours[kSecondNewest]);
-    // Wrapped once before typing, so no line break moves while it grows.
-    fonts->WrapToLines(kEndingPages[page], kWrapWidth, wrapped);
-  }
-  text.Start(wrapped.CStr());
+  if (fonts) fonts->Select(Fonts::kMedium, colours[kSettled], colours[kSecondNewest]);
+  text.StartWrapped(fonts, kEndingPages[page], kWrapWidth);
   typing = 1;
   typeDelay = 1;
 }

@@ -3,6 +3,7 @@
 
 #include "core/GameCore.h"
 #include "platform/Canvas.h"
+#include "platform/DeleteAndClear.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/Image.h"
@@ -65,20 +66,12 @@ void IntroScreen::Leave(u32 nextId) {
 }
 
 void IntroScreen::FreePictures() {
-  for (Image*& picture : pictures) {
-    delete picture;
-    picture = nullptr;
-  }
+  for (Image*& picture : pictures) DeleteAndClear(picture);
 }
 
 void IntroScreen::StartPage() {
-  String wrapped(10);
-  if (fonts) {
-    fonts->Select(Fonts::kMedium, colours[kSettled], colours[kBackground]);
-    // Wrapped once before typing, so no line break moves while it grows.
-    fonts->WrapToLines(kIntroPages[page], kWrapWidth, wrapped);
-  }
-  text.Start(wrapped.CStr());
+  if (fonts) fonts->Select(Fonts::kMedium, colours[kSettled], colours[kBackground]);
+  text.StartWrapped(fonts, kIntroPages[page], kWrapWidth);
   typing = 1;
   countdown = 1;
 }

@@ -1,5 +1,7 @@
 #include "screens/TypedText.h"
 
+#include "platform/Fonts.h"
+
 TypedText::TypedText() : target(10), typed(10), minusOne(10), minusTwo(10) {}
 
 void TypedText::Start(const char* text) {
@@ -7,6 +9,13 @@ void TypedText::Start(const char* text) {
   typed.Clear();
   minusOne.Clear();
   minusTwo.Clear();
+}
+
+void TypedText::StartWrapped(Fonts* fonts, const char* text, i32 width) {
+  if (!fonts) return Start(text);
+  String wrapped(10);
+  fonts->WrapToLines(text, width, wrapped);
+  Start(wrapped.CStr());
 }
 
 i32 TypedText::TypeNext() {
