@@ -55,13 +55,15 @@ class Spell {
   i32 GetCost(i32 level, i32 proficiency) const;
   // The same cost with the proficiency the Party's record of the class
   // gives for the spell's school (none for a class or school no record
-  // holds). power is the figure the cost grows with: the caster's level.
+  // holds). power is the figure the cost grows with: the game passes the
+  // caster's Intelligence.
   i32 GetPower(i32 power, u32 classId) const;
 
   // --- Where the spell lands (SpellCasting.cpp) ---
   // A party member's spell reaching a monster: what the monster's kind
   // answered (the damage or rounds it took), 0 for a spell that does
-  // nothing to monsters. Deaths are not decided here: the landing checks
+  // nothing to monsters. Its damage and rounds go by the caster's
+  // Intelligence, as its cost and the spells page do. Deaths are not decided here: the landing checks
   // every monster it reached once all are hit. A hit script may move the
   // party, which frees the monster and its cell: the caller looks the
   // monster up again before it uses it.

@@ -55,7 +55,11 @@ i32 Spell::CastAtMonster(Character* caster, MonsterInstance* monster, MapCell* c
   MonsterKind* kind = monster && game && game->monsterKinds ? game->monsterKinds->GetKind(monster->kind) : nullptr;
   AdventureScreen* screen = game ? game->adventureScreen : nullptr;
   if (!kind || !screen) return 0;
-  const i32 level = caster ? (i32)caster->level : 0;
+  // A member's spell is as strong as the caster's Intelligence: what the
+  // spells page shows beside it (damage, rounds) and what the cast costs.
+  // The caster's level would let a new caster's Sparks do 0 or 1 damage
+  // against the "Dam: 5-7" the page promises.
+  const i32 level = caster ? caster->intelligence : 0;
   switch (id) {
     case kPlainHit:
       return screen->ShootMonster(caster, monster, cell);

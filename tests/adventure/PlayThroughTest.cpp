@@ -4,9 +4,11 @@
 // sleeping circle in the lower cellar, a Heal scroll, a sale at the
 // blacksmith, a night at the inn, the ice cave of Frostmere and its frost
 // shard, a save and a load, and back to the tablet, which shows the ending
-// circle; through it the ending, its reward and the save screen. Each step is a moment of the story with what must hold after it;
-// a picture of the screen after each step is written into the build
-// folder's playthrough/ for a reader to look at (it is not compared).
+// circle; through it the ending, its reward and the save screen. The party
+// is what a new game hires, and wins its battles with no help. Each step is
+// a moment of the story with what must hold after it; a picture of the
+// screen after each step is written into the build folder's playthrough/
+// for a reader to look at (it is not compared).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +17,8 @@
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
+#include "content/Item.h"
+#include "content/ItemList.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Party.h"
@@ -24,23 +28,45 @@
 #include "platform/RandomGenerator.h"
 #include "screens/character/CharacterScreen.h"
 #include "support/PlayDriver.h"
+#include "screens/cards/CardGameScreen.h"
 
 namespace {
 
 constexpr u32 kSeed = 0x5EED;
 
-// A new party of hirelings at level 1 does not outlast the cellar's wolves
-// and the spider's poison; the story, not the battle rules (tested on their
-// own), is what this walk is about. So the party gets a veteran's blows and
-// endurance once it is hired.
-void VeteranParty(PlayDriver& driver) {
-  for (Character* member : driver.game.party->members) {
-    if (!member) continue;
-    member->damageMin = member->damageMax = 40;
-    member->baseEnd += 18;
-    member->end += 18;
-    member->maxHp += 90;
-    member->hp = member->maxHp;
+// The duel played as a careful player plays it: each card in hand weighed
+// by what it would do now (the hardest blow, a heal that is not wasted, the
+// vampire's form before its touch), until the result asks to play again.
+i32 CardWorth(const Card* card, const CardSide& me, const CardSide& them) {
+  if (!card) return -1;
+  switch (card->effect) {
+    case kCardDamage: return card->amount * 2;
+    case kCardPoisonCloud: return them.vampire ? 0 : 4 * (card->amount + 1) + 4 * card->amount;
+    case kCardVampiricTouch: return me.vampire ? card->amount * 3 : 0;
+    case kCardHarmUndead: return them.vampire ? card->amount * 2 : 0;
+    case kCardFormToVampire: return me.vampire ? 0 : 9;
+    case kCardHeal: return me.hp + card->amount <= me.maxHp ? card->amount * 2 : 1;
+    case kCardCurePoison: return me.poison * 4;
+    case kCardMentalShield: return me.shielded ? 0 : 6;
+    case kCardCurse: return them.cursed ? 0 : 6;
+    case kCardRemoveCurse: return me.cursed ? 6 : 0;
+    case kCardDispelOpponent: return them.shielded && !them.cursed ? 5 : 0;
+    case kCardDispelSelf: return me.cursed && !me.shielded ? 5 : 0;
+    default: return 0;
+  }
+}
+
+void PlayTheDuel(PlayDriver& driver) {
+  for (int turn = 0; turn < 60; ++turn) {
+    CardGameScreen* table = driver.game.cardGameScreen;
+    if (driver.CurrentScreenId() != kScreenCards || !table || table->question.open) return;
+    i32 best = 0;
+    for (i32 place = 1; place < CardDuel::kHandSize; ++place)
+      if (CardWorth(table->duel.playerHand[place], table->duel.player, table->duel.opponent) >
+          CardWorth(table->duel.playerHand[best], table->duel.player, table->duel.opponent))
+        best = place;
+    const std::string digit(1, (char)('1' + best));
+    driver.Keys((digit + " " + digit + " tick60").c_str());
   }
 }
 
@@ -59,19 +85,25 @@ struct Step {
   const char* carries = "";                // a tag the party carries
   void (*prepare)(PlayDriver&) = nullptr;  // before the keys
   i32 xp = -1;                             // the front left member's experience
-  i32 frontHp = -1;                        // and hit points
+  i32 frontRightHp = -1;                   // the front right member's hit points
 };
 
 // The shard's tag names the main world, whose tablet asks for it.
 const char* const kShard = "Varnok@frostshard";
 
-const char* const kRound = "softleft softleft action";  // the two front members strike, the third waits
-
-std::string Round(int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += std::string(i ? " " : "") + kRound;
-  return keys;
-}
+// The battles' keys. In a round the front members strike (the left soft
+// key) and Ketiara, at the back since the party's order changed, casts
+// Sparks from her book (the right soft key, action); a school key in the
+// book turns it to the attack spells the first time. With a monster
+// killed in the middle of a round its message is dismissed and "end turn"
+// lets the others act. After a kill the message stays until the next key.
+const char* const kCellarWolves =
+    "1 softleft softleft softright softleft action "  // the front left member acts first
+    "softleft softleft softright action "               // one wolf falls to the Sparks
+    "action action softleft";                           // the message, end turn, the other falls
+const char* const kCellarSpider = "softleft softleft action softleft softleft";  // her spell points spent
+const char* const kFrostWolf = "up 1 softleft softleft softright softleft softleft action softleft softleft";
+const char* const kIceSpider = "action up right softleft softleft softright action softleft";
 
 std::string TextOnScreen(PlayDriver& driver) {
   if (driver.CurrentScreenId() == kScreenCharacter && driver.game.characterScreen)
@@ -100,6 +132,14 @@ void WriteScreenshot(PlayDriver& driver, int index, const char* name) {
   kit::WritePngRgb(file, rgb.data(), 176, 220);
 }
 
+bool CarriesNamed(const Character& member, const char* name) {
+  for (i32 i = 0; i < member.inventory->Count(); ++i) {
+    const Item* item = member.inventory->At(i);
+    if (item && item->name && std::string(item->name) == name) return true;
+  }
+  return false;
+}
+
 bool KnowsQuest(const Party& party, const char* name) {
   for (i32 i = 0; i < party.quests.Count(); ++i)
     if (std::string(party.quests.Get(i)->name) == name) return true;
@@ -107,9 +147,6 @@ bool KnowsQuest(const Party& party, const char* name) {
 }
 
 TEST(PlayThrough, FromTheLogoThroughTheEndingToTheSaveScreen) {
-  // Battles' keys, kept alive for the table.
-  const std::string cellarRounds = Round(3), oneRound = Round(1);
-  const std::string frostWolf = "up right " + Round(2), iceSpider = "left up right " + Round(1);
   const std::vector<Step> steps = {
       {"ysolde-gives-the-task", "left up up up up up up right up up tick", kScreenConversation, "city01", 14, 10, "",
        "Journey's end"},
@@ -119,13 +156,15 @@ TEST(PlayThrough, FromTheLogoThroughTheEndingToTheSaveScreen) {
       {"its-things-taken", "action action action action star", kScreenAdventure, "city01", 5, 10},
       {"the-inn", "left left up right up up up up up up up up left up up up up up tick", kScreenInn, "city01", 13, 5},
       {"two-hirelings", "6 right action right action softright star", kScreenAdventure, "city01", 13, 5},
+      {"seirenna-to-the-front", "1 1 softright 0 3", kScreenCharacter, "city01", 13, 5, "Ketiara is replaced with Seirenna."},
+      {"back-from-the-status-page", "star", kScreenAdventure, "city01", 13, 5},
       {"the-armourers-prices", "left up up up up up up up up up right up action", kScreenCharacter, "city01", 4, 5,
-       "Not enough gold.", "", "", 50, "", VeteranParty},
+       "Not enough gold.", "", "", 50, "", nullptr},
       {"the-lever", "softright left left up up up up up right up left action tick40 action", kScreenAdventure, "city01",
        3, 10, "", "", "", 50, "cellkey"},
       {"down-the-cellar-stairs", "left up right tick20 up action", kScreenAdventure, "dungeon01", 2, 1},
       {"the-wolves-come", "left up up up up up up up up up", kScreenAdventure, "dungeon01", 8, 1},
-      {"the-wolves-fall", cellarRounds.c_str(), kScreenAdventure, "dungeon01", 8, 1, "", "", "", 50, "", nullptr, 99},
+      {"the-wolves-fall", kCellarWolves, kScreenAdventure, "dungeon01", 8, 1, "", "", "", 50, "", nullptr, 66},
       {"the-hole-that-asks", "up up up up up up up right up", kScreenAdventure, "dungeon01", 15, 2},
       {"climbed-down", "softleft", kScreenAdventure, "dungeon02", 2, 1},
       {"the-tablet", "left up up up up up up right up left action", kScreenAdventure, "dungeon02", 8, 2,
@@ -134,29 +173,34 @@ TEST(PlayThrough, FromTheLogoThroughTheEndingToTheSaveScreen) {
        "The frost shard"},
       {"up-into-the-wing", "left up left up up up up up up action", kScreenAdventure, "dungeon01", 11, 1},
       {"the-spider", "up up up up up up up", kScreenAdventure, "dungeon01", 4, 1},
-      {"the-spider-falls", oneRound.c_str(), kScreenAdventure, "dungeon01", 4, 1, "", "", "", 50, "", nullptr, 152},
+      {"the-spider-falls", kCellarSpider, kScreenAdventure, "dungeon01", 4, 1, "", "", "", 50, "", nullptr, 92},
       {"back-in-town", "up up action", kScreenAdventure, "city01", 4, 10},
       // The spell book's magic items: the Heal scroll on the wounded front
       // member, chosen by digit.
-      {"a-heal-scroll", "softright softleft softleft down down action 1 tick20", kScreenAdventure, "city01", 4, 10, "",
-       "", "", 50, "", nullptr, 152, 120},
+      {"a-heal-scroll", "3 softright softleft down down action 2 tick20", kScreenAdventure, "city01", 4, 10, "",
+       "", "", 50, "", nullptr, 92, 30},
       {"the-blacksmith", "right up right up up up up up up up up right up up", kScreenCharacter, "city01", 12, 10},
       {"the-staff-sold", "softleft right action", kScreenCharacter, "city01", 12, 10,
        "Ketiara sold a Gnarled Staff for 350\t.", "", "", 400},
-      {"a-night-at-the-inn", "softright left left up right up left up up up up up tick 8 softleft tick200 star",
-       kScreenAdventure, "city01", 13, 5, "", "", "", 360},
+      {"to-the-card-table", "softright left left up right up left up up up up up tick 7 softleft tick40", kScreenCards,
+       "city01", 13, 5},
+      // The inn's sharp card player wins the bet of 50; "no" to another
+      // game, and the farewell leads back to the inn.
+      {"the-duel-lost", "", kScreenCards, "city01", 13, 5, "", "", "", 350, "", PlayTheDuel},
+      {"no-second-game", "softright action tick", kScreenInn, "city01", 13, 5, "", "", "", 350},
+      {"a-night-at-the-inn", "8 softleft tick200 star", kScreenAdventure, "city01", 13, 5, "", "", "", 310},
       {"the-town-circle", "right up up left up up right up left up", kScreenAdventure, "city01", 16, 2},
       {"to-frostmere", "down down action", kScreenAdventure, "frost01", 2, 3, "You arrived at the Frostmere."},
       {"the-ice-cave", "up up right up up up action", kScreenAdventure, "frost02", 2, 1},
-      {"the-frost-wolf", frostWolf.c_str(), kScreenAdventure, "frost02", 3, 1, "", "", "", 360, "", nullptr, 218},
-      {"the-ice-spider", iceSpider.c_str(), kScreenAdventure, "frost02", 4, 1, "", "", "", 360, "", nullptr, 244},
-      {"its-loot", "up action action action", kScreenCharacter, "frost02", 4, 2, "Ketiara took a Frost shard.", "", "",
-       380, kShard},
+      {"the-frost-wolf", kFrostWolf, kScreenAdventure, "frost02", 3, 1, "", "", "", 310, "", nullptr, 125},
+      {"the-ice-spider", kIceSpider, kScreenAdventure, "frost02", 4, 1, "", "", "", 310, "", nullptr, 151},
+      {"its-loot", "up action action action", kScreenCharacter, "frost02", 4, 2, "Seirenna took a Frost shard.", "",
+       "", 330, kShard},
       {"saved", "star pound tick down down down action tick action tick action tick action tick", kScreenAdventure,
        "frost02", 4, 2},
       {"a-step-after-the-save", "left left up", kScreenAdventure, "frost02", 4, 1},
       {"loaded", "pound tick down down action tick softleft tick action tick", kScreenAdventure, "frost02", 4, 2, "",
-       "", "", 380, kShard, nullptr, 244},
+       "", "", 330, kShard, nullptr, 151},
       {"up-to-the-shore", "right up up right up left action", kScreenAdventure, "frost01", 5, 1},
       {"the-circle-home", "left up left up right up", kScreenAdventure, "frost01", 6, 3},
       {"home-to-the-main-world", "down action", kScreenAdventure, "city01", 4, 10,
@@ -167,7 +211,7 @@ TEST(PlayThrough, FromTheLogoThroughTheEndingToTheSaveScreen) {
       {"the-shard-in-the-tablet", "left up up up up up up right up left action", kScreenAdventure, "dungeon02", 8, 2,
        "The frost shard sinks into the socket. Light runs along the runes, and in the corner beside you a circle "
        "wakes.",
-       "", "Journey's end", 380, "", nullptr, 327},
+       "", "Journey's end", 330, "", nullptr, 234},
       {"into-the-ending-circle", "right up", kScreenEnding, "dungeon02", 8, 3},
       // The three pages turned, each before its typing ends, then the
       // sword chosen: the save screen opens on the game that ended.
@@ -226,13 +270,15 @@ TEST(PlayThrough, FromTheLogoThroughTheEndingToTheSaveScreen) {
     if (step.xp >= 0) {
       EXPECT_EQ(driver.game.party->members[0]->xp, step.xp);
     }
-    if (step.frontHp >= 0) {
-      EXPECT_EQ(driver.game.party->members[0]->hp, step.frontHp);
+    if (step.frontRightHp >= 0) {
+      EXPECT_EQ(driver.game.party->members[1]->hp, step.frontRightHp);
     }
   }
-  // The tablet took the shard and closed both tasks.
+  // The tablet took the shard and closed both tasks; the front left member,
+  // a highlander, carries the sword chosen for the reward.
   EXPECT_TRUE(driver.game.party->IsQuestSolved("The frost shard"));
   EXPECT_FALSE(driver.game.party->HasItem(kShard));
+  EXPECT_TRUE(CarriesNamed(*driver.game.party->members[0], "Power of Thessil"));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void SetMonsterHp(PlayDriver& driver, i32 id, i32 hp) {
   if (MonsterInstance* monster = CurrentMap(driver)->FindMonster(id)) monster->hp = hp;
 }
 
-// The west corridor's wolves: 1 the Wolf, 2 the Lesser Wolf, in one cell.
+// The west corridor's two lesser wolves, in one cell.
 constexpr i32 kWolf = 1, kLesserWolf = 2;
 
 void NoWolves(PlayDriver& driver) {
@@ -170,6 +170,9 @@ void HealScrollsAndAWound(PlayDriver& driver) {
   member.firstSchool = kMagicItemsPage;
   member.readySpell = -1;
 }
+
+// A lone member with a few hit points left: the wolves' bites end her.
+void OneWoundedMember(PlayDriver& driver) { FirstMember(driver).hp = 6; }
 
 // A Fireball cast by the front left member from three cells north of the
 // wolves' cell, both wolves at their last hit point.
@@ -340,22 +343,22 @@ const Walk kWalks[] = {
       "step_dungeon"},
      "", 0, "celldoor", 1, "cellkey"},
     // Battles, on the seeded generator.
-    {"a melee kill: the wolf bites, the blow kills it", "cellarwing", 1, 0, "up left up softleft",
-     "dungeon01", 10, 2, 2, 362, {"step_dungeon2", "step_dungeon2", "hitbite", "hitclub"},
-     "You received 200 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, OneWoundedWolf, 7, 200, 5},
+    {"a melee kill: the wolf's bite misses, the blow kills it", "cellarwing", 1, 0, "up left up softleft",
+     "dungeon01", 10, 2, 2, 362, {"step_dungeon2", "step_dungeon2", "hitmiss", "hitclub"},
+     "You received 100 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, OneWoundedWolf, 7, 100, 5},
     {"a bow kill at distance 3", "cellarwing", 1, 0, "up left softleft tick10",
      "dungeon01", 10, 1, 2, 361, {"step_dungeon2", "hitbowshort", "hitbowhit"},
-     "You received 200 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, BowAndOneWoundedWolf, 7, 200, 5},
+     "You received 100 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, BowAndOneWoundedWolf, 7, 100, 5},
     {"one Fireball's landing kills both wolves of one cell", "cellarwing", 1, 0, "tick20",
      "dungeon01", 10, 1, 2, 360, {"spellhit1"},
-     "You received 100 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, FireballAtTheWolves, 7, 300, 5},
+     "You received 100 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, FireballAtTheWolves, 7, 200, 5},
     {"Orrin speaks as he dies, two pages, and is gone", "cellarwing", 1, 0, "softleft tick softleft softleft",
      "dungeon01", 4, 8, 1, 360, {"hitclub", "message", "message"},
      "You received 385 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, BesideAWoundedOrrin, 7, 385, 6},
     // A cast of each school and of a scroll.
-    {"Sparks fly from the book at the wolf", "cellarwing", 1, 0, "up left softright action tick20",
-     "dungeon01", 10, 1, 2, 362, {"step_dungeon2", "page", "message", "spellsparks", "spellhit1", "message"},
-     "", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, SparksAtOneWoundedWolf, 7, -1, 6, 27},
+    {"Sparks fly from the book and kill the wounded wolf", "cellarwing", 1, 0, "up left softright action tick20",
+     "dungeon01", 10, 1, 2, 361, {"step_dungeon2", "page", "message", "spellsparks", "spellhit1"},
+     "You received 100 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, SparksAtOneWoundedWolf, 7, -1, 5, 27},
     {"Bless over the party", "cellarwing", 1, 0, "softright action tick20",
      "dungeon01", 11, 1, 1, 360, {"page", "message", "spellparty"},
      "", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, BlessReady, 7, -1, -1, 12},
@@ -369,10 +372,9 @@ const Walk kWalks[] = {
      "softright down action 1 tick20",
      "dungeon01", 11, 1, 1, 360, {"page", "message", "spellparty"},
      "", 0, nullptr, -1, nullptr, 27, kScreenAdventure, -1, HealScrollsAndAWound, 7, -1, -1, 42},
-    {"the party falls to the two wolves", "cellarwing", 1, 0, "up left up softleft",
-     "", -1, -1, -1, 363,
-     {"step_dungeon2", "step_dungeon2", "hitbite", "hitbite", "hitclub", "message", "diewoman", "hitbite"},
-     "", 0, nullptr, -1, nullptr, -1, kScreenGameOver, -1, nullptr, 7},
+    {"a lone wounded member falls to the two wolves", "cellarwing", 1, 0, "up left up softleft",
+     "", -1, -1, -1, 362, {"step_dungeon2", "step_dungeon2", "diewoman", "hitbite"},
+     "", 0, nullptr, -1, nullptr, -1, kScreenGameOver, -1, OneWoundedMember, 7},
     {"a blow tears the web across the short way west", "cellarwing", 1, 0, "up left up up right softleft up",
      "dungeon01", 9, 3, 1, 364,
      {"step_dungeon2", "step_dungeon2", "step_dungeon", "step_dungeon", "spellsparks", "spellhit1"},

@@ -22,7 +22,8 @@ class SpellCasting : public ::testing::Test {
   void SetUp() override {
     t.game.party = &party;
     caster.game = &t.game;
-    caster.level = 10;
+    caster.level = 3;  // the spells go by Intelligence, never by the level
+    caster.intelligence = 10;
     caster.maxHp = 500;
     caster.hp = 100;
   }
@@ -76,7 +77,7 @@ TEST_F(SpellCasting, ThePowerACastCostsFollowsTheClassProficiencyForTheSchool) {
   EXPECT_EQ(Get(23)->GetPower(10, kClassKnight), 54) << "without a party no record helps";
 }
 
-TEST_F(SpellCasting, DamageSpellsRollByTheCastersLevelAndTheKindTakesItsResistance) {
+TEST_F(SpellCasting, DamageSpellsRollByTheCastersIntelligenceAndTheKindTakesItsResistance) {
   struct Case {
     u32 spell;
     i8 resistance;
@@ -89,7 +90,7 @@ TEST_F(SpellCasting, DamageSpellsRollByTheCastersLevelAndTheKindTakesItsResistan
     MonsterInstance* monster = Ahead(kWolf, 5);
     t.Kind(kWolf)->resistance[c.spell] = c.resistance;
     SeedRandom(40 + c.spell);
-    const i32 roll = Get(c.spell)->RollDamage(caster.level, c.twoThirds);
+    const i32 roll = Get(c.spell)->RollDamage(caster.intelligence, c.twoThirds);
     ASSERT_GT(roll, 0);
     SeedRandom(40 + c.spell);
     const i32 taken = Get(c.spell)->CastAtMonster(&caster, monster, map.GetCell(2, 2), c.twoThirds);
@@ -121,22 +122,22 @@ TEST_F(SpellCasting, VampiricTouchHealsTheCasterByWhatTheMonsterLost) {
   }
 }
 
-TEST_F(SpellCasting, ParalyzeAndCurseLastByTheCastersLevel) {
+TEST_F(SpellCasting, ParalyzeAndCurseLastByTheCastersIntelligence) {
   struct Case {
-    i32 level;
+    i32 intelligence;
     u8 paralysisCounter;  // the rounds plus one
     u8 curseRounds;
   };
   for (Case c : {Case{9, 2, 2}, Case{10, 3, 2}, Case{21, 4, 4}}) {
-    SCOPED_TRACE(c.level);
+    SCOPED_TRACE(c.intelligence);
     map.ClearMonsters();
     MonsterInstance* monster = Ahead(kDruid, 5);
-    caster.level = (u32)c.level;
-    EXPECT_EQ(Get(15)->CastAtMonster(&caster, monster, map.GetCell(2, 2), 0), c.level / 10 + 1);
+    caster.intelligence = c.intelligence;
+    EXPECT_EQ(Get(15)->CastAtMonster(&caster, monster, map.GetCell(2, 2), 0), c.intelligence / 10 + 1);
     EXPECT_EQ(monster->paralysisRounds, c.paralysisCounter);
-    EXPECT_EQ(Get(17)->CastAtMonster(&caster, monster, map.GetCell(2, 2), 0), c.level / 7 + 1);
+    EXPECT_EQ(Get(17)->CastAtMonster(&caster, monster, map.GetCell(2, 2), 0), c.intelligence / 7 + 1);
     EXPECT_EQ(monster->curseRounds, c.curseRounds);
-    EXPECT_EQ(monster->curseAmount, (u8)c.level);
+    EXPECT_EQ(monster->curseAmount, (u8)c.intelligence);
     EXPECT_EQ(monster->hp, 1000) << "neither hurts";
   }
 }

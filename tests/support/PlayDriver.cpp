@@ -112,8 +112,12 @@ int PlayDriver::Keys(const char* words) {
 }
 
 void PlayDriver::WaitForMonstersTurn() {
-  AdventureScreen* adventure = Adventure();
-  for (int i = 0; i < kMonstersTurnTickLimit && adventure && adventure->IsMonstersTurnPending(); ++i) Ticks(1);
+  // A spell in flight lands first; the turn it ends comes after it.
+  for (int i = 0; i < kMonstersTurnTickLimit; ++i) {
+    AdventureScreen* adventure = Adventure();
+    if (!adventure || (!adventure->flyingEffect && !adventure->IsMonstersTurnPending())) return;
+    Ticks(1);
+  }
 }
 
 AdventureScreen* PlayDriver::Adventure() const { return game.adventureScreen; }

@@ -47,8 +47,8 @@ class PlayDriver {
   // Plays words separated by spaces: up down left right action 0..9 pound
   // star softleft softright back, and "tick" or "tickN" for ticks between
   // them. Each key is followed by one tick, and then by the ticks of the
-  // monsters' turn it began, as a player waits for the monsters before the
-  // next key. 0 (and nothing more played) at the first word it does not
+  // spell it sent flying and of the monsters' turn it began, as a player
+  // waits for the monsters before the next key. 0 (and nothing more played) at the first word it does not
   // know.
   int Keys(const char* words);
   // The game key a word names; 0 for none.
@@ -79,7 +79,8 @@ class PlayDriver {
   SoundRecordingBackend backend;
 
  private:
-  // Ticks while the monsters' turn is pending, at most the limit.
+  // Ticks while a spell flies or the monsters' turn is pending, at most
+  // the limit.
   static constexpr int kMonstersTurnTickLimit = 100;
   void WaitForMonstersTurn();
 

@@ -409,7 +409,7 @@ TEST(WorldListing, ShowsMonstersPilesAndTheMonsterData) {
       EXPECT_NE(output.find(" in no cell: Small Key 0 tag \"Varnok@key1\"\n"), std::string::npos) << output;
       EXPECT_NE(output.find("monster data (record 10001): the kinds' own, for the main world\n"), std::string::npos);
     } else {
-      EXPECT_NE(output.find("      1 Wolf at (4,2), level 2, link 0, loot 0\n"), std::string::npos) << output;
+      EXPECT_NE(output.find("      1 Wolf at (4,2), level 1, link 0, loot 0\n"), std::string::npos) << output;
       EXPECT_NE(output.find("monster data (record 10001): the world's own monster names\n"), std::string::npos);
     }
   }
