@@ -46,3 +46,15 @@ TEST_F(AutomapGolden, TheWholeTownExplored) {
   ASSERT_EQ(adventure->overlay, (u32)AdventureScreen::kOverlayAutomap);
   EXPECT_TRUE(golden::MatchesGolden(kSuite, "town_explored", *game.canvas));
 }
+
+// A map whose magic forbids mapping: "denied" in the panel's square, and
+// the full map's refusal under its title and clock.
+TEST_F(AutomapGolden, AMapThatForbidsMappingSaysSo) {
+  Begin();
+  town->defaultKinds[Map::kNoMapping].kind = 1;
+  adventure->Draw();
+  EXPECT_TRUE(golden::MatchesGolden(kSuite, "mapping_denied_mini_map", *game.canvas));
+  Key(kKeyStar);
+  ASSERT_EQ(adventure->overlay, (u32)AdventureScreen::kOverlayAutomap);
+  EXPECT_TRUE(golden::MatchesGolden(kSuite, "mapping_denied_full_map", *game.canvas));
+}
