@@ -1,11 +1,12 @@
 // The demo world played through from the logo to the ending, in-process
-// on the built data: Ysolde's task in the town, the mage's cupboard, a
-// hireling from the inn, the cellar's wolves and spider, the tablet of the
-// sleeping circle in the lower cellar, a Heal scroll, a sale at the
-// blacksmith, a night at the inn, the ice cave of Frostmere and its frost
-// shard, a save and a load, and back to the tablet, which shows the ending
-// circle; through it the ending, its reward and the save screen. The party
-// is what a new game hires, and wins its battles with no help. Each step is
+// on the built data: Ysolde's task in the town, the mage's cupboard, two
+// hirelings from the inn and the highlander put in front, the cellar's
+// wolves and spider (blows and Sparks), the tablet of the sleeping circle
+// in the lower cellar, a Heal scroll, a sale at the blacksmith, a card duel
+// and a night at the inn, the ice cave of Frostmere and its frost shard, a
+// save and a load, and back to the tablet, which shows the ending circle;
+// through it the ending, its reward and the save screen. The party is what
+// a new game hires, and wins its battles with no help. Each step is
 // a moment of the story with what must hold after it; a picture of the
 // screen after each step is written into the build folder's playthrough/
 // for a reader to look at (it is not compared).
@@ -26,9 +27,9 @@
 #include "kit/Png.h"
 #include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
+#include "screens/cards/CardGameScreen.h"
 #include "screens/character/CharacterScreen.h"
 #include "support/PlayDriver.h"
-#include "screens/cards/CardGameScreen.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ struct Step {
   const char* questSolved = "";  // a quest now solved
   i32 gold = -1;
   const char* carries = "";                // a tag the party carries
-  void (*prepare)(PlayDriver&) = nullptr;  // before the keys
+  void (*prepare)(PlayDriver&) = nullptr;  // what the player does before the keys
   i32 xp = -1;                             // the front left member's experience
   i32 frontRightHp = -1;                   // the front right member's hit points
 };
