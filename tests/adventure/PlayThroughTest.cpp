@@ -5,8 +5,9 @@
 // in the lower cellar, a Heal scroll, a sale at the blacksmith, a card duel
 // and a night at the inn, the ice cave of Frostmere and its frost shard, a
 // save and a load, and back to the tablet, which shows the ending circle;
-// through it the ending, its reward and the save screen. The party is what
-// a new game hires, and wins its battles with no help. Each step is
+// through it the ending, its reward and the save screen, where the won game
+// is kept and then loaded back. The party is what a new game hires, and
+// wins its battles with no help. Each step is
 // a moment of the story with what must hold after it; a picture of the
 // screen after each step is written into the build folder's playthrough/
 // for a reader to look at (it is not compared).
@@ -147,7 +148,7 @@ bool KnowsQuest(const Party& party, const char* name) {
   return false;
 }
 
-TEST(PlayThrough, FromTheLogoThroughTheEndingToTheSaveScreen) {
+TEST(PlayThrough, FromTheLogoThroughTheEndingToTheWonGameSavedAndLoaded) {
   const std::vector<Step> steps = {
       {"ysolde-gives-the-task", "left up up up up up up right up up tick", kScreenConversation, "city01", 14, 10, "",
        "Journey's end"},
@@ -218,6 +219,12 @@ TEST(PlayThrough, FromTheLogoThroughTheEndingToTheSaveScreen) {
       // sword chosen: the save screen opens on the game that ended.
       {"the-ending-read", "tick40 action tick40 action tick40 action", kScreenEnding, "dungeon02", 8, 3},
       {"the-sword-chosen", "1 action", kScreenSaveLoad, "dungeon02", 8, 3},
+      // The won game kept in the second slot, beside the ice cave's save,
+      // and loaded back from the title menu.
+      {"the-won-game-saved", "2 action tick", kScreenSaveLoad, "dungeon02", 8, 3},
+      {"back-beside-the-circle", "action tick", kScreenAdventure, "dungeon02", 8, 3},
+      {"the-won-game-loaded", "pound tick down down action tick softleft tick 2 action tick", kScreenAdventure,
+       "dungeon02", 8, 3, "", "", "Journey's end", 330},
   };
   PlayDriver driver;
   ASSERT_EQ(driver.Init(), 1);
@@ -275,8 +282,9 @@ TEST(PlayThrough, FromTheLogoThroughTheEndingToTheSaveScreen) {
       EXPECT_EQ(driver.game.party->members[1]->hp, step.frontRightHp);
     }
   }
-  // The tablet took the shard and closed both tasks; the front left member,
-  // a highlander, carries the sword chosen for the reward.
+  // The game loaded after the ending is the won one: the tablet took the
+  // shard and closed both tasks, and the front left member, a highlander,
+  // carries the sword chosen for the reward.
   EXPECT_TRUE(driver.game.party->IsQuestSolved("The frost shard"));
   EXPECT_FALSE(driver.game.party->HasItem(kShard));
   EXPECT_TRUE(CarriesNamed(*driver.game.party->members[0], "Power of Thessil"));
