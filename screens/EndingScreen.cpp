@@ -54,10 +54,7 @@ void EndingScreen::Init(GameCore* owner) {
   colours[kBackground] = game->colours[0].Value();
   colours[kLabel] = game->colours[1].Value();
   const u8 greys[] = {200, 100, 50};
-  for (int i = 0; i < 3; ++i) {
-    const u8 g = greys[i];
-    colours[kSettled + i] = MakeColourValue(g, g, g, canvas ? canvas->NearestColour(g, g, g) : 0);
-  }
+  for (int i = 0; i < 3; ++i) colours[kSettled + i] = NearestColourValue(canvas, greys[i], greys[i], greys[i]);
   pauseOn = 1;
 }
 
@@ -90,7 +87,6 @@ void EndingScreen::StartPage() {
   if (fonts) fonts->Select(Fonts::kMedium, colours[kSettled], colours[kSecondNewest]);
   text.StartWrapped(fonts, kEndingPages[page], kWrapWidth);
   typing = 1;
-  typeDelay = 1;
 }
 
 // The action key, or a finished page with the pause off: the next page,
@@ -110,18 +106,13 @@ void EndingScreen::TurnPage() {
 
 u32 EndingScreen::Tick(u32 frame) {
   if (!typing) return 0;
-  if (typeDelay > 0) {
-    --typeDelay;
-    return 0;
-  }
-  if (text.TypeNext()) {
-    // Each over the one before: the newest character stays dark, the one
-    // before it mid grey, and all older text light.
+  const TypedText::Step step = text.Advance();
+  if (step == TypedText::kWaiting) return 0;
+  if (step == TypedText::kTypedOne) {
+    // The newest character dark, the one before it mid grey, older text light.
     ClearTextArea();
-    DrawTextLine(text.typed.CStr(), colours[kNewest]);
-    DrawTextLine(text.minusOne.CStr(), colours[kSecondNewest]);
-    DrawTextLine(text.minusTwo.CStr(), colours[kSettled]);
-    typeDelay = 1;
+    text.DrawStages([this](const String& stage, ColourValue colour) { DrawTextLine(stage.CStr(), colour); },
+                    colours[kNewest], colours[kSecondNewest], colours[kSettled]);
     return 0;
   }
   DrawTextLine(text.typed.CStr(), colours[kSettled]);

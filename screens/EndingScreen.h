@@ -46,7 +46,6 @@ class EndingScreen : public Screen {
   i32 choice = kNoChoice;
   // 1 while a page is typed or waits to be turned.
   i32 typing = 0;
-  i32 typeDelay = 0;
   i32 page = 0;
   TypedText text;
 

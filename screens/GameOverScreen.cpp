@@ -52,7 +52,6 @@ void GameOverScreen::Enter(uintptr_t a1, uintptr_t a2) {
   LayOutMessage(shown);
   text.Start(shown.CStr());
   typing = 1;
-  countdown = 1;
   Draw();
   game->tickHold = 0;
   MarkFrame();
@@ -108,18 +107,13 @@ void GameOverScreen::DrawTextLine(const char* shown, ColourValue colour) {
 
 u32 GameOverScreen::Tick(u32 frame) {
   if (!typing) return 0;
-  if (countdown > 0) {
-    --countdown;
-    return 0;
-  }
-  if (!allShown && text.TypeNext()) {
-    // Each stage drawn in full over the last: the newest character ends
-    // dark blue, the one before mid blue, the rest light blue.
+  const TypedText::Step step = text.Advance(allShown);
+  if (step == TypedText::kWaiting) return 0;
+  if (step == TypedText::kTypedOne) {
+    // The newest character dark blue, the one before mid blue, the rest light blue.
     DrawPictures();
-    DrawTextLine(text.typed.CStr(), colours[kNewest]);
-    DrawTextLine(text.minusOne.CStr(), colours[kSecondNewest]);
-    DrawTextLine(text.minusTwo.CStr(), colours[kSettled]);
-    countdown = 1;
+    text.DrawStages([this](const String& stage, ColourValue colour) { DrawTextLine(stage.CStr(), colour); },
+                    colours[kNewest], colours[kSecondNewest], colours[kSettled]);
     return 0;
   }
   DrawTextLine(text.target.CStr(), colours[kSettled]);

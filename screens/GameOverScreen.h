@@ -31,7 +31,6 @@ class GameOverScreen : public Screen {
   void LayOutMessage(String& out);
 
   i32 typing = 0;
-  i32 countdown = 0;
   // The whole message stands; the next key leaves.
   i32 allShown = 0;
   TypedText text;

@@ -38,10 +38,7 @@ void IntroScreen::Init(GameCore* owner) {
   colours[kBackground] = game->colours[0].Value();
   colours[kLabel] = game->colours[1].Value();
   const u8 greys[] = {200, 100, 50};
-  for (int i = 0; i < 3; ++i) {
-    const u8 g = greys[i];
-    colours[kSettled + i] = MakeColourValue(g, g, g, canvas ? canvas->NearestColour(g, g, g) : 0);
-  }
+  for (int i = 0; i < 3; ++i) colours[kSettled + i] = NearestColourValue(canvas, greys[i], greys[i], greys[i]);
   pause = 1;
 }
 
@@ -73,7 +70,6 @@ void IntroScreen::StartPage() {
   if (fonts) fonts->Select(Fonts::kMedium, colours[kSettled], colours[kBackground]);
   text.StartWrapped(fonts, kIntroPages[page], kWrapWidth);
   typing = 1;
-  countdown = 1;
 }
 
 void IntroScreen::Draw() { DrawPage(); }
@@ -129,15 +125,11 @@ void IntroScreen::DrawSoftKeys() {
 
 u32 IntroScreen::Tick(u32 frame) {
   if (!typing) return 0;
-  if (countdown > 0) {
-    --countdown;
-    return 0;
-  }
-  if (text.TypeNext()) {
-    DrawPageText(text.typed.CStr(), colours[kNewest], 0);
-    DrawPageText(text.minusOne.CStr(), colours[kSecondNewest], 0);
-    DrawPageText(text.minusTwo.CStr(), colours[kSettled], 0);
-    countdown = 1;
+  const TypedText::Step step = text.Advance();
+  if (step == TypedText::kWaiting) return 0;
+  if (step == TypedText::kTypedOne) {
+    text.DrawStages([this](const String& stage, ColourValue colour) { DrawPageText(stage.CStr(), colour, 0); },
+                    colours[kNewest], colours[kSecondNewest], colours[kSettled]);
     return 0;
   }
   DrawPageText(text.typed.CStr(), colours[kSettled], 1);

@@ -35,7 +35,6 @@ class IntroScreen : public Screen {
   // player's choice holds for every intro of the run.
   i32 pause = 0;
   i32 typing = 0;
-  i32 countdown = 0;
   i32 page = 0;
   // Set when the new game could not start: the screen shows why and leads
   // back to the title on the next key.

@@ -9,6 +9,7 @@ void TypedText::Start(const char* text) {
   typed.Clear();
   minusOne.Clear();
   minusTwo.Clear();
+  delay = 1;
 }
 
 void TypedText::StartWrapped(Fonts* fonts, const char* text, i32 width) {
@@ -24,4 +25,14 @@ i32 TypedText::TypeNext() {
   minusOne.Assign(typed);
   typed.AppendChar(target.CharAt(typed.Length()));
   return 1;
+}
+
+TypedText::Step TypedText::Advance(u32 held) {
+  if (delay > 0) {
+    --delay;
+    return kWaiting;
+  }
+  if (held || !TypeNext()) return kComplete;
+  delay = 1;
+  return kTypedOne;
 }
