@@ -25,11 +25,11 @@
 #include "core/GameCore.h"
 #include "core/Party.h"
 #include "core/ScreenId.h"
-#include "kit/Png.h"
 #include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
 #include "screens/cards/CardGameScreen.h"
 #include "screens/character/CharacterScreen.h"
+#include "support/GoldenFrame.h"
 #include "support/PlayDriver.h"
 
 namespace {
@@ -125,13 +125,9 @@ void ClearScreenshots() {
 void WriteScreenshot(PlayDriver& driver, int index, const char* name) {
   const Canvas* canvas = driver.game.canvas;
   if (!canvas || !canvas->frameBuffer || !canvas->currentPalette) return;
-  const std::string dir = ScreenshotDir();
-  std::vector<u8> rgb(176 * 220 * 3);
-  for (int i = 0; i < 176 * 220; ++i)
-    for (int c = 0; c < 3; ++c) rgb[(size_t)i * 3 + c] = canvas->currentPalette[canvas->frameBuffer[i] * 3 + c];
   char file[256];
-  std::snprintf(file, sizeof file, "%s/%02d-%s.png", dir.c_str(), index, name);
-  kit::WritePngRgb(file, rgb.data(), 176, 220);
+  std::snprintf(file, sizeof file, "%s/%02d-%s.png", ScreenshotDir().c_str(), index, name);
+  golden::WriteFramePng(file, canvas->frameBuffer, canvas->currentPalette);
 }
 
 bool CarriesNamed(const Character& member, const char* name) {

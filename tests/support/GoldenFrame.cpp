@@ -60,14 +60,18 @@ bool WriteSuite(const std::string& suite, const std::vector<std::pair<std::strin
 }
 
 bool WriteActual(const std::string& name, const u8* pixels, const u8* palette) {
-  std::vector<u8> rgb((size_t)kFramePixels * 3);
-  for (int i = 0; i < kFramePixels; ++i) std::memcpy(&rgb[(size_t)i * 3], palette + pixels[i] * 3, 3);
   std::error_code ignored;  // a missing folder shows as the write failing
   std::filesystem::create_directories(ActualDir(), ignored);
-  return kit::WritePngRgb(ActualPng(name).c_str(), rgb.data(), kFrameWidth, kFrameHeight) != 0;
+  return WriteFramePng(ActualPng(name), pixels, palette);
 }
 
 }  // namespace
+
+bool WriteFramePng(const std::string& path, const u8* pixels, const u8* palette) {
+  std::vector<u8> rgb((size_t)kFramePixels * 3);
+  for (int i = 0; i < kFramePixels; ++i) std::memcpy(&rgb[(size_t)i * 3], palette + pixels[i] * 3, 3);
+  return kit::WritePngRgb(path.c_str(), rgb.data(), kFrameWidth, kFrameHeight) != 0;
+}
 
 void MakeTestPalette(u8 palette[kPaletteBytes]) {
   for (int i = 0; i < 216; ++i) {

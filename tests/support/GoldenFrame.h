@@ -42,6 +42,9 @@ void MakeTestPalette(u8 palette[kPaletteBytes]);
 // its ink indices and display lookup.
 void UseTestPalette(Canvas& canvas);
 
+// Writes a frame through its palette as an RGB PNG; false when it can't.
+bool WriteFramePng(const std::string& path, const u8* pixels, const u8* palette);
+
 // Where the expected files lie (in the source tree).
 std::string GoldenDir();
 // Where the pictures of failed frames go (in the build folder).
