@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,6 +119,26 @@ std::string FinalTarget(const std::string& path) {
   return "";
 }
 
+// Whether a process of that id runs (EPERM: it does, as another user's).
+bool ProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+// A writer killed between making its file beside the target and renaming
+// it leaves "TARGET.tmp-PID" behind for good; the next write removes those
+// whose process is gone. One of a process that still runs may be mid-write.
+void RemoveLeftoverTemps(const std::string& tempPrefix) {
+  const std::string folder = FolderOf(tempPrefix);
+  const std::string namePrefix = tempPrefix.substr(tempPrefix.rfind('/') + 1);
+  for (const std::string& name : ListFiles(folder.c_str(), (namePrefix + "*").c_str())) {
+    // The listing ignores case; only our own exact name with a process id.
+    if (name.compare(0, namePrefix.size(), namePrefix) != 0) continue;
+    const std::string digits = name.substr(namePrefix.size());
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const long pid = std::stol(digits);
+    if (pid <= 0 || ProcessRuns(pid)) continue;
+    ::unlink((folder + "/" + name).c_str());
+  }
+}
+
 }  // namespace
 
 File* OpenRead(const char* path) {
@@ -172,6 +193,15 @@ int Write(File* file, const void* data, size_t n) {
 int Sync(File* file) {
   if (!file) return 0;
   return ::fsync(file->fd) == 0;
+}
+
+int SyncFolderOf(const char* path) {
+  if (!path) return 0;
+  int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  int ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
 }
 
 void Close(File* file) {
@@ -313,7 +343,9 @@ int WriteWholeFileAtomic(const char* given, const void* data, size_t n) {
   const std::string target = FinalTarget(given);
   if (target.empty()) return 0;
   const char* path = target.c_str();
-  std::string temp = target + ".tmp-" + std::to_string(::getpid());
+  const std::string tempPrefix = target + ".tmp-";
+  RemoveLeftoverTemps(tempPrefix);
+  std::string temp = tempPrefix + std::to_string(::getpid());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return 0;
   int ok = WriteAll(fd, data, n) && ::fsync(fd) == 0;
@@ -324,11 +356,7 @@ int WriteWholeFileAtomic(const char* given, const void* data, size_t n) {
   }
   // Make the rename itself durable; a folder that can't be synced still
   // holds the new file, so this is not a failure.
-  int dirFd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  SyncFolderOf(path);
   return 1;
 }
 

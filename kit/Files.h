@@ -20,6 +20,10 @@ size_t ReadAt(File* file, uint64_t offset, size_t n, void* buffer);
 int Write(File* file, const void* data, size_t n);
 // Flushes the file to the disk; 1 on success.
 int Sync(File* file);
+// Flushes the entries of the folder that holds path (a rename into it, a
+// file made in it) to the disk, so that they outlast a power cut; 1 on
+// success.
+int SyncFolderOf(const char* path);
 void Close(File* file);  // accepts null
 
 int Rename(const char* from, const char* to);  // 1 on success, replaces `to`
@@ -49,7 +53,8 @@ int ReadWholeFile(const char* path, size_t maxBytes, std::vector<uint8_t>& bytes
 std::string ReadFailure(const char* path);
 // Writes beside the target and renames over it once everything is on disk.
 // A symbolic link is followed: the file it leads to is replaced, the link
-// stays.
+// stays. The file beside is "PATH.tmp-PID"; those a killed writer left
+// (their process no longer runs) are removed by the next write.
 int WriteWholeFileAtomic(const char* path, const void* data, size_t n);
 
 }  // namespace kit

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 
 #include "KitTestFolder.h"
 
@@ -57,6 +60,44 @@ TEST(Files, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(kit::WriteWholeFileAtomic(blocked.c_str(), "x", 1));
   EXPECT_FALSE(kit::WriteWholeFileAtomic(folder.File("no/such/folder").c_str(), "x", 1));
   EXPECT_EQ(kit::ListFiles(folder.path().c_str(), "*"), (std::vector<std::string>{"settings.ini"}));
+}
+
+// The id of a process that has ended, as a writer killed before its rename.
+std::string EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return std::to_string(child);
+}
+
+void Touch(const std::string& path) { ASSERT_TRUE(std::ofstream(path).good()) << path; }
+
+// Killed writers' files beside the target go at the next write; those of
+// a process that runs, of another target or not named by a process id stay.
+TEST(Files, AtomicWriteRemovesTheFilesKilledWritersLeft) {
+  KitTestFolder folder;
+  const std::string path = folder.File("settings.ini");
+  for (int i = 0; i < 7; ++i) Touch(path + ".tmp-" + EndedProcess());
+  const std::vector<std::string> kept = {"Settings.ini.tmp-" + EndedProcess(), "other.ini.tmp-" + EndedProcess(),
+                                         "settings.ini.tmp-" + std::to_string(getppid()), "settings.ini.tmp-12x",
+                                         "settings.ini.tmp-"};
+  for (const std::string& name : kept) Touch(folder.File(name));
+  ASSERT_EQ(kit::ListFiles(folder.path().c_str(), "*").size(), 7u + kept.size());
+
+  Put(path, "Gamma=90\n");
+  std::vector<std::string> expected = kept;
+  expected.push_back("settings.ini");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(kit::ListFiles(folder.path().c_str(), "*"), expected);
+  EXPECT_EQ(Get(path), "Gamma=90\n");
+}
+
+TEST(Files, AFolderIsSyncedOnlyWhenItExists) {
+  KitTestFolder folder;
+  EXPECT_TRUE(kit::SyncFolderOf(folder.File("settings.ini").c_str()));
+  EXPECT_FALSE(kit::SyncFolderOf(folder.File("missing/settings.ini").c_str()));
+  EXPECT_FALSE(kit::SyncFolderOf(nullptr));
 }
 
 TEST(Files, HandlesReadWriteAndAcceptNull) {
