@@ -77,6 +77,10 @@ int FileSystem::Write(FileHandle* handle, u32 n, const void* data) {
 
 int FileSystem::Sync(FileHandle* handle) { return handle && !failSync ? kit::Sync(handle->file) : 0; }
 
+int FileSystem::SyncFolderOf(const char* name) {
+  return name && !failFolderSync ? kit::SyncFolderOf(PathFor(name).CStr()) : 0;
+}
+
 void FileSystem::Close(FileHandle*& handle) {
   if (!handle) return;
   kit::Close(handle->file);

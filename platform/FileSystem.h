@@ -35,6 +35,9 @@ class FileSystem {
   int Write(FileHandle* handle, u32 n, const void* data);
   // Flushes what was written to the disk; 1 on success.
   int Sync(FileHandle* handle);
+  // Flushes the entries of the folder a name lies in (a rename into it) to
+  // the disk; 1 on success.
+  int SyncFolderOf(const char* name);
   void Close(FileHandle*& handle);
 
   int Rename(const char* from, const char* to);  // replaces `to`
@@ -51,9 +54,11 @@ class FileSystem {
 
   // Disk faults on demand, for tests of what a failed write leaves: Write
   // puts down at most writeBudget more bytes (-1 for no limit) and fails
-  // once the budget runs out; Sync and Rename fail while their flag is set.
+  // once the budget runs out; Sync, SyncFolderOf and Rename fail while
+  // their flag is set.
   i64 writeBudget = -1;
   u32 failSync = 0;
+  u32 failFolderSync = 0;
   u32 failRename = 0;
 
  private:

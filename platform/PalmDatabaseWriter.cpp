@@ -93,6 +93,13 @@ int PalmDatabaseWriter::Write(const char* name) {
   if (file) fileSystem_->Close(file);
   delete[] image;
   ok = ok && fileSystem_->Rename(partName.CStr(), fileName.CStr());
-  if (!ok) fileSystem_->Remove(partName.CStr());
-  return ok;
+  if (!ok) {
+    fileSystem_->Remove(partName.CStr());
+    return 0;
+  }
+  // The rename reaches the disk only with its folder: without this a power
+  // cut can bring the old file back. The new file is in place whatever the
+  // folder's sync answers, so a failed one is no failed write.
+  fileSystem_->SyncFolderOf(fileName.CStr());
+  return 1;
 }

@@ -385,6 +385,24 @@ TEST_F(SavedGames, AFailingDiskNeverCostsThePreviousSave) {
   EXPECT_EQ(adventure->gameTime, 360u);
 }
 
+// The folder is synced after the rename, when the new save already stands
+// under its name: a folder that can't be synced costs nothing, and the
+// save is not reported as lost.
+TEST_F(SavedGames, AFolderThatCannotBeSyncedStillKeepsTheNewSave) {
+  StartNewGame();
+  ASSERT_EQ(game.SaveGame(1), 1);
+  const std::vector<u8> previous = FileBytes(1);
+  adventure->gameTime = 2000;
+  game.fileSystem->failFolderSync = 1;
+  EXPECT_EQ(game.SaveGame(1), 1);
+  game.fileSystem->failFolderSync = 0;
+  EXPECT_NE(FileBytes(1), previous);
+  EXPECT_TRUE(kit::ListFiles(dir.path().c_str(), "*.part").empty());
+  adventure->gameTime = 0;
+  ASSERT_EQ(game.LoadGame(1), 1);
+  EXPECT_EQ(adventure->gameTime, 2000u);
+}
+
 TEST_F(SavedGames, ADamagedSaveLoadsNothingAndChangesNothing) {
   StartNewGame();
   ASSERT_EQ(game.SaveGame(1), 1);
