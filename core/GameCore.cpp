@@ -26,6 +26,7 @@
 #include "platform/LzwDecoder.h"
 #include "platform/PalmDatabase.h"
 #include "platform/RandomGenerator.h"
+#include "platform/RecordCheck.h"
 #include "platform/RecordIds.h"
 #include "platform/RecordStream.h"
 #include "platform/RemapSet.h"
@@ -102,8 +103,12 @@ int GameCore::CreateServices() {
   data = new PalmDatabase;
   data->Init(this);
   // Without its game data the program can show nothing: say so and stop
-  // instead of running on a black screen.
-  if (!data->Open("VarnokData")) return 0;
+  // instead of running on a black screen. A file that opens but lacks a
+  // record the game reads (another database under the name, a damaged one)
+  // is no better than none.
+  if (!data->Open("VarnokData") ||
+      !HoldsEveryRecordTheGameReads([&](u16 id) { return data->HasRecord(id); }, [](u16, const RecordRun&) {}))
+    return 0;
 
   settings.startMode = 3;
   settings.startSound = 1;

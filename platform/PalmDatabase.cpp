@@ -122,6 +122,12 @@ void PalmDatabase::Close() {
   recordCount_ = 0;
 }
 
+int PalmDatabase::HasRecord(u16 id) const {
+  for (i32 i = 0; i < recordCount_; ++i)
+    if (table_[i].id == id) return 1;
+  return 0;
+}
+
 const PalmRecordSlot* PalmDatabase::Slot(i32 i) const {
   return (i >= 0 && i < recordCount_) ? &table_[i] : nullptr;
 }

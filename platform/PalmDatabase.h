@@ -36,6 +36,8 @@ class PalmDatabase {
   // A new copy of the first record with that id, or null when there is none
   // or it can't be read. The caller deletes it.
   Blob* GetRecord(u16 id);
+  // Whether the table lists a record with that id (read nothing).
+  int HasRecord(u16 id) const;
   int CreatorIs(const char* creator) const;
   int TypeIs(const char* type) const;
   // The names (without ".pdb") of the databases in the program folder with

@@ -428,9 +428,9 @@ struct RecordRun {
 constexpr RecordRun SoundRun(u32 slot) { return {AdventureSoundRecord(slot), 1, AdventureSoundLabel(slot)}; }
 
 // Every record the game reads by a name of this catalogue. The data
-// builder refuses to write game data that lacks one, and the test of the
-// built data reads each. A new record the game reads is added here once;
-// the records of the tables are checked through their tables.
+// builder refuses to write game data that lacks one, the game to start on
+// it, and the test of the built data reads each. A new record the game reads
+// is added here once; the records of the tables are checked through theirs.
 inline constexpr RecordRun kRecordsTheGameReads[] = {
     // Palettes and pads
     {kBasePaletteRecord, 1, "base palette"},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/Files.h"
+#include "platform/RecordCheck.h"
 #include "platform/RecordIds.h"
 #include "tools/DataBuilder.h"
 #include "tools/FontStripBuilder.h"
@@ -74,16 +75,11 @@ int AddScramblePad(DataBuilder& builder, const std::string& dataDir) {
 }  // namespace
 
 int HoldsTheRecordsTheGameReads(const DataBuilder& builder) {
-  int ok = 1;
-  for (const RecordRun& run : kRecordsTheGameReads) {
-    for (u16 i = 0; i < run.count; ++i) {
-      const u16 id = (u16)(run.first + i);
-      if (builder.Has(id)) continue;
-      fprintf(stderr, "varnok-databuild: record %u (%s) is read by the game but not built\n", (unsigned)id, run.what);
-      ok = 0;
-    }
-  }
-  return ok;
+  return HoldsEveryRecordTheGameReads(
+      [&](u16 id) { return builder.Has(id); },
+      [](u16 id, const RecordRun& run) {
+        fprintf(stderr, "varnok-databuild: record %u (%s) is read by the game but not built\n", (unsigned)id, run.what);
+      });
 }
 
 // Every kind of record the game data holds is added here, one line per

@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/SoundPlayer.h"
 #include "screens/LogoScreen.h"
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -75,11 +76,28 @@ TEST_F(GameCoreStart, StartModeAndStartSoundFromTheSettings) {
   }
 }
 
-TEST_F(GameCoreStart, MissingGameDataStopsTheStart) {
-  kit::SetProgramFolder(dir.path());
-  GameCore game;
-  EXPECT_EQ(game.Init(7), 0);
-  EXPECT_EQ(game.canvas, nullptr) << "nothing is drawn without the data";
+// Game data that is missing, or opens but lacks a record the game reads,
+// stops the start: the program would run on a black screen.
+TEST_F(GameCoreStart, MissingOrUnusableGameDataStopsTheStart) {
+  std::string noRecords(80, '\0');  // a header of creator "Varn" and a record count of 0
+  noRecords.replace(60, 8, "dataVarn");
+  struct Case {
+    const char* what;
+    std::string bytes;  // of VarnokData.pdb; empty: no file at all
+  } cases[] = {
+      {"missing", ""},
+      {"no records", noRecords},
+      {"a maps database under the name", ReadText(std::string(VARNOK_BIN_DIR) + "/Frostmere.pdb")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir data;
+    if (!c.bytes.empty()) std::ofstream(data.File("VarnokData.pdb"), std::ios::binary) << c.bytes;
+    kit::SetProgramFolder(data.path() + "/");
+    GameCore game;
+    EXPECT_EQ(game.Init(7), 0);
+    EXPECT_EQ(game.canvas, nullptr) << "nothing is drawn without the data";
+  }
 }
 
 }  // namespace
