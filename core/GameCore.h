@@ -157,8 +157,8 @@ class GameCore : public PlatformServices {
   World* FindWorldById(const char* text) const;
   void RemoveWorld(World* world);
   void FreeWorlds();
-  // 0 when the main world can't be read (the list stays empty); add-ons
-  // that fail a test are left out without a word.
+  // 0 when the main world can't be read (the list stays empty); add-ons that fail
+  // a test are left out without a word, but one of too many maps is named.
   i32 LoadWorlds();
   void ListTooNewMapDatabases(StringList& names);
   void RespawnAllWorlds();

@@ -66,7 +66,7 @@ class World {
   const char* GetMonsterVariantName(u32 kind, i32 n) const;
   void ReadMonsterVariants(RecordStream& stream);
   // --- Saved games (WorldSaveState.cpp) ---
-  // Record ids allow this many maps a world.
+  // A save's record ids allow this many maps a world; none has more (WorldList.cpp).
   static constexpr i32 kMaxSavedMaps = 99;
   // Queues the world-state record at base and each map's records behind
   // it. 0 when the world has too many maps or a record could not be made.

@@ -1,4 +1,6 @@
 // GameCore's world list: the main maps database and the add-ons beside it.
+#include <cstdio>
+
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/World.h"
@@ -12,6 +14,16 @@ const char* const kMapsCreator = "Varn";
 const char* const kMapsType = "maps";
 // Where a new game starts: every world must have it.
 const char* const kStartArea = "STARTGAME";
+
+// A save keeps at most World::kMaxSavedMaps maps a world: a world with
+// more would be played and then make every save fail, the automatic one
+// at quit included. It is left out of the list, and said so.
+int HoldsTheMapsASaveKeeps(const World& world, const char* name) {
+  if (world.maps.Count() <= World::kMaxSavedMaps) return 1;
+  std::fprintf(stderr, "varnok: the world %s has %d maps, more than the %d a saved game keeps; it is left out\n",
+               PalmDatabase::FileNameFor(name).CStr(), (int)world.maps.Count(), (int)World::kMaxSavedMaps);
+  return 0;
+}
 
 }  // namespace
 
@@ -47,7 +59,7 @@ i32 GameCore::LoadWorlds() {
     return 0;
   }
   World* main = NewWorld();
-  if (!main->LoadHeader(db)) {
+  if (!main->LoadHeader(db) || !HoldsTheMapsASaveKeeps(*main, kMainDatabase)) {
     // Out of the list, so that the next new game tries again.
     RemoveWorld(main);
     delete main;
@@ -75,7 +87,8 @@ i32 GameCore::LoadAddOnWorld(const char* name) {
   }
   World* world = NewWorld();
   Map* startMap = nullptr;
-  i32 ok = world->LoadHeader(db) && !world->NeedsNewerProgram() && FindWorldById(world->id.CStr()) == world;
+  i32 ok = world->LoadHeader(db) && !world->NeedsNewerProgram() && FindWorldById(world->id.CStr()) == world &&
+           HoldsTheMapsASaveKeeps(*world, name);
   if (ok) {
     world->LoadAreas();
     ok = world->FindArea(kStartArea, startMap) != nullptr;

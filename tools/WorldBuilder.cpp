@@ -9,6 +9,7 @@
 
 #include "core/GameCore.h"
 #include "core/Map.h"
+#include "core/World.h"
 #include "kit/Files.h"
 #include "mapobjects/InteractAction.h"
 #include "mapobjects/MapArea.h"
@@ -201,11 +202,15 @@ std::vector<u8> MonsterDataRecord(GameCore* game, const WorldSource& world) {
   return AddonMonsterDataRecord(game, world.format, world.monsterNames);
 }
 
-// What the game asks of a world before it loads it: the main world has
-// the main id and its monster data restated; an add-on has an id of its
-// own and an area where a party starts.
+// What the game asks of a world before it loads it: no more maps than a
+// saved game keeps; the main world has the main id and its monster data
+// restated; an add-on has an id of its own and an area where a party starts.
 int IsAcceptedWorld(const WorldSource& world, int main) {
   const SourceError where{world.file, world.idLine};
+  if (world.maps.size() > (size_t)World::kMaxSavedMaps)
+    return ReportSourceError(where, "the world has " + std::to_string(world.maps.size()) + " maps, more than the " +
+                                        std::to_string(World::kMaxSavedMaps) +
+                                        " a saved game keeps; the game would not load it");
   if (main != (world.id == kMainWorldId))
     return ReportSourceError(where, std::string(main ? "the main world's id is " : "an add-on's id is not ") + kMainWorldId);
   if (main) {

@@ -365,6 +365,33 @@ TEST_F(Worlds, AtMost31AddOns) {
   EXPECT_EQ(game.currentWorld, nullptr);
 }
 
+// A world of more maps than a save keeps is played and then makes every
+// save fail: the list leaves it out and names it on stderr; one map fewer
+// is loaded.
+TEST_F(Worlds, AWorldOfMoreMapsThanASaveKeepsIsLeftOutAndNamed) {
+  Write(WorldDatabase("Varnok", HeaderFields{}));
+  HeaderFields most, tooMany;
+  most.id = "Most";
+  most.maps = World::kMaxSavedMaps;
+  tooMany.id = "TooMany";
+  tooMany.maps = World::kMaxSavedMaps + 1;
+  Write(WorldDatabase("a-most", most));
+  Write(WorldDatabase("b-toomany", tooMany));
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(game.LoadWorlds(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "varnok: the world b-toomany.pdb has 100 maps, more than the 99 a saved game keeps; it is left out\n");
+  EXPECT_EQ(WorldIds(), (std::vector<std::string>{"Varnok", "Most"}));
+
+  game.FreeWorlds();
+  tooMany.id = "Varnok";
+  Write(WorldDatabase("Varnok", tooMany));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(game.LoadWorlds(), 0) << "nor the main world: no game can be saved in it";
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Varnok.pdb has 100 maps"), std::string::npos);
+  EXPECT_TRUE(game.worlds.IsEmpty());
+}
+
 // The variant tables of an add-on's monster data: n, then per kind a
 // count, six unused values and the entries.
 struct VariantEntry {

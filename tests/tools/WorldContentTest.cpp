@@ -14,6 +14,7 @@
 #include "content/SpellTable.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
+#include "core/World.h"
 #include "mapobjects/MapArea.h"
 #include "platform/Blob.h"
 #include "platform/PalmDatabase.h"
@@ -389,6 +390,38 @@ TEST_F(WorldContent, AWorldTheGameWouldRefuseIsNotBuilt) {
     std::string errors;
     EXPECT_EQ(Build("", errors, c.world, c.main), 0);
     EXPECT_EQ(errors, c.message);
+  }
+}
+
+// A world of more maps than a saved game keeps would be refused by the
+// game: it is not built, and the message names it; one map fewer is built.
+TEST_F(WorldContent, AWorldOfMoreMapsThanASaveKeepsIsNotBuilt) {
+  const std::string mapBody = std::string(kBaseMap).substr(std::string("map m1\n").size());
+  for (const int maps : {World::kMaxSavedMaps, World::kMaxSavedMaps + 1}) {
+    SCOPED_TRACE(maps);
+    const std::string name = "maps" + std::to_string(maps);
+    const std::string source = dir.File(name);
+    std::filesystem::create_directories(source);
+    std::string worldFile = "title \"T\"\nid \"Varnok\"\nformat 21\n";
+    for (int i = 1; i <= maps; ++i) {
+      std::ofstream(source + "/m" + std::to_string(i) + ".map") << "map m" << i << "\n" << mapBody;
+      worldFile += "map m" + std::to_string(i) + ".map\n";
+    }
+    std::ofstream(source + "/world.txt") << worldFile;
+    const std::string out = dir.File(name + ".pdb");
+    testing::internal::CaptureStderr();
+    const int built = BuildWorldDatabase(game, source, out, "Varnok", 1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    if (maps <= World::kMaxSavedMaps) {
+      EXPECT_EQ(built, 1) << errors;
+      EXPECT_FALSE(Record(out, kWorldHeaderRecord).empty());
+    } else {
+      EXPECT_EQ(built, 0);
+      EXPECT_EQ(errors, "varnok-databuild: " + name +
+                            "/world.txt:2: the world has 100 maps, more than the 99 a saved game keeps; the game would "
+                            "not load it\n");
+      EXPECT_FALSE(std::filesystem::exists(out));
+    }
   }
 }
 
