@@ -9,9 +9,11 @@
 #include "core/GameCore.h"
 #include "core/SaveSlotInfo.h"
 #include "platform/Canvas.h"
+#include "platform/FileSystem.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/Image.h"
+#include "platform/PalmDatabase.h"
 
 namespace {
 
@@ -55,6 +57,17 @@ void SaveLoadScreen::FreeSlotInfo() {
     delete info;  // frees its thumbnail and texts
     info = nullptr;
   }
+  for (u32& hasFile : slotHasFile) hasFile = 0;
+}
+
+// The row's header and whether its file is there, read afresh.
+void SaveLoadScreen::ReadSlot(i32 row) {
+  const u32 slot = (u32)row + 1;
+  delete slotInfo[row];
+  slotInfo[row] = game ? game->ReadSaveSlotInfo(slot) : nullptr;
+  slotHasFile[row] = game && game->fileSystem
+                         ? (u32)game->fileSystem->Exists(PalmDatabase::FileNameFor(game->SaveName(slot).CStr()).CStr())
+                         : 0;
 }
 
 void SaveLoadScreen::Enter(uintptr_t mode, uintptr_t unused) {
@@ -62,7 +75,7 @@ void SaveLoadScreen::Enter(uintptr_t mode, uintptr_t unused) {
   questionOpen = 0;
   isLoading = mode == 0 ? 1 : 0;
   FreeSlotInfo();
-  for (i32 i = 0; i < kRows; ++i) slotInfo[i] = game ? game->ReadSaveSlotInfo((u32)i + 1) : nullptr;
+  for (i32 row = 0; row < kRows; ++row) ReadSlot(row);
   selectedSlot = 0;
   messageBoxOpen = 0;
   afterMessage = kScreenBack;
@@ -126,7 +139,7 @@ u32 SaveLoadScreen::HandleListKey(u32 key) {
       return kScreenNone;
     case kKeyAction:
       if (isLoading) return SelectedInfo() ? LoadSelected() : kScreenNone;
-      if (SelectedInfo())
+      if (IsSelectedUsed())
         OpenQuestion("Overwrite?");
       else
         SaveToSlot((u32)selectedSlot + 1);
@@ -151,15 +164,11 @@ void SaveLoadScreen::SelectRow(i32 row) {
 u32 SaveLoadScreen::LoadSelected() {
   if (!game) return kScreenNone;
   const u32 slot = (u32)selectedSlot + 1;
-  SaveSlotInfo* fresh = game->ReadSaveSlotInfo(slot);
-  if (!fresh) {
-    delete slotInfo[selectedSlot];
-    slotInfo[selectedSlot] = nullptr;
+  ReadSlot(selectedSlot);
+  if (!SelectedInfo()) {
     OpenMessageBox(kNotLoaded, kScreenNone);
     return kScreenNone;
   }
-  delete slotInfo[selectedSlot];
-  slotInfo[selectedSlot] = fresh;
   game->EndGame();
   if (!game->LoadGame(slot)) {
     game->EndProgress();
@@ -178,10 +187,7 @@ u32 SaveLoadScreen::LoadSelected() {
 void SaveLoadScreen::SaveToSlot(u32 slot) {
   if (!game || slot < 1 || slot > (u32)kRows) return;
   const i32 saved = game->IsGameInProgress() ? game->SaveGame(slot) : 0;
-  if (saved) {
-    delete slotInfo[slot - 1];
-    slotInfo[slot - 1] = game->ReadSaveSlotInfo(slot);
-  }
+  if (saved) ReadSlot((i32)slot - 1);
   OpenMessageBox(saved ? kSaved : kNotSaved, kScreenBack);
 }
 
@@ -292,7 +298,8 @@ void SaveLoadScreen::DrawRow(i32 row) {
   fonts->Select(Fonts::kMedium, selected ? selectedText : rowText, selected ? rowText : rowBackground);
   const SaveSlotInfo* info = slotInfo[row];
   if (!info) {
-    fonts->DrawTextBox(62, top + 20, 262, top + 40, "- Empty slot -", Fonts::kSingleLine, 0, nullptr, nullptr);
+    const char* text = slotHasFile[row] ? "- Unreadable -" : "- Empty slot -";
+    fonts->DrawTextBox(62, top + 20, 262, top + 40, text, Fonts::kSingleLine, 0, nullptr, nullptr);
     return;
   }
   if (info->thumbnail) DrawThumbnail(*info, top);

@@ -49,6 +49,10 @@ class SaveLoadScreen : public Screen {
   u32 isLoading = 0;
   i32 selectedSlot = 0;            // the row 0..3: save slot selectedSlot + 1
   SaveSlotInfo* slotInfo[kRows] = {};  // owned; null for a slot without a readable save
+  // 1 for a slot whose file is there, readable or not: a slot without info
+  // but with a file is shown "- Unreadable -", can't be loaded and is
+  // overwritten only after the question, like any used slot.
+  u32 slotHasFile[kRows] = {};
   u32 questionOpen = 0;
   String questionText;
   SaveLoadBox questionBox;
@@ -61,6 +65,8 @@ class SaveLoadScreen : public Screen {
 
  private:
   const SaveSlotInfo* SelectedInfo() const { return slotInfo[selectedSlot]; }
+  int IsSelectedUsed() const { return SelectedInfo() || slotHasFile[selectedSlot]; }
+  void ReadSlot(i32 row);
   void FreeSlotInfo();
   void SelectRow(i32 row);
   u32 HandleMessageBoxKey(u32 key);

@@ -66,6 +66,21 @@ class SaveLoad : public BuiltDataFixture {
   void PutFile(u32 slot, const std::vector<u8>& bytes) {
     ASSERT_EQ(kit::WriteWholeFileAtomic(SlotFile(slot).c_str(), bytes.data(), bytes.size()), 1);
   }
+  // A copy of the slot's save that says it was written by a newer program:
+  // the version after the header record's three tags.
+  std::vector<u8> NewerSave(u32 slot) {
+    std::vector<u8> bytes = FileBytes(slot);
+    PalmDatabase db;
+    db.Init(&game);
+    EXPECT_TRUE(db.Open(game.SaveName(slot).CStr()));
+    for (i32 i = 0; i < db.RecordCount(); ++i) {
+      if (db.Slot(i)->id != save_records::kHeader) continue;
+      u8& version = bytes.at(db.Slot(i)->offset + 3);
+      EXPECT_EQ(version, save_records::kVersion);
+      version = (u8)(save_records::kVersion + 1);
+    }
+    return bytes;
+  }
   // The soft-key bar's middle, where "select" and "ok" stand.
   std::vector<u8> CentreSoftKey() {
     std::vector<u8> pixels;
@@ -167,15 +182,50 @@ TEST_F(SaveLoad, AUsedSlotIsOverwrittenOnlyAfterYes) {
   EXPECT_EQ(screen->slotInfo[0], nullptr) << "leaving frees the headers";
 }
 
-TEST_F(SaveLoad, ADamagedSlotShowsEmptyAndIsSavedIntoWithoutAQuestion) {
-  PutFile(2, std::vector<u8>(300, 0x5A));
-  Open(kSave);
-  EXPECT_EQ(screen->slotInfo[1], nullptr);
-  Press('2');
-  Press(kKeyAction);
-  EXPECT_EQ(screen->questionOpen, 0u);
-  ExpectMessage("Game saved.");
-  EXPECT_NE(screen->slotInfo[1], nullptr);
+// A slot whose file can't be read is a used slot all the same: shown
+// "- Unreadable -", refused on the load screen as an empty one is, and
+// overwritten only after "Overwrite?".
+TEST_F(SaveLoad, AnUnreadableSlotIsUsedAndOverwrittenOnlyAfterYes) {
+  ASSERT_EQ(game.SaveGame(1), 1);
+  const std::vector<u8> newer = NewerSave(1);
+  std::vector<u8> cut = FileBytes(1);
+  cut.resize(100);
+  struct Case {
+    const char* what;
+    std::vector<u8> bytes;
+  } cases[] = {
+      {"of a newer program", newer}, {"cut to 100 bytes", cut}, {"not a database", std::vector<u8>(300, 0x5A)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutFile(2, c.bytes);
+    Open(kLoad);
+    EXPECT_EQ(screen->slotInfo[1], nullptr);
+    EXPECT_EQ(screen->slotHasFile[1], 1u);
+    EXPECT_EQ(screen->slotHasFile[2], 0u) << "a slot without a file is empty";
+    Press('1');
+    const std::vector<u8> loadableRow = CentreSoftKey();
+    Press('2');
+    EXPECT_NE(CentreSoftKey(), loadableRow) << "no select on a slot that can't be loaded";
+    Press(kKeyAction);
+    EXPECT_EQ(game.current, screen);
+    EXPECT_EQ(screen->messageBoxOpen, 0u);
+    EXPECT_EQ(game.IsGameInProgress(), 1);
+    Press(kKeyBack);
+
+    Open(kSave);
+    Press('2');
+    Press(kKeyAction);
+    EXPECT_EQ(screen->questionOpen, 1u);
+    EXPECT_STREQ(screen->questionText.CStr(), "Overwrite?");
+    Press(kKeySoftRight);
+    EXPECT_EQ(FileBytes(2), c.bytes) << "no writes nothing";
+    Press(kKeyAction);
+    Press(kKeySoftLeft);
+    ExpectMessage("Game saved.");
+    EXPECT_NE(screen->slotInfo[1], nullptr);
+    Press(kKeyAction);
+    EXPECT_EQ(game.current, game.titleScreen);
+  }
 }
 
 TEST_F(SaveLoad, AFailedSaveSaysSoAndTheOldSlotLoadsAsBefore) {
@@ -335,6 +385,12 @@ TEST_F(SaveLoad, GoldenFrames) {
   Open(kSave);
   Press(kKeyAction);
   EXPECT_TRUE(golden::MatchesGolden(kSuite, "overwrite_question", *game.canvas));
+  Press(kKeySoftRight);
+  Press(kKeySoftRight);
+  PutFile(2, NewerSave(1));
+  Open(kSave);
+  Press('2');
+  EXPECT_TRUE(golden::MatchesGolden(kSuite, "unreadable_slot", *game.canvas));
 }
 
 }  // namespace
