@@ -1,0 +1,238 @@
+// The faults of starting and saving that only the whole program shows: the
+// game data, the worlds and the saves it finds in its folder, what it says
+// and how it ends, and what it leaves of the files it found.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/SaveRecords.h"
+#include "kit/NullBackend.h"
+#include "platform/Blob.h"
+#include "platform/FileSystem.h"
+#include "platform/PalmDatabase.h"
+#include "platform/PalmDatabaseWriter.h"
+#include "platform/RecordIds.h"
+#include "platform/RecordStream.h"
+#include "platform/String.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+#include "support/TestServices.h"
+
+namespace {
+
+const std::string kBuilt = std::string(VARNOK_BIN_DIR) + "/";
+const char* const kBuiltFiles[] = {"VarnokData.pdb", "Varnok.pdb", "Frostmere.pdb"};
+
+// The keys of a player who starts a new game, opens "Save Game" on the
+// title over it and chooses slot 1; the cases go on from there.
+const std::string kNewGameToSlotOne =
+    "wait 120\npress action\nwait 5\npress soft2\nwait 10\n"  // the title, the intro, the town
+    "press pound\nwait 3\npress down\npress down\npress down\npress action\nwait 3\n"  // "Save Game"
+    "press action\nwait 3\n";                                                           // slot 1
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A database of the files' own kind read and written through the game's
+// own classes, in a folder of the test's.
+class DatabaseFiles {
+ public:
+  explicit DatabaseFiles(const std::string& folder) {
+    kit::SetCurrent(&backend);
+    services.folder.Assign((folder + "/").c_str());
+    services.fileSystem = new FileSystem;
+    services.fileSystem->Init(&services);
+  }
+  ~DatabaseFiles() { kit::SetCurrent(nullptr); }
+
+  std::vector<std::pair<u16, std::string>> Records(const std::string& name) {
+    std::vector<std::pair<u16, std::string>> records;
+    PalmDatabase db;
+    db.Init(&services);
+    EXPECT_TRUE(db.Open(name.c_str())) << name;
+    for (i32 i = 0; i < db.RecordCount(); ++i) {
+      Blob* blob = db.GetRecord(db.Slot(i)->id);
+      records.push_back({db.Slot(i)->id, blob ? std::string((const char*)blob->data, blob->size) : ""});
+      delete blob;
+    }
+    return records;
+  }
+  void Write(const std::string& path, const char* type, const std::vector<std::pair<u16, std::string>>& records) {
+    PalmDatabaseWriter writer;
+    writer.Init(&services);
+    writer.Begin(std::filesystem::path(path).stem().c_str(), type, "Varn", 0);
+    for (const auto& [id, bytes] : records) writer.AddRecord(id, bytes.data(), (u32)bytes.size());
+    ASSERT_EQ(writer.Write(path.c_str()), 1) << path;
+  }
+  TestServices services;
+
+ private:
+  kit::NullBackend backend;
+};
+
+// Frostmere under an id of its own, its header listing its maps again and
+// again up to `maps`: an add-on the game takes apart from its map count.
+std::string AddOnOfMaps(const std::string& folder, int maps) {
+  DatabaseFiles files(folder);
+  std::vector<std::pair<u16, std::string>> records = files.Records(kBuilt + "Frostmere.pdb");
+  for (auto& [id, bytes] : records) {
+    if (id != kWorldHeaderRecord) continue;
+    RecordStream in;
+    in.OpenForRead(nullptr, (const u8*)bytes.data(), (u32)bytes.size());
+    u8 version = 0, format = 0, count = 0;
+    i32 major = 0, minor = 0, group = 0;
+    String title, worldId;
+    in.Tag('#');
+    in.Tag('v');
+    in.U8(version);
+    in.U8(format);
+    in.I32(major);
+    in.I32(minor);
+    in.PlainString(title);
+    in.PlainString(worldId);
+    in.I32(group);
+    in.U8(count);
+    std::vector<u16> bases(count);
+    for (u16& base : bases) in.U16(base);
+    EXPECT_FALSE(in.Failed());
+    RecordStream out;
+    out.OpenForWrite(nullptr, nullptr, 0);
+    out.Tag('#');
+    out.Tag('v');
+    out.U8(version);
+    out.U8(format);
+    out.I32(major);
+    out.I32(minor);
+    String newId("Frostmere of many maps");
+    out.PlainString(title);
+    out.PlainString(newId);
+    out.I32(group);
+    u8 newCount = (u8)maps;
+    out.U8(newCount);
+    for (int i = 0; i < maps; ++i) out.U16(bases[(size_t)i % bases.size()]);
+    bytes.assign((const char*)out.Start(), out.Position());
+  }
+  files.Write(folder + "/Many.pdb", "maps", records);
+  return Bytes(folder + "/Many.pdb");
+}
+
+// A save of slot 1 whose header says a newer program wrote it.
+std::string NewerSave(const std::string& folder, const std::string& save) {
+  std::string bytes = save;
+  std::ofstream(folder + "/newer.pdb", std::ios::binary) << save;
+  DatabaseFiles files(folder);
+  PalmDatabase db;
+  db.Init(&files.services);
+  EXPECT_TRUE(db.Open("newer"));
+  for (i32 i = 0; i < db.RecordCount(); ++i)
+    if (db.Slot(i)->id == save_records::kHeader) bytes.at(db.Slot(i)->offset + 3) = (char)(save_records::kVersion + 1);
+  return bytes;
+}
+
+class StartAndSaveFaults : public ::testing::Test {
+ protected:
+  // A folder like the program's own, with the built files and those given.
+  std::string DataFolder(const std::string& name, const std::map<std::string, std::string>& placed) {
+    const std::string data = dir.File(name);
+    std::filesystem::create_directories(data);
+    for (const char* built : kBuiltFiles) std::filesystem::copy_file(kBuilt + built, data + "/" + built);
+    for (const auto& [file, bytes] : placed) std::ofstream(data + "/" + file, std::ios::binary) << bytes;
+    return data;
+  }
+  int Run(const std::string& data, const std::string& keys) {
+    std::ofstream(dir.File("run.keys")) << keys;
+    return RunProgram("varnok",
+                      {"--headless", "--keys", dir.File("run.keys"), "--data", data, "--config",
+                       dir.File("settings.ini")},
+                      dir.File("output.txt"));
+  }
+  // A save of the program's own, written by a run into slot 1.
+  std::string ASave() {
+    const std::string data = DataFolder("first", {});
+    EXPECT_EQ(Run(data, kNewGameToSlotOne + "press action\nwait 3\nquit\n"), 0) << ReadText(dir.File("output.txt"));
+    return Bytes(data + "/VarnokSave1.pdb");
+  }
+
+  TempDir dir;
+};
+
+// What becomes of a file the run found or was to write.
+enum class After { kSame, kChanged, kPresent, kAbsent };
+
+TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
+  const std::string save = ASave();
+  ASSERT_GT(save.size(), 1000u);
+  const std::string cut = save.substr(0, 100);
+  const std::string many = AddOnOfMaps(dir.path(), 130);
+
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> before;
+    std::string keys;
+    int status;
+    std::string firstLine;  // {data} is the run's folder
+    std::map<std::string, After> after;
+  } cases[] = {
+      {"an add-on of 130 maps is left out, and the game is saved",
+       {{"Many.pdb", many}},
+       kNewGameToSlotOne + "press action\nwait 3\nquit\n",
+       0,
+       "varnok: the world Many.pdb has 130 maps, more than the 99 a saved game keeps; it is left out",
+       {{"Many.pdb", After::kSame}, {"VarnokSave1.pdb", After::kPresent}, {"VarnokSave0.pdb", After::kPresent}}},
+      {"game data that holds none of the records the game reads",
+       {{"VarnokData.pdb", Bytes(kBuilt + "Frostmere.pdb")}},
+       "wait 5\nquit\n",
+       1,
+       "Fatal Error: The game data VarnokData.pdb is missing or damaged in {data}/.",
+       {{"VarnokData.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
+      {"a save of a newer program is a used slot: no keeps it",
+       {{"VarnokSave1.pdb", NewerSave(dir.path(), save)}},
+       kNewGameToSlotOne + "press soft2\nwait 2\npress back\nwait 2\nquit\n",
+       0,
+       "",
+       {{"VarnokSave1.pdb", After::kSame}, {"VarnokSave0.pdb", After::kPresent}}},
+      {"a save cut to 100 bytes is a used slot: yes overwrites it",
+       {{"VarnokSave1.pdb", cut}},
+       kNewGameToSlotOne + "press soft1\nwait 3\npress action\nwait 3\nquit\n",
+       0,
+       "",
+       {{"VarnokSave1.pdb", After::kChanged}, {"VarnokSave0.pdb", After::kPresent}}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string data = DataFolder("data" + std::to_string(n++), c.before);
+    EXPECT_EQ(Run(data, c.keys), c.status) << ReadText(dir.File("output.txt"));
+    std::string expected = c.firstLine;
+    if (size_t at = expected.find("{data}"); at != std::string::npos) expected.replace(at, 6, data);
+    EXPECT_EQ(FirstLine(dir.File("output.txt")), expected) << ReadText(dir.File("output.txt"));
+    for (const auto& [file, after] : c.after) {
+      SCOPED_TRACE(file);
+      const std::string path = data + "/" + file;
+      const bool exists = std::filesystem::exists(path);
+      switch (after) {
+        case After::kSame:
+          EXPECT_EQ(Bytes(path), c.before.at(file));
+          break;
+        case After::kChanged:
+          EXPECT_TRUE(exists);
+          EXPECT_NE(Bytes(path), c.before.at(file));
+          break;
+        case After::kPresent:
+          EXPECT_TRUE(exists);
+          break;
+        case After::kAbsent:
+          EXPECT_FALSE(exists);
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace
