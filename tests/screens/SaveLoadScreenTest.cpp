@@ -88,6 +88,18 @@ class SaveLoad : public BuiltDataFixture {
       for (i32 x = 70; x < 106; ++x) pixels.push_back(game.canvas->frameBuffer[y * Canvas::kWidth + x]);
     return pixels;
   }
+  // On the load screen, entered on row 1 which holds a save: row 2 offers
+  // no "select", and its action key does nothing. Answers row 1's soft key.
+  std::vector<u8> ExpectTheSecondRowRefusesTheLoad() {
+    const std::vector<u8> loadableRow = CentreSoftKey();
+    Press('2');
+    EXPECT_NE(CentreSoftKey(), loadableRow) << "no select on a row that can't be loaded";
+    Press(kKeyAction);
+    EXPECT_EQ(game.current, screen);
+    EXPECT_EQ(screen->messageBoxOpen, 0u);
+    EXPECT_EQ(game.IsGameInProgress(), 1);
+    return loadableRow;
+  }
   void ExpectMessage(const char* text) {
     EXPECT_EQ(game.current, screen);
     EXPECT_EQ(screen->messageBoxOpen, 1u);
@@ -133,14 +145,7 @@ TEST_F(SaveLoad, AnEmptyRowCannotBeLoadedAndOffersNoSelect) {
   Open(kLoad);
   ASSERT_NE(screen->slotInfo[0], nullptr);
   ASSERT_EQ(screen->slotInfo[1], nullptr);
-  const std::vector<u8> usedRow = CentreSoftKey();
-  Press('2');
-  const std::vector<u8> emptyRow = CentreSoftKey();
-  EXPECT_NE(emptyRow, usedRow) << "no select on an empty row";
-  Press(kKeyAction);
-  EXPECT_EQ(game.current, screen);
-  EXPECT_EQ(screen->messageBoxOpen, 0u);
-  EXPECT_EQ(game.IsGameInProgress(), 1);
+  const std::vector<u8> usedRow = ExpectTheSecondRowRefusesTheLoad();
   // Saving, every row offers select.
   Press(kKeySoftRight);
   Open(kSave);
@@ -202,14 +207,7 @@ TEST_F(SaveLoad, AnUnreadableSlotIsUsedAndOverwrittenOnlyAfterYes) {
     EXPECT_EQ(screen->slotInfo[1], nullptr);
     EXPECT_EQ(screen->slotHasFile[1], 1u);
     EXPECT_EQ(screen->slotHasFile[2], 0u) << "a slot without a file is empty";
-    Press('1');
-    const std::vector<u8> loadableRow = CentreSoftKey();
-    Press('2');
-    EXPECT_NE(CentreSoftKey(), loadableRow) << "no select on a slot that can't be loaded";
-    Press(kKeyAction);
-    EXPECT_EQ(game.current, screen);
-    EXPECT_EQ(screen->messageBoxOpen, 0u);
-    EXPECT_EQ(game.IsGameInProgress(), 1);
+    ExpectTheSecondRowRefusesTheLoad();
     Press(kKeyBack);
 
     Open(kSave);
