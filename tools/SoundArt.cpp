@@ -1,5 +1,6 @@
 #include "tools/SoundArt.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/RecordIds.h"
@@ -16,13 +17,19 @@ struct SoundRecipe {
   double peak;
 };
 
+// Every sound ends in a fall to silence, then a moment of silence: a sound
+// cut while it still sounds clicks. The shortest fall over their last
+// quarter.
+constexpr double kReleaseSeconds = 0.04;
+constexpr double kSilentEndSeconds = 0.006;
+
 // By slot. The quiet and the distant stay below the blows and the doors.
 const SoundRecipe kRecipes[kAdventureSoundCount] = {
-    {DoorEnterSound, 0.75, 0.85},
-    {DoorClosedSound, 0.45, 0.85},
-    {DungeonDoorCloseSound, 0.8, 0.9},
-    {DungeonDoorSlideSound, 0.65, 0.8},
-    {DungeonDoorKeySound, 0.45, 0.8},
+    {DoorEnterSound, 0.75, 0.66},
+    {DoorClosedSound, 0.45, 0.95},
+    {DungeonDoorCloseSound, 0.8, 0.6},
+    {DungeonDoorSlideSound, 0.65, 0.61},
+    {DungeonDoorKeySound, 0.45, 0.95},
     {MessageSound, 0.1, 0.5},
     {MoneySound, 0.55, 0.8},
     {PotionSound, 0.45, 0.8},
@@ -45,37 +52,37 @@ const SoundRecipe kRecipes[kAdventureSoundCount] = {
     {DieManSound, 0.75, 0.9},
     {DieWomanSound, 0.75, 0.9},
     {ClickSound, 0.1, 0.6},
-    {[](SoundSynth& s) { return Footstep(s, Ground::kNature, 0); }, 0.2, 0.6},
-    {[](SoundSynth& s) { return Footstep(s, Ground::kEarth, 0); }, 0.18, 0.7},
-    {[](SoundSynth& s) { return Footstep(s, Ground::kCobbles, 0); }, 0.15, 0.6},
-    {[](SoundSynth& s) { return Footstep(s, Ground::kDungeon, 0); }, 0.45, 0.7},
-    {[](SoundSynth& s) { return Footstep(s, Ground::kNature, 1); }, 0.2, 0.55},
-    {[](SoundSynth& s) { return Footstep(s, Ground::kEarth, 1); }, 0.18, 0.65},
-    {[](SoundSynth& s) { return Footstep(s, Ground::kCobbles, 1); }, 0.15, 0.55},
-    {[](SoundSynth& s) { return Footstep(s, Ground::kDungeon, 1); }, 0.45, 0.65},
+    {[](SoundSynth& s) { return Footstep(s, Ground::kNature, 0); }, 0.2, 0.77},
+    {[](SoundSynth& s) { return Footstep(s, Ground::kEarth, 0); }, 0.18, 0.42},
+    {[](SoundSynth& s) { return Footstep(s, Ground::kCobbles, 0); }, 0.15, 0.95},
+    {[](SoundSynth& s) { return Footstep(s, Ground::kDungeon, 0); }, 0.45, 0.81},
+    {[](SoundSynth& s) { return Footstep(s, Ground::kNature, 1); }, 0.2, 0.71},
+    {[](SoundSynth& s) { return Footstep(s, Ground::kEarth, 1); }, 0.18, 0.53},
+    {[](SoundSynth& s) { return Footstep(s, Ground::kCobbles, 1); }, 0.15, 0.9},
+    {[](SoundSynth& s) { return Footstep(s, Ground::kDungeon, 1); }, 0.45, 0.8},
     {PageSound, 0.35, 0.6},
     {CardSound, 0.22, 0.6},
     {CardCureSound, 0.7, 0.7},
     {SpellTeleportSound, 0.8, 0.8},
     {SpellPartySound, 0.8, 0.75},
-    {SpellSparksSound, 0.6, 0.8},
-    {SpellCurseSound, 0.8, 0.85},
-    {SpellHit1Sound, 0.35, 0.85},
-    {SpellHit2Sound, 0.6, 0.9},
+    {SpellSparksSound, 0.6, 0.9},
+    {SpellCurseSound, 0.8, 0.47},
+    {SpellHit1Sound, 0.35, 0.66},
+    {SpellHit2Sound, 0.6, 0.72},
     {SpellHitPoisonSound, 0.7, 0.7},
-    {SpellBlastSound, 0.8, 0.9},
-    {SpellFireBlastSound, 0.6, 0.9},
+    {SpellBlastSound, 0.8, 0.8},
+    {SpellFireBlastSound, 0.6, 0.8},
     {HitAxeSound, 0.3, 0.9},
-    {HitClubSound, 0.25, 0.9},
-    {HitKnifeSound, 0.22, 0.85},
-    {HitSwordSound, 0.6, 0.85},
-    {HitMagicSound, 0.3, 0.8},
-    {HitBiteSound, 0.45, 0.9},
+    {HitClubSound, 0.25, 0.77},
+    {HitKnifeSound, 0.22, 0.95},
+    {HitSwordSound, 0.6, 0.75},
+    {HitMagicSound, 0.3, 0.45},
+    {HitBiteSound, 0.45, 0.95},
     {HitStingSound, 0.4, 0.8},
     {HitMissSound, 0.25, 0.7},
-    {HitBowLongSound, 0.6, 0.85},
-    {HitBowShortSound, 0.4, 0.85},
-    {HitBowHitSound, 0.25, 0.85},
+    {HitBowLongSound, 0.6, 0.55},
+    {HitBowShortSound, 0.4, 0.6},
+    {HitBowHitSound, 0.25, 0.95},
     {CricketsSound, 2.4, 0.5},
     {BirdsSound, 2.6, 0.6},
     {DripSound, 2.6, 0.6},
@@ -100,6 +107,7 @@ SynthesisedSound SynthesiseSound(u32 slot) {
   synth.Init(sound.rate, AdventureSoundRecord(slot));
   sound.samples = recipe.make(synth);
   synth.Fit(sound.samples, recipe.seconds);
+  synth.Release(sound.samples, std::min(kReleaseSeconds, recipe.seconds / 4), kSilentEndSeconds);
   SoundSynth::Normalise(sound.samples, recipe.peak);
   return sound;
 }

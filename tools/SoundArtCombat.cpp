@@ -79,12 +79,12 @@ Signal SpellPartySound(SoundSynth& s) {
 }
 
 Signal SpellSparksSound(SoundSynth& s) {
-  Signal sparks = s.Crackle(0.6, 220);
+  Signal sparks = s.Crackle(0.6, 1200);
   s.HighPass(sparks, 1200);
   Signal sizzle = s.Noise(0.6);
   s.HighPass(sizzle, 3000);
   s.Roughen(sizzle, 40, 0.8);
-  s.MixAt(sparks, sizzle, 0, 0.12);
+  s.MixAt(sparks, sizzle, 0, 0.45);
   s.Adsr(sparks, 0.02, 0.2, 0.7, 0.2);
   return sparks;
 }
@@ -187,12 +187,12 @@ Signal HitMagicSound(SoundSynth& s) {
 Signal HitBiteSound(SoundSynth& s) {
   const Signal pitch = s.Glide(0.3, {{0, 95}, {0.12, 130}, {0.3, 85}});
   Signal snarl = Voice(s, pitch, {{550, 150, 1.0}, {1100, 220, 0.6}, {2400, 400, 0.2}}, 0.5);
-  s.Roughen(snarl, 70, 0.9);
+  s.Roughen(snarl, 70, 0.7);
   s.Adsr(snarl, 0.03, 0.1, 0.7, 0.1);
-  SoundSynth::Normalise(snarl, 0.8);
+  SoundSynth::Normalise(snarl, 1.0);
   Signal snap = Knock(s, 1100);
   SoundSynth::Normalise(snap, 1.0);
-  s.MixAt(snarl, snap, 0.28, 1.0);
+  s.MixAt(snarl, snap, 0.28, 0.7);
   return snarl;
 }
 
@@ -219,6 +219,6 @@ Signal HitBowHitSound(SoundSynth& s) {
   SoundSynth::Normalise(thunk, 1.0);
   Signal shaft = Ring(s, 0.2, {190, 410}, 0.03);
   SoundSynth::Normalise(shaft, 1.0);
-  s.MixAt(thunk, shaft, 0.003, 0.4);
+  s.MixAt(thunk, shaft, 0.003, 0.6);
   return thunk;
 }

@@ -36,6 +36,19 @@ double WaveAt(Waveform shape, double phase, double dt) {
   return 0;
 }
 
+// The gain of a raised-cosine fall, 1 at step 0 and near 0 at step
+// length - 1: smooth at both ends, so the fade itself adds no click.
+double FallGain(size_t step, size_t length) {
+  const double s = std::sin(kPi / 2 * (double)(length - step) / (length + 1));
+  return s * s;
+}
+
+// Fades the length samples before end by a raised-cosine fall.
+void FadeBefore(Signal& signal, size_t end, size_t length) {
+  length = std::min(length, end);
+  for (size_t k = 0; k < length; ++k) signal[end - length + k] *= FallGain(k, length);
+}
+
 void Put16(std::vector<u8>& out, u32 v) {
   out.push_back((u8)v);
   out.push_back((u8)(v >> 8));
@@ -224,17 +237,30 @@ void SoundSynth::Echo(Signal& signal, double delay, double feedback, int repeats
 
 void SoundSynth::MixAt(Signal& signal, const Signal& part, double atSeconds, double gain) const {
   const size_t at = Length(atSeconds);
-  if (signal.size() < at + part.size()) signal.resize(at + part.size(), 0.0);
-  for (size_t i = 0; i < part.size(); ++i) signal[at + i] += gain * part[i];
+  if (signal.size() < at + part.size()) {
+    // The signal stopped at its old end: it fades there as Fit's padding does.
+    FadeBefore(signal, signal.size(), Length(EdgeFadeSeconds()));
+    signal.resize(at + part.size(), 0.0);
+  }
+  // A part shorter than two fades keeps its first half whole: a tick's
+  // edge is its attack.
+  const size_t fade = std::min(Length(EdgeFadeSeconds()), part.size() / 2);
+  const size_t fadeFrom = part.size() - fade;
+  for (size_t i = 0; i < part.size(); ++i)
+    signal[at + i] += gain * part[i] * (i < fadeFrom ? 1.0 : FallGain(i - fadeFrom, fade));
 }
 
 void SoundSynth::Fit(Signal& signal, double seconds) const {
   const size_t length = Length(seconds);
-  if (signal.size() > length) {
-    const size_t fade = std::min(length, Length(0.005));
-    for (size_t i = 0; i < fade; ++i) signal[length - fade + i] *= (double)(fade - i) / fade;
-  }
+  FadeBefore(signal, std::min(length, signal.size()), Length(EdgeFadeSeconds()));
   signal.resize(length, 0.0);
+}
+
+void SoundSynth::Release(Signal& signal, double seconds, double silentSeconds) const {
+  const size_t silent = std::min(signal.size(), Length(silentSeconds));
+  const size_t end = signal.size() - silent;
+  FadeBefore(signal, end, Length(seconds));
+  std::fill(signal.begin() + end, signal.end(), 0.0);
 }
 
 void SoundSynth::Normalise(Signal& signal, double peak) {

@@ -78,11 +78,18 @@ class SoundSynth {
   // to hold the last.
   void Echo(Signal& signal, double delay, double feedback, int repeats, double dampHz) const;
   // Adds part times gain into the signal from atSeconds on; the signal
-  // grows when the part runs past its end.
+  // grows when the part runs past its end. The part's last moments are
+  // faded (EdgeFadeSeconds), and so are the signal's when it grows, so a
+  // part that stops while it still sounds leaves no step in the mix.
   void MixAt(Signal& signal, const Signal& part, double atSeconds, double gain = 1.0) const;
-  // Pads with silence or cuts to exactly so many seconds, a short fade
-  // where it cuts.
+  // Pads with silence or cuts to exactly so many seconds; the sound fades
+  // where it stops, at the cut or where the padding begins.
   void Fit(Signal& signal, double seconds) const;
+  // The end of a whole sound: a smooth fall to silence over seconds, done
+  // silentSeconds before the end, so the sound has died before it stops.
+  void Release(Signal& signal, double seconds, double silentSeconds) const;
+  // How long the fade is where a part or a fitted sound stops.
+  static constexpr double EdgeFadeSeconds() { return 0.01; }
   // Scales so the largest sample is peak (a silent signal stays silent).
   static void Normalise(Signal& signal, double peak);
   static void Scale(Signal& signal, double gain);

@@ -112,6 +112,62 @@ double Pitch(const std::vector<double>& samples, u32 rate) {
 
 bool IsAmbience(u32 slot) { return slot >= kSoundAmbientCrickets; }
 
+double Dbfs(double level) { return 20 * std::log10(std::max(level, 1e-9)); }
+
+// The RMS of the loudest 100 ms: how loud a short sound strikes the ear,
+// whatever silence or echo follows it.
+double Loudness(const DecodedSound& sound) {
+  const size_t window = std::min(sound.samples.size(), (size_t)(sound.rate / 10));
+  double sum = 0, loudest = 0;
+  for (size_t i = 0; i < sound.samples.size(); ++i) {
+    sum += sound.samples[i] * sound.samples[i];
+    if (i >= window) sum -= sound.samples[i - window] * sound.samples[i - window];
+    loudest = std::max(loudest, sum);
+  }
+  return window ? std::sqrt(loudest / window) : 0;
+}
+
+// Where a sound has a hard edge, in seconds (-1 for none), and of which
+// kind. A stop: the loudest sample of a millisecond lies 40 dB below the
+// RMS of the millisecond before it, and that RMS is above -50 dBFS: the
+// sound was cut while it still sounded. A step: a jump from one sample to
+// the next of more than -50 dBFS that is eight times every other jump
+// within 6 ms either side of it: a part cut off under the rest of the
+// sound. A crackle's spike falls as steeply as it rose, and a square's
+// edges come again every period, so neither is an edge: those jumps are
+// the sound's own character.
+struct HardEdge {
+  double at = -1;
+  const char* kind = "";
+};
+
+HardEdge FindHardEdge(const DecodedSound& sound) {
+  const std::vector<double>& x = sound.samples;
+  const size_t ms = sound.rate / 1000, near = 6 * ms;
+  const double audible = std::pow(10.0, -50 / 20.0);
+  std::vector<double> squares(x.size() + 1, 0.0), jumps(x.size(), 0.0);
+  for (size_t i = 0; i < x.size(); ++i) squares[i + 1] = squares[i] + x[i] * x[i];
+  for (size_t i = 1; i < x.size(); ++i) jumps[i] = std::fabs(x[i] - x[i - 1]);
+  for (size_t i = 1; i < x.size(); ++i) {
+    if (i >= ms && i + ms <= x.size()) {
+      const double before = std::sqrt((squares[i] - squares[i - ms]) / ms);
+      if (before > audible) {
+        double after = 0;
+        for (size_t j = i; j < i + ms; ++j) after = std::max(after, std::fabs(x[j]));
+        if (after < before / 100) return {(double)i / sound.rate, "a stop"};
+      }
+    }
+    // A jump eight times its neighbours' is the one worth the longer look.
+    if (jumps[i] <= audible || jumps[i] <= 8 * jumps[i - 1] || (i + 1 < x.size() && jumps[i] <= 8 * jumps[i + 1]))
+      continue;
+    double other = 0;
+    for (size_t j = i > near ? i - near : 1; j <= std::min(x.size() - 1, i + near); ++j)
+      if (j != i) other = std::max(other, jumps[j]);
+    if (jumps[i] > 8 * other) return {(double)i / sound.rate, "a step"};
+  }
+  return {};
+}
+
 class BuiltSounds : public BuiltDataFixture {};
 
 // Loaded as the game loads them: the adventure screen's slots, filled by
@@ -162,6 +218,96 @@ TEST_F(BuiltSounds, EverySlotHoldsAPlayableSoundOfItsLength) {
     const std::vector<u8> made = SoundWave(slot);
     ASSERT_GE(sound->size, made.size());
     EXPECT_TRUE(std::equal(made.begin(), made.end(), bytes));
+  }
+}
+
+// The sounds the build wrote: each fades to silence (its last 5 ms below
+// -60 dBFS) with no hard edge on the way, and the sounds of one family,
+// heard one after another, are about as loud (their loudness within 6 dB).
+TEST_F(BuiltSounds, EverySoundFadesToSilenceAndEachFamilyIsEvenlyLoud) {
+  StartGame();
+  ASSERT_NE(game.adventureScreen, nullptr);
+  std::vector<DecodedSound> built;
+  for (u32 slot = 0; slot < kAdventureSoundCount; ++slot) {
+    SCOPED_TRACE(AdventureSoundLabel(slot));
+    const Sound* sound = game.adventureScreen->sounds[slot];
+    ASSERT_TRUE(sound && sound->wav);
+    built.push_back(Decode(sound->wav->data, sound->size));
+    const DecodedSound& s = built.back();
+    ASSERT_TRUE(s.ok);
+    EXPECT_LT(Dbfs(Peak(Between(s, s.Seconds() - 0.005, s.Seconds()))), -60) << "still sounding at its end";
+    const HardEdge edge = FindHardEdge(s);
+    EXPECT_LT(edge.at, 0) << edge.kind << " at " << edge.at << " s";
+  }
+  const struct Family {
+    const char* name;
+    AdventureSound first, last;
+  } families[] = {
+      {"doors", kSoundDoorEnter, kSoundDungeonDoorKey},
+      {"steps", kSoundStepNature, kSoundStepDungeon2},
+      {"spells", kSoundSpellTeleport, kSoundSpellFireBlast},
+      {"hits", kSoundHitAxe, kSoundHitBowHit},
+  };
+  for (const Family& family : families) {
+    double softest = 0, loudest = -999;
+    for (u32 slot = family.first; slot <= family.last; ++slot) {
+      softest = std::min(softest, Dbfs(Loudness(built[slot])));
+      loudest = std::max(loudest, Dbfs(Loudness(built[slot])));
+    }
+    EXPECT_LE(loudest - softest, 6) << family.name << ": " << softest << " to " << loudest << " dBFS";
+  }
+}
+
+// The edge measure on small sounds: a tone cut in full and a low tone cut
+// under a faint hiss are found; the same tone faded, a crackle over a
+// sizzle and a square wave's edges are not.
+TEST(SoundArt, TheHardEdgeMeasureFindsCutsNotCrackleOrSquares) {
+  SoundSynth synth;
+  synth.Init(kSoundRate, 1);
+  const auto decoded = [&](Signal samples) {
+    DecodedSound sound;
+    sound.ok = 1;
+    sound.rate = kSoundRate;
+    sound.bits = kSoundBits;
+    sound.samples = samples;
+    return sound;
+  };
+  const auto withSilence = [&](Signal samples) {
+    samples.resize(samples.size() + synth.Length(0.05), 0.0);
+    return samples;
+  };
+  // Cut where the 75 Hz tone stands at its crest (a quarter period in).
+  Signal thud = synth.Tone(Waveform::kSine, 0.1 + 0.25 / 75, 75, 75);
+  SoundSynth::Scale(thud, 0.5);
+  Signal underHiss = withSilence(thud);
+  Signal hiss = synth.Noise(synth.Seconds(underHiss));
+  synth.HighPass(hiss, 4000);
+  SoundSynth::Normalise(hiss, 0.02);
+  synth.MixAt(underHiss, hiss, 0);
+  Signal faded = thud;
+  synth.Release(faded, 0.04, 0.005);
+  Signal sparks = synth.Crackle(0.3, 300);
+  synth.HighPass(sparks, 1200);
+  Signal sizzle = synth.Noise(0.3);
+  synth.HighPass(sizzle, 3000);
+  synth.MixAt(sparks, sizzle, 0, 0.1);
+  Signal square = synth.Tone(Waveform::kSquare, 0.3, 180, 180);
+  SoundSynth::Scale(square, 0.5);
+  synth.Release(square, 0.04, 0.005);
+  const struct {
+    const char* what;
+    Signal samples;
+    const char* edge;
+  } cases[] = {
+      {"a tone cut in full", withSilence(thud), "a stop"},
+      {"a tone cut under a hiss", underHiss, "a step"},
+      {"the tone faded", withSilence(faded), ""},
+      {"crackle over a sizzle", withSilence(sparks), ""},
+      {"a square wave", withSilence(square), ""},
+  };
+  for (const auto& c : cases) {
+    const HardEdge edge = FindHardEdge(decoded(c.samples));
+    EXPECT_STREQ(edge.kind, c.edge) << c.what << " at " << edge.at;
   }
 }
 
