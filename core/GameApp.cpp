@@ -1,5 +1,6 @@
 #include "core/GameApp.h"
 
+#include <cstdio>
 #include <string>
 
 #include "core/GameCore.h"
@@ -8,6 +9,7 @@
 #include "kit/Host.h"
 #include "kit/Keys.h"
 #include "platform/Canvas.h"
+#include "platform/FileSystem.h"
 #include "platform/GameKey.h"
 #include "platform/RandomGenerator.h"
 
@@ -50,8 +52,25 @@ int GameApp::OnStart() {
 }
 
 void GameApp::OnStop() {
-  delete game;  // its destructor writes the automatic save
+  // A game that could not be kept must not end as if it had been: the old
+  // automatic save is left as it was, and the player is told why.
+  if (game) {
+    game->fileSystem->lastFailure.Clear();
+    if (!game->SaveAtEnd()) {
+      ReportFailedSave(kit::SaveFolder().empty() ? kit::ProgramFolder() : kit::SaveFolder(),
+                       game->fileSystem->lastFailure.CStr());
+      RequestQuit(1);
+    }
+  }
+  delete game;
   game = nullptr;
+}
+
+void GameApp::ReportFailedSave(const std::string& folder, const char* reason) {
+  std::string shown = folder;
+  if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+  std::fprintf(stderr, "varnok: the game could not be saved in %s: %s\n", shown.c_str(),
+               reason && *reason ? reason : "the save could not be written");
 }
 
 void GameApp::OnIdle() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "kit/Game.h"
 #include "platform/Types.h"
 
@@ -33,4 +35,6 @@ class GameApp : public kit::Game {
 
  private:
   void DeliverKey(u32 gameKey);
+  // "varnok: the game could not be saved in FOLDER: REASON" on stderr.
+  static void ReportFailedSave(const std::string& folder, const char* reason);
 };

@@ -18,8 +18,9 @@ class Game {
 
   // Opens the backend, calls OnStart and runs the loop until a quit request.
   // Returns the process exit status: the one the quit request gave (0 for a
-  // window close, a signal or the end of a key script), 1 when the display
-  // or OnStart failed.
+  // window close, a signal or the end of a key script) unless OnStop asked
+  // for another with RequestQuit (a game that could not be saved at the
+  // end), 1 when the display or OnStart failed.
   int Run(Backend& backend, const char* title, int width, int height);
 
   // Asks the loop to end after the current event, Run then returning status.

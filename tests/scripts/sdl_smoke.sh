@@ -71,11 +71,11 @@ fi
 trace="$work/keys.trace"
 : >"$trace"
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
-# Its own lock folder and settings, so a game the user is playing neither
-# blocks this run nor has its settings touched; X libraries leak, so leak
-# checking is off.
+# Its own lock folder, settings and saves folder, so a game the user is
+# playing neither blocks this run nor has its settings or saves touched;
+# X libraries leak, so leak checking is off.
 start_game() {
-  VARNOK_KEY_TRACE="$trace" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy \
+  VARNOK_KEY_TRACE="$trace" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy \
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
     "$game" --data "$data" --config "$work/settings.ini" >"$work/game.log" 2>&1 &
   game_pid=$!
