@@ -26,7 +26,18 @@ const char kUsage[] =
     "  --config FILE  use FILE as the settings file (its folder must exist)\n"
     "  --headless     run without a window on a virtual clock, keys from --keys FILE\n"
     "  --shots DIR    write the key script's shots and a sound log into DIR\n"
-    "  --help, -h     print this and exit\n";
+    "  --help, -h     print this and exit\n"
+    "keys (the phone's keypad):\n"
+    "  arrows             walk and turn; move in lists and menus\n"
+    "  Enter              action: use what is ahead, take the pile underfoot, choose, end a battle turn\n"
+    "  F1 or Q            left soft key, as labelled at the bottom left (attack, yes, ...)\n"
+    "  F2 or W            right soft key, as labelled at the bottom right (cast, no, cancel, ...)\n"
+    "  F8 or E            star: opens and closes the map, closes the character pages, leaves the inn\n"
+    "  F9 or R            pound: the title menu over the game\n"
+    "  Escape, Backspace  Back: erases a letter in name entry; otherwise little used\n"
+    "  0-9                choose party member 1-4; letters in name entry (2-9, 0 a space)\n"
+    "  F11, Alt+Enter     fullscreen on and off\n"
+    "  F12                a screenshot into the saves folder's screenshots/\n";
 
 struct Options {
   bool help = false;
@@ -164,6 +175,7 @@ int RunWindowed(const std::string& saves) {
     return 1;
   }
   if (saves.empty()) PrepareSaveFolder("");
+  GameApp::ApplyWindowSettings(*backend);
   kit::SetCurrent(backend.get());
   int status;
   {
