@@ -169,8 +169,11 @@ TEST(GameAppQuit, AFailedSaveAtTheEndIsSaidAndEndsWithStatusOne) {
     EXPECT_EQ(said.substr(0, said.find('\n')), expected);
     std::stringstream kept;
     kept << std::ifstream(dir.File("VarnokSave0.pdb"), std::ios::binary).rdbuf();
-    if (c.status) EXPECT_EQ(kept.str(), "an earlier game");
-    else EXPECT_NE(kept.str(), "an earlier game");
+    if (c.status) {
+      EXPECT_EQ(kept.str(), "an earlier game");
+    } else {
+      EXPECT_NE(kept.str(), "an earlier game");
+    }
     EXPECT_FALSE(std::filesystem::exists(dir.File("VarnokSave0.pdb.part")));
   }
   kit::SetProgramFolder(savedFolder);

@@ -133,8 +133,12 @@ TEST_F(SaveFolder, EachStartKeepsItsSavesWhereItShouldOrSaysWhyNot) {
     EXPECT_EQ(status, c.status) << ReadText(output);
     EXPECT_EQ(FirstLine(output), Expand(c.firstLine)) << ReadText(output);
     EXPECT_EQ(Listing(), c.after);
-    if (c.before.count("saves/VarnokSave0.pdb")) EXPECT_EQ(ReadText(dir.File("saves/VarnokSave0.pdb")), kOldSave);
-    if (!c.privateFolder.empty()) EXPECT_EQ(ModeOf(c.privateFolder), 0700u) << c.privateFolder;
+    if (c.before.count("saves/VarnokSave0.pdb")) {
+      EXPECT_EQ(ReadText(dir.File("saves/VarnokSave0.pdb")), kOldSave);
+    }
+    if (!c.privateFolder.empty()) {
+      EXPECT_EQ(ModeOf(c.privateFolder), 0700u) << c.privateFolder;
+    }
   }
 }
 
