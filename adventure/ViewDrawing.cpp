@@ -103,8 +103,8 @@ void AdventureScreen::DrawItemPile(u8 pileId, i32 left, i32 right, i32 depth, i3
 void AdventureScreen::DrawPileIcons(const ItemList* pile, i32 left, i32 right, i32 depth, i32 baseY) {
   ItemCatalogue* items = game ? game->items : nullptr;
   if (!pile || !items || pile->Count() == 0) return;
-  Image* images[ItemPileLayout::kMaxIcons];
-  PileIcon icons[ItemPileLayout::kMaxIcons];
+  Image* images[ItemPileLayout::kMaxIcons] = {};
+  PileIcon icons[ItemPileLayout::kMaxIcons] = {};
   i32 count = 0;
   const i32 considered = pile->Count() < ItemPileLayout::kMaxIcons ? pile->Count() : ItemPileLayout::kMaxIcons;
   for (i32 i = 0; i < considered; ++i) {

@@ -1,5 +1,6 @@
 #include "core/GameApp.h"
 
+#include <cstdio>
 #include <string>
 
 #include "core/GameCore.h"
@@ -8,8 +9,10 @@
 #include "kit/Host.h"
 #include "kit/Keys.h"
 #include "platform/Canvas.h"
+#include "platform/FileSystem.h"
 #include "platform/GameKey.h"
 #include "platform/RandomGenerator.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -26,6 +29,9 @@ std::string MissingDataMessage(const std::string& folder) {
   }
   return message;
 }
+
+const char kFullscreenSetting[] = "Fullscreen";
+const char kWindowScaleSetting[] = "WindowScale";
 
 }  // namespace
 
@@ -50,8 +56,43 @@ int GameApp::OnStart() {
 }
 
 void GameApp::OnStop() {
-  delete game;  // its destructor writes the automatic save
+  // A game that could not be kept must not end as if it had been: the old
+  // automatic save is left as it was, and the player is told why.
+  KeepWindowSettings();  // the player may have resized it
+  if (game) {
+    game->fileSystem->lastFailure.Clear();
+    if (!game->SaveAtEnd()) {
+      ReportFailedSave(kit::SaveFolder().empty() ? kit::ProgramFolder() : kit::SaveFolder(),
+                       game->fileSystem->lastFailure.CStr());
+      RequestQuit(1);
+    }
+  }
+  delete game;
   game = nullptr;
+}
+
+void GameApp::ApplyWindowSettings(kit::Backend& backend) {
+  const std::string path = kit::SettingsPath();
+  const u32 scale = ReadSettingDword(path.c_str(), kWindowScaleSetting, 0);
+  const u32 fullscreen = ReadSettingDword(path.c_str(), kFullscreenSetting, 0);
+  backend.SetWindowStart(scale <= 16 ? (int)scale : 0, fullscreen != 0);
+}
+
+void GameApp::OnWindowChanged() { KeepWindowSettings(); }
+
+void GameApp::KeepWindowSettings() {
+  kit::Backend* window = backend();
+  if (!window || window->WindowScale() <= 0) return;
+  const std::string path = kit::SettingsPath();
+  WriteSettingDword(path.c_str(), kFullscreenSetting, window->IsFullscreen() ? 1 : 0);
+  WriteSettingDword(path.c_str(), kWindowScaleSetting, (u32)window->WindowScale());
+}
+
+void GameApp::ReportFailedSave(const std::string& folder, const char* reason) {
+  std::string shown = folder;
+  if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+  std::fprintf(stderr, "varnok: the game could not be saved in %s: %s\n", shown.c_str(),
+               reason && *reason ? reason : "the save could not be written");
 }
 
 void GameApp::OnIdle() {

@@ -1,8 +1,13 @@
 #pragma once
+#include <string>
+
 #include "kit/Game.h"
 #include "platform/Types.h"
 
 class GameCore;
+namespace kit {
+class Backend;
+}
 
 // The application object on the kit's game shell: creates and deletes the
 // one GameCore, paces its ticks and turns the machine's keys into game keys.
@@ -22,6 +27,10 @@ class GameApp : public kit::Game {
   void OnKeyUp(u32 key) override;
   u32 IdleWaitMs() override;
 
+  // The window as the settings keep it (Fullscreen=0/1, WindowScale=N, 0
+  // for the largest that fits), for the backend's next Open.
+  static void ApplyWindowSettings(kit::Backend& backend);
+
   // The game key of a key-down or key-up, 0 when that side drops the key:
   // directions, action and digits act on key-down; soft keys, star, pound
   // and Back on key-up.
@@ -31,6 +40,14 @@ class GameApp : public kit::Game {
   GameCore* game = nullptr;
   u32 lastTick = 0;
 
+ protected:
+  void OnWindowChanged() override;
+
  private:
   void DeliverKey(u32 gameKey);
+  // Keeps the window's fullscreen and scale in the settings; nothing
+  // without a window.
+  void KeepWindowSettings();
+  // "varnok: the game could not be saved in FOLDER: REASON" on stderr.
+  static void ReportFailedSave(const std::string& folder, const char* reason);
 };

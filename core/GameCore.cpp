@@ -73,7 +73,7 @@ T* NewScreen(GameCore* game) {
 GameCore::GameCore() : worlds(10) {}
 
 GameCore::~GameCore() {
-  SaveAutomatic();
+  if (!savedAtEnd) SaveAutomatic();
   Shutdown();
   FreeWorlds();
 }
@@ -81,6 +81,7 @@ GameCore::~GameCore() {
 int GameCore::Init(u32 mode) {
   firstStart = 1;
   folder.Assign(kit::ProgramFolder().c_str());
+  saveFolder.Assign(kit::SaveFolder().c_str());
   deviceMode = mode;
   if (!CreateServices()) return 0;
   CreateDrawing();
@@ -301,12 +302,17 @@ int GameCore::IsGameInProgress() const {
   return currentWorld != nullptr && currentWorld->currentMap != nullptr && adventureScreen ? 1 : 0;
 }
 
-void GameCore::SaveAutomatic() {
-  if (!IsGameInProgress()) return;
+i32 GameCore::SaveAutomatic() {
+  if (!IsGameInProgress()) return 1;
   // Items put on the ground or into a new container become a pile only
   // when the character screen closes: settle them first, or the save loses them.
   if (characterScreen && current == characterScreen) characterScreen->SettleItemSource();
-  SaveGame(0);
+  return SaveGame(0);
+}
+
+i32 GameCore::SaveAtEnd() {
+  savedAtEnd = 1;
+  return SaveAutomatic();
 }
 
 void GameCore::AddPartyXp(i32 xp) {

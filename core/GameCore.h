@@ -87,8 +87,14 @@ class GameCore : public PlatformServices {
   // adventure screen exists (its view image, the save's thumbnail, is made
   // blank with the screen and so can't tell a game just begun).
   int IsGameInProgress() const;
-  // Writes the automatic save when a game is in progress.
-  void SaveAutomatic();
+  // Writes the automatic save when a game is in progress; 0 when it was
+  // due and failed (the old one is then kept as it was).
+  i32 SaveAutomatic();
+  // The automatic save of the program's end, written once: the stop hook
+  // calls it to report a failure, and the destructor then writes none (a
+  // GameCore deleted without it, as in tests, still saves there).
+  i32 SaveAtEnd();
+  u32 savedAtEnd = 0;
   // Scrambles or unscrambles n bytes with the game data's pad, the pad
   // position counting from start.
   void XorWithPad(u8* buffer, u32 start, u32 n);

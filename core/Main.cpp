@@ -17,13 +17,27 @@
 namespace {
 
 const char kUsage[] =
-    "usage: varnok [--data DIR] [--config FILE]\n"
-    "       varnok --headless --keys FILE [--shots DIR] [--data DIR] [--config FILE]\n"
+    "usage: varnok [--data DIR] [--saves DIR] [--config FILE]\n"
+    "       varnok --headless --keys FILE [--shots DIR] [--data DIR] [--saves DIR] [--config FILE]\n"
     "  --data DIR     read the game data and worlds from DIR, not the program's folder\n"
+    "  --saves DIR    keep the saved games in DIR (made when missing), not in\n"
+    "                 $XDG_DATA_HOME/varnok (~/.local/share/varnok); a headless run\n"
+    "                 without it keeps them in a folder of its own, removed at its end\n"
     "  --config FILE  use FILE as the settings file (its folder must exist)\n"
     "  --headless     run without a window on a virtual clock, keys from --keys FILE\n"
     "  --shots DIR    write the key script's shots and a sound log into DIR\n"
-    "  --help, -h     print this and exit\n";
+    "  --help, -h     print this and exit\n"
+    "keys (the phone's keypad):\n"
+    "  arrows             walk and turn; move in lists and menus\n"
+    "  Enter              action: use what is ahead, take the pile underfoot, choose, end a battle turn\n"
+    "  F1 or Q            left soft key, as labelled at the bottom left (attack, yes, ...)\n"
+    "  F2 or W            right soft key, as labelled at the bottom right (cast, no, cancel, ...)\n"
+    "  F8 or E            star: opens and closes the map, closes the character pages, leaves the inn\n"
+    "  F9 or R            pound: the title menu over the game\n"
+    "  Escape, Backspace  Back: erases a letter in name entry; otherwise little used\n"
+    "  0-9                choose party member 1-4; letters in name entry (2-9, 0 a space)\n"
+    "  F11, Alt+Enter     fullscreen on and off\n"
+    "  F12                a screenshot into the saves folder's screenshots/\n";
 
 struct Options {
   bool help = false;
@@ -31,8 +45,40 @@ struct Options {
   std::string keys;
   std::string shots;
   std::string data;
+  std::string saves;
   std::string config;
 };
+
+// The saves folder of a headless run given none: its own, so that a test
+// or a script never touches the player's saves, and gone when it ends.
+class OwnSaveFolder {
+ public:
+  OwnSaveFolder() = default;
+  ~OwnSaveFolder() {
+    if (!path.empty()) kit::RemoveFolderTree(path.c_str());
+  }
+  OwnSaveFolder(const OwnSaveFolder&) = delete;
+  OwnSaveFolder& operator=(const OwnSaveFolder&) = delete;
+  std::string path;
+};
+
+// Makes the folder the saves go in (--saves DIR, else the desktop's own)
+// with the user's own rights. 0 after naming what is wrong with a folder
+// the user gave; the default folder's failure is only reported, since the
+// game can still be played, and a save that fails says so itself.
+int PrepareSaveFolder(const std::string& given) {
+  const std::string folder = given.empty() ? kit::DefaultSaveFolder() : given;
+  std::string why;
+  if (!kit::MakePrivateFolder(folder.c_str(), why)) {
+    if (!given.empty()) {
+      std::fprintf(stderr, "varnok: --saves %s: %s\n", given.c_str(), why.c_str());
+      return 0;
+    }
+    std::fprintf(stderr, "varnok: the saves folder %s can't be made: %s\n", folder.c_str(), why.c_str());
+  }
+  kit::SetSaveFolder(folder);
+  return 1;
+}
 
 // A settings file is written where it is asked for, never into a chain of
 // folders made up from a typing error: the folder must be there already.
@@ -61,6 +107,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
     else if (!strcmp(arg, "--keys")) ok = value(options.keys);
     else if (!strcmp(arg, "--shots")) ok = value(options.shots);
     else if (!strcmp(arg, "--data")) ok = value(options.data);
+    else if (!strcmp(arg, "--saves")) ok = value(options.saves);
     else if (!strcmp(arg, "--config")) ok = value(options.config);
     else ok = 0;
     if (!ok) {
@@ -93,6 +140,15 @@ int RunHeadless(const Options& options) {
     std::fprintf(stderr, "varnok: --shots %s: %s\n", options.shots.c_str(), why.c_str());
     return 2;
   }
+  OwnSaveFolder own;
+  if (options.saves.empty()) {
+    own.path = kit::MakeTemporaryFolder("varnok-saves-");
+    if (own.path.empty()) {
+      std::fprintf(stderr, "varnok: no folder of its own could be made for the saves; give one with --saves DIR\n");
+      return 2;
+    }
+    kit::SetSaveFolder(own.path);
+  }
   kit::HeadlessBackend backend(script, options.shots);
   kit::SetCurrent(&backend);
   int status;
@@ -105,7 +161,7 @@ int RunHeadless(const Options& options) {
   return status;
 }
 
-int RunWindowed() {
+int RunWindowed(const std::string& saves) {
   std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
   if (!backend) {
     kit::ShowFatalError("This build has no window backend; run it with --headless.");
@@ -115,9 +171,11 @@ int RunWindowed() {
   // and turn the next, visible start away.
   if (!kit::ConnectDisplay()) return 1;
   if (!kit::AcquireSingleInstance("varnok")) {
-    std::printf("Varnok is already running.\n");
-    return 0;
+    std::fprintf(stderr, "Varnok is already running.\n");
+    return 1;
   }
+  if (saves.empty()) PrepareSaveFolder("");
+  GameApp::ApplyWindowSettings(*backend);
   kit::SetCurrent(backend.get());
   int status;
   {
@@ -139,6 +197,7 @@ int main(int argc, char** argv) {
   }
   if (!options.data.empty()) kit::SetProgramFolder(options.data);
   if (!options.config.empty()) kit::SetSettingsPath(options.config);
+  if (!options.saves.empty() && !PrepareSaveFolder(options.saves)) return 2;
   kit::InstallStopSignals();
-  return options.headless ? RunHeadless(options) : RunWindowed();
+  return options.headless ? RunHeadless(options) : RunWindowed(options.saves);
 }

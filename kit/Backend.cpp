@@ -27,6 +27,7 @@ void SetCurrent(Backend* backend) { current_backend = backend; }
 int HaveSdl() { return 0; }
 int ConnectDisplay() { return 0; }
 Backend* NewSdlBackend() { return nullptr; }
+uint32_t VirtualKeyOfScancode(int, bool) { return 0; }
 #endif
 
 }  // namespace kit

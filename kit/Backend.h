@@ -42,6 +42,20 @@ class Backend {
   // one playing; an image that can't be played is silent. The backend keeps
   // its own copy. tag names the sound in logs (its record id).
   virtual void PlaySound(const uint8_t* wav, size_t size, uint32_t tag) = 0;
+
+  // The desktop's window, for a backend that has one (the others keep the
+  // defaults). Fullscreen shows the frame at the largest whole scale that
+  // fits, centred on black. WindowScale is the whole scale of the window
+  // when it is not fullscreen, 0 without a window. SetWindowStart says how
+  // the next Open makes it: its scale (0 or one too large to fit: the
+  // largest that fits) and whether it starts fullscreen.
+  virtual void SetWindowStart(int scale, bool fullscreen) {}
+  virtual void SetFullscreen(bool on) {}
+  virtual bool IsFullscreen() { return false; }
+  virtual int WindowScale() { return 0; }
+
+  // The last frame shown, width x height RGB565 pixels; null before the first.
+  virtual const uint16_t* LastFrame(int& width, int& height) { return nullptr; }
 };
 
 // The backend in force. Before any is set it is the null backend.

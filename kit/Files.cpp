@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace kit {
@@ -239,7 +240,11 @@ int MakeDirectories(const char* path) {
 
 int IsFolder(const char* path) { return path && IsDirectory(path); }
 
-int MakeOutputFolder(const char* path, std::string& error) {
+namespace {
+
+// Makes each missing folder of the path with the given mode; 0 and why
+// when a step can't be made, the end is no folder or can't be written to.
+int MakeFolderChain(const char* path, mode_t mode, std::string& error) {
   error.clear();
   if (!path || !*path) {
     error = "no folder given";
@@ -249,7 +254,7 @@ int MakeOutputFolder(const char* path, std::string& error) {
   for (size_t i = 1; i <= full.size(); ++i) {
     if (i < full.size() && full[i] != '/') continue;
     std::string part = full.substr(0, i);
-    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+    if (::mkdir(part.c_str(), mode) != 0 && errno != EEXIST) {
       error = std::strerror(errno);
       return 0;
     }
@@ -263,6 +268,34 @@ int MakeOutputFolder(const char* path, std::string& error) {
     return 0;
   }
   return 1;
+}
+
+}  // namespace
+
+int MakeOutputFolder(const char* path, std::string& error) { return MakeFolderChain(path, 0755, error); }
+
+int MakePrivateFolder(const char* path, std::string& error) { return MakeFolderChain(path, 0700, error); }
+
+std::string MakeTemporaryFolder(const char* prefix) {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base == '/' ? base : "/tmp") + "/" + (prefix ? prefix : "") + "XXXXXX";
+  return ::mkdtemp(pattern.data()) ? pattern : "";  // mkdtemp makes it 0700
+}
+
+int RemoveFolderTree(const char* path) {
+  if (!path || !*path) return 0;
+  struct stat info;
+  if (::lstat(path, &info) != 0) return errno == ENOENT;
+  if (!S_ISDIR(info.st_mode)) return ::unlink(path) == 0;
+  if (DIR* handle = ::opendir(path)) {
+    std::vector<std::string> names;
+    while (struct dirent* entry = ::readdir(handle)) {
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.push_back(entry->d_name);
+    }
+    ::closedir(handle);
+    for (const std::string& name : names) RemoveFolderTree((std::string(path) + "/" + name).c_str());
+  }
+  return ::rmdir(path) == 0;
 }
 
 std::vector<std::string> ListFiles(const char* dir, const char* pattern) {

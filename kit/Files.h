@@ -36,6 +36,15 @@ int IsFolder(const char* path);
 // in `error` ("Not a directory", "Permission denied", ...) when it can't
 // be made or written to.
 int MakeOutputFolder(const char* path, std::string& error);
+// The same for a folder of this user's alone: every folder it makes is
+// mode 0700 (those already there are left as they are).
+int MakePrivateFolder(const char* path, std::string& error);
+// A new, empty folder of mode 0700 under $TMPDIR (else /tmp) whose name
+// starts with prefix; empty when none could be made.
+std::string MakeTemporaryFolder(const char* prefix);
+// Removes a folder and everything in it; a symbolic link inside is removed,
+// never followed. 1 when nothing is left at path.
+int RemoveFolderTree(const char* path);
 
 // Names (not paths) of the plain files in dir that match the pattern, where
 // '*' matches any run and '?' one character, compared without regard to

@@ -2,8 +2,13 @@
 
 #include <signal.h>
 
+#include <cstdio>
+#include <string>
+
 #include "kit/Backend.h"
 #include "kit/Host.h"
+#include "kit/Keys.h"
+#include "kit/Screenshot.h"
 
 namespace kit {
 
@@ -58,6 +63,13 @@ int Game::Run(Backend& backend, const char* title, int width, int height) {
   suspended_ = false;
   exit_status_ = 0;
   RunningGameScope scope(this);
+  backend_ = &backend;
+  const int status = RunOn(backend, title, width, height);
+  backend_ = nullptr;
+  return status;
+}
+
+int Game::RunOn(Backend& backend, const char* title, int width, int height) {
   if (!backend.Open(title, width, height)) {
     // The kit reports its own start-up failures; the game has not begun.
     ShowFatalError("The window could not be opened.");
@@ -80,7 +92,36 @@ int Game::Run(Backend& backend, const char* title, int width, int height) {
   return exit_status_;
 }
 
+bool Game::HandleDesktopKey(const Event& event) {
+  if (event.type != EventType::KeyDown && event.type != EventType::KeyUp) return false;
+  if (event.key != kVkFullscreen && event.key != kVkScreenshot) return false;
+  if (event.type == EventType::KeyUp || !backend_) return true;  // they act on key-down
+  if (event.key == kVkFullscreen) {
+    backend_->SetFullscreen(!backend_->IsFullscreen());
+    OnWindowChanged();
+  } else {
+    TakeScreenshot();
+  }
+  return true;
+}
+
+void Game::TakeScreenshot() {
+  int width = 0, height = 0;
+  const uint16_t* frame = backend_->LastFrame(width, height);
+  const std::string folder = SaveFolder().empty() ? ProgramFolder() : SaveFolder();
+  std::string why;
+  const std::string path = WriteScreenshot(folder, backend_->LocalSeconds(), frame, width, height, why);
+  if (path.empty()) {
+    std::fprintf(stderr, "varnok: the screenshot could not be written in %sscreenshots: %s\n", folder.c_str(),
+                 why.c_str());
+    return;
+  }
+  std::printf("Screenshot saved: %s\n", path.c_str());
+  std::fflush(stdout);
+}
+
 void Game::Dispatch(const Event& event) {
+  if (HandleDesktopKey(event)) return;
   switch (event.type) {
     case EventType::KeyDown:
       OnKeyDown(event.key);

@@ -122,6 +122,12 @@ void HeadlessBackend::Present(const uint16_t* pixels, int width, int height) {
   ++presents_;
 }
 
+const uint16_t* HeadlessBackend::LastFrame(int& width, int& height) {
+  width = frame_width_;
+  height = frame_height_;
+  return frame_.empty() ? nullptr : frame_.data();
+}
+
 void HeadlessBackend::PlaySound(const uint8_t* wav, size_t size, uint32_t tag) {
   sound_log_.push_back(std::to_string(now_ms_) + " " + std::to_string(tag));
 }

@@ -26,6 +26,7 @@ class HeadlessBackend : public Backend {
   void WaitEvent(uint32_t maxMs) override;
   void Present(const uint16_t* pixels, int width, int height) override;
   void PlaySound(const uint8_t* wav, size_t size, uint32_t tag) override;
+  const uint16_t* LastFrame(int& width, int& height) override;
 
   // What the run produced, for tests and for the sound log.
   const std::vector<uint16_t>& last_frame() const { return frame_; }

@@ -19,6 +19,7 @@ namespace {
 
 std::string program_folder;
 std::string settings_path;
+std::string save_folder;
 int instance_lock_fd = -1;  // held open for the life of the process
 
 std::string WithTrailingSlash(std::string folder) {
@@ -108,6 +109,18 @@ std::string DefaultSettingsPath() {
 }
 
 void SetSettingsPath(const std::string& path) { settings_path = path; }
+
+std::string SaveFolder() { return save_folder; }
+
+void SetSaveFolder(const std::string& folder) { save_folder = folder.empty() ? "" : WithTrailingSlash(folder); }
+
+std::string DefaultSaveFolder() {
+  std::string data = AbsoluteEnv("XDG_DATA_HOME");
+  if (!data.empty()) return data + "/varnok/";
+  std::string home = HomeFolder();
+  if (!home.empty()) return home + "/.local/share/varnok/";
+  return ProgramFolder();
+}
 
 int AcquireSingleInstance(const char* name) {
   if (instance_lock_fd >= 0) return 1;

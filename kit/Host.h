@@ -16,6 +16,16 @@ void SetSettingsPath(const std::string& path);
 // $XDG_CONFIG_HOME/varnok/settings.ini, else ~/.config/varnok/settings.ini.
 std::string DefaultSettingsPath();
 
+// The folder saved games (and screenshots) go in, ending with '/': the one
+// SetSaveFolder gave at the start (--saves DIR, the desktop's data folder,
+// a headless run's own); empty before that, when names without a folder
+// are taken from the program folder.
+std::string SaveFolder();
+void SetSaveFolder(const std::string& folder);
+// $XDG_DATA_HOME/varnok/, else ~/.local/share/varnok/; the program folder
+// only for a user with no home at all.
+std::string DefaultSaveFolder();
+
 // Takes the single-instance lock NAME.lock in $XDG_RUNTIME_DIR, else in the
 // user's own cache folder ($XDG_CACHE_HOME/varnok, else ~/.cache/varnok),
 // never in a folder another user could hold it in. The lock is an open

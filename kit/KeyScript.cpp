@@ -1,5 +1,6 @@
 #include "kit/KeyScript.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "kit/Files.h"
@@ -109,8 +110,15 @@ int KeyScript::Parse(const std::string& text, const std::string& sourceName) {
     std::vector<std::string> words = SplitWords(line);
     if (words.empty()) continue;
 
-    auto fail = [&](const std::string& what) {
-      error_ = sourceName + ":" + std::to_string(lineNumber) + ": " + what;
+    // A message is put together by appending its pieces: a literal in
+    // front of a string ("'" + word) trips a false -Wrestrict of g++ 12 in
+    // optimised builds.
+    auto fail = [&](std::initializer_list<std::string> pieces) {
+      error_ = sourceName;
+      error_ += ':';
+      error_ += std::to_string(lineNumber);
+      error_ += ": ";
+      for (const std::string& piece : pieces) error_ += piece;
       commands_.clear();
       return 0;
     };
@@ -121,34 +129,32 @@ int KeyScript::Parse(const std::string& text, const std::string& sourceName) {
     size_t wantWords = 2;
     if (verb == "wait") {
       command.kind = KeyCommand::Wait;
-      if (words.size() < 2) return fail("wait needs a number of ticks");
+      if (words.size() < 2) return fail({"wait needs a number of ticks"});
       if (!ParseTicks(words[1], command.value)) {
-        return fail("'" + Printable(words[1]) + "' is not a tick count (0 to " +
-                    std::to_string(kMaxWaitTicks) + ")");
+        return fail({"'", Printable(words[1]), "' is not a tick count (0 to ", std::to_string(kMaxWaitTicks), ")"});
       }
     } else if (verb == "press" || verb == "down" || verb == "up") {
       command.kind = verb == "press" ? KeyCommand::Press
                      : verb == "down" ? KeyCommand::Down
                                       : KeyCommand::Up;
-      if (words.size() < 2) return fail(verb + " needs a key");
+      if (words.size() < 2) return fail({verb, " needs a key"});
       command.value = KeyFromName(words[1]);
-      if (command.value == kVkNone) return fail("unknown key '" + Printable(words[1]) + "'");
+      if (command.value == kVkNone) return fail({"unknown key '", Printable(words[1]), "'"});
     } else if (verb == "shot") {
       command.kind = KeyCommand::Shot;
-      if (words.size() < 2) return fail("shot needs a name");
+      if (words.size() < 2) return fail({"shot needs a name"});
       if (!IsShotName(words[1])) {
-        return fail("'" + Printable(words[1]) +
-                    "' is not a shot name (letters, digits, '_', '-', '.')");
+        return fail({"'", Printable(words[1]), "' is not a shot name (letters, digits, '_', '-', '.')"});
       }
       command.name = words[1];
     } else if (verb == "quit") {
       command.kind = KeyCommand::Quit;
       wantWords = 1;
     } else {
-      return fail("unknown command '" + Printable(verb) + "'");
+      return fail({"unknown command '", Printable(verb), "'"});
     }
     if (words.size() > wantWords) {
-      return fail("unexpected '" + Printable(words[wantWords]) + "' after " + verb);
+      return fail({"unexpected '", Printable(words[wantWords]), "' after ", verb});
     }
     commands_.push_back(command);
   }

@@ -20,6 +20,10 @@ enum VirtualKey : uint32_t {
   kVkSoftRight = 113, // F2 (W)
   kVkStar = 119,      // F8 (E)
   kVkPound = 120,     // F9 (R)
+  // The desktop's own keys: the kit handles them itself and the game never
+  // sees them.
+  kVkFullscreen = 122,  // F11, Alt+Enter: fullscreen on and off
+  kVkScreenshot = 123,  // F12: a picture of the frame
 };
 
 }  // namespace kit

@@ -23,7 +23,7 @@ constexpr int kMaxScale = 4;
 
 // Keys by position (scancode), so the layout of the player's keyboard does
 // not move them.
-uint32_t VirtualKeyOf(SDL_Scancode code) {
+uint32_t PlainVirtualKeyOf(SDL_Scancode code) {
   if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return kVkDigit0 + 1 + (code - SDL_SCANCODE_1);
   if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9) {
     return kVkDigit0 + 1 + (code - SDL_SCANCODE_KP_1);
@@ -58,12 +58,23 @@ uint32_t VirtualKeyOf(SDL_Scancode code) {
     case SDL_SCANCODE_F9:
     case SDL_SCANCODE_R:
       return kVkPound;
+    case SDL_SCANCODE_F11:
+      return kVkFullscreen;
+    case SDL_SCANCODE_F12:
+      return kVkScreenshot;
     default:
       return kVkNone;
   }
 }
 
 }  // namespace
+
+uint32_t VirtualKeyOfScancode(int scancode, bool altHeld) {
+  if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) return kVkNone;
+  uint32_t key = PlainVirtualKeyOf(static_cast<SDL_Scancode>(scancode));
+  // Alt+Enter is the desktop's other fullscreen key, never the action key.
+  return altHeld && key == kVkAction ? kVkFullscreen : key;
+}
 
 struct SdlBackend::State {
   bool video = false;
@@ -85,6 +96,11 @@ struct SdlBackend::State {
   SDL_AudioSpec device_spec = {};
   bool have_pending = false;
   SDL_Event pending = {};
+  // How Open makes the window, and the whole scale of its windowed size as
+  // it was made or last resized (kept through fullscreen).
+  int start_scale = 0;
+  bool start_fullscreen = false;
+  int windowed_scale = 0;
 };
 
 SdlBackend::SdlBackend() : state_(new State) {}
@@ -313,6 +329,8 @@ int SdlBackend::Open(const char* title, int width, int height) {
   s.height = height;
   s.frame.assign(static_cast<size_t>(width) * height, 0);
   int scale = ScaleFor(width, height);
+  if (s.start_scale >= 1 && s.start_scale < scale) scale = s.start_scale;
+  s.windowed_scale = scale;
   bool shown = MakeWindow(title, width * scale, height * scale);
   // An accelerated renderer is the cheaper way only with a GPU behind it;
   // without one, SDL's GL renderer runs on a software GL stack that costs
@@ -338,6 +356,7 @@ int SdlBackend::Open(const char* title, int width, int height) {
     return 0;
   }
   SDL_StopTextInput();  // keys only; no input method in the way
+  if (s.start_fullscreen) SetFullscreen(true);
   ShowFrame();
 
   // Sound is a nicety: without a device the game is silent, not broken.
@@ -404,7 +423,7 @@ int SdlBackend::PollEvent(Event& event) {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (raw.type == SDL_KEYDOWN && raw.key.repeat) break;
-        uint32_t key = VirtualKeyOf(raw.key.keysym.scancode);
+        uint32_t key = VirtualKeyOfScancode(raw.key.keysym.scancode, (raw.key.keysym.mod & KMOD_ALT) != 0);
         if (key == kVkNone) break;
         event = Event{raw.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp, key};
         return 1;
@@ -417,6 +436,14 @@ int SdlBackend::PollEvent(Event& event) {
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             event = Event{EventType::FocusGained, 0};
             return 1;
+          case SDL_WINDOWEVENT_RESIZED:
+            // The player's own resizing, the one the window remembers: the
+            // size changes that fullscreen makes (reported late, at times
+            // after it ended) are not the window's.
+            if (!IsFullscreen()) {
+              s.windowed_scale = std::max(1, std::min(raw.window.data1 / s.width, raw.window.data2 / s.height));
+            }
+            break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             s.relayout = true;
@@ -487,6 +514,39 @@ void SdlBackend::PlaySound(const uint8_t* wav, size_t size, uint32_t tag) {
   // The queue copies the samples, so the caller may free the image at once.
   SDL_ClearQueuedAudio(s.device);
   SDL_QueueAudio(s.device, converted.data(), static_cast<Uint32>(converted.size()));
+}
+
+void SdlBackend::SetWindowStart(int scale, bool fullscreen) {
+  State& s = *state_;
+  s.start_scale = scale;
+  s.start_fullscreen = fullscreen;
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+  State& s = *state_;
+  if (!s.window || on == IsFullscreen()) return;
+  // The desktop's own resolution: the frame keeps its whole-pixel scaling,
+  // the largest that fits, centred on black, as in a resized window.
+  if (SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  s.relayout = true;
+  ShowFrame();
+}
+
+bool SdlBackend::IsFullscreen() {
+  State& s = *state_;
+  return s.window && (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+int SdlBackend::WindowScale() {
+  State& s = *state_;
+  return s.window ? s.windowed_scale : 0;
+}
+
+const uint16_t* SdlBackend::LastFrame(int& width, int& height) {
+  State& s = *state_;
+  width = s.width;
+  height = s.height;
+  return s.window && !s.frame.empty() ? s.frame.data() : nullptr;
 }
 
 int HaveSdl() { return 1; }

@@ -6,7 +6,8 @@
 namespace kit {
 
 // A real window: the frame scaled by a whole factor (the largest that fits
-// the desktop, at most 4), nearest-neighbour, keys mapped to the engine's
+// the desktop, at most 4, or a smaller one asked for), nearest-neighbour,
+// fullscreen on request, keys mapped to the engine's
 // virtual keys, one audio voice. Waits for events instead of spinning.
 // With a GPU the frame goes through an accelerated renderer; without one
 // it is drawn straight into the window's surface, which costs a fraction
@@ -25,6 +26,11 @@ class SdlBackend : public Backend {
   void WaitEvent(uint32_t maxMs) override;
   void Present(const uint16_t* pixels, int width, int height) override;
   void PlaySound(const uint8_t* wav, size_t size, uint32_t tag) override;
+  void SetWindowStart(int scale, bool fullscreen) override;
+  void SetFullscreen(bool on) override;
+  bool IsFullscreen() override;
+  int WindowScale() override;
+  const uint16_t* LastFrame(int& width, int& height) override;
 
  private:
   bool MakeWindow(const char* title, int width, int height);
@@ -45,6 +51,11 @@ class SdlBackend : public Backend {
 // WAYLAND_DISPLAY set?)" and answers 0. SDL's windowless drivers count as
 // no display unless SDL_VIDEODRIVER asked for them.
 int ConnectDisplay();
+
+// The engine's key for a key of the keyboard by its SDL scancode (the USB
+// usage number: 40 Enter, 68 F11, 69 F12), with Alt held or not; kVkNone
+// for a key the game doesn't use.
+uint32_t VirtualKeyOfScancode(int scancode, bool altHeld);
 
 // 1 when this build has the SDL backend.
 int HaveSdl();

@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -42,9 +43,13 @@ FileHandle* FileSystem::OpenRead(const char* name) {
   return Wrap(kit::OpenRead(PathFor(name).CStr()));
 }
 
+void FileSystem::NoteFailure(int errorCode) { lastFailure.Assign(strerror(errorCode)); }
+
 FileHandle* FileSystem::OpenWrite(const char* name) {
   if (!name) return nullptr;
-  return Wrap(kit::OpenWrite(PathFor(name).CStr()));
+  FileHandle* handle = Wrap(kit::OpenWrite(PathFor(name).CStr()));
+  if (!handle) NoteFailure(errno);
+  return handle;
 }
 
 u32 FileSystem::Size(FileHandle* handle) {
@@ -69,13 +74,25 @@ int FileSystem::Write(FileHandle* handle, u32 n, const void* data) {
     // A disk that fills up: what fits is written, then the write fails.
     if (writeBudget > 0) kit::Write(handle->file, data, (size_t)writeBudget);
     writeBudget = 0;
+    NoteFailure(ENOSPC);
     return 0;
   }
   if (writeBudget >= 0) writeBudget -= n;
-  return kit::Write(handle->file, data, n);
+  if (kit::Write(handle->file, data, n)) return 1;
+  NoteFailure(errno);
+  return 0;
 }
 
-int FileSystem::Sync(FileHandle* handle) { return handle && !failSync ? kit::Sync(handle->file) : 0; }
+int FileSystem::Sync(FileHandle* handle) {
+  if (!handle) return 0;
+  if (failSync) {
+    NoteFailure(EIO);
+    return 0;
+  }
+  if (kit::Sync(handle->file)) return 1;
+  NoteFailure(errno);
+  return 0;
+}
 
 int FileSystem::SyncFolderOf(const char* name) {
   return name && !failFolderSync ? kit::SyncFolderOf(PathFor(name).CStr()) : 0;
@@ -89,8 +106,14 @@ void FileSystem::Close(FileHandle*& handle) {
 }
 
 int FileSystem::Rename(const char* from, const char* to) {
-  if (!from || !to || failRename) return 0;
-  return kit::Rename(PathFor(from).CStr(), PathFor(to).CStr());
+  if (!from || !to) return 0;
+  if (failRename) {
+    NoteFailure(EROFS);
+    return 0;
+  }
+  if (kit::Rename(PathFor(from).CStr(), PathFor(to).CStr())) return 1;
+  NoteFailure(errno);
+  return 0;
 }
 
 int FileSystem::Remove(const char* name) {

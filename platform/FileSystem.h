@@ -54,14 +54,22 @@ class FileSystem {
 
   // Disk faults on demand, for tests of what a failed write leaves: Write
   // puts down at most writeBudget more bytes (-1 for no limit) and fails
-  // once the budget runs out; Sync, SyncFolderOf and Rename fail while
-  // their flag is set.
+  // once the budget runs out, as on a full disk; Sync fails while its flag
+  // is set, as on a failing disk; SyncFolderOf likewise; Rename, as in a
+  // folder made read-only.
   i64 writeBudget = -1;
   u32 failSync = 0;
   u32 failFolderSync = 0;
   u32 failRename = 0;
 
+  // Why the latest OpenWrite, Write, Sync or Rename that failed did, as
+  // the system says it ("No space left on device"); empty when none failed
+  // since it was last cleared.
+  String lastFailure;
+
  private:
+  void NoteFailure(int errorCode);
+
   PlatformServices* game = nullptr;
   struct Search;
   Search* search_ = nullptr;

@@ -7,7 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/packages.sh"
 # shellcheck disable=SC2086
 ensure_packages $VARNOK_TEST_PACKAGES
-jobs=$(nproc)
+# One job per core unless CMAKE_BUILD_PARALLEL_LEVEL says otherwise, as in
+# play.sh: on a shared machine the caller picks a share of its cores.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_SANITIZE=ON >/dev/null

@@ -1,5 +1,7 @@
 #include "tools/MapContents.h"
 
+#include <cstdio>
+
 #include "content/Item.h"
 #include "content/MonsterInstance.h"
 #include "core/Map.h"
@@ -21,7 +23,11 @@ constexpr u8 kNoBonuses = 255;
 
 std::vector<u8> Bytes(RecordStream& stream) { return std::vector<u8>(stream.Start(), stream.Start() + stream.Position()); }
 
-std::string CellText(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string CellText(int x, int y) {
+  char text[32];
+  std::snprintf(text, sizeof text, "(%d, %d)", x, y);
+  return text;
+}
 
 // A cell something may stand on: empty or a road. Party places (the
 // position kind) count only for piles: a monster there would stand where

@@ -57,7 +57,9 @@ void Put32(std::vector<u8>& out, u32 v) {
   Put16(out, v & 0xffff);
   Put16(out, v >> 16);
 }
-void PutTag(std::vector<u8>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<u8>& out, const char* tag) {
+  for (int i = 0; i < 4; ++i) out.push_back((u8)tag[i]);
+}
 
 }  // namespace
 

@@ -133,7 +133,10 @@ void PrintAreas(Map& map, FILE* out) {
       char text[40];
       snprintf(text, sizeof(text), "at (%d,%d)%s", x, y, side >= 0 ? " side" : "");
       where = text;
-      if (side >= 0) where += " " + std::to_string(side);
+      if (side >= 0) {
+        where += ' ';  // appended apart: g++ 12 warns falsely of ' ' + string in optimised builds
+        where += std::to_string(side);
+      }
     }
     if (area.pile) where += ", pile " + std::to_string(area.pile);
     // A monster's area has the monster kind, not a map object's.

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "core/GameApp.h"
 #include "core/GameCore.h"
 #include "kit/Host.h"
 #include "kit/Keys.h"
 #include "kit/NullBackend.h"
+#include "platform/FileSystem.h"
 #include "platform/GameKey.h"
 #include "platform/SystemWrappers.h"
 #include "support/TempDir.h"
@@ -113,6 +118,67 @@ TEST(GameAppQuit, QuitApplicationEndsTheRunThroughTheStopHook) {
   kit::SetCurrent(nullptr);
   kit::SetProgramFolder(savedFolder);
   kit::SetSettingsPath(savedSettings);
+}
+
+// The automatic save at the program's end on a disk that fails as each of
+// the file system's fault switches has it fail: said on stderr, status 1,
+// and the old automatic save left as it was; a disk that works saves, 0.
+TEST(GameAppQuit, AFailedSaveAtTheEndIsSaidAndEndsWithStatusOne) {
+  struct Case {
+    const char* what;
+    void (*fault)(FileSystem&);
+    int status;
+    std::string firstLine;  // after "varnok: the game could not be saved in DIR: "
+  } cases[] = {
+      {"a disk that works", [](FileSystem&) {}, 0, ""},
+      {"a full disk", [](FileSystem& files) { files.writeBudget = 100; }, 1, "No space left on device"},
+      {"a disk that can't sync", [](FileSystem& files) { files.failSync = 1; }, 1, "Input/output error"},
+      {"a read-only folder", [](FileSystem& files) { files.failRename = 1; }, 1, "Read-only file system"},
+  };
+  class QuitInAGame : public GameApp {
+   public:
+    void OnIdle() override {
+      GameApp::OnIdle();
+      if (!game || game->frameCounter == 0) return;
+      ASSERT_TRUE(game->StartNewGame());
+      fault(*game->fileSystem);
+      QuitApplication();
+    }
+    void (*fault)(FileSystem&) = nullptr;
+  };
+  const std::string savedFolder = kit::ProgramFolder(), savedSettings = kit::SettingsPath(),
+                    savedSaves = kit::SaveFolder();
+  kit::SetProgramFolder(VARNOK_BIN_DIR);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    kit::SetSettingsPath(dir.File("settings.ini"));
+    kit::SetSaveFolder(dir.path());
+    std::ofstream(dir.File("VarnokSave0.pdb"), std::ios::binary) << "an earlier game";
+    kit::NullBackend backend;
+    kit::SetCurrent(&backend);
+    QuitInAGame app;
+    app.fault = c.fault;
+    testing::internal::CaptureStderr();
+    const int status = app.Run(backend, "Varnok", 176, 220);
+    const std::string said = testing::internal::GetCapturedStderr();
+    kit::SetCurrent(nullptr);
+    EXPECT_EQ(status, c.status);
+    const std::string expected = c.firstLine.empty() ? "" : "varnok: the game could not be saved in " + dir.path() +
+                                                              ": " + c.firstLine;
+    EXPECT_EQ(said.substr(0, said.find('\n')), expected);
+    std::stringstream kept;
+    kept << std::ifstream(dir.File("VarnokSave0.pdb"), std::ios::binary).rdbuf();
+    if (c.status) {
+      EXPECT_EQ(kept.str(), "an earlier game");
+    } else {
+      EXPECT_NE(kept.str(), "an earlier game");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("VarnokSave0.pdb.part")));
+  }
+  kit::SetProgramFolder(savedFolder);
+  kit::SetSettingsPath(savedSettings);
+  kit::SetSaveFolder(savedSaves);
 }
 
 }  // namespace

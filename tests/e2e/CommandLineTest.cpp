@@ -53,8 +53,8 @@ TEST_F(CommandLine, EachGivesItsStatusAndNamesWhatIsWrong) {
     int status;
     std::string firstLine;  // ending in "..." only the start is compared
   } cases[] = {
-      {"varnok", {"--help"}, 0, "usage: varnok [--data DIR] [--config FILE]"},
-      {"varnok", {"-h"}, 0, "usage: varnok [--data DIR] [--config FILE]"},
+      {"varnok", {"--help"}, 0, "usage: varnok [--data DIR] [--saves DIR] [--config FILE]"},
+      {"varnok", {"-h"}, 0, "usage: varnok [--data DIR] [--saves DIR] [--config FILE]"},
       {"varnok", {"--bogus"}, 2, "varnok: bad argument '--bogus'"},
       {"varnok", {"--keys", "{dir}/run.keys"}, 2, "varnok: --keys and --shots need --headless"},
       {"varnok-databuild", {"--help"}, 0, "usage: varnok-databuild --data DIR --out DIR"},

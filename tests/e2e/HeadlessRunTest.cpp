@@ -48,10 +48,13 @@ TEST_F(HeadlessRun, MissingGameDataIsAFatalError) {
   EXPECT_NE(ReadText(dir.File("output.txt")).find("VarnokData"), std::string::npos);
 }
 
-// The game data and both worlds copied into a folder of the test's own, so
-// that the saves a run writes there are the test's alone.
+// The game data and both worlds copied into a folder of the test's own;
+// the saves go into another (--saves), never beside the data.
 class NewGameRun : public HeadlessRun {
  protected:
+  std::vector<std::string> Folders(const std::string& data) { return {"--data", data, "--saves", saves}; }
+  const std::string saves = dir.File("saves");
+
   std::string DataFolder(bool withWorlds) {
     const std::string data = dir.File("data");
     std::filesystem::create_directories(data);
@@ -73,7 +76,7 @@ TEST_F(NewGameRun, FromTheLogoThroughTheTitleAndTheIntroIntoTheForest) {
                           "up"})
     keys += std::string("press ") + key + "\nwait 4\n";
   keys += "wait 800\nshot forest\nquit\n";
-  ASSERT_EQ(Run(Script(keys), {"--data", data}), 0) << ReadText(dir.File("output.txt"));
+  ASSERT_EQ(Run(Script(keys), Folders(data)), 0) << ReadText(dir.File("output.txt"));
   std::vector<uint8_t> title, town, forest;
   int width = 0, height = 0;
   ASSERT_TRUE(kit::ReadPngRgba(dir.File("shots/title.png").c_str(), title, width, height));
@@ -83,7 +86,8 @@ TEST_F(NewGameRun, FromTheLogoThroughTheTitleAndTheIntroIntoTheForest) {
   EXPECT_NE(forest, town);
   const std::string sounds = ReadText(dir.File("shots/sounds.log"));
   EXPECT_NE(sounds.find(" 8920\n"), std::string::npos) << "the forest's birds by day:\n" << sounds;
-  EXPECT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb"));
+  EXPECT_TRUE(std::filesystem::exists(saves + "/VarnokSave0.pdb"));
+  EXPECT_FALSE(std::filesystem::exists(data + "/VarnokSave0.pdb")) << "the data's folder is no place to write";
 }
 
 // A game saved from the title's menu into slot 1 and the program left;
@@ -97,14 +101,14 @@ TEST_F(NewGameRun, AGameSavedInSlotOneComesBackAsItWas) {
   save += "press action\nwait 3\nshot saved\npress action\nwait 3\n";    // slot 1, "Game saved."
   save += "press down\npress down\npress down\npress down\npress down\npress action\nwait 2\n";
   save += "press soft1\nwait 2\n";  // "Exit Game", yes: the program ends here
-  ASSERT_EQ(Run(Script(save), {"--data", data}), 0) << ReadText(dir.File("output.txt"));
-  ASSERT_TRUE(std::filesystem::exists(data + "/VarnokSave1.pdb"));
-  ASSERT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb")) << "leaving a game keeps it";
+  ASSERT_EQ(Run(Script(save), Folders(data)), 0) << ReadText(dir.File("output.txt"));
+  ASSERT_TRUE(std::filesystem::exists(saves + "/VarnokSave1.pdb"));
+  ASSERT_TRUE(std::filesystem::exists(saves + "/VarnokSave0.pdb")) << "leaving a game keeps it";
 
   std::string load = "wait 120\npress soft2\nwait 2\n";                 // no to the automatic save
   load += "press down\npress action\nwait 3\npress action\nwait 10\n";  // "Load Game", slot 1
   load += "shot after\nquit\n";
-  ASSERT_EQ(Run(Script(load), {"--data", data}), 0) << ReadText(dir.File("output.txt"));
+  ASSERT_EQ(Run(Script(load), Folders(data)), 0) << ReadText(dir.File("output.txt"));
   std::vector<uint8_t> before, saved, after;
   int width = 0, height = 0;
   ASSERT_TRUE(kit::ReadPngRgba(dir.File("shots/before.png").c_str(), before, width, height));
@@ -121,16 +125,16 @@ TEST_F(NewGameRun, SoundsMutedOnTheTitleStaySilentInTheGame) {
   const std::string keys =
       "wait 120\npress soft2\nwait 2\nshot muted\npress action\nwait 5\npress soft2\nwait 10\n"
       "press up\nwait 2\npress up\nwait 2\npress 1\nwait 2\nquit\n";
-  ASSERT_EQ(Run(Script(keys), {"--data", data}), 0) << ReadText(dir.File("output.txt"));
+  ASSERT_EQ(Run(Script(keys), Folders(data)), 0) << ReadText(dir.File("output.txt"));
   EXPECT_EQ(ReadText(dir.File("shots/sounds.log")), "");
 }
 
 // With no world the intro's end says so and stays: nothing to save.
 TEST_F(NewGameRun, WithoutAWorldTheNewGameSaysSoAndSavesNothing) {
   const std::string data = DataFolder(false);
-  EXPECT_EQ(Run(Script("wait 120\npress action\nwait 5\npress soft2\nwait 5\nquit\n"), {"--data", data}), 0)
+  EXPECT_EQ(Run(Script("wait 120\npress action\nwait 5\npress soft2\nwait 5\nquit\n"), Folders(data)), 0)
       << ReadText(dir.File("output.txt"));
-  EXPECT_FALSE(std::filesystem::exists(data + "/VarnokSave0.pdb"));
+  EXPECT_FALSE(std::filesystem::exists(saves + "/VarnokSave0.pdb"));
 }
 
 }  // namespace

@@ -218,4 +218,46 @@ TEST(Files, AnOutputFolderIsMadeOrTheReasonGiven) {
   EXPECT_EQ(error, "Not a directory");
 }
 
+// The saves folder is the user's alone: each folder made on the way is
+// 0700, one already there keeps its mode.
+TEST(Files, APrivateFolderIsMadeForTheUserAlone) {
+  KitTestFolder folder;
+  mkdir(folder.File("shared").c_str(), 0755);
+  std::string error;
+  EXPECT_TRUE(kit::MakePrivateFolder(folder.File("shared/data/varnok").c_str(), error)) << error;
+  struct stat info;
+  for (const char* made : {"shared/data", "shared/data/varnok"}) {
+    ASSERT_EQ(stat(folder.File(made).c_str(), &info), 0) << made;
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+  }
+  ASSERT_EQ(stat(folder.File("shared").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0755u);
+  Put(folder.File("plain"), "x");
+  EXPECT_FALSE(kit::MakePrivateFolder(folder.File("plain/varnok").c_str(), error));
+  EXPECT_EQ(error, "Not a directory");
+}
+
+// A headless run's own saves folder: new, private, and removed whole with
+// what was written into it, never what a link inside leads to.
+TEST(Files, ATemporaryFolderIsRemovedWithEverythingInIt) {
+  KitTestFolder folder;
+  const std::string savedTmp = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+  setenv("TMPDIR", folder.path().c_str(), 1);
+  const std::string own = kit::MakeTemporaryFolder("varnok-saves-");
+  setenv("TMPDIR", savedTmp.c_str(), 1);
+  ASSERT_EQ(own.rfind(folder.File("varnok-saves-"), 0), 0u) << own;
+  struct stat info;
+  ASSERT_EQ(stat(own.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  Put(folder.File("outside"), "kept");
+  mkdir((own + "/screenshots").c_str(), 0700);
+  Put(own + "/VarnokSave0.pdb", "save");
+  Put(own + "/screenshots/shot.png", "png");
+  ASSERT_EQ(symlink(folder.path().c_str(), (own + "/link").c_str()), 0);
+  EXPECT_TRUE(kit::RemoveFolderTree(own.c_str()));
+  EXPECT_FALSE(kit::FileExists(own.c_str()));
+  EXPECT_TRUE(kit::FileExists(folder.File("outside").c_str()));
+  EXPECT_TRUE(kit::RemoveFolderTree(own.c_str())) << "nothing there is nothing left";
+}
+
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include <vector>
 
+#include "KitTestFolder.h"
 #include "kit/Backend.h"
+#include "kit/Host.h"
+#include "kit/Keys.h"
+#include "kit/Png.h"
 
 namespace {
 
@@ -72,6 +76,7 @@ class RecordingGame : public kit::Game {
   void OnResume() override { calls.push_back("resume@" + std::to_string(backend_.now)); }
   void OnKeyDown(uint32_t key) override { calls.push_back("down " + std::to_string(key)); }
   void OnKeyUp(uint32_t key) override { calls.push_back("up " + std::to_string(key)); }
+  void OnWindowChanged() override { calls.push_back("window"); }
   uint32_t IdleWaitMs() override { return 10; }
 
  private:
@@ -97,6 +102,51 @@ TEST(GameLoop, SuspendStopsIdleUntilResumeAndQuitStopsOnce) {
   EXPECT_EQ(game.idle_times, (std::vector<uint32_t>{0, 10, 20, 330, 340, 350, 360}));
   EXPECT_EQ(backend.waits, (std::vector<uint32_t>{10, 10, 10, 100, 100, 100, 10, 10, 10, 10}));
   EXPECT_EQ(backend.closes, 1);
+}
+
+// A window's backend as far as the desktop's keys reach it.
+class WindowBackend : public TimedBackend {
+ public:
+  bool fullscreen = false;
+  std::vector<uint16_t> frame = std::vector<uint16_t>(176 * 220, 0x07E0);
+  void SetFullscreen(bool on) override { fullscreen = on; }
+  bool IsFullscreen() override { return fullscreen; }
+  uint32_t LocalSeconds() override { return 1117627200u; }  // 2005-06-01 12:00:00
+  const uint16_t* LastFrame(int& width, int& height) override {
+    width = 176;
+    height = 220;
+    return frame.data();
+  }
+};
+
+// F11 (Alt+Enter) and F12 are the desktop's: they toggle fullscreen and
+// take a screenshot on key-down, and neither side of them reaches the game.
+TEST(GameLoop, TheDesktopKeysToggleFullscreenAndTakeScreenshotsWithoutTheGame) {
+  KitTestFolder folder;
+  const std::string savedSaves = kit::SaveFolder();
+  kit::SetSaveFolder(folder.path());
+  WindowBackend backend;
+  using kit::EventType;
+  backend.events = {
+      {10, Ev(EventType::KeyDown, kit::kVkFullscreen)}, {10, Ev(EventType::KeyUp, kit::kVkFullscreen)},
+      {20, Ev(EventType::KeyDown, kit::kVkScreenshot)}, {20, Ev(EventType::KeyUp, kit::kVkScreenshot)},
+      {30, Ev(EventType::KeyDown, kit::kVkAction)},     {40, Ev(EventType::KeyDown, kit::kVkFullscreen)},
+      {50, Ev(EventType::Quit)},
+  };
+  RecordingGame game(backend);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(game.Run(backend, "Varnok", 176, 220), 0);
+  const std::string said = testing::internal::GetCapturedStdout();
+  kit::SetSaveFolder(savedSaves);
+  EXPECT_EQ(game.calls, (std::vector<std::string>{"start", "window", "down 13", "window", "stop"}));
+  EXPECT_FALSE(backend.fullscreen) << "toggled on, then off";
+  const std::string shot = folder.File("screenshots/varnok-2005-06-01-120000.png");
+  EXPECT_EQ(said, "Screenshot saved: " + shot + "\n");
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  ASSERT_TRUE(kit::ReadPngRgba(shot.c_str(), rgba, width, height));
+  EXPECT_EQ(width * height, 176 * 220);
+  EXPECT_EQ(std::vector<uint8_t>(rgba.begin(), rgba.begin() + 4), (std::vector<uint8_t>{0, 255, 0, 255}));
 }
 
 TEST(GameLoop, FailedOpenOrStartEndsWithStatusOne) {

@@ -40,6 +40,30 @@ TEST(Host, SettingsPathFollowsXdgThenHome) {
   setenv("HOME", savedHome.c_str(), 1);
 }
 
+TEST(Host, SavesFollowXdgDataThenHome) {
+  std::string savedData = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+  std::string savedHome = getenv("HOME") ? getenv("HOME") : "";
+  setenv("HOME", "/home/player", 1);
+  struct {
+    const char* dataHome;
+    const char* folder;
+  } cases[] = {
+      {"/data", "/data/varnok/"},
+      {"", "/home/player/.local/share/varnok/"},
+      {"relative", "/home/player/.local/share/varnok/"},  // not absolute: ignored
+  };
+  for (const auto& c : cases) {
+    setenv("XDG_DATA_HOME", c.dataHome, 1);
+    EXPECT_EQ(kit::DefaultSaveFolder(), c.folder) << c.dataHome;
+  }
+  EXPECT_EQ(kit::SaveFolder(), "") << "nothing chosen: the names stay bare";
+  kit::SetSaveFolder("/given");
+  EXPECT_EQ(kit::SaveFolder(), "/given/");
+  kit::SetSaveFolder("");
+  setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+  setenv("HOME", savedHome.c_str(), 1);
+}
+
 // Without XDG_RUNTIME_DIR the lock lives in the user's own cache folder,
 // never under a name in /tmp that another user could take first; a lock
 // file left by a game that is gone never blocks a start. Only children take

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "kit/Keys.h"
+
 namespace {
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
@@ -72,6 +74,55 @@ TEST(SdlBackend, PlaysGoodSoundsAndSurvivesBrokenOnes) {
   EXPECT_GT(backend->LocalSeconds(), 1117627200u);
   backend->Close();
   backend->Close();  // twice is harmless
+}
+
+// Keys by their SDL scancodes (USB usage numbers): the desktop's own keys
+// come out as the kit's desktop keys, and Alt+Enter is never the action key.
+TEST(SdlBackend, TheDesktopKeysAreF11AltEnterAndF12) {
+  if (!kit::HaveSdl()) GTEST_SKIP() << "built without SDL";
+  const int kReturn = 40, kEscape = 41, kKeypadEnter = 88, kF11 = 68, kF12 = 69, kE = 8, kA = 4;
+  struct {
+    int scancode;
+    bool alt;
+    uint32_t key;
+  } cases[] = {
+      {kF11, false, kit::kVkFullscreen}, {kF11, true, kit::kVkFullscreen},  {kReturn, true, kit::kVkFullscreen},
+      {kKeypadEnter, true, kit::kVkFullscreen}, {kReturn, false, kit::kVkAction}, {kF12, false, kit::kVkScreenshot},
+      {kEscape, true, kit::kVkBack},     {kE, false, kit::kVkStar},          {kA, false, kit::kVkNone},
+      {-1, false, kit::kVkNone},         {100000, false, kit::kVkNone},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(kit::VirtualKeyOfScancode(c.scancode, c.alt), c.key) << c.scancode << (c.alt ? " with Alt" : "");
+}
+
+// The window opens at the scale the settings asked for when it fits, goes
+// fullscreen and back keeping that scale, and hands out its last frame.
+TEST(SdlBackend, TheWindowKeepsItsScaleThroughFullscreen) {
+  if (!kit::HaveSdl()) GTEST_SKIP() << "built without SDL";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
+  ASSERT_NE(backend, nullptr);
+  int width = 0, height = 0;
+  EXPECT_EQ(backend->LastFrame(width, height), nullptr) << "no window, no frame";
+  EXPECT_EQ(backend->WindowScale(), 0);
+  backend->SetWindowStart(2, false);
+  if (!backend->Open("Varnok", 176, 220)) GTEST_SKIP() << "no dummy video driver";
+  EXPECT_EQ(backend->WindowScale(), 2);
+  EXPECT_FALSE(backend->IsFullscreen());
+  backend->SetFullscreen(true);
+  EXPECT_TRUE(backend->IsFullscreen());
+  EXPECT_EQ(backend->WindowScale(), 2) << "the scale of the window to come back to";
+  backend->SetFullscreen(false);
+  EXPECT_FALSE(backend->IsFullscreen());
+  std::vector<uint16_t> frame(176 * 220, 0x001F);
+  backend->Present(frame.data(), 176, 220);
+  const uint16_t* last = backend->LastFrame(width, height);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(width, 176);
+  EXPECT_EQ(height, 220);
+  EXPECT_EQ(std::vector<uint16_t>(last, last + frame.size()), frame);
+  backend->Close();
 }
 
 }  // namespace

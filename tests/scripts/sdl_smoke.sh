@@ -1,7 +1,9 @@
 #!/bin/bash
-# Starts the game in a real window under Xvfb, checks its minimum size (when
-# xprop is there), sends it the action key and checks that the key reached
-# the game and that SIGTERM ends it with 0.
+# Starts the game in a real window under Xvfb at the scale its settings ask
+# for, checks its minimum size (when xprop is there), sends it the action
+# key and checks that the key reached the game; toggles fullscreen (F11,
+# Alt+Enter) and takes a screenshot (F12); checks that SIGTERM ends it with
+# 0 and that the settings keep the window's scale.
 # usage: sdl_smoke.sh VARNOK_EXECUTABLE DATA_DIR
 set -u
 
@@ -70,12 +72,14 @@ fi
 
 trace="$work/keys.trace"
 : >"$trace"
+# The window remembers its scale: one smaller than the largest that fits.
+printf 'WindowScale=2\n' >"$work/settings.ini"
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
-# Its own lock folder and settings, so a game the user is playing neither
-# blocks this run nor has its settings touched; X libraries leak, so leak
-# checking is off.
+# Its own lock folder, settings and saves folder, so a game the user is
+# playing neither blocks this run nor has its settings or saves touched;
+# X libraries leak, so leak checking is off.
 start_game() {
-  VARNOK_KEY_TRACE="$trace" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy \
+  VARNOK_KEY_TRACE="$trace" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy \
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
     "$game" --data "$data" --config "$work/settings.ini" >"$work/game.log" 2>&1 &
   game_pid=$!
@@ -115,6 +119,11 @@ if [ -n "${VARNOK_XPROP:-}" ]; then
     fail "the window has no minimum size of 176x220: $("$VARNOK_XPROP" -id "$window" WM_NORMAL_HINTS)"
 fi
 
+# Width and height of the game's window.
+window_size() { "$xdotool" getwindowgeometry --shell "$window" 2>/dev/null | awk -F= '/^(WIDTH|HEIGHT)=/ {printf "%s%s", sep, $2; sep="x"}'; }
+size_is() { [ "$(window_size)" = "$1" ]; }
+retry 10 size_is 352x440 || fail "the window is $(window_size), not the 352x440 of WindowScale=2"
+
 # The action key: through the focused window first (XTEST), then sent to
 # the window directly; the logo screen may drop a key or two while it
 # fades in, so keep pressing until one arrives.
@@ -135,6 +144,31 @@ for (( i = 0; i < 40; i++ )); do
 done
 (( arrived )) || fail "the action key (3006) never reached the game within 40 s"
 
+# F11 and Alt+Enter: fullscreen is kept in the settings and, where a
+# window manager carries it out (a bare Xvfb has none), covers the screen;
+# the second press gives the window its scale back. The keys never reach
+# the game.
+screen_size=$("$xdotool" getdisplaygeometry | tr ' ' x)
+setting_is() { grep -qx "$1" "$work/settings.ini"; }
+"$xdotool" key --window "$window" F11 >/dev/null 2>&1
+retry 10 setting_is Fullscreen=1 || fail "F11 kept no Fullscreen=1 in the settings"
+if [ -n "${VARNOK_XPROP:-}" ] && "$VARNOK_XPROP" -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; then
+  retry 10 size_is "$screen_size" || fail "fullscreen is $(window_size), not the screen's $screen_size"
+fi
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended in fullscreen"
+"$xdotool" key --window "$window" alt+Return >/dev/null 2>&1
+retry 10 setting_is Fullscreen=0 || fail "Alt+Enter kept no Fullscreen=0 in the settings"
+retry 10 size_is 352x440 || fail "out of fullscreen the window is $(window_size), not 352x440"
+
+# F12: a PNG of the frame in the saves folder's screenshots/, and where it
+# went on standard output.
+"$xdotool" key --window "$window" F12 >/dev/null 2>&1
+shot_said() { grep -q "^Screenshot saved: $work/data/varnok/screenshots/varnok-.*\.png$" "$work/game.log"; }
+retry 10 shot_said || fail "F12 said nowhere that it saved a screenshot"
+shot=$(sed -n 's/^Screenshot saved: //p' "$work/game.log" | head -n 1)
+[ "$(head -c 8 "$shot" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the screenshot $shot is no PNG"
+grep -vqx 3006 "$trace" && fail "a key other than the action key reached the game: $(tr '\n' ' ' <"$trace")"
+
 # A stop request goes through the game's stop hook and ends with status 0.
 kill -TERM "$game_pid"
 status=
@@ -151,5 +185,6 @@ if [ -z "$status" ]; then
 fi
 game_pid=
 [ "$status" -eq 0 ] || fail "the game ended with status $status after SIGTERM"
-echo "sdl_smoke: window found, key delivered, clean exit"
+setting_is WindowScale=2 || fail "the settings lost the window's scale: $(cat "$work/settings.ini")"
+echo "sdl_smoke: window found at its scale, key delivered, fullscreen and back, screenshot taken, clean exit"
 exit 0

@@ -12,14 +12,16 @@
 
 namespace {
 
-// Waits for the child for at most timeoutSeconds; then kills it.
-int WaitAtMost(pid_t child, int timeoutSeconds) {
+// Waits for the child for at most timeoutSeconds; then kills it. With
+// stopAfterSeconds it is sent SIGTERM once that much time has gone.
+int WaitAtMost(pid_t child, int timeoutSeconds, int stopAfterSeconds) {
   const long kStepMs = 10;
   for (long waited = 0;; waited += kStepMs) {
     int status = 0;
     pid_t done = waitpid(child, &status, WNOHANG);
     if (done == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (done < 0) return -1;
+    if (stopAfterSeconds > 0 && waited == stopAfterSeconds * 1000L) kill(child, SIGTERM);
     if (waited >= timeoutSeconds * 1000L) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
@@ -34,6 +36,11 @@ int WaitAtMost(pid_t child, int timeoutSeconds) {
 
 int RunProgram(const std::string& name, const std::vector<std::string>& arguments,
                const std::string& outputPath, const EnvironmentChanges& environment, int timeoutSeconds) {
+  return RunProgramAndStop(name, arguments, 0, outputPath, environment, timeoutSeconds);
+}
+
+int RunProgramAndStop(const std::string& name, const std::vector<std::string>& arguments, int stopAfterSeconds,
+                      const std::string& outputPath, const EnvironmentChanges& environment, int timeoutSeconds) {
   std::string program = std::string(VARNOK_BIN_DIR) + "/" + name;
   std::vector<char*> argv;
   argv.push_back(program.data());
@@ -58,7 +65,7 @@ int RunProgram(const std::string& name, const std::vector<std::string>& argument
     execv(program.c_str(), argv.data());
     _exit(127);
   }
-  return WaitAtMost(child, timeoutSeconds);
+  return WaitAtMost(child, timeoutSeconds, stopAfterSeconds);
 }
 
 std::string ReadText(const std::string& path) {

@@ -15,6 +15,11 @@ typedef std::vector<std::pair<std::string, const char*>> EnvironmentChanges;
 int RunProgram(const std::string& name, const std::vector<std::string>& arguments,
                const std::string& outputPath = "", const EnvironmentChanges& environment = {},
                int timeoutSeconds = 60);
+// The same for a program that runs until it is told to stop (a window): it
+// is sent SIGTERM after stopAfterSeconds (0: never).
+int RunProgramAndStop(const std::string& name, const std::vector<std::string>& arguments, int stopAfterSeconds,
+                      const std::string& outputPath = "", const EnvironmentChanges& environment = {},
+                      int timeoutSeconds = 60);
 std::string ReadText(const std::string& path);
 // The first line of a file, without its newline.
 std::string FirstLine(const std::string& path);
