@@ -145,10 +145,11 @@ class StartAndSaveFaults : public ::testing::Test {
     for (const auto& [file, bytes] : placed) std::ofstream(data + "/" + file, std::ios::binary) << bytes;
     return data;
   }
+  // The saves are kept beside the data, where the cases place their slots.
   int Run(const std::string& data, const std::string& keys) {
     std::ofstream(dir.File("run.keys")) << keys;
     return RunProgram("varnok",
-                      {"--headless", "--keys", dir.File("run.keys"), "--data", data, "--config",
+                      {"--headless", "--keys", dir.File("run.keys"), "--data", data, "--saves", data, "--config",
                        dir.File("settings.ini")},
                       dir.File("output.txt"));
   }
