@@ -45,7 +45,7 @@ struct AdventureStateRecord {
 // cells, clip, drawing operations and hot spots, the flying effect and the
 // busy counter. The screen's keys, panel, battles and the rest are its
 // other parts, each in a file of its own.
-class AdventureScreen : public PlaceholderScreen {
+class AdventureScreen : public Screen {
  public:
   // Where the rule that picks an ambient sound takes its random draws
   // (each in 0..n-1, as RandomGenerator::Next answers), so that a test can
@@ -103,6 +103,7 @@ class AdventureScreen : public PlaceholderScreen {
   // The whole key dispatch (AdventureKeys.cpp): the boxes first, then the
   // message bar, the overlays and the commands.
   u32 OnKey(u32 key, u32* extra) override;
+  u32 OnStylus(i32, i32, u32, u32, u32*) override { return 0; }
   // The panel's pictures (Init), freed and set to none (the destructor).
   void LoadPanelImages();
   void FreePanelImages();
@@ -491,6 +492,9 @@ class AdventureScreen : public PlaceholderScreen {
   // redraw. 0 when no place of that name has a cell in the world: the
   // party stays where it was.
   u32 ChangeMap(const char* name, u32 flash, u32 darkFlash, u32 soundSwitch);
+  // The same, with a sound that belongs to the journey (a question's yes
+  // sound): played, before the flash's own, only when the party arrives.
+  u32 ChangeMapWithSound(const char* name, u32 flash, u32 darkFlash, u32 soundSwitch, Sound* arrivalSound);
   // Puts the party back on the cell it came from and redraws.
   void StepBack();
   // Opens the character screen on a container: answers the ScreenId with
@@ -856,13 +860,20 @@ class AdventureScreen : public PlaceholderScreen {
   // The page arrows of a long magic-items list.
   void DrawSpellPageButtons();
   void DrawSchoolIcons(const Character* member);
-  // A magic item chosen when the book was built may have been stolen or
-  // used since: 1 when the selected row still names the same item, else
-  // the list is rebuilt and drawn again and the answer is 0.
+  // The member's entry of the book's row (-1 none); on the magic items
+  // page the item itself is kept too.
+  void ChooseSpellBookRow(Character* member, i32 row);
+  // A magic item chosen in the book may have been stolen or used since,
+  // or moved in the inventory: 1 when the item itself is still there (the
+  // entry then names its place now), else the list is rebuilt and drawn
+  // again and the answer is 0.
   u32 ConfirmMagicItemEntry(Character* member);
   // The active member, or none.
   Character* SpellBookMember() const;
   SpellBookList spellBookRows;
+  // The magic item the book's row names, compared by address only: it may
+  // have left the inventory since.
+  const Item* spellBookItem = nullptr;
   ListBox spellBookList;
   ColourValue spellBookPaper = 0, spellBookInk = 0, spellBookNote = 0;
 
@@ -976,7 +987,8 @@ class AdventureScreen : public PlaceholderScreen {
   i32 automapScrollX = 0, automapScrollY = 0;
   AutomapTileList miniMapTiles;
   AutomapTileList fullMapTiles;
-  // 1 between Enter and Leave: Draw paints nothing otherwise.
+  // 1 between Enter and Leave: Draw paints nothing otherwise. A saved
+  // game's screen record keeps it as its active flag.
   u32 active = 0;
   // The ambient sounds' clock: the second of the last key, and the second
   // before which no ambient sound plays. The monsters' turn names the
@@ -996,8 +1008,6 @@ class AdventureScreen : public PlaceholderScreen {
   // The battle round under way and the monsters' turn waiting to run; set
   // by battles, let go of by a map change.
   u32 roundFlag = 0;
-  // Kept for the saved game with the member whose turn it is (above).
-  u32 activeFlag = 0;
   u32 monstersTurnPending = 0;
 
   // The travel list: shown or not, the circle that opened it (none for the

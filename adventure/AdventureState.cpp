@@ -13,7 +13,7 @@ i32 ClampSlot(i32 n) { return n < -1 ? -1 : n > 3 ? 3 : n; }
 void AdventureScreen::FillStateRecord(AdventureStateRecord& record) const {
   const i32 values[AdventureStateRecord::kValues] = {
       (i32)overlay,      previousX,     previousY,    sideDx,         sideDy,         forwardDx,
-      forwardDy,         backDirection, leftDirection, rightDirection, (i32)activeFlag, (i32)gameTime,
+      forwardDy,         backDirection, leftDirection, rightDirection, (i32)active,     (i32)gameTime,
       clipLeft,          clipTop,       clipRight,    clipBottom,     wallKind,       backdropKind,
       (i32)parityA,      (i32)parityB,  (i32)parityC, activeCharacter, (i32)roundFlag, turnMarker};
   for (i32 i = 0; i < AdventureStateRecord::kValues; ++i) record.values[i] = values[i];
@@ -33,7 +33,8 @@ void AdventureScreen::ApplyStateRecord(const AdventureStateRecord& record) {
   previousX = v[1];
   previousY = v[2];
   KeepPreviousCellOnMap();
-  activeFlag = v[10] ? 1 : 0;
+  // The active flag (v[10]) says whether the screen was entered when the
+  // game was saved; Enter sets it again for the loaded game.
   gameTime = v[11] < 0 ? 0 : (u32)v[11];
   parityA = v[18] & 1;
   parityB = v[19] & 1;

@@ -15,6 +15,7 @@
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/World.h"
+#include "platform/SoundPlayer.h"
 #include "mapobjects/MapArea.h"
 #include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
@@ -62,12 +63,18 @@ void AdventureScreen::ForgetViewForMapChange() {
 }
 
 u32 AdventureScreen::ChangeMap(const char* name, u32 flash, u32 darkFlash, u32 soundSwitch) {
+  return ChangeMapWithSound(name, flash, darkFlash, soundSwitch, nullptr);
+}
+
+u32 AdventureScreen::ChangeMapWithSound(const char* name, u32 flash, u32 darkFlash, u32 soundSwitch,
+                                        Sound* arrivalSound) {
   World* world = game ? game->currentWorld : nullptr;
   Map* map = nullptr;
   MapArea* place = world && name ? world->FindArea(name, map) : nullptr;
   if (!place || !map) return 0;
   if (!ArriveOnMap(world, map, place, 0, 0)) return 0;
-  // The sound belongs to a trip that happens.
+  // The sounds belong to a trip that happens.
+  if (arrivalSound && game->sound) game->sound->Play(arrivalSound);
   if (flash && darkFlash && soundSwitch) PlaySound(kSoundFall);
   if (flash && !darkFlash && !soundSwitch) PlaySound(kSoundSpellTeleport);
   if (flash) FlashView(darkFlash);
@@ -88,7 +95,11 @@ u32 AdventureScreen::FindArrivalCell(Map* map, const MapArea* place, i32& x, i32
   if (!place) return map->GetCell(x, y) ? 1 : 0;
   // The area array outlives a map's loading; its id is what the cells hold.
   i32 side = 0;
-  return map->FindAreaCell(place->id, x, y, side) ? 1 : 0;
+  if (!map->FindAreaCell(place->id, x, y, side)) return 0;
+  // A monster's area shows on the monster's cell, which is no place for
+  // the party to stand.
+  const MapCell* cell = map->GetCell(x, y);
+  return cell && (side >= 0 || cell->area == place->id) ? 1 : 0;
 }
 
 u32 AdventureScreen::ArriveOnMap(World* world, Map* map, const MapArea* place, i32 x, i32 y) {

@@ -37,8 +37,13 @@ i32 BattleRules::ArrowXOffset(i32 slot) {
 }
 
 i32 BattleRules::NextActorSlot(const Party& party, i32 activeSlot) {
-  const i32 start = activeSlot >= 0 && activeSlot < kPartySize ? activeSlot : 0;
-  for (i32 step = 1; step < kPartySize; ++step) {
+  // With nobody active the search starts after slot 0 and still comes
+  // round to slot 0 itself, last; otherwise it stops short of the active
+  // member, who has just acted.
+  const u32 noneActive = activeSlot < 0 || activeSlot >= kPartySize;
+  const i32 start = noneActive ? 0 : activeSlot;
+  const i32 steps = noneActive ? kPartySize : kPartySize - 1;
+  for (i32 step = 1; step <= steps; ++step) {
     const i32 slot = (start + step) % kPartySize;
     if (MayAct(party.members[slot])) return slot;
   }

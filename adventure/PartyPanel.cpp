@@ -221,7 +221,9 @@ u32 AdventureScreen::SelectCharacter(i32 slot, u32 withSound) {
   }
   Party* party = game ? game->party : nullptr;
   if (!party || slot < 0 || slot >= kPartySize || !party->members[slot]) return 0;
-  if (slot == activeCharacter && overlay != kOverlaySpellBook) return OpenMemberScreen(slot);
+  // The active member's own digit opens their screen, but only once they
+  // are also the turn marker and the actor, as any choice makes them.
+  const u32 opensScreen = slot == activeCharacter && overlay != kOverlaySpellBook;
   const i32 previous = activeCharacter;
   if (previous >= 0 && previous != slot) {
     activeCharacter = -1;
@@ -231,6 +233,7 @@ u32 AdventureScreen::SelectCharacter(i32 slot, u32 withSound) {
   if (!roundFlag) turnMarker = slot;
   actor = party->members[slot];
   DrawPartyMemberSlot(slot);
+  if (opensScreen) return OpenMemberScreen(slot);
   if (withSound) PlaySound(kSoundClick);
   DrawSoftKeys();
   return 0;

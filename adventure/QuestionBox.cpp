@@ -49,13 +49,9 @@ void AdventureScreen::AnswerYes() {
   // question's target while the change still reads its name: it works on
   // a copy.
   const String target(questionTarget);
-  // The stairs' sound belongs to a trip that happens: none for a place the
-  // world does not hold.
-  Map* targetMap = nullptr;
-  World* world = game ? game->currentWorld : nullptr;
-  const u32 targetExists = world && world->FindArea(target.CStr(), targetMap) ? 1 : 0;
-  if (questionYesSound && targetExists && game->sound) game->sound->Play(questionYesSound);
-  ChangeMap(target.CStr(), questionFlash, questionDarkFlash, questionSoundSwitch);
+  // The stairs' sound belongs to a trip that happens: none for a place no
+  // cell shows, where the party stays.
+  ChangeMapWithSound(target.CStr(), questionFlash, questionDarkFlash, questionSoundSwitch, questionYesSound);
 }
 
 void AdventureScreen::AnswerNo() {

@@ -4,6 +4,7 @@
 // leads are SpellBookRules' decisions; this file keeps the list, its keys
 // and its drawing.
 #include "adventure/AdventureScreen.h"
+#include "content/ItemList.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Party.h"
@@ -82,18 +83,26 @@ void AdventureScreen::BuildSpellList(Character* member) {
   i32 row = member ? spellBookRows.RowOfEntry(member->readySpell) : -1;
   if (row < 0 && spellBookRows.count > 0) row = 0;
   spellBookList.selection = row;
-  if (member) member->readySpell = row >= 0 ? spellBookRows.entries[row] : -1;
+  if (member) ChooseSpellBookRow(member, row);
+}
+
+void AdventureScreen::ChooseSpellBookRow(Character* member, i32 row) {
+  member->readySpell = row >= 0 && row < spellBookRows.count ? spellBookRows.entries[row] : -1;
+  const u32 itemsPage = member->firstSchool == SpellBookRules::kMagicItems;
+  spellBookItem = itemsPage && member->inventory && member->readySpell >= 0 ? member->inventory->At(member->readySpell)
+                                                                            : nullptr;
 }
 
 u32 AdventureScreen::ConfirmMagicItemEntry(Character* member) {
-  if (!member || member->firstSchool != SpellBookRules::kMagicItems || !game || !game->spells || !game->items)
-    return 1;
+  if (!member || member->firstSchool != SpellBookRules::kMagicItems) return 1;
   // The monsters' turn runs with the book open, and a thief takes from the
-  // inventory the rows point into.
-  SpellBookList fresh;
-  SpellBookRules::BuildList(*member, *game->spells, *game->items, fresh);
-  const i32 row = spellBookRows.RowOfEntry(member->readySpell);
-  if (member->readySpell < 0 || SpellBookRules::IsRowCurrent(spellBookRows, row, fresh)) return 1;
+  // inventory the rows point into: the chosen item is found again by itself.
+  const i32 place = spellBookItem && member->inventory ? member->inventory->IndexOf(spellBookItem) : -1;
+  if (place >= 0) {
+    member->readySpell = place;
+    return 1;
+  }
+  if (member->readySpell < 0) return 1;
   BuildSpellList(member);
   DrawSpellBook(kBookX, kBookY);
   return 0;
@@ -116,8 +125,7 @@ u32 AdventureScreen::SpellBookListKey(u32 key) {
   u32 handled = 0;
   if (spellBookList.HandleKey(key, &handled) == ListBox::kMoved) {
     DrawSpellBook(kBookX, kBookY);
-    const i32 row = spellBookList.selection;
-    member->readySpell = row >= 0 && row < spellBookRows.count ? spellBookRows.entries[row] : -1;
+    ChooseSpellBookRow(member, spellBookList.selection);
     return 0;
   }
   if (key == kKeySoftLeft) {

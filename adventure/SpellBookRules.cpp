@@ -134,10 +134,3 @@ void SpellBookRules::EmptyPageText(const char* name, u32 school, String& out) {
   const char* schoolName = school <= kLastSpellSchool ? kSchoolNames[school] : "";
   out.Format("%s doesn't know %s spells yet.", who, schoolName);
 }
-
-u32 SpellBookRules::IsRowCurrent(const SpellBookList& shown, i32 row, const SpellBookList& fresh) {
-  if (row < 0 || row >= shown.count) return 0;
-  const i32 freshRow = fresh.RowOfEntry(shown.entries[row]);
-  if (freshRow < 0) return 0;
-  return StrCmp(shown.texts[row], fresh.texts[freshRow]) == 0 ? 1 : 0;
-}

@@ -56,10 +56,6 @@ class SpellBookRules {
   static char IconFor(u32 kindId, u32 slot);
   // What an empty page says for the member (named name) and school.
   static void EmptyPageText(const char* name, u32 school, String& out);
-  // Whether the shown row still names what a list built now would show
-  // for the same entry: the same inventory index with the same text. An
-  // item taken away, used up or moved to another index fails.
-  static u32 IsRowCurrent(const SpellBookList& shown, i32 row, const SpellBookList& fresh);
 
  private:
   static void AddSpellRows(const Character& member, SpellTable& spells, SpellBookList& out);

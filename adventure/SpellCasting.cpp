@@ -155,6 +155,9 @@ void AdventureScreen::PaySpellCost() {
   Character* caster = castCaster;
   if (!caster) return;
   ItemList* inventory = caster->inventory;
+  // A scroll or a charge used changes the caster's magic items: their
+  // list is built again.
+  const u32 itemUsed = castScroll || castChargedItem;
   if (castScroll) {
     // The scroll is used up: out of the inventory and freed, unless it
     // already left it.
@@ -171,6 +174,7 @@ void AdventureScreen::PaySpellCost() {
   } else {
     caster->sp = caster->sp > castCost ? caster->sp - castCost : 0;
   }
+  if (itemUsed) BuildSpellList(caster);
 }
 
 void AdventureScreen::SelectSpellTarget(Spell* spell, Character* caster) {

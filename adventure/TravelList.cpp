@@ -23,7 +23,9 @@ const i32 kListX = 18, kListY = 38, kListWidth = 140, kListRows = 5;
 const i32 kBoxX = 10, kBoxY = 8, kBoxWidth = 156, kBoxHeight = 112;
 // The shared colours the list is drawn in.
 const int kColourWhite = 1;
-const int kColourSelection = 2;
+// The selection is the adventure screen's own black bar (its colour 2 is
+// shared colour 0), which every entry's own colour reads on.
+const int kColourSelection = 0;
 const int kColourText = 8;
 const int kColourBackground = 10;
 

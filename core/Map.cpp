@@ -198,6 +198,14 @@ MapArea* Map::FindAreaByName(const char* text) {
   return nullptr;
 }
 
+i32 Map::ShowsMonsterArea(const MapCell& cell, i32 id) {
+  for (u8 monsterId : cell.monster) {
+    const MonsterInstance* monster = monsterId ? FindMonster(monsterId) : nullptr;
+    if (monster && monster->link == id) return 1;
+  }
+  return 0;
+}
+
 i32 Map::FindAreaCell(i32 id, i32& x, i32& y, i32& side) {
   // Area id 0 marks a placement without an area: no cell "shows" it.
   if (id <= 0 || !cells) return 0;
@@ -211,8 +219,7 @@ i32 Map::FindAreaCell(i32 id, i32& x, i32& y, i32& side) {
         for (i32 s = 0; s < MapCell::kSides && found == -2; ++s)
           if (cell.sideArea[s] == id) found = s;
       }
-      // Monsters standing in the cell are linked to their areas through the
-      // map's monster list, which comes with the map's contents.
+      if (found == -2 && ShowsMonsterArea(cell, id)) found = -1;
       if (found == -2) continue;
       x = column;
       y = row;

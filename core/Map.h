@@ -75,6 +75,8 @@ class Map {
   // The first cell, row by row, that shows the area: side -1 for the main
   // object, else the first side that has it.
   i32 FindAreaCell(i32 id, i32& x, i32& y, i32& side);
+  // 1 when a monster standing in the cell carries its scripts in area id.
+  i32 ShowsMonsterArea(const MapCell& cell, i32 id);
   MapLink* FindLink(i32 areaId, i32 action);
 
   // State blocks of placed objects, by class code and area id. A placement

@@ -38,11 +38,3 @@ class Screen {
   uintptr_t arg2 = 0;
   u32 kept = 0;
 };
-
-// A screen whose behaviour is still to come: any key steps back to the
-// screen below, so no way into it strands the player.
-class PlaceholderScreen : public Screen {
- public:
-  u32 OnKey(u32 key, u32* extra) override { return IsSameFrame() ? 0u : (u32)kScreenBack; }
-  u32 OnStylus(i32, i32, u32, u32, u32*) override { return 0; }
-};

@@ -3,9 +3,11 @@
 #include <new>
 
 #include "adventure/AdventureScreen.h"
+#include "content/ItemList.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
+#include "core/World.h"
 #include "mapobjects/BarrelObject.h"
 #include "mapobjects/BodyObject.h"
 #include "mapobjects/BrickDoorObject.h"
@@ -291,11 +293,16 @@ void MapObject::CloseArea(MapArea* area) {
 }
 
 i32 MapObject::AreaHasItem(MapArea* area, const char* tag) {
-  if (!area || area->pile == 0) return 0;
-  // The map's item piles, and the world whose id qualifies the tag
-  // (QualifyItemTag), come with the map's contents; until they exist no
-  // pile holds anything.
-  return 0;
+  if (!area || area->pile == 0 || !game) return 0;
+  const World* world = game->currentWorld;
+  Map* map = world ? world->currentMap : nullptr;
+  ItemList* pile = map ? map->FindPile(area->pile) : nullptr;
+  if (!pile) return 0;
+  // Tags carry their world's id, so a script names an item of its own
+  // world by its short tag.
+  String qualified;
+  QualifyItemTag(tag, world->id.CStr(), qualified);
+  return pile->FindByTag(qualified.CStr()) ? 1 : 0;
 }
 
 void MapObject::QualifyItemTag(const char* tag, const char* worldId, String& out) {

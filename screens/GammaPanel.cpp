@@ -8,6 +8,7 @@
 #include "core/GameCore.h"
 #include "mapobjects/MapObject.h"
 #include "mapobjects/MapObjectRegistry.h"
+#include "mapobjects/SceneryObject.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
@@ -22,6 +23,15 @@ constexpr i32 kInsideX = 65, kInsideY = 65, kInsideSize = 100;
 constexpr i32 kBackdropSrcX = 40, kBackdropSrcY = 10;
 constexpr i32 kMonsterX = 129, kMonsterY = 80, kMonsterDepth = 2;  // the third distance scale
 constexpr i32 kAttackX = 83, kAttackY = 67, kAttackW = 64, kAttackH = 98;
+// The column's nearest picture, its first columns of pixels left out.
+constexpr i32 kColumnX = 65, kColumnY = 69, kColumnSkip = 15;
+
+// The picture a scenery kind shows nearest in the view; none for a kind of
+// another class or one whose pictures are not loaded.
+const Image* NearestSceneryPicture(MapObject* kind) {
+  if (!kind || kind->classCode != SceneryObject::kClassCode) return nullptr;
+  return static_cast<SceneryObject*>(kind)->sprites.At(0);
+}
 
 }  // namespace
 
@@ -150,8 +160,8 @@ void GammaPanel::DrawTexts() {
   fonts->DrawTextBox(0, 80, 40, 110, value.CStr(), Fonts::kRightAligned | Fonts::kSingleLine, 0, nullptr, nullptr);
 }
 
-// The column kind has no picture of its own in the view yet; the backdrop
-// and the Lich show what the gamma does.
+// A backdrop, a column and the Lich show what the gamma does to dark and
+// light pictures side by side.
 void GammaPanel::DrawPreview() {
   Canvas* canvas = game->canvas;
   canvas->BevelBox(kBoxX, kBoxY, kBoxSize, kBoxSize, 2, 50, previewFill, describeColour);
@@ -159,6 +169,9 @@ void GammaPanel::DrawPreview() {
   const Image* backdropImage = backdrop.kind ? backdrop.kind->GetTalkImage() : nullptr;
   if (backdropImage)
     canvas->BlitPart(backdropImage, kInsideX, kInsideY, kBackdropSrcX, kBackdropSrcY, kInsideSize, kInsideSize, 0);
+  if (const Image* columnImage = NearestSceneryPicture(column.kind); columnImage && columnImage->width > kColumnSkip)
+    canvas->BlitPartTransparent(columnImage, kColumnX, kColumnY, kColumnSkip, 0, columnImage->width - kColumnSkip,
+                                columnImage->height, key, 0);
   if (!monster) return;
   if (const Image* standing = monster->normalImages.At(kMonsterDepth))
     canvas->BlitTransparent(standing, kMonsterX, kMonsterY, key, 0);

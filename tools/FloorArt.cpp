@@ -319,19 +319,21 @@ ArtCanvas Blood(bool big) {
   return c.Cropped();
 }
 
+// 96 pixels tall: the title's gamma preview shows the first column whole
+// in its box, from 4 pixels below the box's top to its bottom.
 ArtCanvas Column(int style) {
-  ArtCanvas c(40, 100);
+  ArtCanvas c(40, 96);
   const ArtMaterial m = style == 1 ? kMatSand : (style == 2 ? kMatMoss : kMatStone);
   Block(c, 2, 0, 36, 8, m, 10);
-  Block(c, 2, 92, 36, 8, m, 9);
+  Block(c, 2, 88, 36, 8, m, 9);
   Block(c, 5, 8, 30, 4, m, 8);
-  Block(c, 5, 88, 30, 4, m, 8);
-  c.ShadedColumn(8, 12, 24, 76, m, 4, 12);
+  Block(c, 5, 84, 30, 4, m, 8);
+  c.ShadedColumn(8, 12, 24, 72, m, 4, 12);
   if (style != 2)
-    for (i32 x = 11; x < 32; x += 5) c.Rect(x, 12, 1, 76, Tone(m, 5));  // flutes
+    for (i32 x = 11; x < 32; x += 5) c.Rect(x, 12, 1, 72, Tone(m, 5));  // flutes
   if (style == 1) c.ClearRect(26, 0, 14, 6);                            // a broken capital
   if (style == 2)
-    for (i32 y = 50; y < 88; ++y)
+    for (i32 y = 50; y < 84; ++y)
       for (i32 x = 8; x < 32; ++x)
         if (ArtHash(260, x / 2, y / 2) % 3 == 0 && y > 50 + (i32)(ArtHash(261, x) % 20)) c.Set(x, y, Tone(kMatLeaf, 6));
   return Finish(c);

@@ -45,6 +45,11 @@ u32 CharacterScreen::ToggleEquipItem(Item* item, u32 infoOnly) {
   return 0;
 }
 
+u32 CharacterScreen::ShowItemInfo() {
+  if (SelectedItemShowsInfo()) ToggleEquipItem(selectedItem, 1);
+  return 0;
+}
+
 u32 CharacterScreen::CheckQuaff(Character* member, Item* item) {
   (void)item;
   if (!member) return 0;

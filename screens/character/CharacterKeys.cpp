@@ -127,6 +127,7 @@ u32 CharacterScreen::HandleItemsKeys(u32 key, u32* extra) {
     }
   }
   if (key == kKeyAction && selectedItem) return HandleItemAction(key, extra);
+  if (key == '7') return ShowItemInfo();
   if (key == kKeySoftRight) {
     SetView(kViewStatus);
     return 0;

@@ -159,8 +159,12 @@ void CharacterScreen::NewSpellListBox() {
 
 void CharacterScreen::Enter(uintptr_t a1, uintptr_t a2) {
   Screen::Enter(a1, a2);
-  Layout();
   party = game ? game->party : nullptr;
+  // The layout lays out the view last shown and writes its page into the
+  // party: the page the party remembers (a loaded game's, a new game's
+  // items page) is read first.
+  const u32 rememberedPage = party ? party->characterView : kViewItems;
+  Layout();
   messageText.Assign("");
 
   // Without a request (nobody should switch here without one) the screen
@@ -203,7 +207,7 @@ void CharacterScreen::Enter(uintptr_t a1, uintptr_t a2) {
     else MoveContainerCursor(kKeyDown, &silent);
   } else {
     view = kViewNone;
-    SetView(CharacterOpening::FirstView(0, 0, party ? party->characterView : kViewItems));
+    SetView(CharacterOpening::FirstView(0, 0, rememberedPage));
     activeIndex = -1;
     SelectActiveMember(shown, 0);
   }

@@ -336,6 +336,9 @@ class CharacterScreen : public Screen {
   // Puts on or takes off an armour, weapon or quiver; with infoOnly 1
   // only tells how well the member can use it. Answers 0.
   u32 ToggleEquipItem(Item* item, u32 infoOnly);
+  // '7' on the items page: how well the member can use the selected gear,
+  // for exactly the gear the popup offers "7- info" for. Answers 0.
+  u32 ShowItemInfo();
   // 1 when the member may drink now; else 0, the refusal shown.
   u32 CheckQuaff(Character* member, Item* item);
   // The active member drinks the potion, which is used up. Answers 0.

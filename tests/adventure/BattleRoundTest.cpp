@@ -55,7 +55,8 @@ TEST_F(BattleRound, TheNextActorIsTheNextSlotThatMayStillAct) {
   const Case cases[] = {
       {"aaaa", 0, 1},  {"aaaa", 3, 0},  {"axaa", 0, 2},  {"adpa", 0, 3},
       {"a.xa", 1, 3},  {"xxxx", 2, -1}, {"axxx", 0, -1}, // the active member itself is not asked
-      {"aaaa", -1, 1}, {"axxx", -1, -1},                 // nobody active: the search starts after slot 0
+      // Nobody active: the search starts after slot 0 and tries slot 0 last.
+      {"aaaa", -1, 1}, {"axxx", -1, 0}, {"xxxx", -1, -1}, {"axxx", 7, 0},
       {"xxax", 1, 2},  {"xaxx", 2, 1},
   };
   for (const Case& c : cases) {

@@ -150,6 +150,25 @@ TEST_F(PartyPanel, TheActiveMembersDigitOpensTheCharacterScreen) {
   EXPECT_EQ(adventure.activeCharacter, 2);
 }
 
+// The active member's digit pressed again makes the member the actor, and
+// outside a round the turn marker, before the screen opens on them.
+TEST_F(PartyPanel, TheActiveMembersDigitMakesThemTheActorBeforeTheScreenOpens) {
+  AdventureScreen& adventure = Adventure();
+  for (u32 round : {0u, 1u}) {
+    SCOPED_TRACE(round);
+    adventure.activeCharacter = 2;
+    adventure.turnMarker = 0;
+    adventure.actor = Party().members[0];
+    adventure.roundFlag = round;
+    EXPECT_EQ(Key(kDigit1 + 2), (u32)kScreenCharacter);
+    EXPECT_EQ(adventure.turnMarker, round ? 0 : 2);
+    EXPECT_EQ(adventure.actor, Party().members[2]);
+    FreeRequest();
+    adventure.kept = 0;
+  }
+  adventure.roundFlag = 0;
+}
+
 TEST_F(PartyPanel, DigitsThatChooseNobodyChangeNothing) {
   AdventureScreen& adventure = Adventure();
   adventure.SelectCharacter(0, 0);

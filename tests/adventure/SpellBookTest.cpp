@@ -35,6 +35,9 @@ enum : u32 {
   kCurse = 17, kSparks = 18, kFireBlast = 22, kFireball = 23,
 };
 
+// A ring of the item catalogue, which casts its enchantment by its charges.
+constexpr u32 kRing = 63;
+
 class SpellBook : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -74,6 +77,17 @@ class SpellBook : public ::testing::Test {
     item->amount = (u8)amount;
     member.AddItem(item);
     return item;
+  }
+  // The down key until the book's row names the item; the row.
+  i32 ChooseRowOf(const Item* item) {
+    const SpellBookList& list = Adventure().spellBookRows;
+    const ItemList& inventory = *Adventure().SpellBookMember()->inventory;
+    i32 row = 0;
+    while (row < list.count && inventory.At(list.entries[row]) != item) ++row;
+    EXPECT_LT(row, list.count);
+    for (i32 i = 0; i < row; ++i) Key(kKeyDown);
+    EXPECT_EQ(Adventure().spellBookList.selection, row);
+    return row;
   }
   std::vector<std::string> Rows() const {
     std::vector<std::string> rows;
@@ -282,30 +296,52 @@ TEST_F(SpellBook, TheBookKeysMoveJumpTurnSwitchAndClose) {
   EXPECT_TRUE(log.Played(kSoundMessage));
 }
 
-TEST_F(SpellBook, AnItemTakenWhileTheBookIsOpenIsNotCastFromItsOldRow) {
+// A thief takes from the inventory during the monsters' turn while the
+// book stays open. The item chosen is cast as itself wherever the theft
+// moved it, and the charge it gave shows in the book at once.
+TEST_F(SpellBook, AChosenMagicItemIsCastAsItselfWhereverATheftMovesIt) {
   Character& member = Caster(0, kClassAdventurer, {});
   member.firstSchool = SpellBookRules::kMagicItems;
-  Give(member, 85, kHeal, 1);
-  Item* ring = Give(member, 63, kFireball, 2);
-  Give(member, 85, kSparks, 1);
+  for (u32 spell : {kSparks, kFireBlast, kFireball}) Give(member, kRing, spell, 3);
   Adventure().SelectCharacter(0, 0);
   Adventure().OpenSpellBook();
   ASSERT_EQ(Adventure().spellBookRows.count, 3);
-  Key(kKeyDown);
-  Key(kKeyDown);
-  ASSERT_EQ(Adventure().spellBookList.selection, 2);
+  Item* chosen = member.inventory->At(2);
+  ChooseRowOf(chosen);
 
-  // A thief takes the ring during the monsters' turn: the rows after it
-  // now name other inventory places, so the list is built again and the
-  // key casts nothing.
-  member.RemoveItem(ring);
-  delete ring;
+  Item* taken = member.inventory->At(0);
+  member.RemoveItem(taken);
+  delete taken;
   Key(kKeyAction);
-  EXPECT_EQ(Adventure().spellBookRows.count, 2);
+  EXPECT_EQ(chosen->amount, 2) << "cast from its new place";
+  const SpellBookList& rows = Adventure().spellBookRows;
+  ASSERT_EQ(rows.count, 2);
+  i32 row = 0;
+  while (row < rows.count && member.inventory->At(rows.entries[row]) != chosen) ++row;
+  ASSERT_LT(row, rows.count);
+  EXPECT_NE(Rows()[row].find("(2)"), std::string::npos) << "the book shows the charge spent";
+}
+
+// The ring chosen is taken; a ring just like it now stands in its place
+// and is not cast instead.
+TEST_F(SpellBook, AChosenMagicItemTakenWhileTheBookIsOpenCastsNothing) {
+  Character& member = Caster(0, kClassAdventurer, {});
+  member.firstSchool = SpellBookRules::kMagicItems;
+  Give(member, kRing, kSparks, 3);
+  Give(member, kRing, kSparks, 3);
+  Adventure().SelectCharacter(0, 0);
+  Adventure().OpenSpellBook();
+  ChooseRowOf(member.inventory->At(0));
+  Item* chosen = member.inventory->At(0);
+  Item* twin = member.inventory->At(1);
+
+  member.RemoveItem(chosen);
+  delete chosen;
+  Key(kKeyAction);
+  EXPECT_EQ(twin->amount, 3);
+  EXPECT_EQ(Adventure().overlay, (u32)AdventureScreen::kOverlaySpellBook) << "the book is drawn again";
+  EXPECT_EQ(Adventure().spellBookRows.count, 1);
   EXPECT_EQ(Adventure().spellBookList.selection, 0);
-  const Item* now = member.inventory->At(member.readySpell);
-  ASSERT_NE(now, nullptr);
-  EXPECT_NE(now->enchantment, 0);
 }
 
 // The golden frames: the healing page with its third row chosen, and a

@@ -10,6 +10,7 @@
 
 #include "adventure/AdventureScreen.h"
 #include "platform/RandomGenerator.h"
+#include "platform/TextHelpers.h"
 #include "content/Spell.h"
 #include "content/SpellTable.h"
 #include "content/MonsterInstance.h"
@@ -470,6 +471,33 @@ std::string ArrowsTo(const CharacterScreen& screen, const Character* member, con
   for (i32 cell = 0; cell < screen.cellCount && member->inventory->At(screen.cellFirstItem[cell]) != item; ++cell)
     arrows += " right";
   return arrows;
+}
+
+// The town barrel's script looks into the barrel when the item screen
+// over it closes: closed on nothing of note it says nothing, closed on the
+// cell key the party dropped into it, it says where the key lies.
+TEST(BarrelWalk, TheBarrelsScriptFindsTheCellKeyDroppedIntoIt) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  driver.Adventure()->ComputeViewCells(2);
+  driver.Ticks(2);
+  constexpr u32 kKindSmallKey = 75;
+  Character* member = driver.game.party->members[0];
+  Item* key = driver.game.items->CreateItem(kKindSmallKey, 0);
+  ASSERT_NE(key, nullptr);
+  key->tag = StrDup("Varnok@cellkey");
+  member->AddItem(key);
+  ASSERT_EQ(driver.Keys("left up up up up up up up right up up up left up right action"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+  ASSERT_EQ(driver.Keys("star"), 1);
+  EXPECT_EQ(driver.MessageText(), "");
+  ASSERT_EQ(driver.Keys("action softleft"), 1);
+  CharacterScreen& screen = *driver.game.characterScreen;
+  ASSERT_EQ(driver.Keys((ArrowsTo(screen, member, key) + " 6 star").c_str()), 1);
+  EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+  EXPECT_FALSE(driver.game.party->HasItem("cellkey"));
+  EXPECT_EQ(driver.MessageText(), "The cell key lies in the town's barrel, where Harl will look for it.");
 }
 
 // A shopping trip to the blacksmith from the new game's place: the first

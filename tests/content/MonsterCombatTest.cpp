@@ -441,6 +441,14 @@ TEST_F(MonsterCombat, ScriptsReachTheMonsterThroughItsArea) {
   EXPECT_EQ(m->y, 5);
   EXPECT_EQ(map.GetCell(2, 5)->monster[0], 1);
   EXPECT_EQ(map.GetCell(1, 1)->monster[0], 0);
+  // Another monster's area shows on that monster's cell, which is no
+  // ground to move to; and a monster's script opens no talk of its own.
+  t.AddMonster(2, kWolf, 10, 6, 6, kLinkB);
+  t.Area(kLinkB).name = StrDup("pack");
+  EXPECT_FALSE(engine.RunSource("wolf.Move('pack');", &host));
+  EXPECT_EQ(m->x, 2);
+  ASSERT_TRUE(engine.RunSource("dialog('Wolf');", &host));
+  EXPECT_EQ(host.outputMode, (u32)ScriptContext::kOutputMessageBar);
   // The conversation built-ins reach the conversation screen.
   host.Prepare(&t.Area(kLinkA), 16, nullptr, ScriptContext::kOutputConversation);
   ASSERT_TRUE(engine.RunSource("message('Spare me'); question('Yes', 'No'); nextpage(3);", &host));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/MonsterInstance.h"
 #include "core/Map.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapLink.h"
@@ -465,6 +466,44 @@ TEST_F(ViewFixture, FindAreaCellScansRowsAndPrefersTheMainObject) {
   EXPECT_EQ(side, -1);
   EXPECT_EQ(map.FindAreaCell(5, x, y, side), 0);
   EXPECT_EQ(map.FindAreaCell(0, x, y, side), 0);
+}
+
+// A monster's scripts live in an area of its own, shown by the cell the
+// monster stands in (either of the cell's two monster places), as if it
+// were the cell's main object; a cell earlier in the scan still wins.
+TEST_F(ViewFixture, FindAreaCellFindsAMonsterByItsScriptArea) {
+  auto addMonster = [&](u8 id, u8 link) {
+    auto* monster = new MonsterInstance;
+    monster->id = id;
+    monster->kind = 1;
+    monster->link = link;
+    map.monsters.Push(monster);
+  };
+  addMonster(1, 7);
+  addMonster(2, 8);
+  addMonster(3, 0);
+  At(5, 4).monster[0] = 3;
+  At(5, 4).monster[1] = 1;  // area 7, in the cell's second place
+  At(6, 2).monster[0] = 2;  // area 8
+  At(1, 1).monster[0] = 9;  // an id the map does not hold
+  struct Case {
+    i32 id;
+    i32 found, x, y;
+  } cases[] = {{7, 1, 5, 4}, {8, 1, 6, 2}, {9, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    i32 x = -1, y = -1, side = -9;
+    ASSERT_EQ(map.FindAreaCell(c.id, x, y, side), c.found);
+    if (!c.found) continue;
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+    EXPECT_EQ(side, -1);
+  }
+  At(2, 0).sideArea[2] = 8;
+  i32 x = -1, y = -1, side = -9;
+  ASSERT_EQ(map.FindAreaCell(8, x, y, side), 1);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(side, 2);
 }
 
 TEST(MapTest, ObjectStatesAreKeyedByClassAndArea) {

@@ -226,6 +226,22 @@ TEST_F(SavedGames, TheScreenRecordComesBackWithItsIndexesClamped) {
   EXPECT_EQ(adventure->gameTime, time);
 }
 
+TEST_F(SavedGames, TheScreenRecordsActiveFlagFollowsEnterAndLeave) {
+  StartNewGame();
+  adventure->Enter(0, 0);
+  ASSERT_EQ(game.SaveGame(1), 1);
+  const Records records = ReadRecords(1);
+  ASSERT_EQ(records.count(6000), 1u);
+  const std::vector<u8>& state = records.at(6000);
+  ASSERT_GE(state.size(), 44u);
+  // Value 11, big-endian.
+  EXPECT_EQ((state[40] << 24) | (state[41] << 16) | (state[42] << 8) | state[43], 1);
+  adventure->Leave(kScreenTitle);
+  AdventureStateRecord record;
+  adventure->FillStateRecord(record);
+  EXPECT_EQ(record.values[10], 0);
+}
+
 TEST_F(SavedGames, OnlyVisitedMapsKeepMonstersAndPiles) {
   StartNewGame();
   ASSERT_EQ(game.SaveGame(1), 1);

@@ -224,6 +224,15 @@ TEST_F(PassageTrips, StairsSoundTheirDirectionAtOnceOrOnYes) {
     Handle(c.kind, kActionBump, &Area("nowhere"));
     EXPECT_STREQ(MapName(), "city01");
     EXPECT_TRUE(log.played.empty());
+    // A place the world holds that no floor shows (the cellar's bandit's
+    // area shows only on his own cell): yes takes nobody anywhere, and
+    // nothing is heard.
+    BackToTown();
+    Handle(c.kind, kActionBump, &Area("bandit#Climb?"));
+    ASSERT_EQ(adventure->questionUp, 1u);
+    adventure->AnswerYes();
+    EXPECT_STREQ(MapName(), "city01");
+    EXPECT_TRUE(log.played.empty());
   }
 }
 

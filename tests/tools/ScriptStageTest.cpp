@@ -173,8 +173,8 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
       MapLink& link = map.links[i];
       MapArea* area = map.FindArea(link.area);
       ASSERT_NE(area, nullptr);
-      // A monster's scripts run when its monster is hit or dies; its area
-      // lies in no cell, and a run without the monster is refused.
+      // A monster's scripts run when its monster is hit or dies; a run
+      // without the monster is refused.
       if (area->flags & MapArea::kMonsterArea) continue;
       i32 x = 0, y = 0, side = -1;
       ASSERT_TRUE(map.FindAreaCell(area->id, x, y, side)) << area->name;
@@ -187,10 +187,13 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
         const u32 shown = adventure->messagesShown;
         const i32 ran = link.text ? engine.RunSource(link.text, &host) : engine.RunTokens(&link.tokens, &host);
         EXPECT_TRUE(ran) << area->name << ": " << engine.lastResult << " " << engine.errorText.CStr();
-        if (talk || conversation->IsStarted())
+        // A script of a container's closing speaks only of what was put
+        // in; here nothing was.
+        if (talk || conversation->IsStarted()) {
           EXPECT_GT(conversation->pendingText.Length(), 0) << area->name;
-        else
+        } else if (link.action != kActionItemScreenClosed) {
           EXPECT_GT(adventure->messagesShown, shown) << area->name;
+        }
       }
       (link.text ? fromText : fromTokens) += 1;
     }

@@ -13,7 +13,7 @@ namespace {
 // reads only what the dispatch reads.
 class CharacterKeys : public CharacterScreenTestGame {
  protected:
-  enum Under { kNothing, kWeapon, kPotion, kBook };
+  enum Under { kNothing, kWeapon, kPotion, kBook, kForeignGear };
   static constexpr u32 kAnyView = 0xFFFF;  // the view is another part's to set
 
   void SetUp() override {
@@ -26,7 +26,9 @@ class CharacterKeys : public CharacterScreenTestGame {
     under[kWeapon] = GiveMember(0, FirstKindWith(kItemWeapon), 0);
     under[kPotion] = GiveMember(0, kKindPotion, 0);
     under[kBook] = GiveMember(0, kKindSpellbook, 0);
-    for (int i = kWeapon; i <= kBook; ++i) ASSERT_NE(under[i], nullptr) << i;
+    // Gear made for the other sex: the member can't use it fully.
+    under[kForeignGear] = GiveMember(0, FirstKindWith(Member(0)->IsMale() ? kItemFemaleOnly : kItemMaleOnly), 0);
+    for (int i = kWeapon; i <= kForeignGear; ++i) ASSERT_NE(under[i], nullptr) << i;
     ThisParty().gold = 0;
   }
   void TearDown() override { Screen().items = groundList; }
@@ -51,7 +53,7 @@ class CharacterKeys : public CharacterScreenTestGame {
   }
 
   ItemList* groundList = nullptr;
-  Item* under[4] = {};
+  Item* under[5] = {};
 };
 
 TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
@@ -93,6 +95,10 @@ TEST_F(CharacterKeys, EachViewAndKeyDoesWhatTheDispatchSays) {
       {kViewItems, 0, kWeapon, '6', kStay, kViewItems, "You can't drop items here."},
       {kViewItems, 0, kNothing, '5', kStay, kViewItems},
       {kViewItems, 0, kWeapon, '7', kStay, kViewItems},
+      // '7' tells how well the member could use gear the popup offers
+      // "7- info" for, from the page and from the popup.
+      {kViewItems, 0, kForeignGear, '7', kStay, kViewItems, " can't "},
+      {kViewItemKeys, 0, kForeignGear, '7', kStay, kViewItems, " can't "},
       {kViewItems, 0, kNothing, kLeft, kStay, kViewItemKeys},
       {kViewItems, 0, kNothing, kRight, kStay, kAnyView},
       // The items popup: any key closes it, then goes on as on the page.

@@ -104,6 +104,25 @@ TEST_F(CharacterScreenLife, AShopDoorOpensWithItsTerms) {
   }
 }
 
+// The member keys open the page the party remembers, not the page the
+// last visit ended on: a new game's items page, a loaded game's own page.
+TEST_F(CharacterScreenLife, TheMemberKeysOpenThePageThePartyRemembers) {
+  OpenOnMember(0);
+  Keys("softright star tick");
+  ASSERT_EQ(CurrentScreen(), (u32)kScreenAdventure);
+  ASSERT_EQ(ThisParty().characterView, (u32)kViewStatus);
+  // Another new game, as the title menu starts one over a game in progress.
+  driver.game.EndGame();
+  ASSERT_TRUE(driver.Start());
+  OpenOnMember(0);
+  EXPECT_EQ(Screen().view, (u32)kViewItems);
+  Keys("star tick");
+  // As a loaded game leaves it.
+  ThisParty().characterView = kViewSpells;
+  OpenOnMember(0);
+  EXPECT_EQ(Screen().view, (u32)kViewSpells);
+}
+
 TEST_F(CharacterScreenLife, AKeyInTheFrameOfEntryIsDropped) {
   OpenOnMember(0);
   Screen().MarkFrame();
