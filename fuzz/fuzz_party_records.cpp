@@ -69,6 +69,24 @@ Bytes Written(Write write) {
   return Bytes(out.Start(), out.Start() + out.Position());
 }
 
+// The three records in the current format, each read and written the way
+// its owner does it.
+i32 ReadRecord(Character& character, RecordStream& in) { return character.Read(in, save_records::kVersion); }
+i32 ReadRecord(HirelingRoster& roster, RecordStream& in) { return roster.Read(in, save_records::kVersion); }
+i32 ReadRecord(Party& party, RecordStream& in) { return party.Load(in, save_records::kVersion); }
+void WriteRecord(Character& character, RecordStream& out) { character.Write(out, save_records::kVersion); }
+void WriteRecord(HirelingRoster& roster, RecordStream& out) { roster.Write(out, save_records::kVersion); }
+void WriteRecord(Party& party, RecordStream& out) { party.Save(out, save_records::kVersion); }
+
+// The bytes read whole into the object, then what it writes.
+template <class Record>
+Bytes WrittenAgain(GameCore& game, const Bytes& bytes, Record& object) {
+  RecordStream in;
+  in.OpenForRead(&game, bytes.data(), (u32)bytes.size());
+  Check(ReadRecord(object, in) == 1 && in.Remaining() == 0);
+  return Written([&](RecordStream& out) { WriteRecord(object, out); });
+}
+
 // The character screen and the battle rules over a loaded character.
 void Use(GameCore& game, Character& character) {
   character.Recalculate();
@@ -104,19 +122,11 @@ void ReadCharacter(GameCore& game, const uint8_t* data, size_t size, u32 version
   character.Attach(&game);
   if (!character.Read(stream, version)) return;
   character.Recalculate();
-  const Bytes once = Written([&](RecordStream& out) { character.Write(out, save_records::kVersion); });
-  RecordStream in;
-  in.OpenForRead(&game, once.data(), (u32)once.size());
-  Character back;
+  const Bytes once = Written([&](RecordStream& out) { WriteRecord(character, out); });
+  Character back, third;
   back.Attach(&game);
-  Check(back.Read(in, save_records::kVersion) == 1 && in.Remaining() == 0);
-  const Bytes twice = Written([&](RecordStream& out) { back.Write(out, save_records::kVersion); });
-  RecordStream again;
-  again.OpenForRead(&game, twice.data(), (u32)twice.size());
-  Character third;
   third.Attach(&game);
-  Check(third.Read(again, save_records::kVersion) == 1 && again.Remaining() == 0);
-  Check(Written([&](RecordStream& out) { third.Write(out, save_records::kVersion); }) == once);
+  Check(WrittenAgain(game, WrittenAgain(game, once, back), third) == once);
   Use(game, back);
 }
 
@@ -129,19 +139,11 @@ void ReadRoster(GameCore& game, const uint8_t* data, size_t size, u32 version) {
     for (Character* character : roster.characters) Check(!character);
     return;
   }
-  const Bytes once = Written([&](RecordStream& out) { roster.Write(out, save_records::kVersion); });
-  RecordStream in;
-  in.OpenForRead(&game, once.data(), (u32)once.size());
-  HirelingRoster back;
+  const Bytes once = Written([&](RecordStream& out) { WriteRecord(roster, out); });
+  HirelingRoster back, third;
   back.Init(&game);
-  Check(back.Read(in, save_records::kVersion) == 1 && in.Remaining() == 0);
-  const Bytes twice = Written([&](RecordStream& out) { back.Write(out, save_records::kVersion); });
-  RecordStream again;
-  again.OpenForRead(&game, twice.data(), (u32)twice.size());
-  HirelingRoster third;
   third.Init(&game);
-  Check(third.Read(again, save_records::kVersion) == 1 && again.Remaining() == 0);
-  Check(Written([&](RecordStream& out) { third.Write(out, save_records::kVersion); }) == once);
+  Check(WrittenAgain(game, WrittenAgain(game, once, back), third) == once);
   for (Character* character : back.characters) {
     Check(character != nullptr);
     Check(back.FindByPortrait(character->portraitId) != nullptr);
@@ -157,13 +159,10 @@ void ReadParty(GameCore& game, const uint8_t* data, size_t size, u32 version) {
   if (!party.Load(stream, version)) return;
   for (i32 i = 0; i < kPartySize; ++i)
     for (i32 j = i + 1; j < kPartySize; ++j) Check(!party.members[i] || party.members[i] != party.members[j]);
-  const Bytes once = Written([&](RecordStream& out) { party.Save(out, save_records::kVersion); });
-  RecordStream in;
-  in.OpenForRead(&game, once.data(), (u32)once.size());
+  const Bytes once = Written([&](RecordStream& out) { WriteRecord(party, out); });
   Party back;
   back.SetUp(&game);
-  Check(back.Load(in, save_records::kVersion) == 1 && in.Remaining() == 0);
-  Check(Written([&](RecordStream& out) { back.Save(out, save_records::kVersion); }) == once);
+  Check(WrittenAgain(game, once, back) == once);
   back.RecalculateAll();
 }
 
