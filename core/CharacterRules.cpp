@@ -190,12 +190,11 @@ void Character::SetXpToNextLevel() {
 i32 Character::LevelUp() {
   if (!CanLevelUp() || characterClass >= kClassCount) return 0;
   ++level;
-  points += 4;
+  // A save may hold any points and allowances: the sums saturate.
+  points = ClampToI32((i64)points + 4);
   const i32* gain = kAllowancesPerLevel[characterClass];
-  strAllowance += gain[0];
-  dexAllowance += gain[1];
-  endAllowance += gain[2];
-  intAllowance += gain[3];
+  i32* allowances[4] = {&strAllowance, &dexAllowance, &endAllowance, &intAllowance};
+  for (i32 i = 0; i < 4; ++i) *allowances[i] = ClampToI32((i64)*allowances[i] + gain[i]);
   return 1;
 }
 
@@ -206,7 +205,7 @@ void Character::RaiseAttribute(u32 attribute) {
   if (attribute > 3 || points < 1 || *allowances[attribute] < 1) return;
   --points;
   --*allowances[attribute];
-  ++*bases[attribute];
+  *bases[attribute] = ClampToI32((i64)*bases[attribute] + 1);
   Recalculate();
   if (points == 0)
     for (i32* allowance : allowances) *allowance = 0;

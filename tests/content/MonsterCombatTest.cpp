@@ -14,7 +14,7 @@
 
 namespace {
 
-const u8 kSpawn = 1, kDruid = 4, kDragon = 5, kKnight = 10, kZombie = 13, kWolf = 14;
+const u8 kDruid = 4, kDragon = 5, kKnight = 10, kZombie = 13, kWolf = 14;
 // Areas of the fixture map: 1 and 2 monsters' links, 3 a trapdoor whose
 // Run() moves the party to another map.
 const u8 kLinkA = 1, kLinkB = 2, kTrapdoor = 3;

@@ -236,6 +236,23 @@ TEST_F(CharacterRules, ExperienceSaturatesAndLevelsGiveAllowances) {
   EXPECT_EQ(adventurer->points, 0);
 }
 
+// A loaded save may hold points, allowances and attributes at the top of
+// their range: a level and a raised attribute stay there.
+TEST_F(CharacterRules, LevelsAndRaisedAttributesSaturateAtTheTop) {
+  auto character = Make(10);
+  character->points = character->strAllowance = character->dexAllowance = INT32_MAX;
+  character->endAllowance = character->intAllowance = INT32_MAX - 1;
+  character->baseStr = INT32_MAX;
+  character->SetXpToNextLevel();
+  EXPECT_EQ(character->LevelUp(), 1);
+  EXPECT_EQ(character->points, INT32_MAX);
+  for (i32 allowance : {character->strAllowance, character->dexAllowance, character->endAllowance,
+                        character->intAllowance})
+    EXPECT_EQ(allowance, INT32_MAX);
+  character->RaiseAttribute(0);
+  EXPECT_EQ(character->baseStr, INT32_MAX);
+}
+
 TEST_F(CharacterRules, ADamageRollStaysInTheRangeAndNamesTheWeapon) {
   auto character = Make(10);
   character->damageMin = 3;

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr u32 kDagger = 5, kBattleAxe = 2, kSword = 14, kRoundShield = 29, kPlateMail = 21, kBoots = 48,
-              kGemRing = 63, kMagicAmulet = 60, kMedalNecklace = 55, kFullHelm = 35, kQuiver = 94, kCoin = 71;
+              kGemRing = 63, kFullHelm = 35, kQuiver = 94, kCoin = 71;
 
 class Characters : public ::testing::Test {
  protected:

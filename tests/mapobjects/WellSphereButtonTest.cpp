@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr i32 kWell = 136, kSphereStand = 146, kBlueSphere = 148, kButton = 44;
+constexpr i32 kWell = 136, kSphereStand = 146, kButton = 44;
 
 class UsedAhead : public TownFixture {
  protected:

@@ -1,0 +1,224 @@
+#include "monkey/Monkey.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "adventure/AdventureScreen.h"
+#include "core/Map.h"
+#include "core/ScreenId.h"
+#include "core/World.h"
+#include "platform/GameKey.h"
+#include "platform/RandomGenerator.h"
+#include "screens/TitleScreen.h"
+
+namespace {
+
+// Every key the game takes, by the word a walk writes it as. The arrows
+// and the action key come more often than the rest, so that menus and
+// boxes are walked through and answered as well as left.
+constexpr const char* kMonkeyKeys[] = {"up",     "up",       "up",        "up",    "up",   "up",   "left", "left",
+                                       "left",   "right",    "right",     "right", "down", "down", "action",
+                                       "action", "action",   "softleft",  "softright", "back", "pound", "star",
+                                       "0",      "1",        "2",         "3",     "4",    "5",    "6",
+                                       "7",      "8",        "9"};
+constexpr int kMonkeyKeyCount = (int)(sizeof(kMonkeyKeys) / sizeof(kMonkeyKeys[0]));
+// Ten seconds of 30 ms ticks.
+constexpr int kBusyTickLimit = 10000 / 30;
+constexpr int kMaxTicksBetweenKeys = 4;
+// Out of ten keys on the open adventure screen, those that walk toward a
+// cell not stood on.
+constexpr unsigned kWalkKeysInTen = 7;
+// A leg ends after this many keys, or after this many keys from which no
+// cell not stood on could be reached.
+constexpr long kLegKeys = 500;
+constexpr int kKeysWithoutNewCellLimit = 40;
+// A key that has not come back in this much real time hangs.
+constexpr int kHangSeconds = 60;
+
+struct ScreenName {
+  unsigned id;
+  const char* name;
+};
+constexpr ScreenName kScreenNames[] = {
+    {kScreenAdventure, "adventure"}, {kScreenInn, "inn"},         {kScreenConversation, "conversation"},
+    {kScreenCharacter, "character"}, {kScreenTitle, "title"},     {kScreenGameOver, "game over"},
+    {kScreenSaveLoad, "save/load"},  {kScreenCards, "cards"},     {kScreenIntro, "intro"},
+    {kScreenEnding, "ending"},       {kScreenHelp, "help"},       {kScreenLogo, "logo"},
+    {kScreenControlRemap, "controls"}};
+
+}  // namespace
+
+Monkey::Monkey(const MonkeyOptions& options)
+    : options_(options), random_((std::mt19937::result_type)options.seed) {}
+
+Monkey::~Monkey() {
+  stopWatching_ = 1;
+  if (watcher_.joinable()) watcher_.join();
+}
+
+int Monkey::Run() {
+  std::printf("varnok-monkey: seed %lu\n", options_.seed);
+  std::fflush(stdout);
+  watcher_ = std::thread(&Monkey::WatchForHang, this);
+  SeedRandom((u32)options_.seed);
+  if (!driver_.Init() || !driver_.Start()) return Fail(-1, "", "the new game does not start");
+  const auto start = std::chrono::steady_clock::now();
+  long index = 0;
+  for (; options_.keys == 0 || index < options_.keys; ++index) {
+    if (options_.seconds > 0 && (index & 63) == 0) {
+      std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+      if (spent.count() >= options_.seconds) break;
+    }
+    if ((legKeys_ >= kLegKeys || keysWithoutNewCell_ >= kKeysWithoutNewCellLimit) && StartLeg()) {
+      legKeys_ = 0;
+      keysWithoutNewCell_ = 0;
+    }
+    keyIndex_ = index;
+    const char* word = ChooseKey();
+    driver_.Press(PlayDriver::KeyForWord(word));
+    if (!Check(index, word, 0)) return 1;
+    const int ticks = 1 + (int)(random_() % kMaxTicksBetweenKeys);
+    for (int t = 0; t < ticks; ++t) {
+      driver_.Ticks(1);
+      if (!Check(index, word, 1)) return 1;
+    }
+    // A game that ended (the party died) or that the title's "Exit Game"
+    // left (the program would end there; no loop runs here) starts again,
+    // so the keys go on playing the game.
+    if (LeftByExit()) driver_.game.EndGame();
+    if (!driver_.Adventure() || !driver_.Adventure()->currentMap) {
+      if (!driver_.Start()) return Fail(index, word, "a new game after the end does not start");
+    }
+    NotePlace();
+    ++legKeys_;
+    ++keyDone_;
+  }
+  Report(index);
+  return 0;
+}
+
+int Monkey::Check(long index, const char* word, int ticked) {
+  screensOpened_.insert(driver_.CurrentScreenId());
+  AdventureScreen* adventure = driver_.Adventure();
+  Map* map = adventure ? adventure->currentMap : nullptr;
+  if (map && !map->GetCell(map->partyX, map->partyY)) {
+    const std::string what = "the party stands off the map " + driver_.MapName() + " at (" +
+                             std::to_string(map->partyX) + ", " + std::to_string(map->partyY) + ")";
+    return !Fail(index, word, what);
+  }
+  // The view's animations run only while the adventure screen is the
+  // current one: a flight waits under the title menu or the saves.
+  if (!adventure || !adventure->busyCounter) busyTicks_ = 0;
+  else if (driver_.CurrentScreenId() == kScreenAdventure) busyTicks_ += ticked;
+  if (busyTicks_ > kBusyTickLimit) return !Fail(index, word, "the busy counter stays raised for over 10 s");
+  return 1;
+}
+
+int Monkey::CanTravel() const {
+  AdventureScreen* adventure = driver_.Adventure();
+  return adventure && adventure->currentMap && driver_.CurrentScreenId() == kScreenAdventure &&
+         !adventure->IsMoveRefused() && !adventure->flyingEffect && !adventure->messageBoxUp;
+}
+
+const char* Monkey::ChooseKey() {
+  if (CanTravel() && random_() % 10 < kWalkKeysInTen) {
+    const char* walk = WalkKey();
+    if (walk) return walk;
+  }
+  return kMonkeyKeys[random_() % kMonkeyKeyCount];
+}
+
+const char* Monkey::WalkKey() {
+  Map& map = *driver_.Adventure()->currentMap;
+  const i32 toward = places_.FacingTowardNewCell(driver_.game.currentWorld->id.CStr(), map);
+  if (toward < 0) {
+    ++keysWithoutNewCell_;
+    return nullptr;
+  }
+  keysWithoutNewCell_ = 0;
+  const i32 turn = (toward - map.facing) & 3;
+  // A left turn adds one to the facing.
+  static constexpr const char* kKeyForTurn[] = {"up", "left", "down", "right"};
+  return kKeyForTurn[turn];
+}
+
+int Monkey::StartLeg() {
+  if (!CanTravel()) return 0;
+  GameCore& game = driver_.game;
+  World* leastWorld = nullptr;
+  Map* leastMap = nullptr;
+  double leastShare = 2;
+  for (i32 w = 0; w < game.worlds.Count(); ++w) {
+    World* world = game.worlds.Get(w);
+    for (i32 m = 0; m < world->maps.Count(); ++m) {
+      Map* map = world->maps.Get(m);
+      const double share = places_.Share(world->id.CStr(), map->name.CStr());
+      if (share < leastShare) {
+        leastShare = share;
+        leastWorld = world;
+        leastMap = map;
+      }
+    }
+  }
+  if (!leastMap) return 0;
+  AdventureScreen* adventure = driver_.Adventure();
+  const std::string worldId = leastWorld->id.CStr(), mapName = leastMap->name.CStr();
+  // A map never current has no cells to choose from: the party arrives on
+  // its first cell, and from there on one not stood on.
+  if (places_.CellsNotStoodOn(worldId, mapName).empty() && leastShare == 0) {
+    if (!adventure->TravelToMapPosition(worldId.c_str(), mapName.c_str(), 0, 0)) return 0;
+    NotePlace();
+  }
+  const std::vector<MonkeyPlaces::Cell> cells = places_.CellsNotStoodOn(worldId, mapName);
+  ++legs_;
+  if (cells.empty()) return 1;
+  const MonkeyPlaces::Cell cell = cells[random_() % cells.size()];
+  adventure->TravelToMapPosition(worldId.c_str(), mapName.c_str(), cell.first, cell.second);
+  NotePlace();
+  return 1;
+}
+
+void Monkey::NotePlace() {
+  AdventureScreen* adventure = driver_.Adventure();
+  if (!adventure || !adventure->currentMap || !driver_.game.currentWorld) return;
+  const std::string world = driver_.game.currentWorld->id.CStr();
+  places_.See(world, *adventure->currentMap);
+  places_.StandOn(world, *adventure->currentMap);
+}
+
+int Monkey::LeftByExit() {
+  GameCore& game = driver_.game;
+  return game.current && game.current == game.titleScreen && !game.titleScreen->menu;
+}
+
+int Monkey::Fail(long index, const char* word, const std::string& what) {
+  std::fprintf(stderr, "varnok-monkey: seed %lu, key %ld (%s): %s\n", options_.seed, index, word, what.c_str());
+  return 1;
+}
+
+void Monkey::Report(long keys) const {
+  std::printf("varnok-monkey: seed %lu, %ld keys, %ld legs, %zu places stood on\n", options_.seed, keys, legs_ + 1,
+              places_.PlacesStoodOn());
+  places_.Report();
+  std::string screens;
+  for (const ScreenName& screen : kScreenNames)
+    if (screensOpened_.count(screen.id)) screens += std::string(screens.empty() ? "" : ", ") + screen.name;
+  std::printf("varnok-monkey: screens opened: %s\n", screens.c_str());
+}
+
+void Monkey::WatchForHang() {
+  int lastDone = -1, stillFor = 0;
+  while (!stopWatching_) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const int done = keyDone_;
+    stillFor = done == lastDone ? stillFor + 1 : 0;
+    lastDone = done;
+    if (stillFor < kHangSeconds) continue;
+    std::fprintf(stderr, "varnok-monkey: seed %lu, key %ld: the key has not come back for %d s\n", options_.seed,
+                 keyIndex_.load(), kHangSeconds);
+    _exit(1);
+  }
+}

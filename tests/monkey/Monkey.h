@@ -1,0 +1,67 @@
+#pragma once
+#include <atomic>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "monkey/MonkeyPlaces.h"
+#include "support/PlayDriver.h"
+
+struct MonkeyOptions {
+  unsigned long seed = 1;
+  long keys = -1;      // -1: not given
+  double seconds = 0;  // 0: no time limit
+};
+
+// Plays the demo world with random keys through the play driver. Its run
+// is a row of legs: the first starts with a new game, each later one on a
+// cell not stood on yet of the map least walked, of any world. On the
+// adventure screen most keys walk toward the nearest cell not stood on;
+// the others, and every key of the other screens and boxes, are drawn from
+// all the keys the game takes, so it fights, answers questions and opens
+// the screens. Fails (1, naming the seed and the key) on a party off its
+// map, a busy counter raised for over 10 s of game ticks, or a key that
+// takes over a minute of real time.
+class Monkey {
+ public:
+  explicit Monkey(const MonkeyOptions& options);
+  ~Monkey();
+  Monkey(const Monkey&) = delete;
+  Monkey& operator=(const Monkey&) = delete;
+  int Run();
+
+ private:
+  // After each key and each tick: the party on its map, the busy counter
+  // let go of within its time (counted in ticks, the game's clock).
+  int Check(long index, const char* word, int ticked);
+  const char* ChooseKey();
+  const char* WalkKey();
+  // On a cell not stood on yet of the map least walked; 0 while the game
+  // is in no state to travel (another screen, a box, a flight, a turn).
+  int StartLeg();
+  int CanTravel() const;
+  void NotePlace();
+  // The title chose "Exit Game": it has let go of its menu and stays
+  // current, waiting for the end of the program.
+  int LeftByExit();
+  int Fail(long index, const char* word, const std::string& what);
+  void Report(long keys) const;
+  // A thread that ends the program, naming the seed and the key, when a
+  // key has not come back for a minute.
+  void WatchForHang();
+
+  MonkeyOptions options_;
+  std::mt19937 random_;
+  PlayDriver driver_;
+  MonkeyPlaces places_;
+  std::set<unsigned> screensOpened_;
+  int busyTicks_ = 0;
+  long legKeys_ = 0;
+  long legs_ = 0;
+  int keysWithoutNewCell_ = 0;
+  std::atomic<long> keyIndex_{-1};
+  std::atomic<int> keyDone_{0};
+  std::atomic<int> stopWatching_{0};
+  std::thread watcher_;
+};
