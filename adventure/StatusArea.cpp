@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr i32 kStatusPanelTop = 100;
+constexpr i32 kStatusPanelTop = AdventureScreen::kTargetPanelTop;
 constexpr i32 kStatusPanelWidth = 86;
-constexpr i32 kStatusPanelHeight = 20;
+constexpr i32 kStatusPanelHeight = AdventureScreen::kTargetPanelHeight;
 constexpr i32 kSecondPanelX = 90;
 constexpr i32 kBarWidth = 84;
 
@@ -62,7 +62,8 @@ void AdventureScreen::DrawTargetPanel(MonsterInstance* monster, i32 x) {
   const ColourValue colour = healthColours[state < 0 ? 0 : state > 2 ? 2 : state];
   if (game->fonts) {
     game->fonts->Select(Fonts::kMedium, colour, textShadowColour);
-    game->fonts->DrawTextBox(x + 2, 105, x + 85, 119, name ? name : "", Fonts::kSingleLine, 0, nullptr, nullptr);
+    game->fonts->DrawTextBox(x + kTargetNameLeft, kTargetNameTop, x + kTargetNameRight, kTargetNameBottom,
+                             name ? name : "", Fonts::kSingleLine, 0, nullptr, nullptr);
   }
   // Even a monster nearly dead keeps a bar one pixel wide.
   i32 width = kBarWidth * percent / 100;
