@@ -68,10 +68,6 @@ class AdventureScreen : public Screen {
 
   static constexpr u32 kMinutesPerDay = 1440;
   static constexpr int kViewCells = 30;
-  // The two panels naming the monsters ahead (StatusArea.cpp): their top
-  // and height, and the name's line inside a panel from its left edge.
-  static constexpr i32 kTargetPanelTop = 100, kTargetPanelHeight = 20;
-  static constexpr i32 kTargetNameLeft = 2, kTargetNameRight = 85, kTargetNameTop = 105, kTargetNameBottom = 119;
   static constexpr int kMaxHotSpots = 20;
   static constexpr int kSoundSlots = kAdventureSoundCount;
   // The view fills the top 176 x 120 of the screen; view x runs from 8 to

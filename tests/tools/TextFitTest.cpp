@@ -1,8 +1,8 @@
 // Every text of ours laid out in the box the game shows it in, with the
 // font of the built data and the game's own wrap rule: the quests, talk
 // pages, messages and questions of the demo worlds' scripts, the help, the
-// intro and the ending, the item and monster names, the version under the
-// title's menu. A text that does not fit is named with
+// intro and the ending, the item names and the names of the monsters the
+// worlds place, the version under the title's menu. A text that does not fit is named with
 // its box; the cure is a shorter text or other art, never another layout.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 #include "adventure/AdventureScreen.h"
 #include "adventure/ConversationScreen.h"
+#include "adventure/StatusAreaLayout.h"
 #include "adventure/ViewBoxLayout.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
@@ -162,7 +163,7 @@ void AddScriptTexts(const MapSource& map, const LinkSource& link, std::vector<Sh
   }
 }
 
-void AddWorldTexts(const WorldSource& world, std::vector<ShownText>& out) {
+void AddWorldTexts(GameCore& game, const WorldSource& world, std::vector<ShownText>& out) {
   for (const MapSource& map : world.maps) {
     for (const LinkSource& link : map.links) AddScriptTexts(map, link, out);
     for (const AreaSource& area : map.areas) {
@@ -171,9 +172,13 @@ void AddWorldTexts(const WorldSource& world, std::vector<ShownText>& out) {
       if (hash != std::string::npos) out.push_back({Box::kQuestion, area.text.substr(hash + 1), where});
       if (area.text.size() > 4 && area.text[0] == '[') out.push_back({Box::kTalkName, area.text.substr(4), where});
     }
-    for (const MonsterSource& monster : map.monsters)
-      if (!monster.name.empty())
-        out.push_back({Box::kTargetName, monster.name, map.file + ":" + std::to_string(monster.line)});
+    for (const MonsterSource& monster : map.monsters) {
+      // A monster without a name of its own shows its variant's.
+      std::string name = monster.name;
+      MonsterKind* kind = game.monsterKinds ? game.monsterKinds->GetKind((u32)monster.kind) : nullptr;
+      if (name.empty() && kind && kind->GetVariantName(monster.variant)) name = kind->GetVariantName(monster.variant);
+      out.push_back({Box::kTargetName, name, map.file + ":" + std::to_string(monster.line)});
+    }
     for (const PileSource& pile : map.piles)
       for (const ItemSource& item : pile.items)
         if (!item.name.empty())
@@ -294,12 +299,12 @@ std::string TextFit::Misfit(const ShownText& shown) {
       if (Width(text) + 8 > 176 / 2) return std::to_string(Width(text)) + " wide";
       return "";
     case Box::kTargetName: {
-      using A = AdventureScreen;
-      const i32 room = A::kTargetNameRight - A::kTargetNameLeft;
+      using A = StatusAreaLayout;
+      const i32 room = A::kNameRight - A::kNameLeft;
       if (Width(text) >= room) return std::to_string(Width(text)) + " wide on " + std::to_string(room);
       // Inside the panel's bevel.
-      const i32 inkEnd = InkEnd(text, A::kTargetNameTop, 1);
-      if (inkEnd > A::kTargetPanelTop + A::kTargetPanelHeight - 2)
+      const i32 inkEnd = InkEnd(text, A::kNameTop, 1);
+      if (inkEnd > A::kPanelTop + A::kPanelHeight - 2)
         return "its ink reaches row " + std::to_string(inkEnd) + ", past the panel";
       return "";
     }
@@ -341,7 +346,7 @@ std::vector<ShownText> EveryTextOfOurs(GameCore& game) {
   for (const char* dir : {"/data/world", "/data/addon"}) {
     WorldSource world;
     EXPECT_TRUE(ParseWorldFile(std::string(VARNOK_SOURCE_DIR) + dir, world)) << dir;
-    AddWorldTexts(world, texts);
+    AddWorldTexts(game, world, texts);
   }
   for (int i = 0; i < kIntroPageCount; ++i) texts.push_back({Box::kIntroPage, kIntroPages[i], "intro"});
   for (int i = 0; i < kEndingPageCount; ++i) texts.push_back({Box::kEndingPage, kEndingPages[i], "ending"});
@@ -351,11 +356,6 @@ std::vector<ShownText> EveryTextOfOurs(GameCore& game) {
       if (s == kHelpSectionCount - 1) GameCore::UseAltDigitsA(shown);
       texts.push_back({Box::kHelpPage, shown.CStr(), "help " + std::to_string(s + 1) + "." + std::to_string(p + 1)});
     }
-  for (u32 id = 1; game.monsterKinds && id < (u32)MonsterKindTable::kKinds; ++id) {
-    const MonsterKind* kind = game.monsterKinds->GetKind(id);
-    for (u32 v = 0; kind && v < kind->variantCount; ++v)
-      texts.push_back({Box::kTargetName, kind->GetVariantName((i32)v), "monster kind " + std::to_string(id)});
-  }
   for (const ItemKindRow& row : kItemKindRows)
     if (row.name) texts.push_back({Box::kMessageBar, std::string("You found: ") + row.name + ".\r", "item kind"});
   String version;
