@@ -175,6 +175,8 @@ void AddWorldTexts(GameCore& game, const WorldSource& world, std::vector<ShownTe
     for (const MonsterSource& monster : map.monsters) {
       // A monster without a name of its own shows its variant's.
       std::string name = monster.name;
+      for (const OwnMonsterVariant& own : world.monsterNames)
+        if (name.empty() && own.kind == monster.kind && own.index == monster.variant) name = own.name;
       MonsterKind* kind = game.monsterKinds ? game.monsterKinds->GetKind((u32)monster.kind) : nullptr;
       if (name.empty() && kind && kind->GetVariantName(monster.variant)) name = kind->GetVariantName(monster.variant);
       out.push_back({Box::kTargetName, name, map.file + ":" + std::to_string(monster.line)});
