@@ -323,9 +323,11 @@ std::string TextFit::Misfit(const ShownText& shown) {
       return "";
     }
     case Box::kHelpPage: {
+      // At most twelve lines, clear of the page line.
       const i32 lines = Lines(text, HelpScreen::kPageRight - HelpScreen::kPageLeft);
       const i32 bottom = HelpScreen::kPageTop + (lines - 1) * (lineHeight + fonts->lineGap) + lineHeight;
-      if (bottom > HelpScreen::kPageLineTop) return std::to_string(lines) + " lines end at " + std::to_string(bottom);
+      if (lines > 12 || bottom > HelpScreen::kPageLineTop)
+        return std::to_string(lines) + " lines end at " + std::to_string(bottom);
       return "";
     }
     case Box::kVersion: {
