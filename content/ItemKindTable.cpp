@@ -48,10 +48,11 @@
 //   only levels whose enchantments have scrolls to draw from.
 // - Variants: every kind has at least the variants the hirelings start
 //   with (the cutlass and dagger four, the battle axe five...).
-// - Values: weapons by size, 60 (club) to 2000 (battle axe); armour by its
-//   AC, about 100 gold a point; jewellery 100-500; no kind that a
-//   cheap or worn material can take below 0 costs less than 100. No material takes a
-//   damage, AC or value below 0.
+// - Values: weapons by size, 150 (club) to 2000 (battle axe); armour by its
+//   AC, about 100 gold a point; jewellery 100-500. Every variant that
+//   treasure and shops draw keeps some worth above what its cheap, worn or
+//   rusty material takes off: no shop sells a thing for nothing. No
+//   material takes a damage, AC or value below 0.
 #include "content/ItemCatalogue.h"
 
 namespace {
@@ -110,7 +111,7 @@ const ItemKindRow kItemKindRows[kItemKindCount] = {
      6, {{1, 2}, {0, 3}, {2, 3}, {3, 4}, {4, 5}, {29, 5}}},
     {3, "Blade", kHeavySwordFlags, kSmith, 9, 23, 5277, 6377, 5, 18, 0, 1100, 17, 62, 20, 59, 6, 13,
      6, {{34, 1}, {0, 2}, {36, 3}, {35, 4}, {37, 5}, {38, 0}}},
-    {4, "Club", kWeaponFlags, kSmith, 9, 18, 5278, 6379, 2, 6, 0, 100, 18, 66, 21, 64, 3, 14,
+    {4, "Club", kWeaponFlags, kSmith, 9, 18, 5278, 6379, 2, 6, 0, 150, 18, 66, 21, 64, 3, 14,
      2, {{5, 1}, {0, 2}}},
     {5, "Dagger", kDaggerFlags, kSmith, 9, 19, 5279, 6380, 2, 7, 0, 140, 20, 74, 23, 72, 5, 15,
      6, {{1, 1}, {0, 1}, {2, 2}, {3, 3}, {4, 4}, {29, 5}}},
@@ -159,7 +160,7 @@ const ItemKindRow kItemKindRows[kItemKindCount] = {
      5, {{6, 0}, {0, 4}, {7, 5}, {8, 5}, {30, 0}}},
     {28, "Warrior Shield", kMetalArmourFlags, kArmoury, 1, 15, 5260, 6359, 0, 0, 5, 700, 71, 48, 61, 46, 0, 41,
      5, {{6, 2}, {0, 3}, {7, 4}, {8, 5}, {30, 0}}},
-    {29, "Round Shield", kMetalArmourFlags, kArmoury, 1, 15, 5261, 6359, 0, 0, 2, 200, 71, 48, 61, 46, 0, 42,
+    {29, "Round Shield", kMetalArmourFlags, kArmoury, 1, 15, 5261, 6359, 0, 0, 2, 300, 71, 48, 61, 46, 0, 42,
      5, {{6, 1}, {0, 2}, {7, 2}, {8, 3}, {30, 4}}},
     {30, "Serpent Shield", kMetalArmourFlags, kArmoury, 1, 15, 5262, 6359, 0, 0, 4, 600, 71, 48, 61, 46, 0, 43,
      5, {{6, 2}, {0, 3}, {7, 4}, {8, 5}, {30, 0}}},
@@ -169,7 +170,7 @@ const ItemKindRow kItemKindRows[kItemKindCount] = {
      1, {{0, 4}}},
     // Helms.
     {33, "Crown", kCrownFlags, kArmoury, 7, 10, 5224, 6340, 0, 0, 1, 150, 43, 1, 46, 6, 0, 46, 1, {{0, 1}}},
-    {34, "Helm", kArmourFlags, kArmoury, 7, 10, 5225, 6341, 0, 0, 2, 200, 43, 2, 46, 6, 0, 47,
+    {34, "Helm", kArmourFlags, kArmoury, 7, 10, 5225, 6341, 0, 0, 2, 300, 43, 2, 46, 6, 0, 47,
      5, {{6, 1}, {0, 2}, {7, 3}, {8, 4}, {30, 5}}},
     {35, "Full Helm", kMaleMetalArmourFlags, kArmoury, 7, 10, 5233, 6346, 0, 0, 3, 500, 43, 3, 0, 0, 0, 48,
      5, {{6, 2}, {0, 3}, {7, 4}, {8, 5}, {30, 0}}},
@@ -195,9 +196,9 @@ const ItemKindRow kItemKindRows[kItemKindCount] = {
     {46, "Fine Skirt", kSkirtFlags, kArmoury, 2, 7, 5252, 6326, 0, 0, 1, 200, 0, 0, 34, 80, 0, 59, 1, {{0, 2}}},
     {47, "Armored Pants", kArmouredPantsFlags, kArmoury, 3, 7, 5253, 6358, 0, 0, 4, 800, 31, 95, 0, 0, 0, 60,
      5, {{6, 3}, {0, 4}, {7, 4}, {8, 5}, {30, 0}}},
-    {48, "Boots", kArmourFlags, kArmoury, 5, 8, 5217, 6327, 0, 0, 1, 100, 32, 160, 35, 158, 0, 61,
+    {48, "Boots", kArmourFlags, kArmoury, 5, 8, 5217, 6327, 0, 0, 1, 150, 32, 160, 35, 158, 0, 61,
      4, {{12, 1}, {0, 2}, {13, 2}, {32, 3}}},
-    {49, "Leather Boots", kArmourFlags, kArmoury, 5, 8, 5218, 6329, 0, 0, 2, 150, 32, 160, 35, 158, 0, 62,
+    {49, "Leather Boots", kArmourFlags, kArmoury, 5, 8, 5218, 6329, 0, 0, 2, 200, 32, 160, 35, 158, 0, 62,
      4, {{12, 1}, {0, 2}, {13, 3}, {32, 4}}},
     {50, "Heavy Boots", kArmourFlags, kArmoury, 5, 8, 5219, 6331, 0, 0, 3, 300, 32, 158, 35, 156, 0, 63,
      5, {{6, 2}, {0, 2}, {7, 3}, {8, 4}, {30, 5}}},
