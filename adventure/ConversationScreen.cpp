@@ -21,10 +21,7 @@ namespace {
 const char kCoinSign = 9;
 // A person's area text: "[NN]" and the name.
 const i32 kPartnerTagLength = 4;
-// The text rectangle of a page, and the name's line.
-const i32 kTextLeft = 5, kTextTop = 40, kTextRight = 176, kTextBottom = 190;
 const i32 kPictureX = 5, kPictureY = 2;
-const i32 kNameTop = 7, kNameBottom = 20, kNameBesidePicture = 45;
 const i32 kRuleY = 38, kRuleRight = 171;
 const i32 kFrameBottom = 204;
 const char kNothingToSay[] = "Nothing to say...";

@@ -25,6 +25,10 @@ class ConversationScreen : public Screen {
   static constexpr i32 kPortraitCount = 61;
   // The part of a dying monster's picture that is shown.
   static constexpr i32 kMonsterPictureSize = 36;
+  // The text rectangle of a page, and the name's line (beside a picture
+  // from x 45).
+  static constexpr i32 kTextLeft = 5, kTextTop = 40, kTextRight = 176, kTextBottom = 190;
+  static constexpr i32 kNameTop = 7, kNameBottom = 20, kNameBesidePicture = 45;
 
   ~ConversationScreen() override;
   void Init(GameCore* owner);

@@ -1,6 +1,7 @@
 // The status area over the bottom of the view: the names and health bars
 // of the monsters straight ahead.
 #include "adventure/AdventureScreen.h"
+#include "adventure/StatusAreaLayout.h"
 
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
@@ -12,9 +13,9 @@
 
 namespace {
 
-constexpr i32 kStatusPanelTop = 100;
-constexpr i32 kStatusPanelWidth = 86;
-constexpr i32 kStatusPanelHeight = 20;
+constexpr i32 kStatusPanelTop = StatusAreaLayout::kPanelTop;
+constexpr i32 kStatusPanelWidth = StatusAreaLayout::kPanelWidth;
+constexpr i32 kStatusPanelHeight = StatusAreaLayout::kPanelHeight;
 constexpr i32 kSecondPanelX = 90;
 constexpr i32 kBarWidth = 84;
 
@@ -62,7 +63,9 @@ void AdventureScreen::DrawTargetPanel(MonsterInstance* monster, i32 x) {
   const ColourValue colour = healthColours[state < 0 ? 0 : state > 2 ? 2 : state];
   if (game->fonts) {
     game->fonts->Select(Fonts::kMedium, colour, textShadowColour);
-    game->fonts->DrawTextBox(x + 2, 105, x + 85, 119, name ? name : "", Fonts::kSingleLine, 0, nullptr, nullptr);
+    using L = StatusAreaLayout;
+    game->fonts->DrawTextBox(x + L::kNameLeft, L::kNameTop, x + L::kNameRight, L::kNameBottom, name ? name : "",
+                             Fonts::kSingleLine, 0, nullptr, nullptr);
   }
   // Even a monster nearly dead keeps a bar one pixel wide.
   i32 width = kBarWidth * percent / 100;

@@ -27,9 +27,8 @@ const char* const kCharacterPages[] = {
     "pages: items, status, spells, quests. The left soft key (Q) lists the page's keys. The keys 1 to 4 show "
     "another member; the member's own number or star (E) closes the screen.",
     "Items: move the cursor with the arrows and press Enter on an item to use it: weapons and armour are "
-    "equipped or taken off, potions drunk and spellbooks learnt. Key 5 gives the item to another member, chosen "
-    "with 1 to 4, and key 6 drops it on the floor. When the inventory holds more than fits, the arrows scroll "
-    "it.",
+    "equipped or taken off, potions drunk, spellbooks learnt. Key 5 gives the item to another member, chosen "
+    "with 1 to 4; key 6 drops it on the floor. When the pack holds more than fits, the arrows scroll it.",
     "Status: this page shows the member's level, experience, hit and spell points and attributes. Key 9 "
     "renames the character: type the new name and confirm it. Key 0 changes the order of the party: press the "
     "number of the new place. Only the first two positions fight at short range.",

@@ -386,21 +386,26 @@ void TitleScreen::Draw() {
   }
 }
 
+void TitleScreen::VersionText(String& out) {
+  out.Format("v%s", kVersion);
+  GameCore::UseAltDigitsA(out);
+}
+
 void TitleScreen::DrawVersion() {
   String version;
-  version.Format("v%s", kVersion);
-  GameCore::UseAltDigitsA(version);
+  VersionText(version);
   fonts->Select(Fonts::kMedium, white, black);
-  fonts->DrawTextBox(30, 190, 130, 206, version.CStr(), Fonts::kSingleLine, 0, nullptr, nullptr);
+  fonts->DrawTextBox(kVersionLeft, kVersionTop, kVersionRight, kVersionBottom, version.CStr(), Fonts::kSingleLine, 0,
+                     nullptr, nullptr);
 }
 
 void TitleScreen::DrawMenuFrame() {
   if (gameInProgress) {
     canvas->FillRect(68, 87, 100, 109, menuGround);
-    game->DrawFrameEdges(62, 81, 112, 121, 1);
+    game->DrawFrameEdges(kMenuFrameX, 81, 112, 121, 1);
   } else {
     canvas->FillRect(68, 117, 100, 79, menuGround);
-    game->DrawFrameEdges(62, 111, 112, 91, 1);
+    game->DrawFrameEdges(kMenuFrameX, 111, 112, 91, 1);
   }
   if (menu) menu->Draw(0);
 }

@@ -18,6 +18,11 @@ class StringList;
 // rest of the run.
 class TitleScreen : public Screen {
  public:
+  // The version under the menu, "v1.05" in the alternative digits, and the
+  // box it is written in; the menu's frame starts at x 62.
+  static void VersionText(String& out);
+  static constexpr i32 kVersionLeft = 30, kVersionTop = 190, kVersionRight = 130, kVersionBottom = 206;
+  static constexpr i32 kMenuFrameX = 62;
   // The menu items' ids, which are also the questions' ids.
   enum MenuCode : u32 {
     kStartNewGame = 1,

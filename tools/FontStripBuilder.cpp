@@ -16,10 +16,14 @@
 namespace {
 
 // The pixel size the text is rendered at and the glyph row of its
-// baseline: capitals take rows 3-10, accents rows 0-2, descenders 11-12.
+// baseline: capitals take rows 1-8, descenders rows 9-11. The boxes put a
+// line's top a few rows under their frame and its cell's bottom on their
+// lower edge, so the ink sits high in the cell and the line looks centred
+// in its box. An accented capital is drawn smaller until its accent fits.
 constexpr int kPixelSize = 11;
+constexpr int kSmallestAccentedSize = 8;
 constexpr int kSmallDigitSize = 8;
-constexpr int kBaselineRow = 11;
+constexpr int kBaselineRow = 9;
 
 // Glyphs drawn by hand: '#' black, '+' grey 83, '.' grey 171, anything else
 // paper. Rows start at glyph row 0.
@@ -29,12 +33,12 @@ struct HandGlyph {
 };
 
 const HandGlyph kHandGlyphs[] = {
-    {9,  // the coin
-     {"", "", "   ####   ", "  #+..+#  ", " #+.##.+# ", " #.#..#.# ", " #.#....# ", " #.#..#.# ", " #+.##.+# ",
-      "  #+..+#  ", "   ####   ", "", ""}},
+    {9,  // the coin, on the text's baseline
+     {"   ####   ", "  #+..+#  ", " #+.##.+# ", " #.#..#.# ", " #.#....# ", " #.#..#.# ", " #+.##.+# ",
+      "  #+..+#  ", "   ####   ", "", "", "", ""}},
     {12,  // the wide symbol: an ornamental rule with a diamond
-     {"", "", "", "", "            ##            ", "           #..#           ", "+########+#.##.#+########+",
-      "           #..#           ", "            ##            ", "", "", "", ""}},
+     {"", "", "            ##            ", "           #..#           ", "+########+#.##.#+########+",
+      "           #..#           ", "            ##            ", "", "", "", "", "", ""}},
     // The spell book's item icons, by the item's equipment slot.
     {176,  // a shield
      {"", "############", "#.....#....#", "#.....#....#", "#.....#....#", "#######....#", "#....+#....#",
@@ -146,6 +150,10 @@ class StripRenderer {
       size = kSmallDigitSize;
       codePoint = '0' + (glyph.code - 160);
     }
+    // Shrunk until its top stands inside the cell: only accented capitals
+    // rise that high.
+    while (size > kSmallestAccentedSize && Load(face, size, codePoint, 1.0) && face->glyph->bitmap_top > kBaselineRow)
+      --size;
     DrawOutline(face, size, codePoint, glyph.start, cellWidth);
   }
 

@@ -154,8 +154,10 @@ ArtPicture SoftKeyPanel(i32 w, i32 h, bool edgeOnRight, bool edgeOnLeft) {
 
 ArtPicture FrameTile() {
   // Dark stone blocks, two courses to the tile, lit from the upper left.
+  // Even the lit edges stay dark enough for the conversation's light blue
+  // text to keep a contrast of 4.5:1 on every pixel of it.
   Painter p(16, 16);
-  const Colour stone = {64, 62, 70};
+  const Colour stone = {40, 39, 46};
   for (i32 y = 0; y < 16; ++y)
     for (i32 x = 0; x < 16; ++x) {
       const i32 course = y / 8, yy = y % 8;

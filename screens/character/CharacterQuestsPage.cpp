@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr i32 kQuestWidth = 152;
-constexpr i32 kTextLeft = 5, kTextRight = 157, kMarkX = 159;
+constexpr i32 kTextLeft = QuestPageRules::kTextLeft, kTextRight = QuestPageRules::kTextRight;
+constexpr i32 kFirstQuestY = QuestPageRules::kFirstQuestY;
+constexpr i32 kTextBottom = QuestPageRules::kTextBottom;
+constexpr i32 kQuestWidth = kTextRight - kTextLeft;
+constexpr i32 kMarkX = 159;
 constexpr i32 kLineLeft = 5, kLineRight = 172;
-constexpr i32 kFirstQuestY = 9;
-// The quests' text ends above the page number, which starts at y 106.
-constexpr i32 kTextBottom = 105;
 
 }  // namespace
 

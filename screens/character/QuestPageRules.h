@@ -13,6 +13,11 @@ class QuestPageRules {
   // beside its lines.
   static constexpr i32 kPageHeight = 102;
   static constexpr i32 kQuestSpacing = 6;
+  // The quests' text column and where the first quest starts; the text ends
+  // above the page number, which starts at y 106.
+  static constexpr i32 kTextLeft = 5, kTextRight = 157;
+  static constexpr i32 kFirstQuestY = 9;
+  static constexpr i32 kTextBottom = 105;
 
   struct Quest {
     i32 lines;   // the text's lines wrapped to the page's width

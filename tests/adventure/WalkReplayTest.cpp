@@ -116,7 +116,7 @@ void BowAndOneWoundedWolf(PlayDriver& driver) {
   member->slots[kSlotQuiver] = quiver;
 }
 
-// Orrin the Cutpurse at his last hit point, the party beside him with a
+// Orrin the bandit at his last hit point, the party beside him with a
 // blow that cannot miss.
 void BesideAWoundedOrrin(PlayDriver& driver) {
   constexpr i32 kOrrin = 4;

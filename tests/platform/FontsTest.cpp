@@ -36,7 +36,7 @@ class FontsTest : public ::testing::Test {
 TEST_F(FontsTest, MeasuresWithTheTableAndTheSpacing) {
   EXPECT_EQ(W('a'), 5);
   EXPECT_EQ(W('W'), 11);
-  EXPECT_EQ(W(' '), 2);
+  EXPECT_EQ(W(' '), 4);
   EXPECT_EQ(W((char)1), 5);  // no glyph
   EXPECT_EQ(fonts.LineHeight(), 13);
   EXPECT_EQ(fonts.TextWidth("am"), 5 + 8 + 2);

@@ -82,8 +82,9 @@ class ScreenArtSheet : public BuiltDataFixture {
       const ColourValue fg = Rgb(183, 123, 63);
       if (i == 0) canvas.FillRect(68, top + 2, 100, 15, Rgb(107, 7, 0));
       game.fonts->Select(Fonts::kMedium, fg, Rgb(33, 32, 33));
-      game.fonts->DrawTextBox(72, top + 3 + 15 * i, 168, top + 18 + 15 * i, inGame ? during[i] : newGame[i], 0, 0,
-                              nullptr, nullptr);
+      // Centred in the menu's width, as the title's menu draws its rows.
+      game.fonts->DrawTextBox(68, top + 3 + 15 * i, 168, top + 18 + 15 * i, inGame ? during[i] : newGame[i],
+                              Fonts::kCentred, 0, nullptr, nullptr);
     }
     String version("v1.05");
     GameCore::UseAltDigitsA(version);
