@@ -20,8 +20,7 @@ void AdventureScreen::FillStateRecord(AdventureStateRecord& record) const {
 }
 
 i32 AdventureScreen::ReadStateRecord(RecordStream& stream, AdventureStateRecord& record) {
-  for (i32& value : record.values) stream.I32(value);
-  return stream.Failed() ? 0 : 1;
+  return record.Read(stream);
 }
 
 void AdventureScreen::ApplyStateRecord(const AdventureStateRecord& record) {

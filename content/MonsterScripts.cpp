@@ -1,7 +1,7 @@
 // A monster kind as the host of its monsters' scripts: the methods a
 // script calls on a monster's link area, and the kind's own handling of an
 // action (the script built-in default()).
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
 #include "core/GameCore.h"
@@ -96,6 +96,6 @@ i32 MonsterKind::OnEvent(u32 action, MonsterInstance* monster, MapArea* area, Ma
 }
 
 i32 MonsterKind::NoAnswer() {
-  if (AdventureScreen* adventure = game ? game->adventureScreen : nullptr) adventure->ShowMessageDefault("no answer.");
+  if (AdventureServices* adventure = game ? game->adventure : nullptr) adventure->ShowMessageDefault("no answer.");
   return 0;
 }

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "content/ItemCatalogue.h"
 #include "content/MonsterInstance.h"
 #include "content/MonsterKindTable.h"
@@ -238,7 +238,7 @@ BackgroundObject* World::Backdrop(Map* map) const {
 }
 
 u32 World::CurrentGameTime() const {
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureServices* adventure = game ? game->adventure : nullptr;
   return adventure ? adventure->GetGameTime() : 0;
 }
 
@@ -339,7 +339,7 @@ void World::ResetMap(Map* map) {
 }
 
 void World::RespawnMaps() {
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureServices* adventure = game ? game->adventure : nullptr;
   if (!adventure) return;
   for (i32 i = 0; i < maps.Count(); ++i) {
     Map* map = maps.Get(i);

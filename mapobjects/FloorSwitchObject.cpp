@@ -1,6 +1,6 @@
 #include "mapobjects/FloorSwitchObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
@@ -52,7 +52,7 @@ u8 FloorSwitchObject::IsPressedBy(const MapCell& cell, u32 partyStandsThere, u32
 }
 
 u32 FloorSwitchObject::PileHasHeavyItem(u8 pileId) const {
-  Map* map = adventure ? adventure->currentMap : nullptr;
+  Map* map = adventure ? adventure->CurrentMap() : nullptr;
   const ItemList* pile = map && pileId ? map->FindPile(pileId) : nullptr;
   if (!pile || !game || !game->items) return 0;
   for (i32 i = 0; i < pile->Count(); ++i) {
@@ -65,7 +65,7 @@ u32 FloorSwitchObject::PileHasHeavyItem(u8 pileId) const {
 
 void FloorSwitchObject::Recompute(MapArea* area, MapCell* cell) {
   if (!area || !area->IsVisible() || !cell) return;
-  const u32 party = adventure && adventure->viewCells[kPartyViewCell] == cell ? 1 : 0;
+  const u32 party = adventure && adventure->PartyViewCell() == cell ? 1 : 0;
   area->state = IsPressedBy(*cell, party, PileHasHeavyItem(cell->pile));
 }
 

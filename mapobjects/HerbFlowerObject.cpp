@@ -1,6 +1,6 @@
 #include "mapobjects/HerbFlowerObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "core/GameCore.h"

@@ -1,6 +1,6 @@
 #include "mapobjects/SceneryObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "core/Character.h"

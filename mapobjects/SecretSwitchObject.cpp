@@ -1,6 +1,6 @@
 #include "mapobjects/SecretSwitchObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "platform/RecordIds.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
@@ -72,6 +72,6 @@ MapArea* SecretSwitchObject::FindTarget(const char* areaName) const {
     }
     return nullptr;
   }
-  Map* current = adventure ? adventure->currentMap : nullptr;
+  Map* current = adventure ? adventure->CurrentMap() : nullptr;
   return current ? current->FindAreaByName(areaName) : nullptr;
 }

@@ -1,3 +1,4 @@
+#include "screens/GameScreens.h"
 #include "screens/HelpScreen.h"
 #include "screens/WebAddress.h"
 
@@ -119,7 +120,7 @@ void HelpScreen::DrawList() {
 }
 
 void HelpScreen::PlayMessageSound() {
-  if (game->adventureScreen) game->adventureScreen->PlaySound(kSoundMessage);
+  if (AdventureScreenOf(*game)) AdventureScreenOf(*game)->PlaySound(kSoundMessage);
 }
 
 u32 HelpScreen::OnKey(u32 key, u32* extra) {

@@ -1,3 +1,4 @@
+#include "screens/GameScreens.h"
 #include "screens/cards/CardGameScreen.h"
 
 #include "adventure/AdventureScreen.h"
@@ -147,7 +148,7 @@ u32 CardGameScreen::Tick(u32) {
 }
 
 void CardGameScreen::PlaySound(i32 slot) {
-  if (slot >= 0 && game && game->adventureScreen) game->adventureScreen->PlaySound((u32)slot);
+  if (slot >= 0 && game && AdventureScreenOf(*game)) AdventureScreenOf(*game)->PlaySound((u32)slot);
 }
 
 void CardGameScreen::RedrawAndPresent(u32 pauseTicks) {

@@ -1,5 +1,6 @@
 // The inn's life (set-up, entry, the way back from the bartender's talk and
 // the card game, leaving) and its keys.
+#include "screens/GameScreens.h"
 #include "screens/inn/InnScreen.h"
 
 #include "adventure/AdventureScreen.h"
@@ -62,7 +63,7 @@ void InnScreen::Init(GameCore* owner) {
   canvas = game->canvas;
   imageLoader = game->imageLoader;
   fonts = game->fonts;
-  adventure = game->adventureScreen;
+  adventure = AdventureScreenOf(*game);
   InitColours();
   questionOpen = 0;
   question.Clear();

@@ -9,6 +9,7 @@
 #include "content/ItemList.h"
 #include "mapobjects/InteractAction.h"
 #include "platform/RecordIds.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -151,8 +152,8 @@ TEST(PartyMovementTest, MovePartyRefusesTurnsAndStepsByTheRules) {
       case kEdgeAhead: map.partyY = 0; break;
       case kEdgeBehind: map.partyY = 4; break;
       case kTalkOpened:
-        t.game.conversationScreen = new ConversationScreen;
-        t.game.conversationScreen->started = 1;
+        PutScreen(t.game, new ConversationScreen);
+        ConversationScreenOf(t.game)->started = 1;
         break;
       case kNothing: break;
     }
@@ -258,8 +259,8 @@ TEST(PartyMovementTest, ADroppedResultLetsGoOfWhatItsHandlerLeft) {
   EXPECT_EQ(adventure.arg2, 0u);
 
   // A talk a script opened is left for the next event's check to show.
-  t.game.conversationScreen = new ConversationScreen;
-  t.game.conversationScreen->started = 1;
+  PutScreen(t.game, new ConversationScreen);
+  ConversationScreenOf(t.game)->started = 1;
   adventure.kept = 1;
   adventure.DropScreenResult(kScreenConversation);
   EXPECT_EQ(adventure.kept, 1u);
