@@ -417,8 +417,8 @@ class AdventureScreen : public Screen, public AdventureServices {
   // drawn again every tick. 0 when nothing was recorded (outside the pass,
   // outside the view, or the list of 20 full): the caller then paints it
   // for good and ends any animation it would have run.
-  u32 AddViewHotSpot(MapObject* object, MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth,
-                     i32 column, i32 face, i32 x, i32 y, i32 xFrom, i32 xTo, u32 occludesFront) override;
+  u32 AddViewHotSpot(MapObject* object, MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column,
+                     i32 face, i32 x, i32 y, i32 xFrom, i32 xTo, u32 occludesFront) override;
   u32 AddMonsterHotSpot(MonsterInstance* monster, MonsterKind* kind, MapArea* area, MapCell* cell, i32 depth,
                         i32 column, i32 place, i32 x, i32 y, i32 xFrom, i32 xTo) override;
   // Lets a nearer painting hide parts of the hot spots recorded so far.

@@ -1,14 +1,14 @@
 // What a monster kind does in a fight: its melee roll and spell choice,
 // the damage its monsters take from weapons and spells, paralysis and
 // curses, and a monster's death.
-#include "core/AdventureServices.h"
-#include "core/ConversationServices.h"
 #include "content/Item.h"
 #include "content/ItemKind.h"
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
 #include "content/Spell.h"
 #include "content/SpellTable.h"
+#include "core/AdventureServices.h"
+#include "core/ConversationServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/ScriptContext.h"

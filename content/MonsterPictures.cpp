@@ -1,10 +1,10 @@
 // A monster kind's pictures: loading and freeing its three sets, where a
 // monster stands in the first-person view, and one frame of its drawing
 // with the idle animation, the attack pose, the hit flash and its colour.
-#include "core/AdventureServices.h"
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
 #include "content/MonsterKindTable.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/Canvas.h"

@@ -1,9 +1,9 @@
 // A monster kind as the host of its monsters' scripts: the methods a
 // script calls on a monster's link area, and the kind's own handling of an
 // action (the script built-in default()).
-#include "core/AdventureServices.h"
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/ScriptValue.h"

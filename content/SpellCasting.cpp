@@ -2,11 +2,11 @@
 // spell at a monster, and a monster's or a trap's spell at the party. The
 // spells a member casts on the party itself (blessings, healing, Raise
 // dead, Teleport) are the Party's to carry out.
-#include "core/AdventureServices.h"
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
 #include "content/MonsterKindTable.h"
 #include "content/Spell.h"
+#include "core/AdventureServices.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Map.h"

@@ -79,8 +79,8 @@ class AdventureServices {
   virtual void DrawViewImage(const Image* image, i32 x, i32 y, u32 mirror, ColourValue key, u8 colourVariant,
                              u32 transparent) = 0;
   virtual void DrawViewImageDefault(const Image* image, i32 x, i32 y, u32 mirror, u8 colourVariant) = 0;
-  virtual void DrawViewImageScaled(const Image* image, i32 x, i32 y, i32 partX, i32 partY, i32 w, i32 h,
-                                   u32 mirror, ColourValue key, u8 colourVariant, u32 transparent) = 0;
+  virtual void DrawViewImageScaled(const Image* image, i32 x, i32 y, i32 partX, i32 partY, i32 w, i32 h, u32 mirror,
+                                   ColourValue key, u8 colourVariant, u32 transparent) = 0;
   virtual void DrawItemPile(u8 pileId, i32 left, i32 right, i32 depth, i32 baseY) = 0;
 
   // --- Hot spots and animation ---
@@ -89,8 +89,8 @@ class AdventureServices {
   // the caller then paints for good.
   virtual u32 AddViewHotSpot(MapObject* object, MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth,
                              i32 column, i32 face, i32 x, i32 y, i32 xFrom, i32 xTo, u32 occludesFront) = 0;
-  virtual u32 AddMonsterHotSpot(MonsterInstance* monster, MonsterKind* kind, MapArea* area, MapCell* cell,
-                                i32 depth, i32 column, i32 place, i32 x, i32 y, i32 xFrom, i32 xTo) = 0;
+  virtual u32 AddMonsterHotSpot(MonsterInstance* monster, MonsterKind* kind, MapArea* area, MapCell* cell, i32 depth,
+                                i32 column, i32 place, i32 x, i32 y, i32 xFrom, i32 xTo) = 0;
   // Lets a nearer painting hide parts of the hot spots recorded so far.
   virtual u32 TrimHotSpots(i32 x, i32 width, u32 keepLeft) = 0;
   // 1 when this pass already recorded a hot spot: a farther thing is drawn
@@ -105,8 +105,8 @@ class AdventureServices {
 
   // --- Flights and shots ---
   // The one flight in the air: 0 while another flies (nothing changes).
-  virtual u32 StartFlyingEffect(Spell* spell, i32 startDepth, i32 range, u32 outgoing, i32 xOffset,
-                                MapArea* source, i32 colourVariant) = 0;
+  virtual u32 StartFlyingEffect(Spell* spell, i32 startDepth, i32 range, u32 outgoing, i32 xOffset, MapArea* source,
+                                i32 colourVariant) = 0;
   virtual u32 StartIncomingEffect(Spell* spell, i32 level, MonsterKind* kind) = 0;
   // The plain hit of a bow shot at a monster: the damage it took.
   virtual i32 ShootMonster(Character* caster, MonsterInstance* monster, MapCell* cell) = 0;

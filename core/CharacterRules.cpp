@@ -1,7 +1,7 @@
 // What changes a character in play: damage and death, the hit marker,
 // healing, conditions, member spells, experience and levels.
-#include "core/AdventureServices.h"
 #include "content/Spell.h"
+#include "core/AdventureServices.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Party.h"

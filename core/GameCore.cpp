@@ -294,9 +294,9 @@ Screen* GameCore::ScreenFor(u32 id) const { return id < kScreenSlots ? screens[i
 
 void GameCore::DeleteScreens() {
   // In the order they have always gone: nothing of one is left for another.
-  const u32 order[] = {kScreenAdventure, kScreenInn,      kScreenEnding, kScreenIntro, kScreenTitle,
-                       kScreenConversation, kScreenCharacter, kScreenGameOver, kScreenSaveLoad, kScreenCards,
-                       kScreenHelp,      kScreenLogo,     kScreenControlRemap};
+  const u32 order[] = {kScreenAdventure,    kScreenInn,       kScreenEnding,      kScreenIntro,    kScreenTitle,
+                       kScreenConversation, kScreenCharacter, kScreenGameOver,    kScreenSaveLoad, kScreenCards,
+                       kScreenHelp,         kScreenLogo,      kScreenControlRemap};
   for (u32 id : order) DeleteAndClear(screens[id]);
   adventure = nullptr;
   conversation = nullptr;

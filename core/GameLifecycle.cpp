@@ -1,8 +1,8 @@
 // A game's start and end: the new game in two calls (so that the caller can
 // size the progress box between them), and the end that frees what it loaded.
-#include "core/AdventureServices.h"
 #include "content/ItemCatalogue.h"
 #include "content/MonsterKindTable.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
 #include "core/Map.h"

@@ -2,10 +2,10 @@
 // them at inns, and the roster record.
 #include "core/HirelingRoster.h"
 
-#include "core/AdventureServices.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
+#include "core/AdventureServices.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Map.h"

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/AdventureServices.h"
 #include "content/ItemList.h"
 #include "content/MonsterInstance.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapLink.h"

@@ -2,9 +2,9 @@
 // the party, rest and the stored record.
 #include "core/Party.h"
 
-#include "core/AdventureServices.h"
 #include "content/Item.h"
 #include "content/Spell.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
 #include "core/ScriptContext.h"

@@ -1,10 +1,10 @@
 // The methods scripts call on the object "party", and the item rules
 // behind them.
-#include "core/AdventureServices.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
 #include "content/ItemList.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Party.h"

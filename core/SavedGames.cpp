@@ -194,8 +194,8 @@ i32 GameCore::SaveGame(u32 slot) { return sr::WriteSave(*this, slot, sr::kVersio
 i32 sr::WriteSave(GameCore& game, u32 slot, u32 version) {
   // Without a game in progress there is nothing to keep, and a save of no
   // world would only cost the slot the game it held.
-  if (slot >= GameCore::kSaveSlots || version < kOldestWritableVersion || version > kVersion ||
-      !game.adventure || !game.roster || !game.party || !game.IsGameInProgress())
+  if (slot >= GameCore::kSaveSlots || version < kOldestWritableVersion || version > kVersion || !game.adventure ||
+      !game.roster || !game.party || !game.IsGameInProgress())
     return 0;
   PalmDatabaseWriter writer;
   writer.Init(&game);
@@ -235,8 +235,7 @@ i32 GameCore::LoadGame(u32 slot) {
   AdventureStateRecord screenState;
   const i32 readable =
       OpenSave(*this, slot, save, header) && adventure && roster && party &&
-      sr::Read(save, this, sr::kAdventure,
-               [&](RecordStream& s) { return screenState.Read(s); }) == 1 &&
+      sr::Read(save, this, sr::kAdventure, [&](RecordStream& s) { return screenState.Read(s); }) == 1 &&
       CheckRosterAndParty(*this, save, header.version);
   if (!readable) {
     EndProgress();

@@ -1,14 +1,14 @@
 #include "core/ScriptContext.h"
 
-#include "core/AdventureServices.h"
-#include "core/ConversationServices.h"
 #include "content/MonsterKind.h"
 #include "content/MonsterKindTable.h"
+#include "core/AdventureServices.h"
+#include "core/ConversationServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
+#include "core/MapCell.h"
 #include "core/Party.h"
 #include "core/ScriptEngine.h"
-#include "core/MapCell.h"
 #include "core/ScriptValue.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObject.h"
@@ -312,8 +312,7 @@ const char* ScriptContext::ConversationAnswer() const {
 }
 
 void ScriptContext::ContinueConversation(i32 n) {
-  if (ConversationServices* conversation = game ? game->conversation : nullptr)
-    conversation->ContinueConversation(n);
+  if (ConversationServices* conversation = game ? game->conversation : nullptr) conversation->ContinueConversation(n);
 }
 
 void ScriptContext::EndConversation(i32 n) {

@@ -2,12 +2,12 @@
 
 #include <initializer_list>
 
-#include "core/AdventureServices.h"
 #include "content/ItemCatalogue.h"
 #include "content/MonsterInstance.h"
 #include "content/MonsterKindTable.h"
 #include "content/MonsterVariant.h"
 #include "content/SpellTable.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "mapobjects/BackgroundObject.h"
@@ -15,8 +15,8 @@
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/Blob.h"
 #include "platform/PalmDatabase.h"
-#include "platform/RecordIds.h"
 #include "platform/RandomGenerator.h"
+#include "platform/RecordIds.h"
 #include "platform/RecordStream.h"
 
 MonsterVariantTable::MonsterVariantTable()

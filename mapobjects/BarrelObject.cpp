@@ -75,7 +75,7 @@ void BarrelObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side
   const ViewPlacement place = Place(*registry, depth, column, face, image->width, image->height);
   // Stands in front of the farther animated objects, hiding none of them.
   if (adventure->HasHotSpots() && adventure->AddViewHotSpot(this, area, cell, side, image, depth, column, 0, place.x,
-                                                           place.y, place.x, place.x + image->width, 0))
+                                                            place.y, place.x, place.x + image->width, 0))
     return;
   adventure->DrawViewImage(image, place.x, place.y, 0, ViewKeyColour(game), SideVariant(cell, side), 1);
 }

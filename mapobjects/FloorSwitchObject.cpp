@@ -1,10 +1,10 @@
 #include "mapobjects/FloorSwitchObject.h"
 
-#include "core/AdventureServices.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
 #include "content/ItemList.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
@@ -15,13 +15,6 @@
 #include "mapobjects/ViewSprites.h"
 #include "platform/Image.h"
 #include "platform/RecordIds.h"
-
-namespace {
-
-// The party stands in the view's own cell: depth 0, the middle column.
-constexpr i32 kPartyViewCell = 2;
-
-}  // namespace
 
 FloorSwitchObject::FloorSwitchObject() { TakeClassConstants(ClassConstantsOf(kClassFloorSwitch)); }
 

@@ -1,9 +1,9 @@
 #include "mapobjects/HouseDoorObject.h"
 
-#include "core/AdventureServices.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
 #include "content/ItemList.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
 #include "core/Map.h"

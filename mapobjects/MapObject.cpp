@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "core/AdventureServices.h"
 #include "content/ItemList.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
@@ -265,8 +265,8 @@ namespace {
 // The door of the cell of the current map that shows the area, with that
 // cell and its place; null when no cell shows it or the cell's main kind is
 // not a brick door.
-BrickDoorObject* DoorShowing(AdventureServices* adventure, MapObjectRegistry* registry,
-                             const MapArea* area, MapCell*& cell, i32& x, i32& y) {
+BrickDoorObject* DoorShowing(AdventureServices* adventure, MapObjectRegistry* registry, const MapArea* area,
+                             MapCell*& cell, i32& x, i32& y) {
   if (!adventure || !registry || !area || !adventure->CurrentMap()) return nullptr;
   Map* map = adventure->CurrentMap();
   i32 side = -1;

@@ -88,9 +88,8 @@ void NpcObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, M
   // Something recorded earlier lies behind the person and is drawn again
   // every tick: the person must be too, after it. A hot spot the list
   // cannot take is drawn at once rather than not at all.
-  if (adventure->HasHotSpots() != 0 &&
-      adventure->AddViewHotSpot(this, area, cell, side, picture, depth, column, 0, at.x, at.y, at.x,
-                                at.x + picture->width, 1)) {
+  if (adventure->HasHotSpots() != 0 && adventure->AddViewHotSpot(this, area, cell, side, picture, depth, column, 0,
+                                                                 at.x, at.y, at.x, at.x + picture->width, 1)) {
     return;
   }
   adventure->DrawViewImage(picture, at.x, at.y, 0, ViewKeyColour(game), SideVariant(cell, side), 1);

@@ -8,12 +8,12 @@
 #include "mapobjects/MapObjectKinds.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "mapobjects/ViewSprites.h"
-#include "platform/RecordIds.h"
 #include "platform/Canvas.h"
 #include "platform/ColourVariant.h"
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
 #include "platform/RandomGenerator.h"
+#include "platform/RecordIds.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/AdventureServices.h"
 #include "content/SpellTable.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Party.h"

@@ -47,9 +47,7 @@ inline GameOverScreen* GameOverScreenOf(const GameCore& game) {
 inline SaveLoadScreen* SaveLoadScreenOf(const GameCore& game) {
   return ScreenIn<SaveLoadScreen>(game, kScreenSaveLoad);
 }
-inline CardGameScreen* CardGameScreenOf(const GameCore& game) {
-  return ScreenIn<CardGameScreen>(game, kScreenCards);
-}
+inline CardGameScreen* CardGameScreenOf(const GameCore& game) { return ScreenIn<CardGameScreen>(game, kScreenCards); }
 inline IntroScreen* IntroScreenOf(const GameCore& game) { return ScreenIn<IntroScreen>(game, kScreenIntro); }
 inline EndingScreen* EndingScreenOf(const GameCore& game) { return ScreenIn<EndingScreen>(game, kScreenEnding); }
 inline HelpScreen* HelpScreenOf(const GameCore& game) { return ScreenIn<HelpScreen>(game, kScreenHelp); }

@@ -1,5 +1,5 @@
-#include "screens/GameScreens.h"
 #include "screens/HelpScreen.h"
+#include "screens/GameScreens.h"
 #include "screens/WebAddress.h"
 
 #include "adventure/AdventureScreen.h"

@@ -1,5 +1,5 @@
-#include "screens/GameScreens.h"
 #include "screens/IntroScreen.h"
+#include "screens/GameScreens.h"
 #include "screens/TitleScreen.h"
 
 #include "core/GameCore.h"

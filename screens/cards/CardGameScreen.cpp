@@ -1,5 +1,5 @@
-#include "screens/GameScreens.h"
 #include "screens/cards/CardGameScreen.h"
+#include "screens/GameScreens.h"
 
 #include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"

@@ -1,5 +1,5 @@
-#include "screens/GameScreens.h"
 #include "screens/character/CharacterScreen.h"
+#include "screens/GameScreens.h"
 
 #include <cstring>
 #include <initializer_list>

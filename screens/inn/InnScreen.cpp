@@ -1,7 +1,7 @@
 // The inn's life (set-up, entry, the way back from the bartender's talk and
 // the card game, leaving) and its keys.
-#include "screens/GameScreens.h"
 #include "screens/inn/InnScreen.h"
+#include "screens/GameScreens.h"
 
 #include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"

@@ -7,8 +7,6 @@
 
 #include "adventure/AdventureScreen.h"
 #include "adventure/CharacterScreenRequest.h"
-#include "screens/GameScreens.h"
-#include "screens/character/CharacterScreen.h"
 #include "adventure/ViewTestGame.h"
 #include "content/ItemList.h"
 #include "core/Character.h"
@@ -17,6 +15,8 @@
 #include "platform/Canvas.h"
 #include "platform/GameKey.h"
 #include "platform/Image.h"
+#include "screens/GameScreens.h"
+#include "screens/character/CharacterScreen.h"
 #include "support/GoldenFrame.h"
 #include "support/ViewTourScene.h"
 

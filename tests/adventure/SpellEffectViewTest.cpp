@@ -28,8 +28,8 @@
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
 #include "screens/GameScreens.h"
-#include "support/GoldenFrame.h"
 #include "support/BuiltDataFixture.h"
+#include "support/GoldenFrame.h"
 #include "support/TestGame.h"
 
 namespace {

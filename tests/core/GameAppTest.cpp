@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "core/GameApp.h"
-#include "screens/GameScreens.h"
 #include "core/GameCore.h"
 #include "kit/Host.h"
 #include "kit/Keys.h"
@@ -13,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/GameKey.h"
 #include "platform/SystemWrappers.h"
+#include "screens/GameScreens.h"
 #include "support/TempDir.h"
 #include "support/TestGame.h"
 

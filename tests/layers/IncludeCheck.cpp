@@ -50,7 +50,8 @@ std::string Fault(int from, bool header, const std::string& path) {
     return "includes \"" + path + "\": a " + self + " header may not include a later folder's (" + folder +
            "); name it by forward declaration";
   if (from <= kLastWorldLayer)
-    return "includes \"" + path + "\": the world's code (core, content, mapobjects) reaches the screens only "
+    return "includes \"" + path +
+           "\": the world's code (core, content, mapobjects) reaches the screens only "
            "through their services in core";
   return "";
 }

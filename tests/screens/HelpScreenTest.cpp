@@ -1,8 +1,8 @@
 // The help screen: every page fits above the page line, the pages turn
 // with "prev" and "next" shown only where they lead somewhere, and the
 // right soft key goes back to the list and then out.
-#include "screens/GameScreens.h"
 #include "screens/HelpScreen.h"
+#include "screens/GameScreens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The intro: its pages fit their box, the typing fades in, the keys turn,
 // pause and skip, and a new game that cannot start leads back to the title.
-#include "screens/GameScreens.h"
 #include "screens/IntroScreen.h"
+#include "screens/GameScreens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
+#include "screens/GameScreens.h"
 
 #include "kit/Host.h"
 

@@ -1,5 +1,5 @@
-#include "screens/GameScreens.h"
 #include "support/PlayDriver.h"
+#include "screens/GameScreens.h"
 
 #include <sstream>
 

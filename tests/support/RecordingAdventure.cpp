@@ -43,21 +43,18 @@ u32 RecordingAdventure::DrawView(u32 noFlight) {
 void RecordingAdventure::Draw() { Log("draw"); }
 void RecordingAdventure::CaptureViewImage() { Log("capture-view"); }
 
-void RecordingAdventure::DrawViewImage(const Image* image, i32 x, i32 y, u32 mirror, ColourValue key,
-                                       u8 colourVariant, u32 transparent) {
-  Log("image " + std::to_string(x) + "," + std::to_string(y) + Flag("mirror", mirror) +
-      Flag("variant", colourVariant));
+void RecordingAdventure::DrawViewImage(const Image* image, i32 x, i32 y, u32 mirror, ColourValue key, u8 colourVariant,
+                                       u32 transparent) {
+  Log("image " + std::to_string(x) + "," + std::to_string(y) + Flag("mirror", mirror) + Flag("variant", colourVariant));
 }
 
 void RecordingAdventure::DrawViewImageDefault(const Image* image, i32 x, i32 y, u32 mirror, u8 colourVariant) {
-  Log("image " + std::to_string(x) + "," + std::to_string(y) + Flag("mirror", mirror) +
-      Flag("variant", colourVariant));
+  Log("image " + std::to_string(x) + "," + std::to_string(y) + Flag("mirror", mirror) + Flag("variant", colourVariant));
 }
 
 void RecordingAdventure::DrawViewImageScaled(const Image* image, i32 x, i32 y, i32 partX, i32 partY, i32 w, i32 h,
                                              u32 mirror, ColourValue key, u8 colourVariant, u32 transparent) {
-  Log("image-part " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
-      std::to_string(h));
+  Log("image-part " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" + std::to_string(h));
 }
 
 void RecordingAdventure::DrawItemPile(u8 pileId, i32 left, i32 right, i32 depth, i32 baseY) {

@@ -20,12 +20,12 @@ class RecordingAdventure : public AdventureServices {
   // The answers.
   Map* map = nullptr;
   u32 gameTime = 0;
-  u32 hotSpotAnswer = 1;      // AddViewHotSpot's and AddMonsterHotSpot's
-  u32 hasHotSpots = 0;        // HasHotSpots
-  u32 changeMapAnswer = 1;    // ChangeMap's: 0 a place the world lacks
-  u32 questionOpen = 0;       // ShowQuestion opens it
-  u32 flightAnswer = 1;       // StartFlyingEffect's and StartIncomingEffect's
-  u32 itemScreenAnswer = 4;   // OpenContainer's and OpenItemScreen's ScreenId
+  u32 hotSpotAnswer = 1;     // AddViewHotSpot's and AddMonsterHotSpot's
+  u32 hasHotSpots = 0;       // HasHotSpots
+  u32 changeMapAnswer = 1;   // ChangeMap's: 0 a place the world lacks
+  u32 questionOpen = 0;      // ShowQuestion opens it
+  u32 flightAnswer = 1;      // StartFlyingEffect's and StartIncomingEffect's
+  u32 itemScreenAnswer = 4;  // OpenContainer's and OpenItemScreen's ScreenId
   i32 wallKind = 0;
   MapCell* viewCells[30] = {};
   // The screen arguments as the calls left them.

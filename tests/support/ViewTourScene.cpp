@@ -1,5 +1,5 @@
-#include "screens/GameScreens.h"
 #include "support/ViewTourScene.h"
+#include "screens/GameScreens.h"
 
 #include <cstring>
 

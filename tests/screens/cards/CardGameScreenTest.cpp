@@ -1,7 +1,7 @@
 // The card table on the built data: entered from a kept screen, as the inn
 // enters it, with the opponent's level in arg1; every way out returns there.
-#include "screens/GameScreens.h"
 #include "screens/cards/CardGameScreen.h"
+#include "screens/GameScreens.h"
 
 #include <gtest/gtest.h>
 
