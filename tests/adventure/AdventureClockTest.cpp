@@ -24,7 +24,7 @@ class ShadedKindProbe : public MapObject {
   void LoadImages(RemapSet* shade, RemapSet* second) override {
     MapObject::LoadImages(shade, second);
     ++loads;
-    loadedAtY = adventure->currentMap->partyY;
+    loadedAtY = adventure->CurrentMap()->partyY;
   }
   i32 loads = 0;
   i32 loadedAtY = -1;
