@@ -47,7 +47,8 @@ class RecordingObject : public MapObject {
  private:
   void Record(const char* what, MapArea* area, i32 depth, i32 column, i32 face, i32 side, i32 parity) {
     ObjectCall call{what, kindId, area ? area->id : 0, depth, column, face, side, parity, 0, 0};
-    if (const AdventureScreen* screen = game ? AdventureScreenOf(*game) : nullptr) {
+    // The probe is drawn by the adventure screen itself.
+    if (const AdventureScreen* screen = static_cast<const AdventureScreen*>(adventure)) {
       call.clipLeft = screen->clipLeft;
       call.clipRight = screen->clipRight;
     }

@@ -49,7 +49,7 @@ std::string Fault(int from, bool header, const std::string& path) {
   if (header)
     return "includes \"" + path + "\": a " + self + " header may not include a later folder's (" + folder +
            "); name it by forward declaration";
-  if (from <= kLastWorldLayer)
+  if (from <= kLastWorldLayer && to > kLastWorldLayer)
     return "includes \"" + path +
            "\": the world's code (core, content, mapobjects) reaches the screens only "
            "through their services in core";

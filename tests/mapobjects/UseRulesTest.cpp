@@ -50,7 +50,11 @@ std::string WithArea(std::string call, const MapArea& area) {
 }
 
 TEST(UseRules, EachObjectAsksTheScreenForWhatItsStateAndTheHourAllow) {
-  const auto stairsDown = [] { return std::make_unique<StairsObject>(1); };
+  const auto stairsDown = [] {
+    auto stairs = std::make_unique<StairsObject>(1);
+    stairs->SetDirection(StairsObject::kDown);
+    return stairs;
+  };
   const auto teleport = [] { return std::make_unique<TeleportObject>(); };
   const Case cases[] = {
       {"a lever toggles with its sound",
