@@ -4,6 +4,7 @@
 #include "adventure/SpellLanding.h"
 #include "adventure/ViewBoxLayout.h"
 #include "adventure/ViewRecord.h"
+#include "core/AdventureServices.h"
 #include "core/Screen.h"
 #include "platform/ColourEntry.h"
 #include "platform/ListBox.h"
@@ -30,22 +31,13 @@ class World;
 struct MapCell;
 struct ViewPart;
 
-// Record 6000 of a saved game: the screen's 24 values in their stored order
-// (overlay, previous cell, side and forward steps, back, left and right
-// directions, active flag, game time, view clip, wall and backdrop kinds,
-// parity bits A, B and C, active member, round flag, turn marker).
-struct AdventureStateRecord {
-  static constexpr int kValues = 24;
-  i32 values[kValues] = {};
-};
-
 // The adventure screen: the first-person view where the game is played.
-// This class holds what the map objects, monsters and spells use of it:
-// the game clock, the current map, the message bar, the view with its
-// cells, clip, drawing operations and hot spots, the flying effect and the
-// busy counter. The screen's keys, panel, battles and the rest are its
-// other parts, each in a file of its own.
-class AdventureScreen : public Screen {
+// It serves the world's code as its AdventureServices (the game clock, the
+// current map, the message bar, the view with its cells, drawing and hot
+// spots, the flying effect and the busy counter). The screen's keys,
+// panel, battles and the rest are its other parts, each in a file of its
+// own.
+class AdventureScreen : public Screen, public AdventureServices {
  public:
   // Where the rule that picks an ambient sound takes its random draws
   // (each in 0..n-1, as RandomGenerator::Next answers), so that a test can
@@ -66,17 +58,9 @@ class AdventureScreen : public Screen {
     i32 bodyRows;
   };
 
-  static constexpr u32 kMinutesPerDay = 1440;
   static constexpr int kViewCells = 30;
   static constexpr int kMaxHotSpots = 20;
   static constexpr int kSoundSlots = kAdventureSoundCount;
-  // The view fills the top 176 x 120 of the screen; view x runs from 8 to
-  // 184 and is drawn at canvas x - 8.
-  static constexpr i32 kViewLeft = 8;
-  static constexpr i32 kViewRight = 184;
-  static constexpr i32 kViewBottom = 120;
-  static constexpr i32 kViewWidth = 176;
-  static constexpr i32 kViewHeight = 120;
 
   AdventureScreen();
   ~AdventureScreen() override;
@@ -272,7 +256,7 @@ class AdventureScreen : public Screen {
   u32 OpenRequestedConversation(u32 result);
   // A handler's ScreenId that nobody will return: the kept flag, the
   // arguments and a character screen's request it left are let go of.
-  void DropScreenResult(u32 id);
+  void DropScreenResult(u32 id) override;
 
   // --- Game clock (AdventureClock.cpp) ---
   // A step's minute and the inn's night; the work that follows a change
@@ -286,25 +270,25 @@ class AdventureScreen : public Screen {
   // progress box. 1 when pictures were reloaded.
   u32 ReloadDayNightPictures();
   // Game time: minutes since midnight before day 1.
-  u32 GetGameTime() const { return gameTime; }
+  u32 GetGameTime() const override { return gameTime; }
   u32 GetGameDay() const { return gameTime / kMinutesPerDay + 1; }
   u32 GetGameHour() const { return (gameTime % kMinutesPerDay) / 60; }
   u32 GetGameMinute() const { return gameTime % 60; }
   const char* GetAmPmText() const { return GetGameHour() < 12 ? "am" : "pm"; }
-  u32 IsDayTime() const;
-  u32 IsNight() const { return IsDayTime() ? 0 : 1; }
+  u32 IsDayTime() const override;
+  u32 IsNight() const override { return IsDayTime() ? 0 : 1; }
   // Whole hours and minutes from time to now; 0 for a time ahead of now.
-  u32 GetHoursSince(u32 time) const;
-  u32 GetMinutesSince(u32 time) const;
+  u32 GetHoursSince(u32 time) const override;
+  u32 GetMinutesSince(u32 time) const override;
 
   // --- Message bar (MessageBar.cpp) ---
   // Puts the text in the message bar, wrapped and laid out at once; "\g"
   // becomes the coin sign before the text is measured. A null or empty
   // text hides the bar. Every shown text counts, so that the interaction
   // code can tell whether a handler said something. Draws nothing.
-  void ShowMessage(const char* text, ColourValue colour);
+  void ShowMessage(const char* text, ColourValue colour) override;
   // In the default message colour (white).
-  void ShowMessageDefault(const char* text);
+  void ShowMessageDefault(const char* text) override;
   // The box and its text, when a message is shown.
   void DrawMessageBar();
   // After a use that returned nothing: the object's "Nothing found." or
@@ -312,39 +296,65 @@ class AdventureScreen : public Screen {
   // messagesBefore, so that the handler's own words stay in the bar.
   void ShowNothingDone(const MapObject* object, u32 messagesBefore);
 
+  // --- The services' reads of the screen's state (AdventureView.cpp) ---
+  Map* CurrentMap() const override { return currentMap; }
+  MapCell* PartyViewCell() const override { return viewCells[2]; }
+  void GetForwardStep(i32& dx, i32& dy) const override {
+    dx = forwardDx;
+    dy = forwardDy;
+  }
+  i32 BackDirection() const override { return backDirection; }
+  i32 WallKind() const override { return wallKind; }
+  MapObject* BackgroundKindObject() const override { return backgroundObject; }
+  u32 ParityC() const override { return parityC; }
+  u32 AnimationStep() const override { return animationStep; }
+  const Image* ViewImage() const override { return viewImage; }
+  u32 HasHotSpots() const override { return hotSpotCount != 0 ? 1 : 0; }
+  u32 IsQuestionOpen() const override { return questionUp; }
+  void SetGameTime(u32 minutes) override { gameTime = minutes; }
+  void SetNextScreenArguments(uintptr_t a1, uintptr_t a2) override {
+    arg1 = a1;
+    arg2 = a2;
+  }
+  void SetNextScreenPartner(uintptr_t a2) override { arg2 = a2; }
+  void WaitUnderNextScreen() override { kept = 1; }
+  // The question's yes sound by its slot (none for a slot out of range).
+  void SetQuestionYesSoundSlot(u32 slot) override;
+  u32 OpenItemScreen(MapArea* area, ItemList* items, MapObject* owner, u32 soundSlot) override;
+
   // --- Map and view cells (AdventureView.cpp) ---
   // Makes the map current for the screen: its wall, backdrop and weather
   // kinds with their objects. Draws nothing.
-  void SetCurrentMap(Map* map);
+  void SetCurrentMap(Map* map) override;
   // Sets the map's facing and fills the 30 view cells, the steps and the
   // three directions; marks the cells around the party explored.
-  void ComputeViewCells(i32 facing);
+  void ComputeViewCells(i32 facing) override;
 
   // --- Saved state (AdventureState.cpp) ---
   // Writes the state record, or reads it and applies it only when it was
   // read whole (with its indexes clamped). 0 for a short or damaged record.
-  i32 SerializeState(RecordStream& stream, u32 format);
+  i32 SerializeState(RecordStream& stream, u32 format) override;
   void FillStateRecord(AdventureStateRecord& record) const;
   static i32 ReadStateRecord(RecordStream& stream, AdventureStateRecord& record);
   // Applies a record read earlier, the indexes clamped to -1..3 and the
   // time to 0 and later.
-  void ApplyStateRecord(const AdventureStateRecord& record);
+  void ApplyStateRecord(const AdventureStateRecord& record) override;
   // A previous cell off the current map becomes the party's cell (a load
   // calls it once the map is set).
-  void KeepPreviousCellOnMap();
+  void KeepPreviousCellOnMap() override;
   // Lets go of everything that points into the worlds (the current map,
   // view cells, hot spots, front targets, the flight) before they are freed.
-  void ForgetMap();
+  void ForgetMap() override;
   // The view cell at column 0..4 (2 is the party's line) and depth 0..5
   // (0 is the party's row); the map's blank cell outside those ranges.
-  MapCell* GetViewCell(i32 column, i32 depth);
+  MapCell* GetViewCell(i32 column, i32 depth) override;
   // Paints the whole view from the back to the front and records the hot
   // spots; noFlight keeps the flying effect from advancing (a redraw from
   // inside a flight's step passes 1). Answers the ScreenId that the
   // animations gave while the fresh paint was animated (a flight's landing
   // can open the conversation), 0 for none: a caller that can switch
   // screens returns it.
-  u32 DrawView(u32 noFlight);
+  u32 DrawView(u32 noFlight) override;
   // The paint for callers that cannot switch screens: whatever screen the
   // paint asked for is let go with what it left behind (DropScreenResult).
   void RedrawView(u32 noFlight = 0);
@@ -353,11 +363,11 @@ class AdventureScreen : public Screen {
   // Whether a flying effect stops in the cell (a closed door, a blocking
   // object, a monster). A real flight (inFlight 1) sets a burning object
   // alight as it passes; a look along a line of sight (0) changes nothing.
-  u32 IsEffectBlocked(MapCell* cell, u32 inFlight = 1);
+  u32 IsEffectBlocked(MapCell* cell, u32 inFlight = 1) override;
   // The view scaled to a third (58 x 40) into the view image, which is
   // made (cleared) by the first capture.
   void CreateViewImage();
-  void CaptureViewImage();
+  void CaptureViewImage() override;
   // Helpers of the painting: the animation of the fresh paint with the box
   // over it; a side column's and the party line's cell; the face turned to
   // the party with the cell's back wall; one cell side's wall and
@@ -383,16 +393,16 @@ class AdventureScreen : public Screen {
   // Draws the image with its top-left corner at view (x, y), cut to the
   // view clip; colourVariant is a colour variant id, 0 for none.
   void DrawViewImage(const Image* image, i32 x, i32 y, u32 mirror, ColourValue key, u8 colourVariant,
-                     u32 transparent);
-  void DrawViewImageDefault(const Image* image, i32 x, i32 y, u32 mirror, u8 colourVariant);
+                     u32 transparent) override;
+  void DrawViewImageDefault(const Image* image, i32 x, i32 y, u32 mirror, u8 colourVariant) override;
   // Draws the w x h part of the image that starts at (partX, partY), with
   // its top-left corner at view (x, y), unscaled.
   void DrawViewImageScaled(const Image* image, i32 x, i32 y, i32 partX, i32 partY, i32 w, i32 h, u32 mirror,
-                           ColourValue key, u8 colourVariant, u32 transparent);
+                           ColourValue key, u8 colourVariant, u32 transparent) override;
   void DrawViewImagePart(const Image* image, i32 x, i32 y, i32 partX, i32 partY, i32 w, i32 h, u32 mirror);
   // The item pile of a view cell, and the icons of a pile inside a span.
   void DrawFloorItems(u8 pileId, i32 depth, i32 column);
-  void DrawItemPile(u8 pileId, i32 left, i32 right, i32 depth, i32 baseY);
+  void DrawItemPile(u8 pileId, i32 left, i32 right, i32 depth, i32 baseY) override;
   // The icons of the first ten items of a list standing on baseY inside
   // the span; an item without a kind or an icon is left out.
   void DrawPileIcons(const ItemList* pile, i32 left, i32 right, i32 depth, i32 baseY);
@@ -407,22 +417,22 @@ class AdventureScreen : public Screen {
   // drawn again every tick. 0 when nothing was recorded (outside the pass,
   // outside the view, or the list of 20 full): the caller then paints it
   // for good and ends any animation it would have run.
-  u32 AddViewHotSpot(MapObject* object, MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth,
-                     i32 column, i32 face, i32 x, i32 y, i32 xFrom, i32 xTo, u32 occludesFront);
+  u32 AddViewHotSpot(MapObject* object, MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column,
+                     i32 face, i32 x, i32 y, i32 xFrom, i32 xTo, u32 occludesFront) override;
   u32 AddMonsterHotSpot(MonsterInstance* monster, MonsterKind* kind, MapArea* area, MapCell* cell, i32 depth,
-                        i32 column, i32 place, i32 x, i32 y, i32 xFrom, i32 xTo);
+                        i32 column, i32 place, i32 x, i32 y, i32 xFrom, i32 xTo) override;
   // Lets a nearer painting hide parts of the hot spots recorded so far.
   // The next free hot spot, cleared and holding what every hot spot holds;
   // the caller has checked that one is free.
   ViewRecord& NewHotSpot(MapArea* area, MapCell* cell, i32 depth, i32 column, i32 x, i32 y, i32 xFrom, i32 xTo);
-  u32 TrimHotSpots(i32 x, i32 width, u32 keepLeft);
-  u32 IsAreaHotSpot(const MapArea* area) const;
-  u32 IsMonsterHotSpot(const MonsterInstance* monster) const;
+  u32 TrimHotSpots(i32 x, i32 width, u32 keepLeft) override;
+  u32 IsAreaHotSpot(const MapArea* area) const override;
+  u32 IsMonsterHotSpot(const MonsterInstance* monster) const override;
   void RemoveHotSpotAt(i32 index);
   void RemoveMonsterHotSpot(const MonsterInstance* monster);
   void RemoveViewRecord(ViewRecord* record);
-  void BeginViewAnimation();
-  void EndViewAnimation();
+  void BeginViewAnimation() override;
+  void EndViewAnimation() override;
   // Advances the animation step: at most once a clock second and only
   // after 20 frames.
   void AdvanceAnimationClock();
@@ -450,10 +460,10 @@ class AdventureScreen : public Screen {
   // starter that got 1 raises the busy counter; the flight gives it back
   // when it ends, once.
   u32 StartFlyingEffect(Spell* spell, i32 startDepth, i32 range, u32 outgoing, i32 xOffset, MapArea* source,
-                        i32 colourVariant);
+                        i32 colourVariant) override;
   u32 StartMonsterMissile(Spell* spell, MonsterInstance* monster, i32 startDepth, i32 range, u32 outgoing,
                           i32 xOffset);
-  u32 StartIncomingEffect(Spell* spell, i32 level, MonsterKind* kind);
+  u32 StartIncomingEffect(Spell* spell, i32 level, MonsterKind* kind) override;
   // One step of the flight, each view tick: half a cell away from the
   // party or toward it, drawn where it is, landing where it stops. A
   // ScreenId: the conversation (3) when a monster its landing killed
@@ -491,21 +501,21 @@ class AdventureScreen : public Screen {
   // soundSwitch are both set, "spellteleport" when both are clear), then a
   // redraw. 0 when no place of that name has a cell in the world: the
   // party stays where it was.
-  u32 ChangeMap(const char* name, u32 flash, u32 darkFlash, u32 soundSwitch);
+  u32 ChangeMap(const char* name, u32 flash, u32 darkFlash, u32 soundSwitch) override;
   // The same, with a sound that belongs to the journey (a question's yes
   // sound): played, before the flash's own, only when the party arrives.
   u32 ChangeMapWithSound(const char* name, u32 flash, u32 darkFlash, u32 soundSwitch, Sound* arrivalSound);
   // Puts the party back on the cell it came from and redraws.
-  void StepBack();
+  void StepBack() override;
   // Opens the character screen on a container: answers the ScreenId with
   // the request in arg2 and this screen kept on the stack.
-  u32 OpenContainer(MapArea* area, MapObject* owner);
+  u32 OpenContainer(MapArea* area, MapObject* owner) override;
   // Opens the character screen on the request, this screen kept under it:
   // the ScreenId to return.
   u32 HandToCharacterScreen(CharacterScreenRequest* request);
-  void RememberTravelDestination(Map* map, const char* place);
+  void RememberTravelDestination(Map* map, const char* place) override;
   // The plain hit of a bow shot at a monster: the damage it took.
-  i32 ShootMonster(Character* caster, MonsterInstance* monster, MapCell* cell);
+  i32 ShootMonster(Character* caster, MonsterInstance* monster, MapCell* cell) override;
   // Helpers of the map change: the map made current in its world with the
   // progress box; what the view and the battle let go of when the party
   // leaves (the flight, the hot spots, the front targets, the round); the
@@ -534,8 +544,8 @@ class AdventureScreen : public Screen {
   // Teleport spell (none), with the party's destinations; or the way back
   // from another world. Opening clears a pending spell cost: the Teleport
   // spell marks its cost pending once its list is open.
-  void OpenTravelList(MapArea* opener);
-  void OpenTeleportList();
+  void OpenTravelList(MapArea* opener) override;
+  void OpenTeleportList() override;
   void FillTravelList(u32 fromCircle, u32 backToMainWorld);
   void AddTravelEntry(const char* text, i32 code, u32 kind);
   // The action key and the right soft key while the list is up; every
@@ -565,10 +575,10 @@ class AdventureScreen : public Screen {
   // --- Sounds (AdventureSounds.cpp) ---
   // Plays the sound of the slot (an AdventureSound, platform/RecordIds.h);
   // an empty slot plays nothing.
-  void PlaySound(u32 slot);
-  void PlayHitSound(u32 kind);
-  void PlayWeaponSound(const Item* weapon);
-  void PlayCastSound(const Spell* spell);
+  void PlaySound(u32 slot) override;
+  void PlayHitSound(u32 kind) override;
+  void PlayWeaponSound(const Item* weapon) override;
+  void PlayCastSound(const Spell* spell) override;
   void PlaySpellHitSound(const Spell* spell);
   // Loads every slot from its record (Init); frees them.
   void LoadSounds();
@@ -600,7 +610,7 @@ class AdventureScreen : public Screen {
   // current world with the three map-change arguments; no steps the party
   // back when stepBackOnNo is set. Clears the yes sound.
   void ShowQuestion(const char* question, const char* target, u32 stepBackOnNo, u32 flash, u32 darkFlash,
-                    u32 soundSwitch);
+                    u32 soundSwitch) override;
   // The sound of a yes; set after ShowQuestion, which forgets it.
   void SetQuestionYesSound(Sound* sound);
   void DrawQuestion();

@@ -19,10 +19,7 @@ void AdventureScreen::FillStateRecord(AdventureStateRecord& record) const {
   for (i32 i = 0; i < AdventureStateRecord::kValues; ++i) record.values[i] = values[i];
 }
 
-i32 AdventureScreen::ReadStateRecord(RecordStream& stream, AdventureStateRecord& record) {
-  for (i32& value : record.values) stream.I32(value);
-  return stream.Failed() ? 0 : 1;
-}
+i32 AdventureScreen::ReadStateRecord(RecordStream& stream, AdventureStateRecord& record) { return record.Read(stream); }
 
 void AdventureScreen::ApplyStateRecord(const AdventureStateRecord& record) {
   const i32* v = record.values;

@@ -179,8 +179,12 @@ void AdventureScreen::StepBack() {
 u32 AdventureScreen::OpenContainer(MapArea* area, MapObject* owner) {
   ItemList* items = area && area->pile && currentMap ? currentMap->FindPile(area->pile) : nullptr;
   if (!items) items = new ItemList(game);
+  return OpenItemScreen(area, items, owner, kSoundMessage);
+}
+
+u32 AdventureScreen::OpenItemScreen(MapArea* area, ItemList* items, MapObject* owner, u32 soundSlot) {
   CharacterScreenRequest* request = NewItemScreenRequest(area, items, owner);
-  PlaySound(kSoundMessage);
+  PlaySound(soundSlot);
   return HandToCharacterScreen(request);
 }
 

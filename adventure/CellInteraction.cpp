@@ -20,6 +20,7 @@
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapLink.h"
 #include "mapobjects/MapObject.h"
+#include "screens/GameScreens.h"
 
 u32 AdventureScreen::Interact(u32 action, MapCell* cell, u32 targets, u32 queryOnly, MapObject** outObject) {
   if (outObject) *outObject = nullptr;
@@ -194,8 +195,8 @@ void AdventureScreen::PlayDoorSound() {
   u32 locked = 0;
   if (mode == ScriptContext::kOutputMessageBar)
     locked = messageShown && message.FindNoCase("locked") >= 0;
-  else if (mode == ScriptContext::kOutputConversation && game->conversationScreen)
-    locked = game->conversationScreen->pendingText.FindNoCase("locked") >= 0;
+  else if (mode == ScriptContext::kOutputConversation && ConversationScreenOf(*game))
+    locked = ConversationScreenOf(*game)->pendingText.FindNoCase("locked") >= 0;
   PlaySound(locked ? kSoundDoorClosed : kSoundDoorEnter);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Image.h"
 #include "platform/RecordIds.h"
 #include "platform/TextHelpers.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ u32 ConversationScreen::RunTalkScript() {
   answerCount = 0;
   for (String& answer : answers) answer.Clear();
   pendingText.Clear();
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   if (!adventure) return 0;
   return adventure->RunAreaScript(partner, action, adventure->currentMap ? adventure->GetViewCell(2, 1) : nullptr);
 }
@@ -239,7 +240,7 @@ void ConversationScreen::RemoveSubject() {
   // A script run during the talk may have moved the party: the monster
   // then went with the map it stood on, and the map now current is not
   // its own.
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   Map* map = adventure ? adventure->currentMap : nullptr;
   if (subject && map && map == subjectMap && map->cells == subjectCells && map->monsters.IndexOf(subject) >= 0)
     map->RemoveMonster(subject);
@@ -248,7 +249,7 @@ void ConversationScreen::RemoveSubject() {
 }
 
 void ConversationScreen::PlayMessageSound() {
-  if (game && game->adventureScreen) game->adventureScreen->PlaySound(kSoundMessage);
+  if (game && AdventureScreenOf(*game)) AdventureScreenOf(*game)->PlaySound(kSoundMessage);
 }
 
 void ConversationScreen::StartConversation(MapArea* partnerArea, const char* partnerName, Image* image,
@@ -276,7 +277,7 @@ void ConversationScreen::StartMonsterTalk(MonsterInstance* monster) {
   partnerTitle.Clear();
   colour = 0;
   if (!monster) return;
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   Map* map = adventure ? adventure->currentMap : nullptr;
   subjectMap = map;
   subjectCells = map ? map->cells : nullptr;

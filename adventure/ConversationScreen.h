@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ConversationServices.h"
 #include "core/Screen.h"
 #include "platform/String.h"
 #include "platform/Types.h"
@@ -15,7 +16,7 @@ class MonsterInstance;
 // dying monsters say. The partner's talk script writes the words and the
 // answers; the screen shows them page by page with the partner's picture
 // and name, and runs the script again after a page that continues.
-class ConversationScreen : public Screen {
+class ConversationScreen : public Screen, public ConversationServices {
  public:
   static constexpr int kMaxAnswers = 2;
   // The action of a conversation opened by a dying monster.
@@ -43,15 +44,21 @@ class ConversationScreen : public Screen {
 
   // A conversation a script opened with the area as its partner.
   void StartConversation(MapArea* partner, const char* partnerName, Image* talkImage, u8 colourVariant,
-                         u32 action);
+                         u32 action) override;
   // A dying monster's last words, prepared before its death script runs.
-  void StartMonsterTalk(MonsterInstance* monster);
+  void StartMonsterTalk(MonsterInstance* monster) override;
   // Appends to the pending words; "\g" becomes the coin sign. Null is ignored.
-  void AppendText(const char* text);
-  void AddAnswer(const char* text);
-  const char* GetAnswer() const { return chosenAnswer.CStr(); }
-  void ContinueConversation(i32 n);
-  void EndConversation(i32 n);
+  void AppendText(const char* text) override;
+  void AddAnswer(const char* text) override;
+  const char* GetAnswer() const override { return chosenAnswer.CStr(); }
+  void ContinueConversation(i32 n) override;
+  void EndConversation(i32 n) override;
+  u32 HasPendingText() const override { return pendingText.Length() > 0 ? 1 : 0; }
+  void OpenMonsterTalk() override {
+    openRequest = 1;
+    removeSubject = 1;
+  }
+  void DropTalk() override { Leave(0); }
   // Whether a script started a conversation since it was last opened.
   u32 IsStarted() const { return started; }
 

@@ -9,6 +9,7 @@
 #include "core/Party.h"
 #include "mapobjects/InteractAction.h"
 #include "platform/Canvas.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ u32 AdventureScreen::BumpFrontCell() {
 }
 
 u32 AdventureScreen::IsConversationOpening() const {
-  const ConversationScreen* talk = game ? game->conversationScreen : nullptr;
+  const ConversationScreen* talk = game ? ConversationScreenOf(*game) : nullptr;
   return talk && (talk->IsStarted() || talk->openRequest) ? 1 : 0;
 }
 

@@ -31,6 +31,10 @@ void AdventureScreen::ShowQuestion(const char* question, const char* target, u32
 
 void AdventureScreen::SetQuestionYesSound(Sound* sound) { questionYesSound = sound; }
 
+void AdventureScreen::SetQuestionYesSoundSlot(u32 slot) {
+  SetQuestionYesSound(slot < (u32)kSoundSlots ? sounds[slot] : nullptr);
+}
+
 void AdventureScreen::DrawQuestion() {
   if (!game) return;
   const ViewBoxLayout& box = questionBox;

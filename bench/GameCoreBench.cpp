@@ -5,6 +5,7 @@
 #include "kit/NullBackend.h"
 #include "platform/Canvas.h"
 #include "platform/RecordIds.h"
+#include "screens/GameScreens.h"
 #include "screens/LogoScreen.h"
 
 namespace {
@@ -21,8 +22,8 @@ void BM_GameCoreTickEmptyScreen(benchmark::State& state) {
     game.canvas->Create(kBasePaletteRecord);
     game.screenStack = new PointerStack<Screen>(10);
     game.screenStack->owns = 0;
-    game.logoScreen = new LogoScreen;
-    game.logoScreen->Init(&game);
+    PutScreen(game, new LogoScreen);
+    LogoScreenOf(game)->Init(&game);
     game.SetScreen(kScreenLogo);
     game.tickHold = 0;
     for (auto _ : state) benchmark::DoNotOptimize(game.Tick());

@@ -8,6 +8,7 @@
 #include "kit/Files.h"
 #include "kit/Host.h"
 #include "kit/NullBackend.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ struct SavedGameScene {
     kit::SetProgramFolder(VARNOK_BIN_DIR);
     kit::SetSettingsPath(folder + "/settings.ini");
     game = new GameCore;
-    if (!game->Init(7) || !game->StartNewGame()) return;
+    if (!game->Init(7, GameScreens::Shared()) || !game->StartNewGame()) return;
     game->saveFolder.Assign(folder.c_str());
-    game->adventureScreen->ChangeMap("dungeon01", 0, 0, 0);
-    game->adventureScreen->ChangeMap("city01", 0, 0, 0);
-    game->adventureScreen->CaptureViewImage();
+    AdventureScreenOf(*game)->ChangeMap("dungeon01", 0, 0, 0);
+    AdventureScreenOf(*game)->ChangeMap("city01", 0, 0, 0);
+    AdventureScreenOf(*game)->CaptureViewImage();
   }
   ~SavedGameScene() {
     game->Shutdown();

@@ -11,6 +11,7 @@
 #include "platform/RandomGenerator.h"
 #include "platform/RecordStream.h"
 #include "platform/TextHelpers.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ struct Room {
     game.registry = &registry;
     game.random = new RandomGenerator;
     adventure = new AdventureScreen;
-    game.adventureScreen = adventure;
+    PutScreen(game, adventure);
     adventure->gameTime = 700;
     map.width = 3;
     map.height = 3;

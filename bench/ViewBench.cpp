@@ -16,6 +16,7 @@
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "screens/GameScreens.h"
 #include "support/ViewTour.h"
 #include "support/ViewTourScene.h"
 
@@ -86,8 +87,8 @@ struct ViewFixture {
     game.canvas->Create(3000);
     for (int i = 0; i < 768; ++i) game.canvas->currentPalette[i] = (u8)(i * 37 + 11);
     game.canvas->BuildRgb565();
-    game.adventureScreen = new AdventureScreen;
-    adventure = game.adventureScreen;
+    PutScreen(game, new AdventureScreen);
+    adventure = AdventureScreenOf(game);
     adventure->Init(&game);
     game.registry = new MapObjectRegistry;
     game.registry->kinds = new MapObject*[MapObjectRegistry::kKindSlots]();

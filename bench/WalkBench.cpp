@@ -7,6 +7,7 @@
 #include "core/Map.h"
 #include "kit/Host.h"
 #include "kit/NullBackend.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct WalkScene {
     kit::SetProgramFolder(VARNOK_BIN_DIR);
     kit::SetSettingsPath("/tmp/varnok-walk-bench-settings.ini");
     game = new GameCore;
-    if (!game->Init(7) || !game->StartNewGame()) state_ok = 0;
+    if (!game->Init(7, GameScreens::Shared()) || !game->StartNewGame()) state_ok = 0;
   }
   ~WalkScene() {
     game->Shutdown();
@@ -41,7 +42,7 @@ struct WalkScene {
 // tick would.
 void BM_WalkOneStep(benchmark::State& state) {
   WalkScene scene;
-  AdventureScreen* adventure = scene.game->adventureScreen;
+  AdventureScreen* adventure = AdventureScreenOf(*scene.game);
   if (!scene.state_ok || !adventure || !adventure->currentMap) {
     state.SkipWithError("no game on the built data");
     return;

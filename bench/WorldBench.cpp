@@ -12,6 +12,7 @@
 #include "core/World.h"
 #include "kit/Host.h"
 #include "kit/NullBackend.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ struct BuiltWorld {
   BuiltWorld() {
     kit::SetProgramFolder(VARNOK_BIN_DIR);
     kit::SetCurrent(&backend);
-    ok = game.Init(7) && game.LoadWorlds();
+    ok = game.Init(7, GameScreens::Shared()) && game.LoadWorlds();
     if (!ok) return;
     world = game.worlds.Get(0);
     game.currentWorld = world;
-    game.adventureScreen->gameTime = 360;
+    AdventureScreenOf(game)->gameTime = 360;
   }
   ~BuiltWorld() {
     game.Shutdown();

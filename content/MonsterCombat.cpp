@@ -1,14 +1,14 @@
 // What a monster kind does in a fight: its melee roll and spell choice,
 // the damage its monsters take from weapons and spells, paralysis and
 // curses, and a monster's death.
-#include "adventure/AdventureScreen.h"
-#include "adventure/ConversationScreen.h"
 #include "content/Item.h"
 #include "content/ItemKind.h"
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
 #include "content/Spell.h"
 #include "content/SpellTable.h"
+#include "core/AdventureServices.h"
+#include "core/ConversationServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/ScriptContext.h"
@@ -41,8 +41,8 @@ i32 Resisted(i32 v, i32 percent) { return v - (i32)((i64)v * percent / 100); }
 }  // namespace
 
 Map* MonsterKind::CurrentMap() const {
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
-  return adventure ? adventure->currentMap : nullptr;
+  AdventureServices* adventure = game ? game->adventure : nullptr;
+  return adventure ? adventure->CurrentMap() : nullptr;
 }
 
 i32 MonsterKind::RunLink(MonsterInstance* monster, u32 action, MapCell* cell, u32 outputMode, u32& mapChanged) {
@@ -134,7 +134,7 @@ i32 MonsterKind::DamageByWeapon(MonsterInstance* monster, Item* weapon, MapCell*
   const i32 ran = RunLink(monster, kActionHit, cell, ScriptContext::kOutputDropped, mapChanged);
   if (mapChanged) return pendingDamage;
   if (pendingDamage == 0) {
-    if (AdventureScreen* adventure = game ? game->adventureScreen : nullptr) adventure->PlaySound(kSoundHitMiss);
+    if (AdventureServices* adventure = game ? game->adventure : nullptr) adventure->PlaySound(kSoundHitMiss);
   } else if (!ran) {
     ApplyWeaponHit(monster);
   }
@@ -192,14 +192,14 @@ void MonsterKind::ApplyWeaponHit(MonsterInstance* monster) {
   monster->hp = hp < 0 ? 0 : hp;
   if (monster->hitCountdown < 3) monster->hitCountdown += 3;
   monster->flags |= MonsterInstance::kHitFlash;
-  if (AdventureScreen* adventure = game ? game->adventureScreen : nullptr) adventure->PlayWeaponSound(pendingWeapon);
+  if (AdventureServices* adventure = game ? game->adventure : nullptr) adventure->PlayWeaponSound(pendingWeapon);
 }
 
 void MonsterKind::ApplySpellHit(MonsterInstance* monster) {
   if (!monster || pendingDamage == 0) return;
   const i16 hp = SaturatedHp((i64)monster->hp - pendingDamage);
   monster->hp = hp < 0 ? 0 : hp;
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureServices* adventure = game ? game->adventure : nullptr;
   if (adventure && adventure->IsMonsterHotSpot(monster)) monster->StartHitFlash();
   if (pendingSpell && (pendingSpell->flags & kSpellPoisons)) monster->Poison(ClampByte(pendingLevel / 8 + 1));
 }
@@ -214,7 +214,7 @@ i32 MonsterKind::KillMonster(MonsterInstance* monster, MapCell* cell) {
 
   const u8 linkId = monster->link;
   MapArea* linkArea = linkId ? map->FindArea(linkId) : nullptr;
-  ConversationScreen* conversation = game->conversationScreen;
+  ConversationServices* conversation = game->conversation;
   if (linkArea) {
     u32 mapChanged = 0;
     if (map->FindLink(linkId, (i32)kActionMonsterDeath) && conversation) {
@@ -226,14 +226,14 @@ i32 MonsterKind::KillMonster(MonsterInstance* monster, MapCell* cell) {
     if (mapChanged) {
       // The party left: the monster went with the map's contents, and its
       // talk has no one to show.
-      if (conversation) conversation->Leave(0);
+      if (conversation) conversation->DropTalk();
       game->tickHold = 0;
       return -1;
     }
   }
 
   if (map->IsNextToParty(monster->x, monster->y) && (flags & kPoisonBurst)) {
-    AdventureScreen* adventure = game->adventureScreen;
+    AdventureServices* adventure = game->adventure;
     Spell* cloud = game->spells ? game->spells->GetSpell(kPoisonCloudSpell) : nullptr;
     if (cloud && adventure->StartIncomingEffect(cloud, monster->level, this)) {
       adventure->BeginViewAnimation();
@@ -243,14 +243,13 @@ i32 MonsterKind::KillMonster(MonsterInstance* monster, MapCell* cell) {
   map->RemoveMonsterFromCell(monster);
   if (monster->lootPile) map->DropMonsterLoot(monster, cell ? cell : map->GetCell(monster->x, monster->y));
 
-  if (linkArea && conversation && conversation->pendingText.Length() > 0) {
+  if (linkArea && conversation && conversation->HasPendingText()) {
     // The conversation screen removes the monster when the talk ends.
-    conversation->openRequest = 1;
-    conversation->removeSubject = 1;
+    conversation->OpenMonsterTalk();
     return 3;
   }
   map->RemoveMonster(monster);
-  if (conversation) conversation->Leave(0);
+  if (conversation) conversation->DropTalk();
   game->tickHold = 0;
   return -1;
 }

@@ -1,10 +1,10 @@
 // A monster kind's pictures: loading and freeing its three sets, where a
 // monster stands in the first-person view, and one frame of its drawing
 // with the idle animation, the attack pose, the hit flash and its colour.
-#include "adventure/AdventureScreen.h"
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
 #include "content/MonsterKindTable.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/Canvas.h"
@@ -71,7 +71,7 @@ Image* MonsterKind::GetTalkImage() const { return normalImages.At(0); }
 
 void MonsterKind::PlaceMonsterInView(MonsterInstance* monster, MapArea* area, i32 depth, i32 column, i32 place,
                                      MapCell* cell) {
-  if (!IsViewDepth(depth) || !game || !game->registry || !game->adventureScreen) return;
+  if (!IsViewDepth(depth) || !game || !game->registry || !game->adventure) return;
   // A kind whose pictures are missing has nothing to stand there.
   const Image* picture = normalImages.At(depth - 1);
   if (!picture) return;
@@ -89,12 +89,12 @@ void MonsterKind::PlaceMonsterInView(MonsterInstance* monster, MapArea* area, i3
     case 3: x += cellWidth / 2 + (cellWidth / 2 - w) / 5; break;
     default: break;
   }
-  game->adventureScreen->AddMonsterHotSpot(monster, this, area, cell, depth, column, place, x, y, x, x + w);
+  game->adventure->AddMonsterHotSpot(monster, this, area, cell, depth, column, place, x, y, x, x + w);
 }
 
 void MonsterKind::DrawMonster(MonsterInstance* monster, i32 depth, i32 x, i32 y) {
   if (!monster || !IsViewDepth(depth) || !game) return;
-  AdventureScreen* adventure = game->adventureScreen;
+  AdventureServices* adventure = game->adventure;
   Canvas* canvas = game->canvas;
   const int paralysed = monster->IsParalysed();
   const Image* picture = nullptr;
@@ -135,7 +135,7 @@ void MonsterKind::DrawMonster(MonsterInstance* monster, i32 depth, i32 x, i32 y)
       canvas->SetRemapFrom(game->allDarkGray);
     else
       canvas->SetRemapFrom(game->monsterKinds ? game->monsterKinds->GetColour(monster->colour) : nullptr);
-    if (adventure) adventure->DrawViewImage(picture, x, y, mirror, adventure->WhiteKey(), 0, 1);
+    if (adventure) adventure->DrawViewImage(picture, x, y, mirror, game ? game->colours[1].Value() : 0, 0, 1);
     canvas->ResetRemap();
   }
 

@@ -1,9 +1,9 @@
 // A monster kind as the host of its monsters' scripts: the methods a
 // script calls on a monster's link area, and the kind's own handling of an
 // action (the script built-in default()).
-#include "adventure/AdventureScreen.h"
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/ScriptValue.h"
@@ -96,6 +96,6 @@ i32 MonsterKind::OnEvent(u32 action, MonsterInstance* monster, MapArea* area, Ma
 }
 
 i32 MonsterKind::NoAnswer() {
-  if (AdventureScreen* adventure = game ? game->adventureScreen : nullptr) adventure->ShowMessageDefault("no answer.");
+  if (AdventureServices* adventure = game ? game->adventure : nullptr) adventure->ShowMessageDefault("no answer.");
   return 0;
 }

@@ -35,7 +35,7 @@ void Spell::Init(GameCore* game_, u32 id_, u32 flags_, u32 school_, u32 scrollLe
                  i32 damageMinPercent_, i32 damageMaxPercent_, i32 costBase_, i32 costPercent_, u32 castSound_,
                  u32 hitSound_, u32 scrollKey_) {
   game = game_;
-  adventure = game ? game->adventureScreen : nullptr;
+  adventure = game ? game->adventure : nullptr;
   id = id_;
   flags = flags_;
   school = school_;

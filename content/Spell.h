@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Types.h"
 
-class AdventureScreen;
+class AdventureServices;
 class Character;
 class ColourVariant;
 class GameCore;
@@ -91,7 +91,7 @@ class Spell {
 
   GameCore* game;
   SpellTable* table;
-  AdventureScreen* adventure;
+  AdventureServices* adventure;
   u32 id;
   u32 flags;
   u32 school;

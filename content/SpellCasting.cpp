@@ -2,11 +2,11 @@
 // spell at a monster, and a monster's or a trap's spell at the party. The
 // spells a member casts on the party itself (blessings, healing, Raise
 // dead, Teleport) are the Party's to carry out.
-#include "adventure/AdventureScreen.h"
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
 #include "content/MonsterKindTable.h"
 #include "content/Spell.h"
+#include "core/AdventureServices.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
@@ -53,7 +53,7 @@ i32 Spell::GetPower(i32 power, u32 classId) const {
 
 i32 Spell::CastAtMonster(Character* caster, MonsterInstance* monster, MapCell* cell, u32 twoThirds) {
   MonsterKind* kind = monster && game && game->monsterKinds ? game->monsterKinds->GetKind(monster->kind) : nullptr;
-  AdventureScreen* screen = game ? game->adventureScreen : nullptr;
+  AdventureServices* screen = game ? game->adventure : nullptr;
   if (!kind || !screen) return 0;
   // A member's spell is as strong as the caster's Intelligence: what the
   // spells page shows beside it (damage, rounds) and what the cast costs.
@@ -71,8 +71,8 @@ i32 Spell::CastAtMonster(Character* caster, MonsterInstance* monster, MapCell* c
       return 0;
     }
     case kCleanWay:
-      if (!screen->currentMap) return 0;
-      screen->currentMap->PushMonstersBack();
+      if (!screen->CurrentMap()) return 0;
+      screen->CurrentMap()->PushMonstersBack();
       // The landing is a step of the flight: the redraw must not step it.
       screen->DrawView(1);
       return 0;

@@ -1,6 +1,6 @@
 #include "content/SpellEffect.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/DistanceSprites.h"
 #include "core/GameCore.h"
 #include "mapobjects/MapObjectRegistry.h"
@@ -85,7 +85,7 @@ void SpellEffect::DrawFive(i32 d, i32 xOffset, const Image* picture, const Colou
 }
 
 void SpellEffect::DrawInView(const Image* picture, i32 x, i32 y, const ColourVariant* colour, u32 mirrored) {
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureServices* adventure = game ? game->adventure : nullptr;
   if (!picture || !adventure || !canvas) return;
   canvas->SetRemapFrom(colour);
   adventure->DrawViewImage(picture, x, y, mirrored, game->colours[1].Value(), 0, 1);

@@ -1,7 +1,7 @@
 // What changes a character in play: damage and death, the hit marker,
 // healing, conditions, member spells, experience and levels.
-#include "adventure/AdventureScreen.h"
 #include "content/Spell.h"
+#include "core/AdventureServices.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Party.h"
@@ -62,7 +62,7 @@ void Character::Die() {
   poisonCountdown = 0;
   paralysed = 0;
   flags |= kCharacterDead;
-  if (AdventureScreen* adventure = game ? game->adventureScreen : nullptr)
+  if (AdventureServices* adventure = game ? game->adventure : nullptr)
     adventure->PlaySound(IsMale() ? kSoundDieMan : kSoundDieWoman);
 }
 

@@ -35,7 +35,7 @@ const char kWindowScaleSetting[] = "WindowScale";
 
 }  // namespace
 
-GameApp::GameApp() {}
+GameApp::GameApp(ScreenFactory& screens) : screenFactory(screens) {}
 
 GameApp::~GameApp() {
   delete game;
@@ -46,7 +46,7 @@ int GameApp::OnStart() {
   SeedRandom(kit::TickCount());
   lastTick = 0;
   game = new GameCore;
-  if (!game->Init(7)) {
+  if (!game->Init(7, screenFactory)) {
     kit::ShowFatalError(MissingDataMessage(kit::ProgramFolder()).c_str());
     delete game;
     game = nullptr;

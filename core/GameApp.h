@@ -5,17 +5,19 @@
 #include "platform/Types.h"
 
 class GameCore;
+class ScreenFactory;
 namespace kit {
 class Backend;
 }
 
 // The application object on the kit's game shell: creates and deletes the
-// one GameCore, paces its ticks and turns the machine's keys into game keys.
+// one GameCore with the screens the factory makes, paces its ticks and
+// turns the machine's keys into game keys.
 class GameApp : public kit::Game {
  public:
   static constexpr u32 kTickMs = 30;
 
-  GameApp();
+  explicit GameApp(ScreenFactory& screens);
   ~GameApp() override;
 
   int OnStart() override;
@@ -38,6 +40,7 @@ class GameApp : public kit::Game {
   static u32 TranslateKeyUp(u32 key);
 
   GameCore* game = nullptr;
+  ScreenFactory& screenFactory;
   u32 lastTick = 0;
 
  protected:

@@ -1,13 +1,12 @@
 #include "core/GameCore.h"
 
-#include "adventure/AdventureScreen.h"
-#include "adventure/ConversationScreen.h"
 #include "content/ItemCatalogue.h"
 #include "content/MonsterKindTable.h"
 #include "content/SpellTable.h"
 #include "core/HirelingRoster.h"
 #include "core/Party.h"
 #include "core/Screen.h"
+#include "core/ScreenFactory.h"
 #include "core/ScriptContext.h"
 #include "core/ScriptEngine.h"
 #include "core/World.h"
@@ -32,17 +31,6 @@
 #include "platform/RemapSet.h"
 #include "platform/Settings.h"
 #include "platform/SoundPlayer.h"
-#include "screens/cards/CardGameScreen.h"
-#include "screens/character/CharacterScreen.h"
-#include "screens/ControlRemapScreen.h"
-#include "screens/EndingScreen.h"
-#include "screens/GameOverScreen.h"
-#include "screens/HelpScreen.h"
-#include "screens/inn/InnScreen.h"
-#include "screens/IntroScreen.h"
-#include "screens/LogoScreen.h"
-#include "screens/SaveLoadScreen.h"
-#include "screens/TitleScreen.h"
 
 namespace {
 
@@ -61,13 +49,6 @@ ColourVariant* NewColourVariant(Canvas* canvas, u32 remapId, const char* name) {
   return variant;
 }
 
-template <class T>
-T* NewScreen(GameCore* game) {
-  T* screen = new T;
-  screen->Init(game);
-  return screen;
-}
-
 }  // namespace
 
 GameCore::GameCore() : worlds(10) {}
@@ -78,15 +59,15 @@ GameCore::~GameCore() {
   FreeWorlds();
 }
 
-int GameCore::Init(u32 mode) {
+int GameCore::Init(u32 mode, ScreenFactory& screenFactory) {
   firstStart = 1;
   folder.Assign(kit::ProgramFolder().c_str());
   saveFolder.Assign(kit::SaveFolder().c_str());
   deviceMode = mode;
   if (!CreateServices()) return 0;
   CreateDrawing();
-  CreateCatalogues();
-  CreateScreens();
+  CreateCatalogues(screenFactory);
+  CreateScreens(screenFactory);
   frameCounter = 0;
   current = nullptr;
   SetScreen(kScreenLogo);
@@ -174,11 +155,11 @@ void GameCore::CreateDrawing() {
 
 // The adventure screen is constructed before the catalogues, which reach
 // it, and set up after them.
-void GameCore::CreateCatalogues() {
+void GameCore::CreateCatalogues(ScreenFactory& screenFactory) {
   party = new Party;
   roster = new HirelingRoster;
   roster->Init(this);
-  adventureScreen = new AdventureScreen;
+  screenFactory.CreateAdventureScreen(*this);
 
   // The registry's kinds copy the registry pointer while they are built.
   registry = new MapObjectRegistry;
@@ -197,21 +178,7 @@ void GameCore::CreateCatalogues() {
   scriptContext->Init(this);
 }
 
-void GameCore::CreateScreens() {
-  adventureScreen->Init(this);
-  innScreen = NewScreen<InnScreen>(this);
-  titleScreen = NewScreen<TitleScreen>(this);
-  conversationScreen = NewScreen<ConversationScreen>(this);
-  characterScreen = NewScreen<CharacterScreen>(this);
-  gameOverScreen = NewScreen<GameOverScreen>(this);
-  saveLoadScreen = NewScreen<SaveLoadScreen>(this);
-  cardGameScreen = NewScreen<CardGameScreen>(this);
-  introScreen = NewScreen<IntroScreen>(this);
-  endingScreen = NewScreen<EndingScreen>(this);
-  helpScreen = NewScreen<HelpScreen>(this);
-  logoScreen = NewScreen<LogoScreen>(this);
-  controlRemapScreen = NewScreen<ControlRemapScreen>(this);
-}
+void GameCore::CreateScreens(ScreenFactory& screenFactory) { screenFactory.CreateScreens(*this); }
 
 void GameCore::Shutdown() {
   if (screenStack) PopAllScreens();
@@ -219,19 +186,7 @@ void GameCore::Shutdown() {
   current = nullptr;
   FreeInterfaceImages();
 
-  DeleteAndClear(adventureScreen);
-  DeleteAndClear(innScreen);
-  DeleteAndClear(endingScreen);
-  DeleteAndClear(introScreen);
-  DeleteAndClear(titleScreen);
-  DeleteAndClear(conversationScreen);
-  DeleteAndClear(characterScreen);
-  DeleteAndClear(gameOverScreen);
-  DeleteAndClear(saveLoadScreen);
-  DeleteAndClear(cardGameScreen);
-  DeleteAndClear(helpScreen);
-  DeleteAndClear(logoScreen);
-  DeleteAndClear(controlRemapScreen);
+  DeleteScreens();
   DeleteAndClear(party);
 
   // The worlds' maps hold monsters and placed objects of the catalogues'
@@ -299,14 +254,14 @@ void GameCore::SaveSettings() { ::SaveSettings(this); }
 int GameCore::IsGameInProgress() const {
   // The view image exists from the screen's Init, so it cannot tell a game
   // that has begun: a current world with a current map does.
-  return currentWorld != nullptr && currentWorld->currentMap != nullptr && adventureScreen ? 1 : 0;
+  return currentWorld != nullptr && currentWorld->currentMap != nullptr && adventure ? 1 : 0;
 }
 
 i32 GameCore::SaveAutomatic() {
   if (!IsGameInProgress()) return 1;
   // Items put on the ground or into a new container become a pile only
   // when the character screen closes: settle them first, or the save loses them.
-  if (characterScreen && current == characterScreen) characterScreen->SettleItemSource();
+  if (current) current->SettleBeforeSave();
   return SaveGame(0);
 }
 
@@ -335,23 +290,16 @@ i32 GameCore::PrepareScript(MapArea* area, u32 action, MapCell* cell, u32 mode) 
 
 void GameCore::XorWithPad(u8* buffer, u32 start, u32 n) { RecordStream::XorWithPad(scrambleTable, buffer, start, n); }
 
-Screen* GameCore::ScreenFor(u32 id) const {
-  switch (id) {
-    case kScreenAdventure: return adventureScreen;
-    case kScreenInn: return innScreen;
-    case kScreenConversation: return conversationScreen;
-    case kScreenCharacter: return characterScreen;
-    case kScreenTitle: return titleScreen;
-    case kScreenGameOver: return gameOverScreen;
-    case kScreenSaveLoad: return saveLoadScreen;
-    case kScreenCards: return cardGameScreen;
-    case kScreenIntro: return introScreen;
-    case kScreenEnding: return endingScreen;
-    case kScreenHelp: return helpScreen;
-    case kScreenLogo: return logoScreen;
-    case kScreenControlRemap: return controlRemapScreen;
-    default: return nullptr;
-  }
+Screen* GameCore::ScreenFor(u32 id) const { return id < kScreenSlots ? screens[id] : nullptr; }
+
+void GameCore::DeleteScreens() {
+  // In the order they have always gone: nothing of one is left for another.
+  const u32 order[] = {kScreenAdventure,    kScreenInn,       kScreenEnding,      kScreenIntro,    kScreenTitle,
+                       kScreenConversation, kScreenCharacter, kScreenGameOver,    kScreenSaveLoad, kScreenCards,
+                       kScreenHelp,         kScreenLogo,      kScreenControlRemap};
+  for (u32 id : order) DeleteAndClear(screens[id]);
+  adventure = nullptr;
+  conversation = nullptr;
 }
 
 void GameCore::SetScreen(u32 id) {

@@ -5,22 +5,13 @@
 #include "platform/String.h"
 #include "platform/Types.h"
 
-class AdventureScreen;
-class CardGameScreen;
-class CharacterScreen;
+class AdventureServices;
 class Clock;
 class ColourVariant;
-class ControlRemapScreen;
-class ConversationScreen;
-class EndingScreen;
-class GameOverScreen;
-class HelpScreen;
+class ConversationServices;
 class HirelingRoster;
 class Image;
-class InnScreen;
-class IntroScreen;
 class ItemCatalogue;
-class LogoScreen;
 class MapArea;
 struct MapCell;
 class MapObjectRegistry;
@@ -29,15 +20,14 @@ class MusicPlayer;
 class Party;
 class PalmDatabase;
 class RemapSet;
-class SaveLoadScreen;
 struct SaveSlotInfo;
 class Screen;
+class ScreenFactory;
 class ScriptContext;
 class ScriptEngine;
 class ScriptValue;
 class SpellTable;
 class StringList;
-class TitleScreen;
 class World;
 
 // The progress box shown while a map's images load.
@@ -69,8 +59,9 @@ class GameCore : public PlatformServices {
   GameCore& operator=(const GameCore&) = delete;
 
   // Builds everything for the device mode (always 7, the 176x220 keypad
-  // layout) and ends on the logo screen. 0 when the game data is missing.
-  int Init(u32 mode);
+  // layout), with the screens the factory makes, and ends on the logo
+  // screen. 0 when the game data is missing.
+  int Init(u32 mode, ScreenFactory& screenFactory);
   void Shutdown();
 
   // Screen switching, keys and ticks.
@@ -79,6 +70,8 @@ class GameCore : public PlatformServices {
   u32 Tick();
   void PopAllScreens();
   Screen* ScreenFor(u32 id) const;
+  // Every screen deleted and its slot emptied, the services with them.
+  void DeleteScreens();
 
   void SaveSettings();
   int IsLowMemory() const { return 0; }
@@ -105,8 +98,8 @@ class GameCore : public PlatformServices {
   // game data can't be opened.
   int CreateServices();
   void CreateDrawing();
-  void CreateCatalogues();
-  void CreateScreens();
+  void CreateCatalogues(ScreenFactory& screenFactory);
+  void CreateScreens(ScreenFactory& screenFactory);
   // The shared interface images: soft-key backgrounds, school icons, the
   // dead portrait, the intro picture, list arrows and the frame images.
   void LoadInterfaceImages();
@@ -127,19 +120,13 @@ class GameCore : public PlatformServices {
   Image* introPicture = nullptr;
   PointerStack<Screen>* screenStack = nullptr;
   Screen* current = nullptr;
-  AdventureScreen* adventureScreen = nullptr;
-  InnScreen* innScreen = nullptr;
-  TitleScreen* titleScreen = nullptr;
-  ConversationScreen* conversationScreen = nullptr;
-  CharacterScreen* characterScreen = nullptr;
-  GameOverScreen* gameOverScreen = nullptr;
-  SaveLoadScreen* saveLoadScreen = nullptr;
-  CardGameScreen* cardGameScreen = nullptr;
-  IntroScreen* introScreen = nullptr;
-  EndingScreen* endingScreen = nullptr;
-  HelpScreen* helpScreen = nullptr;
-  LogoScreen* logoScreen = nullptr;
-  ControlRemapScreen* controlRemapScreen = nullptr;
+  // The screens by ScreenId (slots 0 and 10 stay empty), put there by the
+  // screen factory Init is given (or by a test); Shutdown deletes them.
+  static constexpr u32 kScreenSlots = kScreenControlRemap + 1;
+  Screen* screens[kScreenSlots] = {};
+  // The adventure and conversation screens as the world's code sees them.
+  AdventureServices* adventure = nullptr;
+  ConversationServices* conversation = nullptr;
   Party* party = nullptr;
   u32 deviceMode = 0;
   Image* frameFill = nullptr;

@@ -1,8 +1,8 @@
 // A game's start and end: the new game in two calls (so that the caller can
 // size the progress box between them), and the end that frees what it loaded.
-#include "adventure/AdventureScreen.h"
 #include "content/ItemCatalogue.h"
 #include "content/MonsterKindTable.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
 #include "core/Map.h"
@@ -24,14 +24,14 @@ constexpr i32 kNewGameSteps = 3;
 }  // namespace
 
 i32 GameCore::NewGame(u32 prepare) {
-  if (!adventureScreen || !roster || !party) return 0;
+  if (!adventure || !roster || !party) return 0;
   if (worlds.Count() == 0 && !LoadWorlds()) return 0;
   World* main = worlds.Get(0);
   Map* start = nullptr;
   if (!main->FindArea(kStartArea, start) || !start) return 0;
   if (prepare) {
     currentWorld = main;
-    adventureScreen->gameTime = kStartTime;
+    adventure->SetGameTime(kStartTime);
     return kNewGameSteps + main->SetCurrentMap(start);
   }
   roster->CreateForNewGame();
@@ -39,12 +39,12 @@ i32 GameCore::NewGame(u32 prepare) {
   party->StartNew();
   AdvanceProgress(1);
   currentWorld = main;
-  adventureScreen->gameTime = kStartTime;
+  adventure->SetGameTime(kStartTime);
   main->SetCurrentMap(start);  // already current after the first call
   main->LoadMapImages();
-  adventureScreen->SetCurrentMap(start);
-  adventureScreen->ChangeMap(kStartArea, 0, 0, 0);
-  adventureScreen->ComputeViewCells(kStartFacing);
+  adventure->SetCurrentMap(start);
+  adventure->ChangeMap(kStartArea, 0, 0, 0);
+  adventure->ComputeViewCells(kStartFacing);
   party->AddHomeDestination();
   AdvanceProgress(1);
   EndProgress();
@@ -56,7 +56,7 @@ i32 GameCore::StartNewGame() {
   if (steps <= 0) return 0;
   BeginProgress(steps, "Loading...", 0);
   NewGame(0);
-  if (adventureScreen) adventureScreen->arg1 = adventureScreen->arg2 = 0;
+  if (adventure) adventure->SetNextScreenArguments(0, 0);
   SetScreen(kScreenAdventure);
   return 1;
 }
@@ -64,7 +64,7 @@ i32 GameCore::StartNewGame() {
 void GameCore::EndGame() {
   PopAllScreens();
   // The view names cells, areas and monsters of the worlds about to go.
-  if (adventureScreen) adventureScreen->ForgetMap();
+  if (adventure) adventure->ForgetMap();
   if (roster) roster->Clear();
   if (party) party->Reset();
   FreeWorlds();

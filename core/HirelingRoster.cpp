@@ -2,10 +2,10 @@
 // them at inns, and the roster record.
 #include "core/HirelingRoster.h"
 
-#include "adventure/AdventureScreen.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
+#include "core/AdventureServices.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
@@ -345,5 +345,5 @@ const char* HirelingRoster::CurrentMapName() const {
 }
 
 i32 HirelingRoster::CurrentGameTime() const {
-  return game && game->adventureScreen ? (i32)game->adventureScreen->GetGameTime() : 0;
+  return game && game->adventure ? (i32)game->adventure->GetGameTime() : 0;
 }

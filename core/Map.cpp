@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "adventure/AdventureScreen.h"
 #include "content/ItemList.h"
 #include "content/MonsterInstance.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapLink.h"
@@ -267,7 +267,7 @@ void Map::SetLoaded(u32 flag) {
 
 u32 Map::CurrentGameTime() const {
   // The game clock belongs to the adventure screen.
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureServices* adventure = game ? game->adventure : nullptr;
   return adventure ? adventure->GetGameTime() : 0;
 }
 

@@ -4,7 +4,7 @@
 #include "platform/String.h"
 #include "platform/Types.h"
 
-class AdventureScreen;
+class AdventureServices;
 class GameCore;
 class ItemList;
 class MapArea;
@@ -242,7 +242,7 @@ class Map {
   static void SerializeSideEntries(RecordStream& stream, MapCell& cell);
   // The adventure screen that keeps the party's forward step and the side
   // facing the party; none without a game. ForwardStep answers 0 then.
-  const AdventureScreen* PartyView() const;
+  const AdventureServices* PartyView() const;
   int ForwardStep(i32& dx, i32& dy) const;
   // Old worlds name each pile's cell only by the pile id in the cell: the
   // piles read without a cell find theirs.

@@ -1,7 +1,7 @@
 // Distances and lines from the party, in whole cells, for combat and the
 // map objects. The forward step and the side facing the party are the
 // adventure screen's, kept for the party's facing.
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 
@@ -14,13 +14,16 @@ i32 Abs(i32 v) { return v < 0 ? -v : v; }
 
 }  // namespace
 
-const AdventureScreen* Map::PartyView() const { return game ? game->adventureScreen : nullptr; }
+const AdventureServices* Map::PartyView() const { return game ? game->adventure : nullptr; }
 
 int Map::ForwardStep(i32& dx, i32& dy) const {
-  const AdventureScreen* view = PartyView();
-  if (!view || (!view->forwardDx && !view->forwardDy)) return 0;
-  dx = view->forwardDx;
-  dy = view->forwardDy;
+  const AdventureServices* view = PartyView();
+  if (!view) return 0;
+  i32 forwardDx = 0, forwardDy = 0;
+  view->GetForwardStep(forwardDx, forwardDy);
+  if (!forwardDx && !forwardDy) return 0;
+  dx = forwardDx;
+  dy = forwardDy;
   return 1;
 }
 
@@ -37,7 +40,7 @@ i32 Map::StepsAlongFacing(i32 x, i32 y) const {
 }
 
 i32 Map::ClearStepsTo(i32 x, i32 y) {
-  AdventureScreen* view = game ? game->adventureScreen : nullptr;
+  AdventureServices* view = game ? game->adventure : nullptr;
   if (!view || (x == partyX && y == partyY)) return 0;
   if (x != partyX && y != partyY) return 0;
   const i32 distance = x == partyX ? Abs(y - partyY) : Abs(x - partyX);
@@ -66,7 +69,7 @@ i32 Map::StepsToCell(i32 x, i32 y, i32 side) const {
   if (!ForwardStep(dx, dy)) return 0;
   for (i32 d = 1; d <= kAheadCells; ++d) {
     if (partyX + dx * d != x || partyY + dy * d != y) continue;
-    return side == -1 || side == PartyView()->backDirection ? d : 0;
+    return side == -1 || side == PartyView()->BackDirection() ? d : 0;
   }
   return 0;
 }

@@ -2,9 +2,9 @@
 // the party, rest and the stored record.
 #include "core/Party.h"
 
-#include "adventure/AdventureScreen.h"
 #include "content/Item.h"
 #include "content/Spell.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
 #include "core/ScriptContext.h"
@@ -78,7 +78,7 @@ void Party::Destroy() {
 
 void Party::SetUp(GameCore* owner) {
   game = owner;
-  adventure = owner ? owner->adventureScreen : nullptr;
+  adventure = owner ? owner->adventure : nullptr;
   catalogue = owner ? owner->items : nullptr;
   host = owner ? owner->scriptContext : nullptr;
   roster = owner ? owner->roster : nullptr;

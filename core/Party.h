@@ -4,7 +4,7 @@
 #include "platform/String.h"
 #include "platform/Types.h"
 
-class AdventureScreen;
+class AdventureServices;
 class GameCore;
 class HirelingRoster;
 class Item;
@@ -207,7 +207,7 @@ class Party {
   MapArea* ownArea;
   Character* members[kPartySize];  // 0 front left, 1 front right, 2 back left, 3 back right
   GameCore* game;
-  AdventureScreen* adventure;
+  AdventureServices* adventure;
   ItemCatalogue* catalogue;
   ScriptContext* host;  // every party message goes through it
   HirelingRoster* roster;

@@ -1,10 +1,10 @@
 // The methods scripts call on the object "party", and the item rules
 // behind them.
-#include "adventure/AdventureScreen.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
 #include "content/ItemList.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Party.h"
@@ -148,7 +148,7 @@ void Party::GiveItem(Item* item) {
 }
 
 i32 Party::TakeItemFromArea(MapArea* area, const char* tag, u32 found) {
-  Map* map = adventure ? adventure->currentMap : nullptr;
+  Map* map = adventure ? adventure->CurrentMap() : nullptr;
   ItemList* pile = area && area->pile && map ? map->FindPile(area->pile) : nullptr;
   if (!pile) return 0;
   String qualified;

@@ -4,7 +4,7 @@
 // all of it was read, so a damaged save changes nothing.
 #include <cstring>
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
 #include "core/Map.h"
@@ -46,7 +46,7 @@ void WriteHeader(GameCore& game, RecordStream& s, u32 formatVersion) {
   for (u8 tag : kHeaderTags) s.Tag(tag);
   u8 version = (u8)formatVersion;
   s.U8(version);
-  const Image* view = game.adventureScreen ? game.adventureScreen->viewImage : nullptr;
+  const Image* view = game.adventure ? game.adventure->ViewImage() : nullptr;
   const int usable = view && view->pixels && view->width == kThumbnailWidth && view->height == kThumbnailHeight;
   u32 width = kThumbnailWidth, height = kThumbnailHeight;
   s.U32(width);
@@ -55,9 +55,9 @@ void WriteHeader(GameCore& game, RecordStream& s, u32 formatVersion) {
   static const u8 kBlack[kThumbnailWidth * kThumbnailHeight] = {};
   s.Bytes(const_cast<u8*>(usable ? view->pixels : kBlack), kThumbnailWidth * kThumbnailHeight);
   String title, description;
-  Map* map = game.adventureScreen ? game.adventureScreen->currentMap : nullptr;
+  Map* map = game.adventure ? game.adventure->CurrentMap() : nullptr;
   if (map) title.Assign(map->title);
-  GameCore::DescribeGameTime(game.adventureScreen ? game.adventureScreen->gameTime : 0, description);
+  GameCore::DescribeGameTime(game.adventure ? game.adventure->GetGameTime() : 0, description);
   s.ScrambledString(title);
   s.ScrambledString(description);
 }
@@ -176,8 +176,8 @@ void SaveSlotInfo::Free() {
 }
 
 void GameCore::DescribeGameTime(u32 minutes, String& out) {
-  const u32 day = minutes / AdventureScreen::kMinutesPerDay + 1;
-  const u32 hour = (minutes % AdventureScreen::kMinutesPerDay) / 60;
+  const u32 day = minutes / AdventureServices::kMinutesPerDay + 1;
+  const u32 hour = (minutes % AdventureServices::kMinutesPerDay) / 60;
   const u32 minute = minutes % 60;
   out.Format("Day %u, %u:%02u %s", day, hour > 12 ? hour - 12 : hour, minute, hour < 12 ? "am" : "pm");
 }
@@ -194,8 +194,8 @@ i32 GameCore::SaveGame(u32 slot) { return sr::WriteSave(*this, slot, sr::kVersio
 i32 sr::WriteSave(GameCore& game, u32 slot, u32 version) {
   // Without a game in progress there is nothing to keep, and a save of no
   // world would only cost the slot the game it held.
-  if (slot >= GameCore::kSaveSlots || version < kOldestWritableVersion || version > kVersion ||
-      !game.adventureScreen || !game.roster || !game.party || !game.IsGameInProgress())
+  if (slot >= GameCore::kSaveSlots || version < kOldestWritableVersion || version > kVersion || !game.adventure ||
+      !game.roster || !game.party || !game.IsGameInProgress())
     return 0;
   PalmDatabaseWriter writer;
   writer.Init(&game);
@@ -209,7 +209,7 @@ i32 sr::WriteSave(GameCore& game, u32 slot, u32 version) {
     ok = game.worlds.Get(i)->SaveState(writer, stream, version, kFirstWorld + kWorldStride * (u32)i);
   ok = ok && Queue(writer, stream, kRoster, [&](RecordStream& s) { game.roster->Write(s, version); });
   ok = ok && Queue(writer, stream, kParty, [&](RecordStream& s) { game.party->Save(s, version); });
-  ok = ok && Queue(writer, stream, kAdventure, [&](RecordStream& s) { game.adventureScreen->SerializeState(s, version); });
+  ok = ok && Queue(writer, stream, kAdventure, [&](RecordStream& s) { game.adventure->SerializeState(s, version); });
   return ok && writer.Write(name.CStr()) ? 1 : 0;
 }
 
@@ -234,9 +234,8 @@ i32 GameCore::LoadGame(u32 slot) {
   SaveHeader header;
   AdventureStateRecord screenState;
   const i32 readable =
-      OpenSave(*this, slot, save, header) && adventureScreen && roster && party &&
-      sr::Read(save, this, sr::kAdventure,
-               [&](RecordStream& s) { return AdventureScreen::ReadStateRecord(s, screenState); }) == 1 &&
+      OpenSave(*this, slot, save, header) && adventure && roster && party &&
+      sr::Read(save, this, sr::kAdventure, [&](RecordStream& s) { return screenState.Read(s); }) == 1 &&
       CheckRosterAndParty(*this, save, header.version);
   if (!readable) {
     EndProgress();
@@ -270,7 +269,7 @@ i32 GameCore::LoadGame(u32 slot) {
   }
 
   // From here on the save is the running game.
-  adventureScreen->ForgetMap();
+  adventure->ForgetMap();
   aside.worlds.DeleteAll();
   roster->Clear();
   party->Reset();
@@ -280,15 +279,15 @@ i32 GameCore::LoadGame(u32 slot) {
   save.Close();
 
   // The clock first: entering the map reads it.
-  adventureScreen->ApplyStateRecord(screenState);
+  adventure->ApplyStateRecord(screenState);
   currentWorld = current;
   Map* map = current->currentMap;
   current->currentMap = nullptr;
   AddProgressSteps(current->SetCurrentMap(map));
   current->LoadMapImages();
   EndProgress();
-  adventureScreen->SetCurrentMap(map);
-  adventureScreen->KeepPreviousCellOnMap();
-  adventureScreen->ComputeViewCells(map->facing);
+  adventure->SetCurrentMap(map);
+  adventure->KeepPreviousCellOnMap();
+  adventure->ComputeViewCells(map->facing);
   return 1;
 }

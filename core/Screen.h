@@ -24,6 +24,9 @@ class Screen {
   // Pointer input never reaches screens in this program.
   virtual u32 OnStylus(i32 x, i32 y, u32 down, u32 drag, u32* out) = 0;
   virtual u32 Tick(u32 frame) { return 0; }
+  // Before the automatic save of the current screen's game: what the screen
+  // holds back until it closes (items put down) goes where a save finds it.
+  virtual void SettleBeforeSave() {}
 
   void MarkFrame();
   // 1 while the frame counter still equals the marked frame: a key that

@@ -1,14 +1,14 @@
 #include "core/ScriptContext.h"
 
-#include "adventure/AdventureScreen.h"
-#include "adventure/ConversationScreen.h"
 #include "content/MonsterKind.h"
 #include "content/MonsterKindTable.h"
+#include "core/AdventureServices.h"
+#include "core/ConversationServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
+#include "core/MapCell.h"
 #include "core/Party.h"
 #include "core/ScriptEngine.h"
-#include "core/MapCell.h"
 #include "core/ScriptValue.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObject.h"
@@ -50,8 +50,8 @@ void ScriptContext::Init(GameCore* owner) {
 
 Map* ScriptContext::CurrentMapOfGame() const {
   // The adventure screen knows the map the party is on.
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
-  return adventure ? adventure->currentMap : nullptr;
+  AdventureServices* adventure = game ? game->adventure : nullptr;
+  return adventure ? adventure->CurrentMap() : nullptr;
 }
 
 i32 ScriptContext::Prepare(MapArea* runningArea, u32 runningAction, MapCell* metCell, u32 mode) {
@@ -187,7 +187,7 @@ void ScriptContext::RunDefaultAction() {
         const u32 screen = (u32)kind->OnEvent(action, running, LiveCell(), &redraw);
         // default() answers nothing: a screen the handling asked for (a
         // shop's request, the kept flag) is let go rather than left behind.
-        if (screen && game && game->adventureScreen) game->adventureScreen->DropScreenResult(screen);
+        if (screen && game && game->adventure) game->adventure->DropScreenResult(screen);
       }
       break;
     case kAreaMonster:
@@ -200,7 +200,7 @@ void ScriptContext::RunDefaultAction() {
 
 void ScriptContext::ShowMessage(const char* text, ColourValue colour) {
   if (outputMode == kOutputMessageBar) {
-    if (AdventureScreen* adventure = game ? game->adventureScreen : nullptr) adventure->ShowMessage(text, colour);
+    if (AdventureServices* adventure = game ? game->adventure : nullptr) adventure->ShowMessage(text, colour);
   } else if (outputMode == kOutputConversation) {
     AppendConversationText(text);
   }
@@ -294,28 +294,27 @@ i32 ScriptContext::PartyCallMethod(MapArea* area, const char* methodName, Script
 void ScriptContext::StartConversation(const char* partnerName, u32 variant) {
   MapObject* kind = ObjectKindOf(running);
   Image* talkImage = kind ? kind->GetTalkImage() : nullptr;
-  if (ConversationScreen* conversation = game ? game->conversationScreen : nullptr)
+  if (ConversationServices* conversation = game ? game->conversation : nullptr)
     conversation->StartConversation(running, partnerName, talkImage, (u8)variant, action);
 }
 
 void ScriptContext::AppendConversationText(const char* text) {
-  if (ConversationScreen* conversation = game ? game->conversationScreen : nullptr) conversation->AppendText(text);
+  if (ConversationServices* conversation = game ? game->conversation : nullptr) conversation->AppendText(text);
 }
 
 void ScriptContext::AddConversationAnswer(const char* text) {
-  if (ConversationScreen* conversation = game ? game->conversationScreen : nullptr) conversation->AddAnswer(text);
+  if (ConversationServices* conversation = game ? game->conversation : nullptr) conversation->AddAnswer(text);
 }
 
 const char* ScriptContext::ConversationAnswer() const {
-  ConversationScreen* conversation = game ? game->conversationScreen : nullptr;
+  ConversationServices* conversation = game ? game->conversation : nullptr;
   return conversation ? conversation->GetAnswer() : "";
 }
 
 void ScriptContext::ContinueConversation(i32 n) {
-  if (ConversationScreen* conversation = game ? game->conversationScreen : nullptr)
-    conversation->ContinueConversation(n);
+  if (ConversationServices* conversation = game ? game->conversation : nullptr) conversation->ContinueConversation(n);
 }
 
 void ScriptContext::EndConversation(i32 n) {
-  if (ConversationScreen* conversation = game ? game->conversationScreen : nullptr) conversation->EndConversation(n);
+  if (ConversationServices* conversation = game ? game->conversation : nullptr) conversation->EndConversation(n);
 }

@@ -2,7 +2,7 @@
 // precedence, if-chains, built-ins and method calls.
 #include "core/ScriptEngine.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/ScriptContext.h"
 #include "platform/RandomGenerator.h"
@@ -498,7 +498,7 @@ u32 ScriptEngine::RunBuiltin(u8 code, ScriptValue& a1, ScriptValue& a2, int& pus
       if (host) host->ShowMessage(a1.text.CStr(), MessageColour(a2));
       return kScriptOk;
     case kTokenGetTime: {
-      AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+      AdventureServices* adventure = game ? game->adventure : nullptr;
       value.SetNumber(adventure ? (i32)adventure->GetGameTime() : 0);
       break;
     }

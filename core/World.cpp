@@ -2,12 +2,12 @@
 
 #include <initializer_list>
 
-#include "adventure/AdventureScreen.h"
 #include "content/ItemCatalogue.h"
 #include "content/MonsterInstance.h"
 #include "content/MonsterKindTable.h"
 #include "content/MonsterVariant.h"
 #include "content/SpellTable.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "mapobjects/BackgroundObject.h"
@@ -15,8 +15,8 @@
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/Blob.h"
 #include "platform/PalmDatabase.h"
-#include "platform/RecordIds.h"
 #include "platform/RandomGenerator.h"
+#include "platform/RecordIds.h"
 #include "platform/RecordStream.h"
 
 MonsterVariantTable::MonsterVariantTable()
@@ -238,7 +238,7 @@ BackgroundObject* World::Backdrop(Map* map) const {
 }
 
 u32 World::CurrentGameTime() const {
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureServices* adventure = game ? game->adventure : nullptr;
   return adventure ? adventure->GetGameTime() : 0;
 }
 
@@ -339,7 +339,7 @@ void World::ResetMap(Map* map) {
 }
 
 void World::RespawnMaps() {
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureServices* adventure = game ? game->adventure : nullptr;
   if (!adventure) return;
   for (i32 i = 0; i < maps.Count(); ++i) {
     Map* map = maps.Get(i);

@@ -21,6 +21,7 @@
 #include "kit/NullBackend.h"
 #include "platform/FileSystem.h"
 #include "platform/PalmDatabase.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ GameCore* FuzzGame(const std::string& folder) {
   const char* data = getenv("VARNOK_FUZZ_DATA");
   if (data && *data) {
     kit::SetProgramFolder(data);
-    if (!game->Init(7)) {
+    if (!game->Init(7, GameScreens::Shared())) {
       delete game;
       game = new GameCore;
     }

@@ -25,6 +25,7 @@
 #include "platform/RandomGenerator.h"
 #include "platform/RecordStream.h"
 #include "platform/TextHelpers.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct Fixture {
     game.registry = &registry;
     game.random = new RandomGenerator;
     adventure = new AdventureScreen;
-    game.adventureScreen = adventure;
+    PutScreen(game, adventure);
     for (int i = 0; i < GameCore::kColourCount; ++i) game.colours[i] = ColourEntry{(u8)i, (u8)i, (u8)i, (u8)i};
     context.Init(&game);
     engine.Init(&game);

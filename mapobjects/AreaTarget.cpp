@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 
 void SplitAreaTarget(const char* text, String& target, String& question) {
   target.Clear();
@@ -18,7 +18,7 @@ void SplitAreaTarget(const char* text, String& target, String& question) {
   question.Assign(hash + 1);
 }
 
-void AskOrTravel(AdventureScreen* adventure, const char* text, u32 stepBackOnNo, u32 flash, u32 darkFlash,
+void AskOrTravel(AdventureServices* adventure, const char* text, u32 stepBackOnNo, u32 flash, u32 darkFlash,
                  u32 soundSwitch) {
   String target, question;
   SplitAreaTarget(text, target, question);

@@ -2,7 +2,7 @@
 #include "platform/String.h"
 #include "platform/Types.h"
 
-class AdventureScreen;
+class AdventureServices;
 
 // The text of a passage's area names where it leads and, after a '#', what
 // to ask first: "target#question". Both come out empty for no text, an
@@ -15,5 +15,5 @@ void SplitAreaTarget(const char* text, String& target, String& question);
 // yes goes to the target with the map change's flash and sound arguments;
 // stepBackOnNo puts the party back where it came from on a no); without
 // one, the map change at once. Nothing for a text without a target.
-void AskOrTravel(AdventureScreen* adventure, const char* text, u32 stepBackOnNo, u32 flash, u32 darkFlash,
+void AskOrTravel(AdventureServices* adventure, const char* text, u32 stepBackOnNo, u32 flash, u32 darkFlash,
                  u32 soundSwitch);

@@ -1,6 +1,6 @@
 #include "mapobjects/BackgroundObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCoreDrawing.h"
 #include "core/Map.h"
 #include "mapobjects/MapObjectClassConstants.h"
@@ -41,7 +41,7 @@ void BackgroundObject::UnloadImages() {
 
 void BackgroundObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, MapCell* cell, i32 parity) {
   if (face != kBackdropFace || !adventure || !image) return;
-  const Map* map = adventure->currentMap;
+  const Map* map = adventure->CurrentMap();
   // The map's data names the variant; a number no variant byte can hold
   // names none rather than a wrapped one.
   const i32 value = map ? map->defaultKinds[Map::kBackdrop].value : 0;

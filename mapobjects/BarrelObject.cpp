@@ -1,6 +1,6 @@
 #include "mapobjects/BarrelObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectRegistry.h"
@@ -74,8 +74,8 @@ void BarrelObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side
   if (!image) return;
   const ViewPlacement place = Place(*registry, depth, column, face, image->width, image->height);
   // Stands in front of the farther animated objects, hiding none of them.
-  if (adventure->hotSpotCount && adventure->AddViewHotSpot(this, area, cell, side, image, depth, column, 0, place.x,
-                                                           place.y, place.x, place.x + image->width, 0))
+  if (adventure->HasHotSpots() && adventure->AddViewHotSpot(this, area, cell, side, image, depth, column, 0, place.x,
+                                                            place.y, place.x, place.x + image->width, 0))
     return;
   adventure->DrawViewImage(image, place.x, place.y, 0, ViewKeyColour(game), SideVariant(cell, side), 1);
 }

@@ -1,6 +1,6 @@
 #include "mapobjects/BrickDoorObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
@@ -131,7 +131,7 @@ void BrickDoorObject::DrawDoorway(MapArea* area, MapCell* cell, DoorLeafState& s
   // Only with a wall ahead: the party stands in the door looking along
   // its wall line.
   const MapCell* ahead = adventure->GetViewCell(2, 1);
-  if (!ahead || ahead->kind != adventure->wallKind) return;
+  if (!ahead || ahead->kind != adventure->WallKind()) return;
   // The leaf is not seen from inside; a motion left running ends here.
   StopMotion(state);
   state.area = area;
@@ -322,7 +322,7 @@ void BrickDoorObject::Open(MapArea* area, MapCell* cell, i32 x, i32 y) {
   if (!area) return;
   const DoorLeafState* state = StateOf(area);
   if (state && state->IsMoving()) return;
-  Map* map = adventure ? adventure->currentMap : nullptr;
+  Map* map = adventure ? adventure->CurrentMap() : nullptr;
   const i32 steps = map ? map->StepsAlongFacing(x, y) : 0;
   if (area->state == 0 && steps != 0 && adventure->IsAreaHotSpot(area))
     StartDoorAnimation(area, cell, steps);
@@ -334,7 +334,7 @@ void BrickDoorObject::Close(MapArea* area, MapCell* cell, i32 x, i32 y) {
   if (!area) return;
   const DoorLeafState* state = StateOf(area);
   if (state && state->IsMoving()) return;
-  Map* map = adventure ? adventure->currentMap : nullptr;
+  Map* map = adventure ? adventure->CurrentMap() : nullptr;
   const i32 steps = map ? map->StepsAlongFacing(x, y) : 0;
   if (area->state != 0 && steps != 0 && adventure->IsAreaHotSpot(area))
     StartDoorAnimation(area, cell, steps);
@@ -344,8 +344,8 @@ void BrickDoorObject::Close(MapArea* area, MapCell* cell, i32 x, i32 y) {
 
 i32 BrickDoorObject::CanBumpOpen(MapCell* cell, MapArea* area) {
   if (!cell || cell->option != 0) return 0;
-  if (!area || !adventure || !adventure->currentMap) return 1;
-  Map* map = adventure->currentMap;
+  if (!area || !adventure || !adventure->CurrentMap()) return 1;
+  Map* map = adventure->CurrentMap();
   return !map->FindLink(area->id, kActionUse) && !map->FindLink(area->id, kActionBump) ? 1 : 0;
 }
 

@@ -1,7 +1,7 @@
 #include "mapobjects/ButtonObject.h"
 #include "mapobjects/ViewPlacement.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCoreDrawing.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectClassConstants.h"

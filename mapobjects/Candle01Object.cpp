@@ -1,6 +1,6 @@
 #include "mapobjects/Candle01Object.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/Image.h"

@@ -1,6 +1,6 @@
 #include "mapobjects/CandleSprites.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCoreDrawing.h"
 #include "core/MapCell.h"
 #include "mapobjects/MapObject.h"

@@ -1,6 +1,6 @@
 #include "mapobjects/ContainerPile.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/ViewUnits.h"
 #include "platform/Image.h"
@@ -29,7 +29,7 @@ u32 ContainerPile::Rectangle(const ContainerPile& spot, i32 depth, i32 w, i32 h,
   return 1;
 }
 
-void ContainerPile::Draw(AdventureScreen* adventure, const MapArea* area, i32 depth, const Image* drawn,
+void ContainerPile::Draw(AdventureServices* adventure, const MapArea* area, i32 depth, const Image* drawn,
                          const Image* nearest, i32 x, i32 y) const {
   if (!adventure || !area || !area->pile || !drawn || !nearest) return;
   i32 l = 0, r = 0, b = 0;

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Types.h"
 
-class AdventureScreen;
+class AdventureServices;
 class Image;
 class MapArea;
 
@@ -25,6 +25,6 @@ struct ContainerPile {
 
   // Draws the area's pile standing on the picture drawn at (x, y); nothing
   // without an area or a pile.
-  void Draw(AdventureScreen* adventure, const MapArea* area, i32 depth, const Image* drawn, const Image* nearest,
+  void Draw(AdventureServices* adventure, const MapArea* area, i32 depth, const Image* drawn, const Image* nearest,
             i32 x, i32 y) const;
 };

@@ -1,6 +1,6 @@
 #include "mapobjects/CrackObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
 #include "mapobjects/MapArea.h"
@@ -49,7 +49,7 @@ void CrackObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side,
 i32 CrackObject::OnHit(MapArea* area, MapCell* cell, u32* redraw) {
   if (redraw) *redraw = 0;
   if (area && !area->IsVisible()) return 0;
-  Map* map = adventure ? adventure->currentMap : nullptr;
+  Map* map = adventure ? adventure->CurrentMap() : nullptr;
   MapArea* wall = map && cell && cell->area ? map->FindArea(cell->area) : nullptr;
   if (!wall || !wall->IsVisible()) {
     if (adventure) adventure->PlaySound(kSoundHitMiss);

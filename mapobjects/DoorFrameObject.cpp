@@ -1,6 +1,6 @@
 #include "mapobjects/DoorFrameObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
@@ -58,7 +58,7 @@ i32 DoorFrameObject::IsBlocking(MapArea* area) { return 1; }
 
 i32 DoorFrameObject::Animate(MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column, i32 face,
                              i32 x, i32 y) {
-  Map* map = adventure ? adventure->currentMap : nullptr;
+  Map* map = adventure ? adventure->CurrentMap() : nullptr;
   void* block = map && area ? map->FindObjectState(BrickDoorObject::kClassCode, area->id) : nullptr;
   if (block) AnimateLeaf(*static_cast<DoorLeafState*>(block), depth);
   return 0;
@@ -109,7 +109,7 @@ void DoorFrameObject::DrawTick(const DoorLeafState& state, const LeafTick& tick)
   }
 }
 
-void DoorFrameObject::FinishLeafAnimation(DoorLeafState& state, AdventureScreen* adventure) {
+void DoorFrameObject::FinishLeafAnimation(DoorLeafState& state, AdventureServices* adventure) {
   if (!state.IsMoving()) return;
   if (state.area) state.area->state = state.opening ? 1 : 0;
   state.opening = state.closing = 0;

@@ -33,7 +33,7 @@ class DoorFrameObject : public MapObject {
   void AnimateLeaf(DoorLeafState& state, i32 depth);
   // Ends a motion at once: the area takes its new state and the view's
   // busy count is let go.
-  static void FinishLeafAnimation(DoorLeafState& state, AdventureScreen* adventure);
+  static void FinishLeafAnimation(DoorLeafState& state, AdventureServices* adventure);
   // The leaf picture for a sprite index, null when missing.
   const Image* LeafImage(i32 index) const { return leafSprites.At(index); }
 

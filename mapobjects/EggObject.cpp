@@ -1,6 +1,6 @@
 #include "mapobjects/EggObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectClassConstants.h"

@@ -1,6 +1,6 @@
 #include "mapobjects/FloorStanding.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/MapCell.h"
 #include "mapobjects/FloorPlacement.h"
 #include "mapobjects/MapObject.h"
@@ -10,11 +10,11 @@
 
 void DrawStandingOnFloor(MapObject& object, const Image* sprite, MapArea* area, i32 depth, i32 column,
                          MapCell* cell, u32 occludes) {
-  AdventureScreen* adventure = object.adventure;
+  AdventureServices* adventure = object.adventure;
   if (!sprite || !adventure || !object.registry) return;
   i32 x, y;
   FloorPlacement::Place(*object.registry, depth, column, object.options, 1, sprite->width, sprite->height, x, y);
-  if ((object.options & FloorPlacement::kRaisedLittle) && adventure->hotSpotCount &&
+  if ((object.options & FloorPlacement::kRaisedLittle) && adventure->HasHotSpots() &&
       adventure->AddViewHotSpot(&object, area, cell, -1, nullptr, depth, column, 0, x, y, x, x + sprite->width,
                                 occludes ? 1 : 0))
     return;

@@ -1,10 +1,10 @@
 #include "mapobjects/FloorSwitchObject.h"
 
-#include "adventure/AdventureScreen.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
 #include "content/ItemList.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
@@ -15,13 +15,6 @@
 #include "mapobjects/ViewSprites.h"
 #include "platform/Image.h"
 #include "platform/RecordIds.h"
-
-namespace {
-
-// The party stands in the view's own cell: depth 0, the middle column.
-constexpr i32 kPartyViewCell = 2;
-
-}  // namespace
 
 FloorSwitchObject::FloorSwitchObject() { TakeClassConstants(ClassConstantsOf(kClassFloorSwitch)); }
 
@@ -52,7 +45,7 @@ u8 FloorSwitchObject::IsPressedBy(const MapCell& cell, u32 partyStandsThere, u32
 }
 
 u32 FloorSwitchObject::PileHasHeavyItem(u8 pileId) const {
-  Map* map = adventure ? adventure->currentMap : nullptr;
+  Map* map = adventure ? adventure->CurrentMap() : nullptr;
   const ItemList* pile = map && pileId ? map->FindPile(pileId) : nullptr;
   if (!pile || !game || !game->items) return 0;
   for (i32 i = 0; i < pile->Count(); ++i) {
@@ -65,7 +58,7 @@ u32 FloorSwitchObject::PileHasHeavyItem(u8 pileId) const {
 
 void FloorSwitchObject::Recompute(MapArea* area, MapCell* cell) {
   if (!area || !area->IsVisible() || !cell) return;
-  const u32 party = adventure && adventure->viewCells[kPartyViewCell] == cell ? 1 : 0;
+  const u32 party = adventure && adventure->PartyViewCell() == cell ? 1 : 0;
   area->state = IsPressedBy(*cell, party, PileHasHeavyItem(cell->pile));
 }
 

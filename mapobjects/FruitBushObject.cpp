@@ -1,6 +1,6 @@
 #include "mapobjects/FruitBushObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "core/Party.h"
@@ -60,7 +60,7 @@ void FruitBushObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 s
   FloorPlacement::Place(*registry, depth, column, options & ~(u32)FloorPlacement::kRaisedMore, 1, image->width, image->height, x, y);
   // A tall one behind something animated is drawn over it each tick; one
   // the full list cannot take is painted now.
-  if ((options & FloorPlacement::kRaisedLittle) && adventure->hotSpotCount &&
+  if ((options & FloorPlacement::kRaisedLittle) && adventure->HasHotSpots() &&
       adventure->AddViewHotSpot(this, area, cell, -1, nullptr, depth, column, 0, x, y, x, x + image->width,
                                 IsBlocking(area) ? 1 : 0))
     return;

@@ -1,8 +1,8 @@
 #include "mapobjects/HerbFlowerObject.h"
 
-#include "adventure/AdventureScreen.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "core/Party.h"

@@ -1,6 +1,6 @@
 #include "mapobjects/HoleObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "core/Party.h"
@@ -64,7 +64,7 @@ u32 HoleObject::IsOpenAt(u8 state, u32 step) {
 }
 
 u32 HoleObject::IsOpen(const MapArea* area) const {
-  return area && IsOpenAt(area->state, adventure ? adventure->animationStep : 0) ? 1 : 0;
+  return area && IsOpenAt(area->state, adventure ? adventure->AnimationStep() : 0) ? 1 : 0;
 }
 
 u32 HoleObject::IsCovered(const MapArea* area) const {
@@ -87,7 +87,7 @@ void HoleObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, 
   // The hole opens and closes under the animation clock, so a placement
   // is drawn by its hot spot; one the full list cannot take is painted as
   // it stands now. It never hides what lies beyond it.
-  if ((area || adventure->hotSpotCount) &&
+  if ((area || adventure->HasHotSpots()) &&
       adventure->AddViewHotSpot(this, area, cell, -1, nullptr, depth, column, 0, x, y, x, x + image->width, 0))
     return;
   DrawHole(area, cell, depth, x, y);
@@ -119,7 +119,7 @@ i32 HoleObject::OnEnter(MapArea* area, MapCell* cell, u32* redraw) {
   if (target.IsEmpty()) return 0;
   if (area->state == kAskingState && !question.IsEmpty()) {
     adventure->ShowQuestion(question.CStr(), target.CStr(), 1, 1, 1, 0);
-    adventure->SetQuestionYesSound(adventure->sounds[kSoundStairDown]);
+    adventure->SetQuestionYesSoundSlot((u32)kSoundStairDown);
     return 0;
   }
   // Only a fall that happened hurts: a hole that leads nowhere would
@@ -135,6 +135,6 @@ i32 HoleObject::OnPartyCell(MapArea* area, MapCell* cell, u32* redraw) {
   if (!area || !area->IsVisible() || IsCovered(area)) return 0;
   // A question already waiting for its answer is not asked again on every
   // tick.
-  if (adventure && adventure->questionUp) return 0;
+  if (adventure && adventure->IsQuestionOpen()) return 0;
   return OnEnter(area, cell, redraw);
 }

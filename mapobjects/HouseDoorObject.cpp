@@ -1,10 +1,9 @@
 #include "mapobjects/HouseDoorObject.h"
 
-#include "adventure/AdventureScreen.h"
-#include "adventure/CharacterScreenRequest.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
 #include "content/ItemList.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
 #include "core/Map.h"
@@ -87,8 +86,7 @@ i32 HouseDoorObject::OnBump(MapArea* area, MapCell* cell, u32* redraw) {
   // A door without an area is an empty house; the prisoner's stays silent.
   if (!area) return RefuseEntry(options != 1);
   if (!area->IsVisible()) return 0;
-  adventure->arg1 = 0;
-  adventure->arg2 = 0;
+  adventure->SetNextScreenArguments(0, 0);
   const u8 building = BuildingOf(*area);
   if (building == kEmpty) return RefuseEntry(1);
   if (options != 1 && SaysClosed(*area)) return 0;
@@ -120,19 +118,17 @@ i32 HouseDoorObject::RefuseEntry(u32 withSound) {
 }
 
 i32 HouseDoorObject::EnterHouse(MapArea* area) {
-  adventure->arg1 = 0;
-  adventure->arg2 = (uintptr_t)area;
+  adventure->SetNextScreenArguments(0, (uintptr_t)area);
   if (traits & kTraitEventAfterScript) adventure->PlaySound(kSoundDoorEnter);
-  adventure->kept = 1;
+  adventure->WaitUnderNextScreen();
   return kScreenConversation;
 }
 
 i32 HouseDoorObject::EnterInn(MapArea* area) {
   RefreshInn(area);
-  adventure->arg1 = 0;
-  adventure->arg2 = (uintptr_t)area;
+  adventure->SetNextScreenArguments(0, (uintptr_t)area);
   adventure->PlaySound(kSoundDoorEnter);
-  adventure->kept = 1;
+  adventure->WaitUnderNextScreen();
   return kScreenInn;
 }
 
@@ -142,9 +138,7 @@ i32 HouseDoorObject::EnterShop(MapArea* area) {
   if (!stock) return RefuseEntry(1);
   // The request names the first member present when none is active; our
   // class code tells the character screen that it is a shop.
-  CharacterScreenRequest* request = adventure->NewItemScreenRequest(area, stock, this);
-  adventure->PlaySound(kSoundDoorEnter);
-  return (i32)adventure->HandToCharacterScreen(request);
+  return (i32)adventure->OpenItemScreen(area, stock, this, kSoundDoorEnter);
 }
 
 HouseDoorObject::StockTier HouseDoorObject::StockTierOf(u8 state) {
@@ -171,7 +165,7 @@ u32 HouseDoorObject::InnClassOf(u8 state) {
 
 ItemList* HouseDoorObject::StockShop(MapArea* area) {
   if (!area || !adventure) return nullptr;
-  Map* map = adventure->currentMap;
+  Map* map = adventure->CurrentMap();
   ItemList* pile = map ? map->FindPile(area->pile) : nullptr;
   if (pile && pile->Count() > 0 && adventure->GetHoursSince(area->time) < kRestockHours) return pile;
   if (!pile) pile = FindOrAddStockPile(area);
@@ -183,7 +177,7 @@ ItemList* HouseDoorObject::StockShop(MapArea* area) {
 }
 
 ItemList* HouseDoorObject::FindOrAddStockPile(MapArea* area) {
-  Map* map = adventure->currentMap;
+  Map* map = adventure->CurrentMap();
   if (!map) return nullptr;
   auto* pile = new ItemList(game);
   const i32 id = map->AddPile(pile);

@@ -1,7 +1,7 @@
 #include "mapobjects/LeverObject.h"
 #include "mapobjects/ViewPlacement.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "mapobjects/MapArea.h"

@@ -1,6 +1,6 @@
 #include "mapobjects/MapExitObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "mapobjects/AreaTarget.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectClassConstants.h"

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "adventure/AdventureScreen.h"
 #include "content/ItemList.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
@@ -102,7 +102,7 @@ void MapObject::Init(GameCore* owner, i32 kind, u8 categoryNumber, i32 firstImag
   canvas = owner ? owner->canvas : nullptr;
   registry = owner ? owner->registry : nullptr;
   imageLoader = owner ? owner->imageLoader : nullptr;
-  adventure = owner ? owner->adventureScreen : nullptr;
+  adventure = owner ? owner->adventure : nullptr;
   category = categoryNumber;
   imageId = firstImageId;
   kindId = kind;
@@ -265,10 +265,10 @@ namespace {
 // The door of the cell of the current map that shows the area, with that
 // cell and its place; null when no cell shows it or the cell's main kind is
 // not a brick door.
-BrickDoorObject* DoorShowing(AdventureScreen* adventure, MapObjectRegistry* registry,
-                             const MapArea* area, MapCell*& cell, i32& x, i32& y) {
-  if (!adventure || !registry || !area || !adventure->currentMap) return nullptr;
-  Map* map = adventure->currentMap;
+BrickDoorObject* DoorShowing(AdventureServices* adventure, MapObjectRegistry* registry, const MapArea* area,
+                             MapCell*& cell, i32& x, i32& y) {
+  if (!adventure || !registry || !area || !adventure->CurrentMap()) return nullptr;
+  Map* map = adventure->CurrentMap();
   i32 side = -1;
   if (!map->FindAreaCell(area->id, x, y, side)) return nullptr;
   cell = map->GetCell(x, y);
@@ -335,13 +335,13 @@ const char* MapObject::NothingDoneText() const {
 }
 
 void* MapObject::FindRuntimeState(const MapArea* area) {
-  if (!area || area->id == 0 || !adventure || !adventure->currentMap) return nullptr;
-  return adventure->currentMap->FindObjectState(classCode, area->id);
+  if (!area || area->id == 0 || !adventure || !adventure->CurrentMap()) return nullptr;
+  return adventure->CurrentMap()->FindObjectState(classCode, area->id);
 }
 
 void* MapObject::FindOrCreateRuntimeState(const MapArea* area, u32 size) {
-  if (!area || area->id == 0 || !adventure || !adventure->currentMap || size == 0) return nullptr;
-  Map* map = adventure->currentMap;
+  if (!area || area->id == 0 || !adventure || !adventure->CurrentMap() || size == 0) return nullptr;
+  Map* map = adventure->CurrentMap();
   void* state = map->FindObjectState(classCode, area->id);
   return state ? state : map->AddObjectState(classCode, area->id, size);
 }

@@ -3,7 +3,7 @@
 #include "mapobjects/ScriptMethods.h"
 #include "platform/Types.h"
 
-class AdventureScreen;
+class AdventureServices;
 class Canvas;
 class GameCore;
 class Image;
@@ -156,7 +156,7 @@ class MapObject {
   GameCore* game;
   MapObjectRegistry* registry;
   ImageLoader* imageLoader;
-  AdventureScreen* adventure;
+  AdventureServices* adventure;
   i32 imageId;
   RemapSet* shadeSet;
   RemapSet* secondSet;

@@ -1,6 +1,6 @@
 #include "mapobjects/NpcObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCoreDrawing.h"
 #include "core/ScreenId.h"
 #include "mapobjects/MapArea.h"
@@ -88,9 +88,8 @@ void NpcObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, M
   // Something recorded earlier lies behind the person and is drawn again
   // every tick: the person must be too, after it. A hot spot the list
   // cannot take is drawn at once rather than not at all.
-  if (adventure->hotSpotCount != 0 &&
-      adventure->AddViewHotSpot(this, area, cell, side, picture, depth, column, 0, at.x, at.y, at.x,
-                                at.x + picture->width, 1)) {
+  if (adventure->HasHotSpots() != 0 && adventure->AddViewHotSpot(this, area, cell, side, picture, depth, column, 0,
+                                                                 at.x, at.y, at.x, at.x + picture->width, 1)) {
     return;
   }
   adventure->DrawViewImage(picture, at.x, at.y, 0, ViewKeyColour(game), SideVariant(cell, side), 1);
@@ -106,7 +105,7 @@ i32 NpcObject::OnUse(MapArea* area, MapCell* cell, u32* redraw) {
   if (redraw) *redraw = 0;
   // Without an area there is nobody to hand the conversation screen.
   if (!area || !area->IsVisible() || !adventure) return 0;
-  adventure->arg2 = (uintptr_t)area;
-  adventure->kept = 1;
+  adventure->SetNextScreenPartner((uintptr_t)area);
+  adventure->WaitUnderNextScreen();
   return kScreenConversation;
 }

@@ -1,6 +1,6 @@
 #include "mapobjects/PassageTreeObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "mapobjects/AreaTarget.h"

@@ -1,6 +1,6 @@
 #include "mapobjects/RainObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/World.h"
 #include "mapobjects/MapObjectClassConstants.h"
@@ -53,7 +53,7 @@ u32 RainObject::StepTick() {
 
 void RainObject::DrawRain(i32 intensity) {
   if (!canvas) return;
-  canvas->DrawParticles(0, 0, AdventureScreen::kViewWidth, AdventureScreen::kViewHeight, intensity, StreakTable(0),
+  canvas->DrawParticles(0, 0, AdventureServices::kViewWidth, AdventureServices::kViewHeight, intensity, StreakTable(0),
                         StreakTable(1), StreakTable(2));
 }
 

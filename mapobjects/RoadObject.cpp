@@ -1,6 +1,6 @@
 #include "mapobjects/RoadObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
@@ -8,12 +8,12 @@
 #include "mapobjects/MapObjectKinds.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "mapobjects/ViewSprites.h"
-#include "platform/RecordIds.h"
 #include "platform/Canvas.h"
 #include "platform/ColourVariant.h"
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
 #include "platform/RandomGenerator.h"
+#include "platform/RecordIds.h"
 
 namespace {
 
@@ -350,16 +350,16 @@ void RoadObject::DrawBand(const Band& band, i32 depth) {
   // so the road does not slide as the party walks.
   const u32 ragged = options && depth <= 2 && hasEdgePattern ? 1 : 0;
   canvas->TrapezoidBlit(roadImage, 0, roadImageTop, band.topY, band.bottomY, band.leftTop, band.leftBottom,
-                        band.rightTop, band.rightBottom, adventure->parityC, ragged, edgePattern, kViewBottom);
+                        band.rightTop, band.rightBottom, adventure->ParityC(), ragged, edgePattern, kViewBottom);
 }
 
 void RoadObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, MapCell* cell, i32 parity) {
   if (depth < 0 || depth >= 5 || column < 0 || column > 4) return;
   if (!adventure || !registry || !canvas) return;
   const u8* roadTable = ColourTable(cell ? cell->variant : 0);
-  const Map* map = adventure->currentMap;
+  const Map* map = adventure->CurrentMap();
   const u8* groundTable = ColourTable(map ? map->defaultKinds[Map::kBackdrop].value : 0);
-  const Image* ground = adventure->backgroundObject ? adventure->backgroundObject->GetTalkImage() : nullptr;
+  const Image* ground = adventure->BackgroundKindObject() ? adventure->BackgroundKindObject()->GetTalkImage() : nullptr;
   canvas->SetRemap(roadTable);
 
   const Neighbours around = FindNeighbours(depth, column);

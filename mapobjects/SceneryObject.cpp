@@ -1,9 +1,9 @@
 #include "mapobjects/SceneryObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
+#include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
-#include "core/Character.h"
 #include "core/Party.h"
 #include "mapobjects/FloorStanding.h"
 #include "mapobjects/MapArea.h"

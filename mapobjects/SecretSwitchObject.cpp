@@ -1,7 +1,6 @@
 #include "mapobjects/SecretSwitchObject.h"
 
-#include "adventure/AdventureScreen.h"
-#include "platform/RecordIds.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
@@ -11,6 +10,7 @@
 #include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "mapobjects/WallObject.h"
+#include "platform/RecordIds.h"
 
 SecretSwitchObject::SecretSwitchObject() { TakeClassConstants(ClassConstantsOf(kClassSecretSwitch)); }
 
@@ -72,6 +72,6 @@ MapArea* SecretSwitchObject::FindTarget(const char* areaName) const {
     }
     return nullptr;
   }
-  Map* current = adventure ? adventure->currentMap : nullptr;
+  Map* current = adventure ? adventure->CurrentMap() : nullptr;
   return current ? current->FindAreaByName(areaName) : nullptr;
 }

@@ -1,6 +1,6 @@
 #include "mapobjects/Shelf02Object.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCoreDrawing.h"
 #include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectRegistry.h"

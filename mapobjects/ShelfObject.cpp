@@ -1,7 +1,7 @@
 #include "mapobjects/ShelfObject.h"
 #include "mapobjects/ViewPlacement.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/MapCell.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectClassConstants.h"
@@ -86,7 +86,7 @@ void ShelfObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side,
   if (choice.set == PictureChoice::kSide) {
     // A side face sticks out of its wall: drawn after the farther animated
     // objects when there are any, so that it stays in front of them.
-    if (adventure->hotSpotCount &&
+    if (adventure->HasHotSpots() &&
         adventure->AddViewHotSpot(this, area, cell, side, image, depth, column, (i32)place.mirror, place.x, place.y,
                                   place.x, place.x + image->width, 1))
       return;

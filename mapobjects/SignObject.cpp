@@ -1,6 +1,6 @@
 #include "mapobjects/SignObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "mapobjects/MapObjectClassConstants.h"
 #include "mapobjects/MapObjectRegistry.h"
@@ -81,9 +81,9 @@ void SignObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, 
   if (!image) return;
   const Placement place = Place(depth, column, face, *registry, image->width, image->height);
   // A hot spot the view cannot take (its list is full) is painted now.
-  if (adventure->hotSpotCount && adventure->AddViewHotSpot(this, area, cell, -1, image, depth, column,
-                                                           place.mirror ? 1 : 0, place.x, place.y, place.x,
-                                                           place.x + image->width, 1))
+  if (adventure->HasHotSpots() &&
+      adventure->AddViewHotSpot(this, area, cell, -1, image, depth, column, place.mirror ? 1 : 0, place.x, place.y,
+                                place.x, place.x + image->width, 1))
     return;
   adventure->DrawViewImage(image, place.x, place.y, place.mirror, ViewKeyColour(game), 0, 1);
 }

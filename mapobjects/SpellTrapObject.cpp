@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "adventure/AdventureScreen.h"
 #include "content/SpellTable.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "core/Party.h"

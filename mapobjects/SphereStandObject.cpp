@@ -1,6 +1,6 @@
 #include "mapobjects/SphereStandObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/MapCell.h"
 #include "core/Party.h"
 #include "mapobjects/FloorPlacement.h"
@@ -44,7 +44,7 @@ void SphereStandObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32
   i32 x = 0, y = 0;
   // Standing on the floor, raised a little as option bit 1 raises.
   FloorPlacement::Place(*registry, depth, column, FloorPlacement::kRaisedLittle, 1, image->width, image->height, x, y);
-  if (adventure->hotSpotCount &&
+  if (adventure->HasHotSpots() &&
       adventure->AddViewHotSpot(this, area, cell, -1, nullptr, depth, column, 0, x, y, x, x + image->width, 1))
     return;
   DrawSphere(area, cell, depth, x, y);

@@ -1,6 +1,6 @@
 #include "mapobjects/StairsObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "core/World.h"
@@ -149,7 +149,7 @@ i32 StairsObject::OnBump(MapArea* area, MapCell* cell, u32* redraw) {
   if (!question.IsEmpty()) {
     adventure->ShowQuestion(question.CStr(), target.CStr(), 0, 0, 0, 0);
     // The sound belongs to the yes.
-    if (sound >= 0) adventure->SetQuestionYesSound(adventure->sounds[sound]);
+    if (sound >= 0) adventure->SetQuestionYesSoundSlot((u32)sound);
     return 0;
   }
   // As after a yes, the sound belongs to a trip that happens: none for a

@@ -1,6 +1,6 @@
 #include "mapobjects/StandingContainer.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/MapCell.h"
 #include "mapobjects/FloorPlacement.h"
 #include "mapobjects/MapObject.h"

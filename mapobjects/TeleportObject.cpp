@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "mapobjects/AreaTarget.h"
@@ -187,7 +187,7 @@ i32 TeleportObject::OnEnter(MapArea* area, MapCell* cell, u32* redraw) {
   if (!area || area->state == kInactive || !area->IsVisible() || !adventure) return 0;
   if (area->state == kTravelCircle) {
     if (redraw) *redraw = 1;
-    if (area->name) adventure->RememberTravelDestination(adventure->currentMap, area->name);
+    if (area->name) adventure->RememberTravelDestination(adventure->CurrentMap(), area->name);
     adventure->OpenTravelList(area);
     return 0;
   }
@@ -200,9 +200,8 @@ i32 TeleportObject::OnEnter(MapArea* area, MapCell* cell, u32* redraw) {
     // The ending screen opens over this one, which waits on the stack.
     adventure->CaptureViewImage();
     area->flags &= (u8)~MapArea::kVisible;
-    adventure->arg1 = 0;
-    adventure->arg2 = 0;
-    adventure->kept = 1;
+    adventure->SetNextScreenArguments(0, 0);
+    adventure->WaitUnderNextScreen();
     return kScreenEnding;
   }
   AskOrTravel(adventure, area->text, 1, 1, 0, 0);

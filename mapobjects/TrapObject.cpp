@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "core/Party.h"

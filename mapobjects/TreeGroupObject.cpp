@@ -1,6 +1,6 @@
 #include "mapobjects/TreeGroupObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
@@ -68,7 +68,7 @@ Image* TreeGroupObject::GetTalkImage() { return SpriteForDepth(treeSprites, 1); 
 void TreeGroupObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, MapCell* cell, i32 parity) {
   if (depth == 0 && column != 2) return;
   if (depth < 0 || depth > 5 || !adventure || !registry) return;
-  if (adventure->hotSpotCount) {
+  if (adventure->HasHotSpots()) {
     const i32 x = (column - 2) * registry->GetGeometry(0, depth) + registry->GetGeometry(1, depth);
     const i32 y = registry->GetGeometry(10, depth);
     // A hot spot the view cannot take (its list is full) is painted now.
@@ -149,7 +149,7 @@ int TreeGroupObject::ChooseTrees(const MapCell& cell, i32 facing, i32 depth, con
 
 void TreeGroupObject::DrawGroup(i32 depth, i32 column, MapCell* cell) {
   if (!cell || !adventure || !registry || depth < 0 || depth > 5) return;
-  const i32 facing = adventure->currentMap ? adventure->currentMap->facing : 0;
+  const i32 facing = adventure->CurrentMap() ? adventure->CurrentMap()->facing : 0;
   TreeChoice trees[kSlots];
   const int count = ChooseTrees(*cell, facing, depth, *registry, trees);
   const GroupBase base = Base(depth, column, *registry);

@@ -1,6 +1,6 @@
 #include "mapobjects/TreeObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "mapobjects/MapArea.h"
@@ -45,7 +45,7 @@ void TreeObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, 
   i32 x, y;
   Place(depth, column, *registry, image->width, image->height, x, y);
   // A hot spot the view cannot take (its list is full) is painted now.
-  if (adventure->hotSpotCount &&
+  if (adventure->HasHotSpots() &&
       adventure->AddViewHotSpot(this, area, cell, -1, nullptr, depth, column, 0, x, y, x, x + image->width, 1))
     return;
   adventure->DrawViewImage(image, x, y, 0, ViewKeyColour(game), cell ? cell->variant : 0, 1);

@@ -1,6 +1,6 @@
 #include "mapobjects/WallObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "mapobjects/MapArea.h"

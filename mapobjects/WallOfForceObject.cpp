@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "mapobjects/MapArea.h"

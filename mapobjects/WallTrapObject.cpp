@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "adventure/AdventureScreen.h"
 #include "content/SpellTable.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Party.h"
@@ -46,7 +46,7 @@ void WallTrapObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 si
 
 void WallTrapObject::Run(MapArea* area) {
   if (!area || !adventure || !game) return;
-  Map* map = adventure->currentMap;
+  Map* map = adventure->CurrentMap();
   if (!map) return;
   if (area->value < 2 && game->party) {
     const i32 level = game->party->GetMaxLevel();

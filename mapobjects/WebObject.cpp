@@ -1,6 +1,6 @@
 #include "mapobjects/WebObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/MapCell.h"
 #include "mapobjects/MapArea.h"
@@ -62,7 +62,7 @@ void WebObject::DrawShreds(const MapCell* cell, i32 depth, i32 x, i32 y) {
 
 void WebObject::DrawOverParty(const MapCell* cell) {
   const MapCell* ahead = adventure->GetViewCell(2, 1);
-  if (!ahead || adventure->wallKind == 0 || ahead->kind != adventure->wallKind) return;
+  if (!ahead || adventure->WallKind() == 0 || ahead->kind != adventure->WallKind()) return;
   const Image* torn = SpriteForDepth(tornSprites, 1);
   if (!torn || !canvas) return;
   const u8 variant = CellVariant(cell);
@@ -85,7 +85,7 @@ void WebObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, M
   const i32 y = registry->GetGeometry(kTop, depth);
   // A torn web in front of everything animated is painted once; otherwise
   // the hot spot draws it each tick over what moves behind it.
-  if (IsTorn(area) && adventure->hotSpotCount == 0) {
+  if (IsTorn(area) && adventure->HasHotSpots() == 0) {
     DrawShreds(cell, depth, x, y);
     return;
   }

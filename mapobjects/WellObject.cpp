@@ -1,6 +1,6 @@
 #include "mapobjects/WellObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/MapCell.h"
 #include "core/Party.h"
 #include "mapobjects/MapArea.h"

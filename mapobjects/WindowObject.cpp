@@ -1,6 +1,6 @@
 #include "mapobjects/WindowObject.h"
 
-#include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "mapobjects/MapObjectClassConstants.h"
 
 WindowObject::WindowObject() { TakeClassConstants(ClassConstantsOf(kClassWindow)); }

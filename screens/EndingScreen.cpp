@@ -14,6 +14,7 @@
 #include "platform/RecordIds.h"
 #include "platform/SystemWrappers.h"
 #include "screens/EndingStory.h"
+#include "screens/GameScreens.h"
 #include "screens/TitleScreen.h"
 
 namespace {
@@ -68,14 +69,14 @@ void EndingScreen::Enter(uintptr_t a1, uintptr_t a2) {
   choicePhase = 0;
   choice = kNoChoice;
   Draw();
-  if (game->titleScreen) game->titleScreen->PlayTitleMusic();
+  if (TitleScreenOf(*game)) TitleScreenOf(*game)->PlayTitleMusic();
   game->tickHold = 0;
   MarkFrame();
 }
 
 void EndingScreen::Leave(u32 nextId) {
   Screen::Leave(nextId);
-  if (game->titleScreen) game->titleScreen->StopTitleMusic();
+  if (TitleScreenOf(*game)) TitleScreenOf(*game)->StopTitleMusic();
   FreePictures();
 }
 

@@ -1,4 +1,5 @@
 #include "screens/HelpScreen.h"
+#include "screens/GameScreens.h"
 #include "screens/WebAddress.h"
 
 #include "adventure/AdventureScreen.h"
@@ -119,7 +120,7 @@ void HelpScreen::DrawList() {
 }
 
 void HelpScreen::PlayMessageSound() {
-  if (game->adventureScreen) game->adventureScreen->PlaySound(kSoundMessage);
+  if (AdventureScreenOf(*game)) AdventureScreenOf(*game)->PlaySound(kSoundMessage);
 }
 
 u32 HelpScreen::OnKey(u32 key, u32* extra) {

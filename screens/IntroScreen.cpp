@@ -1,4 +1,5 @@
 #include "screens/IntroScreen.h"
+#include "screens/GameScreens.h"
 #include "screens/TitleScreen.h"
 
 #include "core/GameCore.h"
@@ -58,7 +59,7 @@ void IntroScreen::Enter(uintptr_t a1, uintptr_t a2) {
 
 void IntroScreen::Leave(u32 nextId) {
   Screen::Leave(nextId);
-  if (game->titleScreen) game->titleScreen->StopTitleMusic();
+  if (TitleScreenOf(*game)) TitleScreenOf(*game)->StopTitleMusic();
   FreePictures();
 }
 
@@ -167,7 +168,7 @@ u32 IntroScreen::NextPage() {
 }
 
 u32 IntroScreen::Finish() {
-  if (game->titleScreen) game->titleScreen->StopTitleMusic();
+  if (TitleScreenOf(*game)) TitleScreenOf(*game)->StopTitleMusic();
   typing = 0;
   if (canvas) {
     canvas->Clear(colours[kBackground]);

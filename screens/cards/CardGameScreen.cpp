@@ -1,4 +1,5 @@
 #include "screens/cards/CardGameScreen.h"
+#include "screens/GameScreens.h"
 
 #include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
@@ -147,7 +148,7 @@ u32 CardGameScreen::Tick(u32) {
 }
 
 void CardGameScreen::PlaySound(i32 slot) {
-  if (slot >= 0 && game && game->adventureScreen) game->adventureScreen->PlaySound((u32)slot);
+  if (slot >= 0 && game && AdventureScreenOf(*game)) AdventureScreenOf(*game)->PlaySound((u32)slot);
 }
 
 void CardGameScreen::RedrawAndPresent(u32 pauseTicks) {

@@ -7,12 +7,13 @@
 #include "core/Party.h"
 #include "mapobjects/MapArea.h"
 #include "platform/RecordIds.h"
+#include "screens/GameScreens.h"
 #include "screens/character/CharacterScreen.h"
 
 u32 CharacterScreen::Close() {
   arg1 = 0;
   arg2 = 0;
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   if (adventure) adventure->activeCharacter = activeIndex;
   SettleItemSource();
   // A pile is the map's from here on and may go with it.
@@ -31,7 +32,7 @@ u32 CharacterScreen::Close() {
 
 void CharacterScreen::SettleItemSource() {
   if (!items) return;
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   Map* map = adventure ? adventure->currentMap : nullptr;
   if (items->Count() == 0) {
     // A pile the map holds while no map is current can't be let go safely.
@@ -57,7 +58,7 @@ void CharacterScreen::SettleItemSource() {
 
 void CharacterScreen::SetSourcePileId(u8 id) {
   const u8 old = items ? items->pileId : 0;
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   u8* place = nullptr;
   if (area) {
     place = &area->pile;

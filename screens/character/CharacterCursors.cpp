@@ -3,6 +3,7 @@
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "platform/RecordIds.h"
+#include "screens/GameScreens.h"
 #include "screens/character/CharacterScreen.h"
 #include "screens/character/ItemCellRules.h"
 
@@ -61,7 +62,7 @@ void CharacterScreen::RedrawAfterCursor(u32 silent) {
   DrawItemGrid();
   ShowSelectedItemInfo();
   DrawSoftKeys();
-  if (!silent && game && game->adventureScreen) game->adventureScreen->PlaySound(kSoundClick);
+  if (!silent && game && AdventureScreenOf(*game)) AdventureScreenOf(*game)->PlaySound(kSoundClick);
 }
 
 u32 CharacterScreen::IsSilent(const u32* extra) { return extra && *extra == kSilent; }

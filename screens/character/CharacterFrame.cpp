@@ -10,6 +10,7 @@
 #include "platform/GameKey.h"
 #include "platform/ListBox.h"
 #include "platform/RecordIds.h"
+#include "screens/GameScreens.h"
 #include "screens/character/CharacterFrameRules.h"
 #include "screens/character/CharacterScreen.h"
 
@@ -29,7 +30,7 @@ void CharacterScreen::SelectActiveMember(i32 slot, u32 click) {
   if (!member || slot == activeIndex) return;
   activeIndex = slot;
   activeMember = member;
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   if (adventure) adventure->activeCharacter = slot;
   // The container and the shop's goods belong to no member: their cursor stays.
   if (view != kViewContainer && view != kViewShopGoods) selectedItem = nullptr;
@@ -99,7 +100,7 @@ void CharacterScreen::DrawPartyGold() {
 
 void CharacterScreen::DrawPaperDoll(i32 x, i32 y) {
   Character* member = activeMember;
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   if (!canvas || !member || !adventure || !HasDollSurfaces()) return;
   // The doll is drawn onto the screen itself, then moved into the scaled
   // surface; the plain surface keeps what lay under it. The region is the
@@ -135,6 +136,6 @@ void CharacterScreen::DrawWornItem(Character* member, Item* item, u32 slot, i32 
   // Drawn through the view's image call, which takes view coordinates: a
   // picture lands kViewLeft to the left of (x + px) on the screen, and the
   // bodies are drawn for that.
-  game->adventureScreen->DrawViewImage(picture, x + px, y + py, 0, colours[kWhite], 0, 1);
+  AdventureScreenOf(*game)->DrawViewImage(picture, x + px, y + py, 0, colours[kWhite], 0, 1);
   if (colour) canvas->ResetRemap();
 }

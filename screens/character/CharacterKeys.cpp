@@ -8,6 +8,7 @@
 #include "platform/GameKey.h"
 #include "platform/RecordIds.h"
 #include "platform/TextHelpers.h"
+#include "screens/GameScreens.h"
 #include "screens/character/CharacterScreen.h"
 #include "screens/character/PartyOrderRules.h"
 
@@ -94,7 +95,8 @@ u32 CharacterScreen::HandleRenameKey(u32 key, u32* extra) {
 u32 CharacterScreen::HandlePound() {
   // A conversation the closing opened will not be shown now: it ends here,
   // or it would open, stale, at the next talk.
-  if (Close() == kScreenConversation && game && game->conversationScreen) game->conversationScreen->Leave(kScreenTitle);
+  if (Close() == kScreenConversation && game && ConversationScreenOf(*game))
+    ConversationScreenOf(*game)->Leave(kScreenTitle);
   arg1 = 1;  // tells the title menu a game is in progress
   arg2 = 0;
   kept = 0;

@@ -11,6 +11,7 @@
 #include "platform/GameKey.h"
 #include "platform/ListBox.h"
 #include "platform/RecordIds.h"
+#include "screens/GameScreens.h"
 #include "screens/character/CharacterFrameRules.h"
 #include "screens/character/CharacterScreen.h"
 
@@ -81,7 +82,7 @@ void CharacterScreen::SetView(u32 newView) {
   const i32 row = spellListBox ? spellListBox->selection : -1;
   if (view == kViewSpells && row >= 0) ShowSpellInfo(row);
   else if (view != kViewItems && view != kViewContainer && view != kViewShopGoods) DrawTitle();
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   if (adventure) adventure->PlaySound(kSoundMessage);
 }
 
@@ -108,7 +109,7 @@ void CharacterScreen::EnterViewState() {
 }
 
 void CharacterScreen::DrawPartyStrip() {
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   if (canvas && adventure && adventure->panelImage) canvas->Blit(adventure->panelImage, 0, kStripTop, 0);
   if (canvas) canvas->FillRect(kMessageX - 1, kMessageY - 1, kMessageW + 2, kMessageH + 1, colours[kBlack]);
   for (i32 n = 0; n < kPartySize; ++n) DrawMemberBox(n);
@@ -117,7 +118,7 @@ void CharacterScreen::DrawPartyStrip() {
 void CharacterScreen::DrawMemberBox(i32 n) {
   static constexpr i32 kBoxX[kPartySize] = {3, 137, 3, 137};
   static constexpr i32 kBoxY[kPartySize] = {124, 124, 164, 164};
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   if (!adventure) return;
   const u32 known = n >= 0 && n < kPartySize;
   adventure->DrawPartyMember(n, known ? kBoxX[n] : 0, known ? kBoxY[n] : 0);

@@ -1,4 +1,5 @@
 #include "screens/character/CharacterScreen.h"
+#include "screens/GameScreens.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -229,14 +230,14 @@ void CharacterScreen::Leave(u32 nextId) {
 }
 
 void CharacterScreen::HandBackActiveMember() {
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   if (!adventure || adventure->roundFlag) return;
   adventure->activeCharacter = activeIndex;
   adventure->turnMarker = activeIndex;
 }
 
 void CharacterScreen::PlayScreenSound(u32 slot) {
-  if (game && game->adventureScreen) game->adventureScreen->PlaySound(slot);
+  if (game && AdventureScreenOf(*game)) AdventureScreenOf(*game)->PlaySound(slot);
 }
 
 void CharacterScreen::Resume() {
@@ -293,9 +294,9 @@ void CharacterScreen::ShowMessage(const char* text, u32 font, ColourValue colour
 void CharacterScreen::SetActiveMemberIndex(i32 index) {
   activeIndex = index;
   activeMember = party && index >= 0 && index < CharacterOpening::kPartySlots ? party->members[index] : nullptr;
-  if (game && game->adventureScreen) game->adventureScreen->activeCharacter = index;
+  if (game && AdventureScreenOf(*game)) AdventureScreenOf(*game)->activeCharacter = index;
 }
 
 u32 CharacterScreen::PartyRoundRunning() const {
-  return game && game->adventureScreen && game->adventureScreen->roundFlag ? 1 : 0;
+  return game && AdventureScreenOf(*game) && AdventureScreenOf(*game)->roundFlag ? 1 : 0;
 }

@@ -103,6 +103,8 @@ class CharacterScreen : public Screen {
   // map, a new list that holds items becomes a pile. Also run before the
   // automatic save when the program ends with the screen open.
   void SettleItemSource();
+  // The automatic save finds the items put down while the screen is open.
+  void SettleBeforeSave() override { SettleItemSource(); }
 
   // --- Keys (CharacterKeys.cpp) ---
   u32 HandleSoftKeyLayoutKeys(u32 key, u32* extra);

@@ -10,6 +10,7 @@
 #include "core/Map.h"
 #include "core/Party.h"
 #include "platform/RecordIds.h"
+#include "screens/GameScreens.h"
 #include "screens/character/CharacterScreen.h"
 #include "screens/character/ItemCellRules.h"
 #include "screens/character/TransferRules.h"
@@ -149,7 +150,7 @@ u32 CharacterScreen::DropItem() {
 u32 CharacterScreen::SourceCanHoldDrops() const {
   if (!items) return 0;
   if (items->pileId) return 1;
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   Map* map = adventure ? adventure->currentMap : nullptr;
   // An id asked for and not used is only skipped by the map's counter.
   return map && map->NewPileId() ? 1 : 0;
@@ -158,7 +159,7 @@ u32 CharacterScreen::SourceCanHoldDrops() const {
 u32 CharacterScreen::AttachSourceAsPile() {
   if (!items) return 0;
   if (items->pileId) return 1;
-  AdventureScreen* adventure = game ? game->adventureScreen : nullptr;
+  AdventureScreen* adventure = game ? AdventureScreenOf(*game) : nullptr;
   Map* map = adventure ? adventure->currentMap : nullptr;
   const i32 id = map ? map->NewPileId() : 0;
   if (!id) return 0;

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "screens/GameScreens.h"
 #include "screens/character/CharacterFrameRules.h"
 #include "screens/character/CharacterScreen.h"
 #include "screens/inn/InnScreen.h"
@@ -63,8 +64,8 @@ void InnScreen::DrawBartenderFrame() {
 }
 
 void InnScreen::DrawPartyPanel() {
-  if (game && game->characterScreen) {
-    game->characterScreen->DrawPartyStrip();
+  if (game && CharacterScreenOf(*game)) {
+    CharacterScreenOf(*game)->DrawPartyStrip();
     return;
   }
   for (i32 n = 0; n < kPartySize; ++n) DrawMemberBox(n);

@@ -1,6 +1,7 @@
 // The inn's life (set-up, entry, the way back from the bartender's talk and
 // the card game, leaving) and its keys.
 #include "screens/inn/InnScreen.h"
+#include "screens/GameScreens.h"
 
 #include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
@@ -62,7 +63,7 @@ void InnScreen::Init(GameCore* owner) {
   canvas = game->canvas;
   imageLoader = game->imageLoader;
   fonts = game->fonts;
-  adventure = game->adventureScreen;
+  adventure = AdventureScreenOf(*game);
   InitColours();
   questionOpen = 0;
   question.Clear();

@@ -7,6 +7,7 @@
 #include "core/Map.h"
 #include "core/Party.h"
 #include "mapobjects/BackgroundObject.h"
+#include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ class ShadedKindProbe : public MapObject {
   void LoadImages(RemapSet* shade, RemapSet* second) override {
     MapObject::LoadImages(shade, second);
     ++loads;
-    loadedAtY = adventure->currentMap->partyY;
+    loadedAtY = adventure->CurrentMap()->partyY;
   }
   i32 loads = 0;
   i32 loadedAtY = -1;
@@ -171,7 +172,7 @@ TEST_F(TownClock, TheTownTurnsToItsNightTablesAtTenInTheEvening) {
   StartGame();
   ASSERT_GE(game.NewGame(1), 3);
   game.NewGame(0);
-  AdventureScreen* adventure = game.adventureScreen;
+  AdventureScreen* adventure = AdventureScreenOf(game);
   Map* town = adventure->currentMap;
   ASSERT_NE(town, nullptr);
   auto* backdrop = static_cast<BackgroundObject*>(adventure->backgroundObject);

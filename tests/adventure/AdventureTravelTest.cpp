@@ -15,11 +15,12 @@
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "mapobjects/TeleportObject.h"
-#include "platform/RecordIds.h"
 #include "platform/Blob.h"
 #include "platform/GameKey.h"
+#include "platform/RecordIds.h"
 #include "platform/Sound.h"
 #include "platform/SoundPlayer.h"
+#include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
 #include "support/MapContentsTestGame.h"
 
@@ -41,18 +42,18 @@ class MapChange : public BuiltDataFixture {
     // Data built without these sounds gets stand-ins under their records,
     // so the log names what was played either way.
     for (u32 slot : {kSoundFall, kSoundSpellTeleport}) {
-      if (game.adventureScreen->sounds[slot]) continue;
+      if (AdventureScreenOf(game)->sounds[slot]) continue;
       Sound* sound = new Sound;
       sound->wav = new Blob;
       sound->size = 4;
       sound->wav->Allocate(sound->size);
       sound->recordId = AdventureSoundRecord(slot);
-      game.adventureScreen->sounds[slot] = sound;
+      AdventureScreenOf(game)->sounds[slot] = sound;
     }
     ASSERT_EQ(game.LoadWorlds(), 1);
     world = game.worlds.Get(0);
     game.currentWorld = world;
-    adventure = game.adventureScreen;
+    adventure = AdventureScreenOf(game);
     adventure->gameTime = 360;
     ASSERT_EQ(adventure->ChangeMap("STARTGAME", 0, 0, 0), 1);
     town = adventure->currentMap;

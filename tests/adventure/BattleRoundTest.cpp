@@ -5,6 +5,7 @@
 #include "adventure/BattleRules.h"
 #include "core/Character.h"
 #include "core/Party.h"
+#include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
 #include "support/MapContentsTestGame.h"
 
@@ -218,7 +219,7 @@ class NewGameRound : public BuiltDataFixture {};
 TEST_F(NewGameRound, ANewGamesPartyCanActWhenTheMonstersTurnEnds) {
   StartGame();
   ASSERT_EQ(game.StartNewGame(), 1);
-  AdventureScreen* adventure = game.adventureScreen;
+  AdventureScreen* adventure = AdventureScreenOf(game);
   EXPECT_EQ(adventure->IsPartyDisabled(), 0u);
   adventure->EndTurn();
   EXPECT_EQ(adventure->monstersTurnPending, 1u);

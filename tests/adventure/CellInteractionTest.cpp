@@ -39,7 +39,8 @@ class RequestingObject : public CountingObject {
  public:
   i32 OnEvent(u32 action, MapArea* area, MapCell* cell, u32* redraw) override {
     CountingObject::OnEvent(action, area, cell, redraw);
-    return (i32)adventure->HandToCharacterScreen(adventure->NewItemScreenRequest(area, new ItemList(game), this));
+    AdventureScreen* screen = AdventureScreenOf(*game);
+    return (i32)screen->HandToCharacterScreen(screen->NewItemScreenRequest(area, new ItemList(game), this));
   }
 };
 

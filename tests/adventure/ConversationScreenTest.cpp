@@ -16,6 +16,7 @@
 #include "mapobjects/MapArea.h"
 #include "platform/GameKey.h"
 #include "platform/TextHelpers.h"
+#include "screens/GameScreens.h"
 #include "support/GoldenFrame.h"
 #include "support/TownFixture.h"
 
@@ -43,7 +44,7 @@ class Conversation : public TownFixture {
  protected:
   void Begin() {
     TownFixture::Begin();
-    talk = game.conversationScreen;
+    talk = ConversationScreenOf(game);
     ASSERT_NE(talk, nullptr);
   }
   MapArea* AreaNamed(const char* name) {

@@ -9,6 +9,7 @@
 #include "content/ItemList.h"
 #include "mapobjects/InteractAction.h"
 #include "platform/RecordIds.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -22,26 +23,26 @@ class CellEventProbe : public MapObject {
     i32 x, y;
     u32 minute;
   };
-  CellEventProbe(i32 kind, AdventureScreen* screen, std::vector<Event>* log) : log_(log) {
+  CellEventProbe(i32 kind, AdventureScreen* screen, std::vector<Event>* log) : screen_(screen), log_(log) {
     kindId = kind;
     adventure = screen;
     actionMask = kActionEnter | kActionLeave | kActionBump;
   }
   i32 IsBlocking(MapArea*) override { return blocking; }
   i32 OnEvent(u32 action, MapArea* area, MapCell* cell, u32* redraw) override {
-    Map* map = adventure->currentMap;
+    Map* map = screen_->currentMap;
     const i32 index = (i32)(cell - map->cells);
-    log_->push_back({action, index % map->width, index / map->width, adventure->gameTime});
+    log_->push_back({action, index % map->width, index / map->width, screen_->gameTime});
     if (action == kActionEnter) return enterResult;
     if (action == kActionLeave && leaveResult == kScreenCharacter) {
       // As a container's handler hands the character screen its request.
       auto* request = new CharacterScreenRequest;
-      request->items = new ItemList(adventure->game);
-      adventure->arg2 = (uintptr_t)request;
-      adventure->kept = 1;
+      request->items = new ItemList(screen_->game);
+      screen_->arg2 = (uintptr_t)request;
+      screen_->kept = 1;
     }
     // As a map exit's handler takes the party elsewhere.
-    if (action == kActionLeave && leaveTakesTo) adventure->SetCurrentMap(leaveTakesTo);
+    if (action == kActionLeave && leaveTakesTo) screen_->SetCurrentMap(leaveTakesTo);
     if (action == kActionLeave) return leaveResult;
     return bumpResult;
   }
@@ -51,6 +52,7 @@ class CellEventProbe : public MapObject {
   Map* leaveTakesTo = nullptr;
 
  private:
+  AdventureScreen* screen_;
   std::vector<Event>* log_;
 };
 
@@ -151,8 +153,8 @@ TEST(PartyMovementTest, MovePartyRefusesTurnsAndStepsByTheRules) {
       case kEdgeAhead: map.partyY = 0; break;
       case kEdgeBehind: map.partyY = 4; break;
       case kTalkOpened:
-        t.game.conversationScreen = new ConversationScreen;
-        t.game.conversationScreen->started = 1;
+        PutScreen(t.game, new ConversationScreen);
+        ConversationScreenOf(t.game)->started = 1;
         break;
       case kNothing: break;
     }
@@ -258,8 +260,8 @@ TEST(PartyMovementTest, ADroppedResultLetsGoOfWhatItsHandlerLeft) {
   EXPECT_EQ(adventure.arg2, 0u);
 
   // A talk a script opened is left for the next event's check to show.
-  t.game.conversationScreen = new ConversationScreen;
-  t.game.conversationScreen->started = 1;
+  PutScreen(t.game, new ConversationScreen);
+  ConversationScreenOf(t.game)->started = 1;
   adventure.kept = 1;
   adventure.DropScreenResult(kScreenConversation);
   EXPECT_EQ(adventure.kept, 1u);

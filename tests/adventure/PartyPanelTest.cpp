@@ -7,7 +7,6 @@
 
 #include "adventure/AdventureScreen.h"
 #include "adventure/CharacterScreenRequest.h"
-#include "screens/character/CharacterScreen.h"
 #include "adventure/ViewTestGame.h"
 #include "content/ItemList.h"
 #include "core/Character.h"
@@ -16,6 +15,8 @@
 #include "platform/Canvas.h"
 #include "platform/GameKey.h"
 #include "platform/Image.h"
+#include "screens/GameScreens.h"
+#include "screens/character/CharacterScreen.h"
 #include "support/GoldenFrame.h"
 #include "support/ViewTourScene.h"
 
@@ -135,7 +136,7 @@ TEST_F(PartyPanel, TheActiveMembersDigitOpensTheCharacterScreen) {
   // the view, the member it shows handed back.
   scene.game.current = &adventure;
   scene.game.SetScreen(kScreenCharacter);
-  EXPECT_EQ(scene.game.current, static_cast<Screen*>(scene.game.characterScreen));
+  EXPECT_EQ(scene.game.current, static_cast<Screen*>(CharacterScreenOf(scene.game)));
   ++scene.game.frameCounter;
   scene.game.HandleKey(kKeyStar, nullptr);
   EXPECT_EQ(scene.game.current, static_cast<Screen*>(&adventure));

@@ -27,6 +27,7 @@
 #include "core/ScreenId.h"
 #include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
+#include "screens/GameScreens.h"
 #include "screens/cards/CardGameScreen.h"
 #include "screens/character/CharacterScreen.h"
 #include "support/GoldenFrame.h"
@@ -60,7 +61,7 @@ i32 CardWorth(const Card* card, const CardSide& me, const CardSide& them) {
 
 void PlayTheDuel(PlayDriver& driver) {
   for (int turn = 0; turn < 60; ++turn) {
-    CardGameScreen* table = driver.game.cardGameScreen;
+    CardGameScreen* table = CardGameScreenOf(driver.game);
     if (driver.CurrentScreenId() != kScreenCards || !table || table->question.open) return;
     i32 best = 0;
     for (i32 place = 1; place < CardDuel::kHandSize; ++place)
@@ -108,8 +109,8 @@ const char* const kFrostWolf = "up 1 softleft softleft softright softleft softle
 const char* const kIceSpider = "action up right softleft softleft softright action softleft";
 
 std::string TextOnScreen(PlayDriver& driver) {
-  if (driver.CurrentScreenId() == kScreenCharacter && driver.game.characterScreen)
-    return driver.game.characterScreen->messageText.CStr();
+  if (driver.CurrentScreenId() == kScreenCharacter && CharacterScreenOf(driver.game))
+    return CharacterScreenOf(driver.game)->messageText.CStr();
   return driver.MessageText();
 }
 

@@ -27,8 +27,9 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
-#include "support/GoldenFrame.h"
+#include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
+#include "support/GoldenFrame.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -58,7 +59,7 @@ class EffectView : public BuiltDataFixture {
     BuiltDataFixture::SetUp();
     StartGame();
     canvas = game.canvas;
-    adventure = game.adventureScreen;
+    adventure = AdventureScreenOf(game);
     spells = game.spells;
     spells->LoadEffectImages(&game.registry->remapSets[kDungeonShading]);
     ClearView();
@@ -263,8 +264,8 @@ TEST(SpellEffectsWithoutPictures, DrawNothingAndTheDrainStillEnds) {
   t.game.spells = new SpellTable;
   t.game.registry = new MapObjectRegistry;
   t.game.registry->Build(nullptr);
-  t.game.adventureScreen = new AdventureScreen;
-  t.game.adventureScreen->game = &t.game;
+  PutScreen(t.game, new AdventureScreen);
+  AdventureScreenOf(t.game)->game = &t.game;
   t.game.spells->Build(&t.game);
   RemapSet set;
   t.game.spells->LoadEffectImages(&set);

@@ -9,6 +9,7 @@
 #include "mapobjects/MapObject.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/Canvas.h"
+#include "screens/GameScreens.h"
 #include "support/TestGame.h"
 
 // One call a recording object received.
@@ -46,9 +47,10 @@ class RecordingObject : public MapObject {
  private:
   void Record(const char* what, MapArea* area, i32 depth, i32 column, i32 face, i32 side, i32 parity) {
     ObjectCall call{what, kindId, area ? area->id : 0, depth, column, face, side, parity, 0, 0};
-    if (adventure) {
-      call.clipLeft = adventure->clipLeft;
-      call.clipRight = adventure->clipRight;
+    // The probe is drawn by the adventure screen itself.
+    if (const AdventureScreen* screen = static_cast<const AdventureScreen*>(adventure)) {
+      call.clipLeft = screen->clipLeft;
+      call.clipRight = screen->clipRight;
     }
     calls_->push_back(call);
   }
@@ -64,8 +66,8 @@ class ViewTestGame : public TestGame {
     game.registry = new MapObjectRegistry;
     game.registry->kinds = new MapObject*[MapObjectRegistry::kKindSlots]();
     game.colours[1] = ColourEntry{255, 255, 255, kWhite};
-    game.adventureScreen = new AdventureScreen;
-    adventure = game.adventureScreen;
+    PutScreen(game, new AdventureScreen);
+    adventure = AdventureScreenOf(game);
     adventure->game = &game;
     std::memset(game.canvas->frameBuffer, 0, Canvas::kPixelCount);
   }

@@ -9,22 +9,23 @@
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
-#include "platform/RandomGenerator.h"
-#include "platform/TextHelpers.h"
+#include "content/Item.h"
+#include "content/ItemCatalogue.h"
+#include "content/ItemList.h"
+#include "content/MonsterInstance.h"
 #include "content/Spell.h"
 #include "content/SpellTable.h"
-#include "content/MonsterInstance.h"
-#include "content/ItemCatalogue.h"
-#include "content/Item.h"
-#include "content/ItemList.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/ScreenId.h"
 #include "core/World.h"
-#include "screens/character/CharacterScreen.h"
 #include "mapobjects/MapArea.h"
+#include "platform/RandomGenerator.h"
+#include "platform/TextHelpers.h"
+#include "screens/GameScreens.h"
+#include "screens/character/CharacterScreen.h"
 #include "support/PlayDriver.h"
 
 namespace {
@@ -493,7 +494,7 @@ TEST(BarrelWalk, TheBarrelsScriptFindsTheCellKeyDroppedIntoIt) {
   ASSERT_EQ(driver.Keys("star"), 1);
   EXPECT_EQ(driver.MessageText(), "");
   ASSERT_EQ(driver.Keys("action softleft"), 1);
-  CharacterScreen& screen = *driver.game.characterScreen;
+  CharacterScreen& screen = *CharacterScreenOf(driver.game);
   ASSERT_EQ(driver.Keys((ArrowsTo(screen, member, key) + " 6 star").c_str()), 1);
   EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
   EXPECT_FALSE(driver.game.party->HasItem("cellkey"));
@@ -523,7 +524,7 @@ TEST(ShoppingWalk, BuyAWeaponSellTheOldOneAndComeBackToRestockedShelves) {
   driver.MarkSounds();
   ASSERT_EQ(driver.Keys("left up up up up right up up"), 1);
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
-  CharacterScreen& shop = *driver.game.characterScreen;
+  CharacterScreen& shop = *CharacterScreenOf(driver.game);
   Item* bought = shop.selectedItem;
   ASSERT_NE(bought, nullptr);
   ASSERT_EQ(driver.Keys("action softright"), 1);
@@ -533,7 +534,7 @@ TEST(ShoppingWalk, BuyAWeaponSellTheOldOneAndComeBackToRestockedShelves) {
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
   ASSERT_EQ(driver.Keys("1"), 1);
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
-  CharacterScreen& screen = *driver.game.characterScreen;
+  CharacterScreen& screen = *CharacterScreenOf(driver.game);
   ASSERT_EQ(driver.Keys((ArrowsTo(screen, member, bought) + " action star").c_str()), 1);
   EXPECT_TRUE(member->IsEquipped(bought));
   EXPECT_FALSE(member->IsEquipped(oldWeapon));

@@ -9,6 +9,7 @@
 #include "platform/ColourVariant.h"
 #include "platform/Image.h"
 #include "platform/RemapSet.h"
+#include "screens/GameScreens.h"
 
 // A view game for monsters: the view geometry the placement reads, the
 // kind table, the flat flash set, the dark-grey tint and one monster
@@ -43,7 +44,7 @@ class MonsterTestGame : public ViewTestGame {
     FillTable(game.allDarkGray, kDarkGrey);
     game.remapFlat = new RemapSet;
     game.remapFlat->MakeFlat();
-    game.adventureScreen->drawingPass = 1;
+    AdventureScreenOf(game)->drawingPass = 1;
   }
 
   // The test kind set up as the table would, with pictures in the sets

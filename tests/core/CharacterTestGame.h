@@ -11,6 +11,7 @@
 #include "platform/RecordStream.h"
 #include "platform/Sound.h"
 #include "platform/SoundPlayer.h"
+#include "screens/GameScreens.h"
 
 // The null machine, writing down the record id of every sound played.
 class CharacterSoundLog : public kit::NullBackend {
@@ -32,10 +33,10 @@ class CharacterTestGame : public ItemTestGame {
     kit::SetCurrent(&log);
     game.sound = new SoundPlayer;
     game.sound->Init(&game);
-    game.adventureScreen = new AdventureScreen;
-    game.adventureScreen->game = &game;
-    game.adventureScreen->sounds[kSoundDieMan] = MakeSound(kDieManRecord);
-    game.adventureScreen->sounds[kSoundDieWoman] = MakeSound(kDieWomanRecord);
+    PutScreen(game, new AdventureScreen);
+    AdventureScreenOf(game)->game = &game;
+    AdventureScreenOf(game)->sounds[kSoundDieMan] = MakeSound(kDieManRecord);
+    AdventureScreenOf(game)->sounds[kSoundDieWoman] = MakeSound(kDieWomanRecord);
   }
   ~CharacterTestGame() {
     // The party is this fixture's, not the game's to delete.

@@ -12,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/GameKey.h"
 #include "platform/SystemWrappers.h"
+#include "screens/GameScreens.h"
 #include "support/TempDir.h"
 #include "support/TestGame.h"
 
@@ -57,7 +58,7 @@ class TickPacing : public ::testing::Test {
   }
 
   TestGame test;
-  GameApp app;
+  GameApp app{GameScreens::Shared()};
 };
 
 TEST_F(TickPacing, ThirtyMillisecondsFromTheEndOfTheLastTick) {
@@ -95,6 +96,7 @@ TEST_F(TickPacing, WaitHintLetsTheLoopSleepUntilTheNextTick) {
 TEST(GameAppQuit, QuitApplicationEndsTheRunThroughTheStopHook) {
   class QuitOnFirstTick : public GameApp {
    public:
+    QuitOnFirstTick() : GameApp(GameScreens::Shared()) {}
     void OnIdle() override {
       GameApp::OnIdle();
       if (game && game->frameCounter > 0) QuitApplication();
@@ -137,6 +139,7 @@ TEST(GameAppQuit, AFailedSaveAtTheEndIsSaidAndEndsWithStatusOne) {
   };
   class QuitInAGame : public GameApp {
    public:
+    QuitInAGame() : GameApp(GameScreens::Shared()) {}
     void OnIdle() override {
       GameApp::OnIdle();
       if (!game || game->frameCounter == 0) return;

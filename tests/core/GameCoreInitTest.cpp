@@ -7,6 +7,7 @@
 #include "kit/NullBackend.h"
 #include "platform/Canvas.h"
 #include "platform/SoundPlayer.h"
+#include "screens/GameScreens.h"
 #include "screens/LogoScreen.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
@@ -38,10 +39,10 @@ class GameCoreStart : public ::testing::Test {
 
 TEST_F(GameCoreStart, BuildsEverythingAndEndsOnTheLogoScreen) {
   GameCore game;
-  ASSERT_EQ(game.Init(7), 1);
+  ASSERT_EQ(game.Init(7, GameScreens::Shared()), 1);
   EXPECT_EQ(game.firstStart, 1u);
   EXPECT_EQ(game.deviceMode, 7u);
-  EXPECT_EQ(game.current, (Screen*)game.logoScreen);
+  EXPECT_EQ(game.current, (Screen*)LogoScreenOf(game));
   EXPECT_NE(game.scrambleTable, nullptr);
   EXPECT_NE(game.fonts, nullptr);
   EXPECT_NE(game.registry, nullptr);
@@ -70,7 +71,7 @@ TEST_F(GameCoreStart, StartModeAndStartSoundFromTheSettings) {
   for (const Case& c : cases) {
     Settings(c.settings);
     GameCore game;
-    ASSERT_EQ(game.Init(7), 1);
+    ASSERT_EQ(game.Init(7, GameScreens::Shared()), 1);
     EXPECT_EQ(game.settings.startMode, c.startMode) << c.settings;
     EXPECT_EQ(game.sound->IsMuted(), c.muted) << c.settings;
   }
@@ -95,7 +96,7 @@ TEST_F(GameCoreStart, MissingOrUnusableGameDataStopsTheStart) {
     if (!c.bytes.empty()) std::ofstream(data.File("VarnokData.pdb"), std::ios::binary) << c.bytes;
     kit::SetProgramFolder(data.path() + "/");
     GameCore game;
-    EXPECT_EQ(game.Init(7), 0);
+    EXPECT_EQ(game.Init(7, GameScreens::Shared()), 0);
     EXPECT_EQ(game.canvas, nullptr) << "nothing is drawn without the data";
   }
 }

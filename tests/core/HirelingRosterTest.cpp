@@ -15,6 +15,7 @@
 #include "core/Map.h"
 #include "core/World.h"
 #include "mapobjects/MapArea.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class Roster : public ::testing::Test {
     t.game.currentWorld = nullptr;
     world.currentMap = nullptr;
   }
-  void SetTime(u32 minutes) { t.game.adventureScreen->gameTime = minutes; }
+  void SetTime(u32 minutes) { AdventureScreenOf(t.game)->gameTime = minutes; }
   std::vector<std::string> Listed(MapArea& area) {
     Character* found[HirelingRoster::kMaxListedAtInn] = {};
     std::vector<std::string> names;

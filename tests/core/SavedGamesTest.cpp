@@ -28,6 +28,7 @@
 #include "platform/PalmDatabase.h"
 #include "platform/RandomGenerator.h"
 #include "platform/RecordStream.h"
+#include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
 
 namespace {
@@ -44,7 +45,7 @@ class SavedGames : public BuiltDataFixture {
     // twice would leave the first set-up's services behind.
     if (!started) StartGame();
     game.saveFolder.Assign(dir.path().c_str());
-    adventure = game.adventureScreen;
+    adventure = AdventureScreenOf(game);
     const i32 steps = game.NewGame(1);
     ASSERT_GE(steps, 3);
     game.BeginProgress(steps, "Loading...", 0);
@@ -94,8 +95,8 @@ struct GameSnapshot {
   u32 gold;
   explicit GameSnapshot(GameCore& game)
       : world(game.currentWorld),
-        map(game.adventureScreen->currentMap),
-        time(game.adventureScreen->gameTime),
+        map(AdventureScreenOf(game)->currentMap),
+        time(AdventureScreenOf(game)->gameTime),
         x(map ? map->partyX : 0),
         y(map ? map->partyY : 0),
         facing(map ? map->facing : 0),
@@ -104,10 +105,10 @@ struct GameSnapshot {
   }
   void ExpectSame(GameCore& game) const {
     EXPECT_EQ(game.currentWorld, world);
-    EXPECT_EQ(game.adventureScreen->currentMap, map);
+    EXPECT_EQ(AdventureScreenOf(game)->currentMap, map);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(game.currentWorld->currentMap, map);
-    EXPECT_EQ(game.adventureScreen->gameTime, time);
+    EXPECT_EQ(AdventureScreenOf(game)->gameTime, time);
     EXPECT_EQ(map->partyX, x);
     EXPECT_EQ(map->partyY, y);
     EXPECT_EQ(map->facing, facing);

@@ -8,6 +8,7 @@
 #include "core/GameCore.h"
 #include "platform/Canvas.h"
 #include "platform/GameKey.h"
+#include "screens/GameScreens.h"
 #include "screens/LogoScreen.h"
 #include "screens/TitleScreen.h"
 #include "support/TestGame.h"
@@ -54,10 +55,10 @@ class ScreenSwitching : public ::testing::Test {
  protected:
   void SetUp() override {
     GameCore& game = test.game;
-    game.logoScreen = logo = new Recording<LogoScreen>(&log, "logo");
-    game.titleScreen = title = new Recording<TitleScreen>(&log, "title");
-    game.adventureScreen = adventure = new Recording<AdventureScreen>(&log, "adventure");
-    game.conversationScreen = conversation = new Recording<ConversationScreen>(&log, "talk");
+    PutScreen(game, logo = new Recording<LogoScreen>(&log, "logo"));
+    PutScreen(game, title = new Recording<TitleScreen>(&log, "title"));
+    PutScreen(game, adventure = new Recording<AdventureScreen>(&log, "adventure"));
+    PutScreen(game, conversation = new Recording<ConversationScreen>(&log, "talk"));
     for (Screen* screen : {(Screen*)logo, (Screen*)title, (Screen*)adventure, (Screen*)conversation})
       screen->game = &game;
   }

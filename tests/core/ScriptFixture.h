@@ -17,6 +17,7 @@
 #include "platform/RandomGenerator.h"
 #include "platform/RecordStream.h"
 #include "platform/TextHelpers.h"
+#include "screens/GameScreens.h"
 
 // Answers every script method and the three properties, logging each call
 // as Name(a1|a2) and each event as Event(action), before doing what the
@@ -63,7 +64,7 @@ class ScriptWorld {
     game.registry = &registry;
     game.random = new RandomGenerator;
     adventure = new AdventureScreen;
-    game.adventureScreen = adventure;
+    PutScreen(game, adventure);
     adventure->gameTime = 615;
     for (int i = 0; i < GameCore::kColourCount; ++i) game.colours[i] = ColourEntry{(u8)i, 0, 0, (u8)(100 + i)};
 

@@ -18,10 +18,11 @@
 #include "core/HirelingRoster.h"
 #include "core/Map.h"
 #include "core/Party.h"
-#include "core/World.h"
 #include "core/ScriptEngine.h"
+#include "core/World.h"
 #include "mapobjects/InteractAction.h"
 #include "mapobjects/MapArea.h"
+#include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ class WorldPlay : public BuiltDataFixture {
     ASSERT_EQ(game.LoadWorlds(), 1);
     world = game.worlds.Get(0);
     game.currentWorld = world;
-    adventure = game.adventureScreen;
+    adventure = AdventureScreenOf(game);
     adventure->gameTime = 360;
   }
 
@@ -139,7 +140,7 @@ TEST_F(WorldPlay, TheCellarLivesFightsRemembersAndComesBackAfterFiveDays) {
   EXPECT_EQ(orrin->hp, 0);
   EXPECT_EQ(bandit->KillMonster(orrin, cell), 3);
   EXPECT_EQ(member->xp - xpBefore, orrin->level * bandit->xpPercent / 100);
-  EXPECT_NE(std::string(game.conversationScreen->pendingText.CStr()).find("Orrin gasps"), std::string::npos);
+  EXPECT_NE(std::string(ConversationScreenOf(game)->pendingText.CStr()).find("Orrin gasps"), std::string::npos);
   EXPECT_EQ(cellar->FindAreaByName("bandit")->state, 1);
   ASSERT_NE(cell->pile, 0);
   const ItemList* loot = cellar->FindPile(cell->pile);
@@ -147,7 +148,7 @@ TEST_F(WorldPlay, TheCellarLivesFightsRemembersAndComesBackAfterFiveDays) {
   EXPECT_GT(loot->Count(), 0);
   // The talk ends: the conversation takes the monster away.
   cellar->RemoveMonster(orrin);
-  game.conversationScreen->Leave(0);
+  ConversationScreenOf(game)->Leave(0);
   EXPECT_EQ(cellar->FindMonster(4), nullptr);
 
   // Away and back: the same monsters and piles, byte for byte.

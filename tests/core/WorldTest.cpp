@@ -21,6 +21,7 @@
 #include "platform/RecordStream.h"
 #include "platform/StringList.h"
 #include "platform/TextHelpers.h"
+#include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
 #include "support/TempDir.h"
 #include "support/TestGame.h"
@@ -173,7 +174,7 @@ class Worlds : public ::testing::Test {
     game.monsterKinds = new MonsterKindTable;
     game.monsterKinds->Build(&game);
     game.random = new RandomGenerator;
-    game.adventureScreen = new AdventureScreen;
+    PutScreen(game, new AdventureScreen);
   }
   void TearDown() override {
     game.Shutdown();
@@ -207,7 +208,7 @@ class Worlds : public ::testing::Test {
     for (i32 i = 0; i < game.worlds.Count(); ++i) ids.push_back(game.worlds.Get(i)->id.CStr());
     return ids;
   }
-  void SetTime(u32 minutes) { game.adventureScreen->gameTime = minutes; }
+  void SetTime(u32 minutes) { AdventureScreenOf(game)->gameTime = minutes; }
 
   kit::NullBackend backend;
   TempDir dir;

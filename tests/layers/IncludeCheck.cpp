@@ -8,7 +8,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kLayers[] = {"kit", "platform", "core", "content", "mapobjects", "adventure", "screens"};
+const char* const kLayers[] = {"kit", "platform", "core", "content", "mapobjects", "adventure", "screens", "app"};
+// The last layer of the world's code: up to it, a .cpp reaches the screens
+// only through their services in core.
+constexpr int kLastWorldLayer = 4;
 constexpr int kLayerCount = sizeof(kLayers) / sizeof(kLayers[0]);
 constexpr int kNoLayer = -1;
 
@@ -46,6 +49,10 @@ std::string Fault(int from, bool header, const std::string& path) {
   if (header)
     return "includes \"" + path + "\": a " + self + " header may not include a later folder's (" + folder +
            "); name it by forward declaration";
+  if (from <= kLastWorldLayer && to > kLastWorldLayer)
+    return "includes \"" + path +
+           "\": the world's code (core, content, mapobjects) reaches the screens only "
+           "through their services in core";
   return "";
 }
 

@@ -35,7 +35,11 @@ const SourceFile kTree[] = {
      "#  include   \"core/GameCore.h\"\n"},  // line 5
     {"platform/Tools.h", "#include \"tools/Helper.h\"\n"},  // line 1
     {"core/Screen.h", "#pragma once\n#include \"platform/Canvas.h\"\n#include \"screens/Title.h\"\n"},  // 3
-    {"core/GameCore.cpp", "#include \"screens/Title.h\"\n#include \"adventure/View.h\"\n"},
+    {"core/GameCore.cpp", "#include \"screens/Title.h\"\n#include \"adventure/View.h\"\n"},  // lines 1, 2
+    {"mapobjects/Lever.cpp", "#include \"core/Map.h\"\n#include \"adventure/View.h\"\n"},  // line 2
+    {"content/Spells.cpp", "#include \"app/Main.h\"\n"},  // line 1
+    {"adventure/View.cpp", "#include \"screens/Title.h\"\n"},
+    {"app/Main.cpp", "#include \"screens/Title.h\"\n#include \"tools/Helper.h\"\n"},  // line 2
     {"content/Items.h", "#include \"core/Map.h\"\n#include \"platform/Blob.h\"\n"},
     {"screens/character/Page.h", "#include \"screens/Title.h\"\n#include \"adventure/View.h\"\n"},
     {"mapobjects/Door.h", "#include \"adventure/View.h\"\n"},  // line 1
@@ -53,10 +57,19 @@ TEST(Layers, EachUpwardIncludeIsNamedByFileAndLine) {
       "kit/Files.cpp:3: includes \"platform/Blob.h\": kit may include only kit",
       "platform/Canvas.cpp:5: includes \"core/GameCore.h\": platform may include only platform and kit",
       "platform/Tools.h:1: includes \"tools/Helper.h\", which is in no source folder",
+      "core/GameCore.cpp:1: includes \"screens/Title.h\": the world's code (core, content, mapobjects) reaches "
+      "the screens only through their services in core",
+      "core/GameCore.cpp:2: includes \"adventure/View.h\": the world's code (core, content, mapobjects) reaches "
+      "the screens only through their services in core",
       "core/Screen.h:3: includes \"screens/Title.h\": a core header may not include a later folder's (screens); "
       "name it by forward declaration",
+      "content/Spells.cpp:1: includes \"app/Main.h\": the world's code (core, content, mapobjects) reaches "
+      "the screens only through their services in core",
       "mapobjects/Door.h:1: includes \"adventure/View.h\": a mapobjects header may not include a later "
       "folder's (adventure); name it by forward declaration",
+      "mapobjects/Lever.cpp:2: includes \"adventure/View.h\": the world's code (core, content, mapobjects) "
+      "reaches the screens only through their services in core",
+      "app/Main.cpp:2: includes \"tools/Helper.h\", which is in no source folder",
   };
   EXPECT_EQ(FindIncludeFaults(dir.path()), expected);
 }

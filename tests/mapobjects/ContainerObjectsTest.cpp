@@ -16,6 +16,7 @@
 #include "mapobjects/ContainerPile.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectRegistry.h"
+#include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
 
 namespace {
@@ -74,7 +75,7 @@ class CellarContainers : public BuiltDataFixture {
   void SetUp() override {
     BuiltDataFixture::SetUp();
     StartGame();
-    adventure = game.adventureScreen;
+    adventure = AdventureScreenOf(game);
     const i32 steps = game.NewGame(1);
     ASSERT_GE(steps, 1);
     game.BeginProgress(steps, "Loading...", 0);

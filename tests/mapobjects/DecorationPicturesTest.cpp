@@ -19,6 +19,7 @@
 #include "mapobjects/WindowObject.h"
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
+#include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ class DecorationPictures : public BuiltDataFixture {
   T* Kind(i32 id) {
     return static_cast<T*>(game.registry->GetKind(id));
   }
-  void SetHour(u32 hour) { game.adventureScreen->gameTime = hour * 60; }
+  void SetHour(u32 hour) { AdventureScreenOf(game)->gameTime = hour * 60; }
 
   // Whether two pictures hold the same pixels.
   static bool Same(const Image* a, const Image* b) {

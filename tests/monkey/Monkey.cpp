@@ -12,6 +12,7 @@
 #include "core/World.h"
 #include "platform/GameKey.h"
 #include "platform/RandomGenerator.h"
+#include "screens/GameScreens.h"
 #include "screens/TitleScreen.h"
 
 namespace {
@@ -191,7 +192,7 @@ void Monkey::NotePlace() {
 
 int Monkey::LeftByExit() {
   GameCore& game = driver_.game;
-  return game.current && game.current == game.titleScreen && !game.titleScreen->menu;
+  return game.current && game.current == TitleScreenOf(game) && !TitleScreenOf(game)->menu;
 }
 
 int Monkey::Fail(long index, const char* word, const std::string& what) {

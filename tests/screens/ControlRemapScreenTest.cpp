@@ -4,6 +4,7 @@
 #include "kit/Host.h"
 #include "platform/Settings.h"
 #include "screens/ControlRemapScreen.h"
+#include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
 
 namespace {
@@ -28,9 +29,9 @@ TEST_F(ControlBindingSettings, SavingTheSettingsKeepsEveryBinding) {
   for (int i = 0; i < ControlRemapScreen::kControls; ++i)
     ASSERT_TRUE(WriteSettingDword(path.c_str(), ("Key" + std::to_string(i + 1)).c_str(), stored[i]));
   StartGame();
-  EXPECT_EQ(game.controlRemapScreen->currentActions[0], 1);
-  EXPECT_EQ(game.controlRemapScreen->currentActions[7], 0) << "77 is no action";
-  EXPECT_EQ(game.controlRemapScreen->currentActions[9], 14);
+  EXPECT_EQ(ControlRemapScreenOf(game)->currentActions[0], 1);
+  EXPECT_EQ(ControlRemapScreenOf(game)->currentActions[7], 0) << "77 is no action";
+  EXPECT_EQ(ControlRemapScreenOf(game)->currentActions[9], 14);
   game.SaveSettings();
   for (int i = 0; i < ControlRemapScreen::kControls; ++i)
     EXPECT_EQ(ReadSettingDword(path.c_str(), ("Key" + std::to_string(i + 1)).c_str(), 999), stored[i]) << i;

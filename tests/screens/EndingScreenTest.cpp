@@ -18,6 +18,7 @@
 #include "platform/GameKey.h"
 #include "platform/String.h"
 #include "screens/EndingStory.h"
+#include "screens/GameScreens.h"
 #include "screens/SaveLoadScreen.h"
 #include "screens/ScreenTestFixture.h"
 #include "support/GoldenFrame.h"
@@ -26,7 +27,7 @@ namespace {
 
 class EndingScreenTest : public ScreenTestFixture {
  protected:
-  EndingScreen& Ending() { return *game.endingScreen; }
+  EndingScreen& Ending() { return *EndingScreenOf(game); }
   // A game in progress, won: the ending entered over the adventure screen.
   void WinAGame() {
     StartGame();
@@ -192,10 +193,10 @@ TEST_F(EndingScreenTest, TheChosenRewardGoesIntoThePackAndTheSaveScreenFollows) 
   EXPECT_EQ(CountIn(87, 2, 2, 86, white), 2 * 86);
   EXPECT_EQ(First().inventory->Count(), before);
   ASSERT_EQ(Press(kKeyAction), 1u);
-  EXPECT_EQ(game.current, game.saveLoadScreen);
-  EXPECT_EQ(game.saveLoadScreen->arg1, 1u);
-  EXPECT_EQ(game.saveLoadScreen->arg2, 0u);
-  EXPECT_EQ(game.saveLoadScreen->isLoading, 0u);
+  EXPECT_EQ(game.current, SaveLoadScreenOf(game));
+  EXPECT_EQ(SaveLoadScreenOf(game)->arg1, 1u);
+  EXPECT_EQ(SaveLoadScreenOf(game)->arg2, 0u);
+  EXPECT_EQ(SaveLoadScreenOf(game)->isLoading, 0u);
   EXPECT_EQ(Ending().kept, 0u);
   EXPECT_EQ(First().inventory->Count(), before + 1);
   EXPECT_NE(FindNamed(First(), "Wisdom of Thessil"), nullptr);

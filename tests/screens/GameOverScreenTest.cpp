@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/String.h"
+#include "screens/GameScreens.h"
 #include "screens/ScreenTestFixture.h"
 #include "support/GoldenFrame.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 class GameOverScreenTest : public ScreenTestFixture {
  protected:
-  GameOverScreen& Over() { return *game.gameOverScreen; }
+  GameOverScreen& Over() { return *GameOverScreenOf(game); }
   // A running game lost: the screen entered from the adventure screen.
   void LoseAGame() {
     StartGame();
@@ -47,13 +48,13 @@ TEST_F(GameOverScreenTest, FirstKeyCompletesTheMessageTheSecondGoesToTheTitle) {
     Ticks(6);
     ASSERT_FALSE(Over().text.IsComplete());
     Press(key);
-    EXPECT_EQ(game.current, game.gameOverScreen);
+    EXPECT_EQ(game.current, GameOverScreenOf(game));
     EXPECT_EQ(Over().allShown, 1);
     Ticks(2);
     EXPECT_FALSE(Over().text.IsComplete());  // shown whole, not typed on
     Press(key);
-    EXPECT_EQ(game.current, game.titleScreen);
-    EXPECT_EQ(game.titleScreen->arg1, 0u);
+    EXPECT_EQ(game.current, TitleScreenOf(game));
+    EXPECT_EQ(TitleScreenOf(game)->arg1, 0u);
     EXPECT_EQ(game.IsGameInProgress(), 0);
   }
 }
@@ -65,7 +66,7 @@ TEST_F(GameOverScreenTest, OtherKeysAndTheFrameOfEntryDoNothing) {
   EXPECT_EQ(Over().allShown, 0);
   for (u32 key : {(u32)kKeyBack, (u32)'1', (u32)kKeyUp, (u32)kKeyLeft, (u32)kKeySoftLeft, (u32)kKeyPound}) Press(key);
   EXPECT_EQ(Over().allShown, 0);
-  EXPECT_EQ(game.current, game.gameOverScreen);
+  EXPECT_EQ(game.current, GameOverScreenOf(game));
 }
 
 // Typed to its end, the message waits; a key then leaves at once.
@@ -84,7 +85,7 @@ TEST_F(GameOverScreenTest, TypedMessageWaitsAndOneKeyLeaves) {
   EXPECT_EQ(typed, given);
   EXPECT_TRUE(golden::MatchesGolden("gameover", "message", *game.canvas));
   Press(kKeySoftRight);
-  EXPECT_EQ(game.current, game.titleScreen);
+  EXPECT_EQ(game.current, TitleScreenOf(game));
 }
 
 // The whole message stands inside the dark band over the pictures: no

@@ -2,6 +2,7 @@
 // with "prev" and "next" shown only where they lead somewhere, and the
 // right soft key goes back to the list and then out.
 #include "screens/HelpScreen.h"
+#include "screens/GameScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,12 @@ namespace {
 
 class HelpScreenTest : public ScreenTestFixture {
  protected:
-  HelpScreen& Help() { return *game.helpScreen; }
+  HelpScreen& Help() { return *HelpScreenOf(game); }
   // The help opened over a title kept on the stack, as the title opens it.
   void OpenOverTitle() {
     StartGame();
     game.SetScreen(kScreenTitle);
-    game.titleScreen->kept = 1;
+    TitleScreenOf(game)->kept = 1;
     game.SetScreen(kScreenHelp);
     ++game.frameCounter;
   }
@@ -149,15 +150,15 @@ TEST_F(HelpScreenTest, RightSoftKeyGoesBackToTheListThenOut) {
   OpenSection(3);
   Press(kKeyRight);
   Press(kKeySoftRight);
-  EXPECT_EQ(game.current, game.helpScreen);
+  EXPECT_EQ(game.current, HelpScreenOf(game));
   EXPECT_EQ(Help().section, 0u);
   // The list keeps its choice; the next visit starts on the first section.
   Press(kKeyBack);
-  EXPECT_EQ(game.current, game.helpScreen);
+  EXPECT_EQ(game.current, HelpScreenOf(game));
   Press(kKeySoftRight);
-  EXPECT_EQ(game.current, game.titleScreen);
+  EXPECT_EQ(game.current, TitleScreenOf(game));
   EXPECT_EQ(Help().menu, nullptr);
-  game.titleScreen->kept = 1;
+  TitleScreenOf(game)->kept = 1;
   game.SetScreen(kScreenHelp);
   ++game.frameCounter;
   Press(kKeyAction);

@@ -1,6 +1,7 @@
 // The intro: its pages fit their box, the typing fades in, the keys turn,
 // pause and skip, and a new game that cannot start leads back to the title.
 #include "screens/IntroScreen.h"
+#include "screens/GameScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,13 @@ namespace {
 
 class IntroScreenTest : public ScreenTestFixture {
  protected:
-  IntroScreen& Intro() { return *game.introScreen; }
+  IntroScreen& Intro() { return *IntroScreenOf(game); }
   // Ticks until the current page is typed out and drawn whole.
   void TypeWholePage() {
     for (int i = 0; i < 1000 && !Intro().text.IsComplete(); ++i) game.Tick();
   }
   void ExpectGameStarted() {
-    EXPECT_EQ(game.current, game.adventureScreen);
+    EXPECT_EQ(game.current, AdventureScreenOf(game));
     EXPECT_EQ(game.IsGameInProgress(), 1);
     EXPECT_EQ(game.progress.active, 0u);
   }
@@ -96,7 +97,7 @@ TEST_F(IntroScreenTest, NextTurnsThePageMidTypingAndPauseToggles) {
   EXPECT_EQ(Intro().pause, 1);
   // Back, digits and arrows do nothing.
   for (u32 key : {(u32)kKeyBack, (u32)'5', (u32)kKeyUp, (u32)kKeyRight}) Press(key);
-  EXPECT_EQ(game.current, game.introScreen);
+  EXPECT_EQ(game.current, IntroScreenOf(game));
   EXPECT_EQ(Intro().page, 1);
   // With pause on a finished page waits for the player.
   TypeWholePage();
@@ -109,7 +110,7 @@ TEST_F(IntroScreenTest, KeyInTheFrameOfEntryIsIgnored) {
   game.SetScreen(kScreenIntro);
   u32 extra = 0;
   game.HandleKey(kKeySoftRight, &extra);
-  EXPECT_EQ(game.current, game.introScreen);
+  EXPECT_EQ(game.current, IntroScreenOf(game));
   EXPECT_EQ(game.IsGameInProgress(), 0);
 }
 
@@ -137,7 +138,7 @@ TEST_F(IntroScreenTest, SkipOnTheFirstPageStartsTheNewGame) {
 TEST_F(IntroScreenTest, NextOnTheLastPageStartsTheNewGame) {
   Open(kScreenIntro);
   for (int i = 0; i < kIntroPageCount - 1; ++i) Press(kKeyAction);
-  EXPECT_EQ(game.current, game.introScreen);
+  EXPECT_EQ(game.current, IntroScreenOf(game));
   Press(kKeyAction);
   ExpectGameStarted();
 }
@@ -149,14 +150,14 @@ TEST_F(IntroScreenTest, NewGameWithoutAWorldShowsWhyAndGoesToTheTitle) {
   TempDir empty;
   game.folder.Assign(empty.path().c_str());
   Press(kKeySoftRight);
-  EXPECT_EQ(game.current, game.introScreen);
+  EXPECT_EQ(game.current, IntroScreenOf(game));
   EXPECT_EQ(Intro().noWorld, 1);
   EXPECT_EQ(game.IsGameInProgress(), 0);
   EXPECT_EQ(game.progress.active, 0u);
   Press(kKeyUp);
-  EXPECT_EQ(game.current, game.introScreen);
+  EXPECT_EQ(game.current, IntroScreenOf(game));
   Press(kKeyAction);
-  EXPECT_EQ(game.current, game.titleScreen);
+  EXPECT_EQ(game.current, TitleScreenOf(game));
 }
 
 // Leave frees what Enter loaded and may run again: the destructor then

@@ -2,6 +2,7 @@
 
 #include "core/GameCore.h"
 #include "platform/GameKey.h"
+#include "screens/GameScreens.h"
 #include "screens/LogoScreen.h"
 #include "screens/TitleScreen.h"
 #include "support/BuiltDataFixture.h"
@@ -64,24 +65,24 @@ class LogoRun : public BuiltDataFixture {
 };
 
 TEST_F(LogoRun, WithoutAKeyTheTitleFollowsOnTheHundredAndEleventhTick) {
-  ASSERT_EQ(game.current, (Screen*)game.logoScreen);
-  for (int tick = 1; tick <= 110; ++tick) ASSERT_EQ(TickOnce(), (Screen*)game.logoScreen) << "tick " << tick;
-  EXPECT_EQ(TickOnce(), (Screen*)game.titleScreen);
-  EXPECT_EQ(game.titleScreen->gameInProgress, 0u);
+  ASSERT_EQ(game.current, (Screen*)LogoScreenOf(game));
+  for (int tick = 1; tick <= 110; ++tick) ASSERT_EQ(TickOnce(), (Screen*)LogoScreenOf(game)) << "tick " << tick;
+  EXPECT_EQ(TickOnce(), (Screen*)TitleScreenOf(game));
+  EXPECT_EQ(TitleScreenOf(game)->gameInProgress, 0u);
 }
 
 TEST_F(LogoRun, OnlyTheActionKeySkipsAndNotInTheFrameOfEntry) {
   game.HandleKey(kKeyAction, nullptr);
-  EXPECT_EQ(game.current, (Screen*)game.logoScreen) << "the key came in the frame of entry";
+  EXPECT_EQ(game.current, (Screen*)LogoScreenOf(game)) << "the key came in the frame of entry";
   TickOnce();
   for (u32 key : {(u32)kKeyBack, (u32)kKeySoftLeft, (u32)kKeySoftRight, (u32)kKeyDigit0 + 5, (u32)kKeyUp,
                   (u32)kKeyStar, (u32)kKeyPound}) {
     game.HandleKey(key, nullptr);
-    EXPECT_EQ(game.current, (Screen*)game.logoScreen) << "key " << key;
+    EXPECT_EQ(game.current, (Screen*)LogoScreenOf(game)) << "key " << key;
   }
   game.HandleKey(kKeyAction, nullptr);
-  EXPECT_EQ(game.current, (Screen*)game.titleScreen);
-  EXPECT_EQ(game.titleScreen->gameInProgress, 0u);
+  EXPECT_EQ(game.current, (Screen*)TitleScreenOf(game));
+  EXPECT_EQ(TitleScreenOf(game)->gameInProgress, 0u);
 }
 
 // Leaving frees the pictures and leaves nothing for a second Leave or the
@@ -90,11 +91,11 @@ TEST_F(LogoRun, LeavingTwiceAndThenEndingFreesEachPictureOnce) {
   game.HandleKey(kKeyAction, nullptr);
   TickOnce();
   game.HandleKey(kKeyAction, nullptr);
-  ASSERT_EQ(game.current, (Screen*)game.titleScreen);
-  game.logoScreen->Leave(kScreenTitle);
+  ASSERT_EQ(game.current, (Screen*)TitleScreenOf(game));
+  LogoScreenOf(game)->Leave(kScreenTitle);
   game.SetScreen(kScreenLogo);
-  game.logoScreen->Leave(kScreenTitle);
-  game.logoScreen->Leave(kScreenTitle);
+  LogoScreenOf(game)->Leave(kScreenTitle);
+  LogoScreenOf(game)->Leave(kScreenTitle);
 }
 
 TEST_F(LogoRun, GoldenFrames) {

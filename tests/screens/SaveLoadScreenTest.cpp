@@ -19,6 +19,7 @@
 #include "platform/Image.h"
 #include "platform/PalmDatabase.h"
 #include "platform/PointerStack.h"
+#include "screens/GameScreens.h"
 #include "screens/SaveLoadScreen.h"
 #include "screens/TitleScreen.h"
 #include "support/BuiltDataFixture.h"
@@ -35,8 +36,8 @@ class SaveLoad : public BuiltDataFixture {
     BuiltDataFixture::SetUp();
     StartGame();
     game.saveFolder.Assign(dir.path().c_str());
-    adventure = game.adventureScreen;
-    screen = game.saveLoadScreen;
+    adventure = AdventureScreenOf(game);
+    screen = SaveLoadScreenOf(game);
     const i32 steps = game.NewGame(1);
     ASSERT_GE(steps, 3);
     game.BeginProgress(steps, "Loading...", 0);
@@ -46,9 +47,9 @@ class SaveLoad : public BuiltDataFixture {
   // The title opens the screen and waits under it.
   void Open(u32 mode) {
     game.SetScreen(kScreenTitle);
-    game.titleScreen->arg1 = mode;
-    game.titleScreen->arg2 = 0;
-    game.titleScreen->kept = 1;
+    TitleScreenOf(game)->arg1 = mode;
+    TitleScreenOf(game)->arg2 = 0;
+    TitleScreenOf(game)->kept = 1;
     game.SetScreen(kScreenSaveLoad);
     ASSERT_EQ(game.current, screen);
   }
@@ -137,7 +138,7 @@ TEST_F(SaveLoad, TheKeyThatOpenedTheScreenDoesNotActOnIt) {
   EXPECT_EQ(screen->selectedSlot, 0);
   EXPECT_EQ(game.current, screen);
   Press(kKeyBack);
-  EXPECT_EQ(game.current, game.titleScreen);
+  EXPECT_EQ(game.current, TitleScreenOf(game));
 }
 
 TEST_F(SaveLoad, AnEmptyRowCannotBeLoadedAndOffersNoSelect) {
@@ -183,7 +184,7 @@ TEST_F(SaveLoad, AUsedSlotIsOverwrittenOnlyAfterYes) {
     EXPECT_EQ(screen->selectedSlot, 0);
   }
   Press(kKeyAction);
-  EXPECT_EQ(game.current, game.titleScreen);
+  EXPECT_EQ(game.current, TitleScreenOf(game));
   EXPECT_EQ(screen->slotInfo[0], nullptr) << "leaving frees the headers";
 }
 
@@ -222,7 +223,7 @@ TEST_F(SaveLoad, AnUnreadableSlotIsUsedAndOverwrittenOnlyAfterYes) {
     ExpectMessage("Game saved.");
     EXPECT_NE(screen->slotInfo[1], nullptr);
     Press(kKeyAction);
-    EXPECT_EQ(game.current, game.titleScreen);
+    EXPECT_EQ(game.current, TitleScreenOf(game));
   }
 }
 
@@ -241,7 +242,7 @@ TEST_F(SaveLoad, AFailedSaveSaysSoAndTheOldSlotLoadsAsBefore) {
     EXPECT_STREQ(screen->slotInfo[0]->description.CStr(), "Day 1, 6:00 am");
     EXPECT_EQ(FileBytes(1), first);
     Press(kKeyAction);
-    EXPECT_EQ(game.current, game.titleScreen);
+    EXPECT_EQ(game.current, TitleScreenOf(game));
     Open(kSave);
   }
   Press(kKeySoftRight);
@@ -281,7 +282,7 @@ TEST_F(SaveLoad, ASlotGoneSinceTheListWasReadIsRefusedWithTheGameKept) {
   EXPECT_EQ(game.current, screen) << "back in the list";
   EXPECT_EQ(screen->messageBoxOpen, 0u);
   Press(kKeyBack);
-  EXPECT_EQ(game.current, game.titleScreen);
+  EXPECT_EQ(game.current, TitleScreenOf(game));
 }
 
 // A body the header does not show as damaged fails after the game ended:
@@ -311,7 +312,7 @@ TEST_F(SaveLoad, ALoadThatFailsAfterTheGameEndedLeavesForTheTitle) {
   Press(kKeyBack);
   ExpectMessage("The game could not be loaded.");
   Press(kKeyAction);
-  EXPECT_EQ(game.current, game.titleScreen);
+  EXPECT_EQ(game.current, TitleScreenOf(game));
   EXPECT_NE(game.current, adventure);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Settings.h"
 #include "platform/SoundPlayer.h"
 #include "platform/StringList.h"
+#include "screens/GameScreens.h"
 #include "screens/TitleScreen.h"
 #include "support/BuiltDataFixture.h"
 #include "support/GoldenFrame.h"
@@ -100,7 +101,7 @@ class Title : public BuiltDataFixture {
     StartGame();
     game.saveFolder.Assign(dir.path().c_str());
   }
-  TitleScreen& title() { return *game.titleScreen; }
+  TitleScreen& title() { return *TitleScreenOf(game); }
   // Enters the title as the logo or a screen of the game does, one tick
   // later, so that keys count.
   void EnterTitle(uintptr_t gameInProgress, u32 firstStart = 0) {
@@ -110,7 +111,7 @@ class Title : public BuiltDataFixture {
     // The adventure screen waits under the title it opens.
     game.current->kept = gameInProgress ? 1 : 0;
     game.SetScreen(kScreenTitle);
-    ASSERT_EQ(game.current, (Screen*)game.titleScreen);
+    ASSERT_EQ(game.current, (Screen*)TitleScreenOf(game));
     game.Tick();
   }
   void StartAGame() { ASSERT_EQ(game.StartNewGame(), 1); }
@@ -177,7 +178,7 @@ TEST_F(Title, WhichItemsAskAndWhereYesLeads) {
     EnterTitle(c.inGame);
     if (c.question) {
       Choose(c.code);
-      ASSERT_EQ(game.current, (Screen*)game.titleScreen);
+      ASSERT_EQ(game.current, (Screen*)TitleScreenOf(game));
       EXPECT_EQ(title().state, (u32)TitleScreen::kQuestion);
       EXPECT_STREQ(title().questionText.CStr(), c.question);
       const i32 selected = title().menu->selection;
@@ -202,7 +203,7 @@ TEST_F(Title, WhichItemsAskAndWhereYesLeads) {
     }
     EXPECT_EQ(game.current, game.ScreenFor(c.screen));
     EXPECT_EQ(game.current->arg1, c.nextArg1);
-    const bool titleWaits = !game.screenStack->IsEmpty() && game.screenStack->Top() == (Screen*)game.titleScreen;
+    const bool titleWaits = !game.screenStack->IsEmpty() && game.screenStack->Top() == (Screen*)TitleScreenOf(game);
     EXPECT_EQ(titleWaits, c.keptBelow == 1);
     if (c.code == TitleScreen::kStartNewGame) {
       EXPECT_EQ(game.IsGameInProgress(), 0) << "the old game is ended";
@@ -213,7 +214,7 @@ TEST_F(Title, WhichItemsAskAndWhereYesLeads) {
     // Back from a screen the title waits under: the same menu, redrawn.
     if (titleWaits) {
       game.SetScreen(kScreenBack);
-      ASSERT_EQ(game.current, (Screen*)game.titleScreen);
+      ASSERT_EQ(game.current, (Screen*)TitleScreenOf(game));
       EXPECT_EQ(MenuIds().size(), c.inGame ? 6u : 4u);
       EXPECT_EQ(title().state, (u32)TitleScreen::kMenu);
     }
@@ -241,7 +242,7 @@ TEST_F(Title, TheAutoSaveIsOfferedAtTheFirstStartOnlyWhenSlot0HoldsAGame) {
   EnterTitle(0, 1);
   ASSERT_EQ(title().state, (u32)TitleScreen::kQuestion);
   Press(kKeySoftLeft);
-  EXPECT_EQ(game.current, (Screen*)game.adventureScreen);
+  EXPECT_EQ(game.current, (Screen*)AdventureScreenOf(game));
   EXPECT_EQ(game.IsGameInProgress(), 1);
 }
 
@@ -252,7 +253,7 @@ TEST_F(Title, AnAutoSaveThatCannotBeReadLeavesTheTitleWithoutAGame) {
   // The slot goes bad between the offer and the answer.
   std::ofstream(dir.File("VarnokSave0.pdb"), std::ios::binary | std::ios::trunc) << "not a save";
   Press(kKeySoftLeft);
-  EXPECT_EQ(game.current, (Screen*)game.titleScreen);
+  EXPECT_EQ(game.current, (Screen*)TitleScreenOf(game));
   EXPECT_EQ(title().state, (u32)TitleScreen::kMessage);
   EXPECT_EQ(game.IsGameInProgress(), 0);
   EXPECT_EQ(MenuIds(), (Ids{1, 2, 8, 4}));
@@ -291,7 +292,7 @@ TEST_F(Title, KeysWithoutAMeaningInTheMenuDoNothing) {
   for (u32 digit = kKeyDigit0; digit <= kKeyDigit9; ++digit) keys.push_back(digit);
   for (u32 key : keys) {
     Press(key);
-    EXPECT_EQ(game.current, (Screen*)game.titleScreen) << key;
+    EXPECT_EQ(game.current, (Screen*)TitleScreenOf(game)) << key;
     EXPECT_EQ(title().state, (u32)TitleScreen::kMenu) << key;
     EXPECT_EQ(title().menu->selection, 1) << key;
     EXPECT_EQ(game.sound->IsMuted(), muted) << key;

@@ -1,4 +1,5 @@
 #include "support/BuiltDataFixture.h"
+#include "screens/GameScreens.h"
 
 #include "kit/Host.h"
 
@@ -21,6 +22,6 @@ void BuiltDataFixture::StartGame() {
   // A test that starts over (one game per case) lets go of the last one.
   if (started) game.Shutdown();
   started = false;
-  ASSERT_EQ(game.Init(7), 1);
+  ASSERT_EQ(game.Init(7, GameScreens::Shared()), 1);
   started = true;
 }

@@ -25,6 +25,7 @@
 #include "platform/RandomGenerator.h"
 #include "platform/RecordStream.h"
 #include "platform/TextHelpers.h"
+#include "screens/GameScreens.h"
 #include "support/TestGame.h"
 
 class MapContentsTestGame : public TestGame {
@@ -40,9 +41,9 @@ class MapContentsTestGame : public TestGame {
     game.items->Init(&game);
     game.monsterKinds = new MonsterKindTable;
     game.monsterKinds->Build(&game);
-    game.adventureScreen = adventure = new AdventureScreen;
+    PutScreen(game, adventure = new AdventureScreen);
     adventure->game = &game;
-    game.conversationScreen = conversation = new ConversationScreen;
+    PutScreen(game, conversation = new ConversationScreen);
     conversation->Init(&game);
     game.scriptContext = new ScriptContext;
     game.scriptContext->Init(&game);

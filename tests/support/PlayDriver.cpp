@@ -1,4 +1,5 @@
 #include "support/PlayDriver.h"
+#include "screens/GameScreens.h"
 
 #include <sstream>
 
@@ -61,7 +62,7 @@ int PlayDriver::Init() {
   kit::SetSettingsPath(dir.File("settings.ini"));
   kit::SetCurrent(&backend);
   initialised = 1;
-  if (!game.Init(7)) return 0;
+  if (!game.Init(7, GameScreens::Shared())) return 0;
   // The automatic save of the game's end goes to the driver's own folder.
   game.saveFolder.Assign(dir.path().c_str());
   return 1;
@@ -120,7 +121,7 @@ void PlayDriver::WaitForMonstersTurn() {
   }
 }
 
-AdventureScreen* PlayDriver::Adventure() const { return game.adventureScreen; }
+AdventureScreen* PlayDriver::Adventure() const { return AdventureScreenOf(game); }
 
 std::string PlayDriver::MapName() const {
   AdventureScreen* adventure = Adventure();

@@ -10,6 +10,7 @@
 #include "kit/NullBackend.h"
 #include "platform/RecordIds.h"
 #include "platform/SoundPlayer.h"
+#include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
 
 // The null machine, writing down the record id of every sound played.
@@ -36,7 +37,7 @@ class TownFixture : public BuiltDataFixture {
   void Begin() {
     StartGame();
     ASSERT_EQ(game.StartNewGame(), 1);
-    adventure = game.adventureScreen;
+    adventure = AdventureScreenOf(game);
     town = adventure->currentMap;
     ASSERT_NE(town, nullptr);
     kit::SetCurrent(&log);

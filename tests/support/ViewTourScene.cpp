@@ -1,4 +1,5 @@
 #include "support/ViewTourScene.h"
+#include "screens/GameScreens.h"
 
 #include <cstring>
 
@@ -33,7 +34,7 @@ i32 ViewTourScene::Init() {
   kit::SetProgramFolder(VARNOK_BIN_DIR);
   // No settings file: the defaults of a first start.
   kit::SetSettingsPath(std::string(VARNOK_BIN_DIR) + "/no-such-settings.ini");
-  if (!game.Init(kDeviceMode) || !game.LoadWorlds()) return 0;
+  if (!game.Init(kDeviceMode, GameScreens::Shared()) || !game.LoadWorlds()) return 0;
   world = game.worlds.Get(0);
   game.currentWorld = world;
   return 1;

@@ -4,6 +4,7 @@
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "kit/NullBackend.h"
+#include "screens/GameScreens.h"
 #include "support/ViewTour.h"
 
 class World;
@@ -33,7 +34,7 @@ class ViewTourScene {
   // that the view's animation step can advance.
   void AdvanceTicks(u32 frames, u32 milliseconds);
 
-  AdventureScreen* Adventure() const { return game.adventureScreen; }
+  AdventureScreen* Adventure() const { return AdventureScreenOf(game); }
 
   kit::NullBackend backend;
   GameCore game;

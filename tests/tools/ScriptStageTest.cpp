@@ -21,6 +21,7 @@
 #include "platform/RecordIds.h"
 #include "platform/RecordStream.h"
 #include "platform/TextHelpers.h"
+#include "screens/GameScreens.h"
 #include "tools/DataBuilder.h"
 #include "tools/ScriptStage.h"
 #include "tools/WorldBuilder.h"
@@ -128,7 +129,7 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
   game->registry = &registry;
   game->random = new RandomGenerator;
   AdventureScreen* adventure = new AdventureScreen;
-  game->adventureScreen = adventure;
+  PutScreen(*game, adventure);
   // The scripts speak to the party too.
   game->party = new Party;
   game->party->SetUp(game);
@@ -136,7 +137,7 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
   // conversation.
   ConversationScreen* conversation = new ConversationScreen;
   conversation->Init(game);
-  game->conversationScreen = conversation;
+  PutScreen(*game, conversation);
   // Every map of the world: map m keeps its records from 100 + 10 m.
   i32 mapCount = 0;
   while (Blob* grid = world.GetRecord((u16)(100 + 10 * mapCount + 1))) {
@@ -201,7 +202,7 @@ TEST(DemoWorldScripts, EveryLinkRunsFromTokensOrSource) {
   EXPECT_EQ(fromText, 1);
   EXPECT_GE(fromTokens, 3);
   game->registry = nullptr;
-  game->conversationScreen = nullptr;
+  PutScreen(*game, (ConversationScreen*)nullptr);
   delete conversation;
   adventure->currentMap = nullptr;
   world.Close();

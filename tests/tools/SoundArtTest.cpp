@@ -15,6 +15,7 @@
 #include "platform/Blob.h"
 #include "platform/RecordIds.h"
 #include "platform/Sound.h"
+#include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
 #include "tools/SoundArt.h"
 
@@ -174,10 +175,10 @@ class BuiltSounds : public BuiltDataFixture {};
 // the platform's sound player from the built data.
 TEST_F(BuiltSounds, EverySlotHoldsAPlayableSoundOfItsLength) {
   StartGame();
-  ASSERT_NE(game.adventureScreen, nullptr);
+  ASSERT_NE(AdventureScreenOf(game), nullptr);
   for (u32 slot = 0; slot < kAdventureSoundCount; ++slot) {
     SCOPED_TRACE(AdventureSoundLabel(slot));
-    const Sound* sound = game.adventureScreen->sounds[slot];
+    const Sound* sound = AdventureScreenOf(game)->sounds[slot];
     ASSERT_NE(sound, nullptr);
     ASSERT_NE(sound->wav, nullptr);
     const u8* bytes = sound->wav->data;
@@ -226,11 +227,11 @@ TEST_F(BuiltSounds, EverySlotHoldsAPlayableSoundOfItsLength) {
 // heard one after another, are about as loud (their loudness within 6 dB).
 TEST_F(BuiltSounds, EverySoundFadesToSilenceAndEachFamilyIsEvenlyLoud) {
   StartGame();
-  ASSERT_NE(game.adventureScreen, nullptr);
+  ASSERT_NE(AdventureScreenOf(game), nullptr);
   std::vector<DecodedSound> built;
   for (u32 slot = 0; slot < kAdventureSoundCount; ++slot) {
     SCOPED_TRACE(AdventureSoundLabel(slot));
-    const Sound* sound = game.adventureScreen->sounds[slot];
+    const Sound* sound = AdventureScreenOf(game)->sounds[slot];
     ASSERT_TRUE(sound && sound->wav);
     built.push_back(Decode(sound->wav->data, sound->size));
     const DecodedSound& s = built.back();

@@ -1,6 +1,7 @@
 // The card table on the built data: entered from a kept screen, as the inn
 // enters it, with the opponent's level in arg1; every way out returns there.
 #include "screens/cards/CardGameScreen.h"
+#include "screens/GameScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ namespace {
 
 class CardGameScreenTest : public ScreenTestFixture {
  protected:
-  CardGameScreen& Cards() { return *game.cardGameScreen; }
-  CardDuel& Duel() { return game.cardGameScreen->duel; }
+  CardGameScreen& Cards() { return *CardGameScreenOf(game); }
+  CardDuel& Duel() { return CardGameScreenOf(game)->duel; }
   // A new game's party sits down at the table, in the frame of entry.
   void SitDown(u32 level, u32 gold, u32 seed = 3) {
     StartGame();
@@ -31,7 +32,7 @@ class CardGameScreenTest : public ScreenTestFixture {
     host->kept = 1;
     SeedRandom(seed);
     game.SetScreen(kScreenCards);
-    ASSERT_EQ(game.current, game.cardGameScreen);
+    ASSERT_EQ(game.current, CardGameScreenOf(game));
   }
   void RunMoves() {
     for (int i = 0; i < 200 && Cards().moving; ++i) game.Tick();
@@ -60,7 +61,7 @@ TEST_F(CardGameScreenTest, EntryDealsForTheBetOfTheLevelAndIgnoresItsOwnFrame) {
                   (u32)kKeySoftLeft, (u32)kKeyBack, (u32)kKeyAction})
     Press(key);
   EXPECT_EQ(Cards().selectedPlace, -1);
-  EXPECT_EQ(game.current, game.cardGameScreen);
+  EXPECT_EQ(game.current, CardGameScreenOf(game));
   Press('4');
   EXPECT_EQ(Cards().selectedPlace, 3);
   Press('2');
@@ -126,7 +127,7 @@ TEST_F(CardGameScreenTest, WithoutGoldForAnotherBetOnlyTheFarewellLeads) {
   ASSERT_EQ(Cards().message.open, 1u);
   EXPECT_NE(std::string(Cards().message.text.CStr()).find("Farewell!"), std::string::npos);
   for (u32 key : {(u32)kKeySoftLeft, (u32)kKeySoftRight, (u32)'1', (u32)kKeyBack}) Press(key);
-  EXPECT_EQ(game.current, game.cardGameScreen);
+  EXPECT_EQ(game.current, CardGameScreenOf(game));
   Press(kKeyAction);
   EXPECT_EQ(game.current, host);
   EXPECT_EQ(Cards().arg1, 0u);

@@ -5,6 +5,7 @@
 #include "mapobjects/MapArea.h"
 #include "platform/GameKey.h"
 #include "platform/PointerStack.h"
+#include "screens/GameScreens.h"
 #include "screens/character/CharacterScreenTestGame.h"
 
 namespace {
@@ -201,7 +202,7 @@ TEST(CharacterScreenAtExit, TheAutomaticSaveKeepsANewPileAndTheGameEndsCleanly) 
   auto driver = std::make_unique<PlayDriver>();
   ASSERT_TRUE(driver->Init());
   ASSERT_TRUE(driver->Start());
-  AdventureScreen& adventure = *driver->game.adventureScreen;
+  AdventureScreen& adventure = *AdventureScreenOf(driver->game);
   Map& town = *adventure.currentMap;
   ItemList* ground = new ItemList(&driver->game);
   ground->cellX = (i8)town.partyX;
@@ -225,8 +226,8 @@ class CharacterScreenTalk : public CharacterScreenLife {
     OpenOnMember(0);
     ASSERT_EQ(CurrentScreen(), (u32)kScreenCharacter);
     // As a script of the cell ahead would on the item-screen-closed action.
-    driver.game.conversationScreen->StartConversation(nullptr, "Keeper", nullptr, 0, 32);
-    driver.game.conversationScreen->AppendText("Thank you.");
+    ConversationScreenOf(driver.game)->StartConversation(nullptr, "Keeper", nullptr, 0, 32);
+    ConversationScreenOf(driver.game)->AppendText("Thank you.");
     Keys(key);
     EXPECT_EQ(driver.game.screenStack->Top(), static_cast<::Screen*>(&Adventure()));
     EXPECT_EQ(Adventure().kept, 1u);
@@ -236,14 +237,14 @@ class CharacterScreenTalk : public CharacterScreenLife {
 TEST_F(CharacterScreenTalk, StarGoesOnToTheConversation) {
   PressWithATalkStarted("star");
   EXPECT_EQ(CurrentScreen(), (u32)kScreenConversation);
-  EXPECT_EQ(driver.game.conversationScreen->IsStarted(), 1u);
+  EXPECT_EQ(ConversationScreenOf(driver.game)->IsStarted(), 1u);
 }
 
 TEST_F(CharacterScreenTalk, PoundEndsTheTalkAndGoesToTheTitle) {
   PressWithATalkStarted("pound");
   EXPECT_EQ(CurrentScreen(), (u32)kScreenTitle);
-  EXPECT_EQ(driver.game.conversationScreen->IsStarted(), 0u);
-  EXPECT_EQ(driver.game.conversationScreen->openRequest, 0u);
+  EXPECT_EQ(ConversationScreenOf(driver.game)->IsStarted(), 0u);
+  EXPECT_EQ(ConversationScreenOf(driver.game)->openRequest, 0u);
 }
 
 }  // namespace

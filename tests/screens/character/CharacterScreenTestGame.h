@@ -10,6 +10,7 @@
 #include "core/HirelingRoster.h"
 #include "core/Map.h"
 #include "core/Party.h"
+#include "screens/GameScreens.h"
 #include "screens/character/CharacterScreen.h"
 #include "support/PlayDriver.h"
 
@@ -23,8 +24,8 @@ class CharacterScreenTestGame : public ::testing::Test {
     ASSERT_TRUE(driver.Start());
   }
 
-  CharacterScreen& Screen() { return *driver.game.characterScreen; }
-  AdventureScreen& Adventure() { return *driver.game.adventureScreen; }
+  CharacterScreen& Screen() { return *CharacterScreenOf(driver.game); }
+  AdventureScreen& Adventure() { return *AdventureScreenOf(driver.game); }
   Party& ThisParty() { return *driver.game.party; }
   Character* Member(int slot) { return driver.game.party->members[slot]; }
   u32 CurrentScreen() const { return driver.CurrentScreenId(); }

@@ -1,5 +1,6 @@
 // The inn played through its doors on the demo world: entering, the
 // commands and the ways out, hiring, dismissing, the night and the bet.
+#include "screens/GameScreens.h"
 #include "screens/inn/InnScreenTestGame.h"
 
 #include <cstring>
@@ -255,8 +256,8 @@ TEST_F(InnScreenTest, TheBetOpensTheCardGameOrSaysThereIsTooLittleGold) {
   EXPECT_STREQ(Inn().question.CStr(), "The bet is 2000\t.\rDo you want to play ?");
   Keys("softleft");
   ASSERT_EQ(CurrentScreen(), (u32)kScreenCards);
-  EXPECT_EQ(driver.game.cardGameScreen->arg1, 4u);
-  EXPECT_EQ(driver.game.cardGameScreen->arg2, 0u);
+  EXPECT_EQ(CardGameScreenOf(driver.game)->arg1, 4u);
+  EXPECT_EQ(CardGameScreenOf(driver.game)->arg2, 0u);
   EXPECT_EQ(ThisParty().gold, 2000u) << "the card game settles the bet";
   EXPECT_EQ(Inn().roomReleased, 1u);
   // Given up (the bet lost), no more games, the farewell: back at the inn,

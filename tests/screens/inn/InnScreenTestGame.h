@@ -10,6 +10,7 @@
 #include "core/Map.h"
 #include "core/Party.h"
 #include "mapobjects/MapArea.h"
+#include "screens/GameScreens.h"
 #include "screens/inn/InnScreen.h"
 #include "support/PlayDriver.h"
 
@@ -23,8 +24,8 @@ class InnScreenTestGame : public ::testing::Test {
     ASSERT_TRUE(driver.Start());
   }
 
-  InnScreen& Inn() { return *driver.game.innScreen; }
-  AdventureScreen& Adventure() { return *driver.game.adventureScreen; }
+  InnScreen& Inn() { return *InnScreenOf(driver.game); }
+  AdventureScreen& Adventure() { return *AdventureScreenOf(driver.game); }
   Party& ThisParty() { return *driver.game.party; }
   Character* Member(int slot) { return driver.game.party->members[slot]; }
   u32 CurrentScreen() const { return driver.CurrentScreenId(); }

@@ -1,5 +1,5 @@
 // The program's entry: reads the command line, picks the window or the
-// headless backend and runs the game on it.
+// headless backend and runs the game on it with the game's screens.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -13,6 +13,7 @@
 #include "kit/Host.h"
 #include "kit/KeyScript.h"
 #include "kit/SdlBackend.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ int RunHeadless(const Options& options) {
   kit::SetCurrent(&backend);
   int status;
   {
-    GameApp app;
+    GameApp app(GameScreens::Shared());
     status = app.Run(backend, "Varnok", 176, 220);
   }
   kit::SetCurrent(nullptr);
@@ -179,7 +180,7 @@ int RunWindowed(const std::string& saves) {
   kit::SetCurrent(backend.get());
   int status;
   {
-    GameApp app;
+    GameApp app(GameScreens::Shared());
     status = app.Run(*backend, "Varnok", 176, 220);
   }
   kit::SetCurrent(nullptr);
