@@ -20,6 +20,7 @@
 #include "content/ItemList.h"
 #include "content/SpellTable.h"
 #include "core/GameCore.h"
+#include "fuzz/FuzzCatalogues.h"
 #include "platform/ColourVariant.h"
 #include "platform/RandomGenerator.h"
 #include "platform/RecordStream.h"
@@ -31,11 +32,7 @@ namespace {
 // without game data (the colours have no remap tables).
 struct Fixture {
   Fixture() {
-    game.random = new RandomGenerator;
-    game.spells = new SpellTable;
-    game.spells->Build(&game);
-    game.items = new ItemCatalogue;
-    game.items->Init(&game);
+    MakeCatalogues(game);
   }
 
   GameCore game;

@@ -15,6 +15,7 @@
 #include "content/MonsterInstance.h"
 #include "content/SpellTable.h"
 #include "core/GameCore.h"
+#include "fuzz/FuzzCatalogues.h"
 #include "platform/RandomGenerator.h"
 #include "platform/RecordStream.h"
 
@@ -23,11 +24,7 @@ namespace {
 // The item catalogue as the game builds it at start, without game data.
 struct Fixture {
   Fixture() {
-    game.random = new RandomGenerator;
-    game.spells = new SpellTable;
-    game.spells->Build(&game);
-    game.items = new ItemCatalogue;
-    game.items->Init(&game);
+    MakeCatalogues(game);
   }
 
   GameCore game;

@@ -27,6 +27,7 @@
 #include "core/HirelingRoster.h"
 #include "core/Party.h"
 #include "core/SaveRecords.h"
+#include "fuzz/FuzzCatalogues.h"
 #include "platform/RandomGenerator.h"
 #include "platform/RecordStream.h"
 #include "platform/String.h"
@@ -41,11 +42,7 @@ void Check(bool holds) {
 // game has them when a save is loaded, without game data.
 struct Fixture {
   Fixture() {
-    game.random = new RandomGenerator;
-    game.spells = new SpellTable;
-    game.spells->Build(&game);
-    game.items = new ItemCatalogue;
-    game.items->Init(&game);
+    MakeCatalogues(game);
     game.roster = new HirelingRoster;
     game.roster->Init(&game);
     game.party = new Party;
