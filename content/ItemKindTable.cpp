@@ -21,6 +21,10 @@
 //   woman's (the next one), except female-only kinds, whose own record is
 //   the woman's; shields share 6359/6360; the free records between are
 //   left unused.
+// - Paper-doll offsets: a weapon is drawn upright with its grip in the
+//   wearer's right fist, its picture as tall as the weapon; the woman's
+//   fist stands 3 to the right of the man's and 2.5 higher, so her offsets
+//   are his moved so. The gauntlets' pair lies on both fists.
 // - Weapon groups: axes, swords and sabres, daggers, hammers and the flail;
 //   both axes and the big two-handers (blade, battle sword, battle hammer)
 //   are heavy weapons as well. Club, staves and bows belong to no group.
@@ -48,10 +52,11 @@
 //   only levels whose enchantments have scrolls to draw from.
 // - Variants: every kind has at least the variants the hirelings start
 //   with (the cutlass and dagger four, the battle axe five...).
-// - Values: weapons by size, 60 (club) to 2000 (battle axe); armour by its
-//   AC, about 100 gold a point; jewellery 100-500; no kind that a
-//   cheap or worn material can take below 0 costs less than 100. No material takes a
-//   damage, AC or value below 0.
+// - Values: weapons by size, 150 (club) to 2000 (battle axe); armour by its
+//   AC, about 100 gold a point; jewellery 100-500. Every variant that
+//   treasure and shops draw keeps some worth above what its cheap, worn or
+//   rusty material takes off: no shop sells a thing for nothing. No
+//   material takes a damage, AC or value below 0.
 #include "content/ItemCatalogue.h"
 
 namespace {
@@ -106,32 +111,32 @@ const ItemKindRow kItemKindRows[kItemKindCount] = {
     // Weapons.
     {1, "Hand Axe", kAxeFlags, kSmith, 9, 17, 5275, 6376, 4, 12, 0, 300, 16, 72, 19, 70, 1, 11,
      6, {{1, 1}, {0, 2}, {2, 3}, {3, 4}, {4, 4}, {29, 5}}},
-    {2, "Battle Axe", kAxeFlags, kSmith, 9, 17, 5276, 6378, 6, 26, 0, 2000, 14, 60, 17, 58, 1, 12,
+    {2, "Battle Axe", kAxeFlags, kSmith, 9, 17, 5276, 6378, 6, 26, 0, 2000, 15, 52, 18, 50, 1, 12,
      6, {{1, 2}, {0, 3}, {2, 3}, {3, 4}, {4, 5}, {29, 5}}},
     {3, "Blade", kHeavySwordFlags, kSmith, 9, 23, 5277, 6377, 5, 18, 0, 1100, 17, 62, 20, 59, 6, 13,
      6, {{34, 1}, {0, 2}, {36, 3}, {35, 4}, {37, 5}, {38, 0}}},
-    {4, "Club", kWeaponFlags, kSmith, 9, 18, 5278, 6379, 2, 6, 0, 100, 18, 66, 21, 64, 3, 14,
+    {4, "Club", kWeaponFlags, kSmith, 9, 18, 5278, 6379, 2, 6, 0, 150, 15, 62, 18, 60, 3, 14,
      2, {{5, 1}, {0, 2}}},
-    {5, "Dagger", kDaggerFlags, kSmith, 9, 19, 5279, 6380, 2, 7, 0, 140, 20, 74, 23, 72, 5, 15,
+    {5, "Dagger", kDaggerFlags, kSmith, 9, 19, 5279, 6380, 2, 7, 0, 140, 15, 64, 18, 62, 5, 15,
      6, {{1, 1}, {0, 1}, {2, 2}, {3, 3}, {4, 4}, {29, 5}}},
-    {6, "Warhammer", kHammerFlags, kSmith, 9, 18, 5280, 6381, 4, 11, 0, 400, 17, 66, 20, 64, 1, 16,
+    {6, "Warhammer", kHammerFlags, kSmith, 9, 18, 5280, 6381, 4, 11, 0, 400, 15, 52, 18, 50, 1, 16,
      6, {{1, 1}, {0, 2}, {2, 3}, {3, 4}, {4, 5}, {29, 0}}},
-    {7, "Battle Hammer", kHeavyHammerFlags, kSmith, 9, 18, 5281, 6382, 7, 22, 0, 1500, 14, 58, 17, 56, 1, 17,
+    {7, "Battle Hammer", kHeavyHammerFlags, kSmith, 9, 18, 5281, 6382, 7, 22, 0, 1500, 15, 52, 18, 50, 1, 17,
      6, {{5, 2}, {0, 3}, {2, 3}, {3, 4}, {4, 5}, {29, 5}}},
-    {8, "Flail", kHammerFlags, kSmith, 9, 18, 5282, 6383, 5, 14, 0, 700, 15, 62, 18, 60, 1, 18,
+    {8, "Flail", kHammerFlags, kSmith, 9, 18, 5282, 6383, 5, 14, 0, 700, 15, 52, 18, 50, 1, 18,
      6, {{1, 1}, {0, 2}, {2, 3}, {3, 3}, {4, 4}, {29, 5}}},
     {9, "Sabre", kSwordFlags, kSmith, 9, 23, 5283, 6393, 5, 17, 0, 1000, 20, 62, 23, 60, 6, 19,
      5, {{0, 2}, {26, 3}, {27, 4}, {28, 5}, {33, 0}}},
     {10, "Wood Staff", kPlainStaffFlags, kSmith, 9, 22, 5284, 6394, 3, 7, 0, 300, 19, 62, 22, 59, 2, 20, 1, {{0, 2}}},
     {11, "Gothic Staff", kMagicStaffFlags, kSmith, 9, 22, 5285, 6395, 3, 9, 0, 400, 13, 57, 14, 54, 2, 21, 1, {{0, 2}}},
-    {12, "Gnarled Staff", kMagicStaffFlags, kSmith, 9, 22, 5286, 6396, 3, 8, 0, 350, 16, 58, 18, 55, 2, 22,
+    {12, "Gnarled Staff", kMagicStaffFlags, kSmith, 9, 22, 5286, 6396, 3, 8, 0, 350, 15, 49, 18, 47, 2, 22,
      1, {{0, 2}}},
-    {13, "War Staff", kMagicStaffFlags, kSmith, 9, 22, 5287, 6397, 5, 12, 0, 900, 13, 55, 14, 52, 2, 23, 1, {{0, 3}}},
-    {14, "Sword", kSwordFlags, kSmith, 9, 23, 5288, 6398, 4, 13, 0, 500, 19, 64, 22, 62, 6, 24,
+    {13, "War Staff", kMagicStaffFlags, kSmith, 9, 22, 5287, 6397, 5, 12, 0, 900, 15, 49, 18, 47, 2, 23, 1, {{0, 3}}},
+    {14, "Sword", kSwordFlags, kSmith, 9, 23, 5288, 6398, 4, 13, 0, 500, 15, 50, 18, 48, 6, 24,
      6, {{1, 1}, {0, 2}, {2, 3}, {3, 4}, {4, 5}, {29, 0}}},
-    {15, "Battle sword", kHeavySwordFlags, kSmith, 9, 23, 5289, 6399, 8, 24, 0, 1800, 16, 56, 19, 54, 6, 25,
+    {15, "Battle sword", kHeavySwordFlags, kSmith, 9, 23, 5289, 6399, 8, 24, 0, 1800, 15, 44, 18, 42, 6, 25,
      6, {{1, 2}, {0, 3}, {2, 3}, {3, 4}, {4, 5}, {29, 5}}},
-    {16, "Cutlass", kSwordFlags, kSmith, 9, 23, 5290, 6400, 4, 14, 0, 600, 19, 66, 22, 64, 6, 26,
+    {16, "Cutlass", kSwordFlags, kSmith, 9, 23, 5290, 6400, 4, 14, 0, 600, 15, 50, 18, 48, 6, 26,
      6, {{1, 1}, {0, 2}, {2, 2}, {3, 3}, {4, 4}, {29, 5}}},
     // Body armour.
     {17, "Mail", kMaleMetalArmourFlags, kArmoury, 6, 3, 5201, 6300, 0, 0, 6, 600, 37, 38, 40, 39, 0, 30,
@@ -159,7 +164,7 @@ const ItemKindRow kItemKindRows[kItemKindCount] = {
      5, {{6, 0}, {0, 4}, {7, 5}, {8, 5}, {30, 0}}},
     {28, "Warrior Shield", kMetalArmourFlags, kArmoury, 1, 15, 5260, 6359, 0, 0, 5, 700, 71, 48, 61, 46, 0, 41,
      5, {{6, 2}, {0, 3}, {7, 4}, {8, 5}, {30, 0}}},
-    {29, "Round Shield", kMetalArmourFlags, kArmoury, 1, 15, 5261, 6359, 0, 0, 2, 200, 71, 48, 61, 46, 0, 42,
+    {29, "Round Shield", kMetalArmourFlags, kArmoury, 1, 15, 5261, 6359, 0, 0, 2, 300, 71, 48, 61, 46, 0, 42,
      5, {{6, 1}, {0, 2}, {7, 2}, {8, 3}, {30, 4}}},
     {30, "Serpent Shield", kMetalArmourFlags, kArmoury, 1, 15, 5262, 6359, 0, 0, 4, 600, 71, 48, 61, 46, 0, 43,
      5, {{6, 2}, {0, 3}, {7, 4}, {8, 5}, {30, 0}}},
@@ -169,7 +174,7 @@ const ItemKindRow kItemKindRows[kItemKindCount] = {
      1, {{0, 4}}},
     // Helms.
     {33, "Crown", kCrownFlags, kArmoury, 7, 10, 5224, 6340, 0, 0, 1, 150, 43, 1, 46, 6, 0, 46, 1, {{0, 1}}},
-    {34, "Helm", kArmourFlags, kArmoury, 7, 10, 5225, 6341, 0, 0, 2, 200, 43, 2, 46, 6, 0, 47,
+    {34, "Helm", kArmourFlags, kArmoury, 7, 10, 5225, 6341, 0, 0, 2, 300, 43, 2, 46, 6, 0, 47,
      5, {{6, 1}, {0, 2}, {7, 3}, {8, 4}, {30, 5}}},
     {35, "Full Helm", kMaleMetalArmourFlags, kArmoury, 7, 10, 5233, 6346, 0, 0, 3, 500, 43, 3, 0, 0, 0, 48,
      5, {{6, 2}, {0, 3}, {7, 4}, {8, 5}, {30, 0}}},
@@ -195,9 +200,9 @@ const ItemKindRow kItemKindRows[kItemKindCount] = {
     {46, "Fine Skirt", kSkirtFlags, kArmoury, 2, 7, 5252, 6326, 0, 0, 1, 200, 0, 0, 34, 80, 0, 59, 1, {{0, 2}}},
     {47, "Armored Pants", kArmouredPantsFlags, kArmoury, 3, 7, 5253, 6358, 0, 0, 4, 800, 31, 95, 0, 0, 0, 60,
      5, {{6, 3}, {0, 4}, {7, 4}, {8, 5}, {30, 0}}},
-    {48, "Boots", kArmourFlags, kArmoury, 5, 8, 5217, 6327, 0, 0, 1, 100, 32, 160, 35, 158, 0, 61,
+    {48, "Boots", kArmourFlags, kArmoury, 5, 8, 5217, 6327, 0, 0, 1, 150, 32, 160, 35, 158, 0, 61,
      4, {{12, 1}, {0, 2}, {13, 2}, {32, 3}}},
-    {49, "Leather Boots", kArmourFlags, kArmoury, 5, 8, 5218, 6329, 0, 0, 2, 150, 32, 160, 35, 158, 0, 62,
+    {49, "Leather Boots", kArmourFlags, kArmoury, 5, 8, 5218, 6329, 0, 0, 2, 200, 32, 160, 35, 158, 0, 62,
      4, {{12, 1}, {0, 2}, {13, 3}, {32, 4}}},
     {50, "Heavy Boots", kArmourFlags, kArmoury, 5, 8, 5219, 6331, 0, 0, 3, 300, 32, 158, 35, 156, 0, 63,
      5, {{6, 2}, {0, 2}, {7, 3}, {8, 4}, {30, 5}}},
@@ -205,9 +210,9 @@ const ItemKindRow kItemKindRows[kItemKindCount] = {
      5, {{6, 2}, {0, 3}, {7, 4}, {8, 5}, {30, 0}}},
     {52, "Plate Boots", kMetalArmourFlags, kArmoury, 5, 8, 5221, 6335, 0, 0, 5, 800, 32, 154, 35, 152, 0, 65,
      5, {{6, 0}, {0, 4}, {7, 4}, {8, 5}, {30, 0}}},
-    {53, "Heavy Gauntlets", kGauntletFlags, kArmoury, 8, 9, 5231, 6337, 0, 0, 2, 300, 12, 84, 15, 82, 0, 66,
+    {53, "Heavy Gauntlets", kGauntletFlags, kArmoury, 8, 9, 5231, 6337, 0, 0, 2, 300, 18, 87, 21, 85, 0, 66,
      5, {{6, 2}, {0, 3}, {7, 4}, {8, 5}, {30, 0}}},
-    {54, "Battle Gauntlets", kGauntletFlags, kArmoury, 8, 9, 5232, 6338, 0, 0, 3, 500, 12, 84, 15, 82, 0, 67,
+    {54, "Battle Gauntlets", kGauntletFlags, kArmoury, 8, 9, 5232, 6338, 0, 0, 3, 500, 18, 87, 21, 85, 0, 67,
      5, {{6, 3}, {0, 4}, {7, 4}, {8, 5}, {30, 0}}},
     // Jewellery: no paper doll, always enchanted with a bonus.
     {55, "Necklace with medal", kJewelleryFlags, kArmoury, 11, 11, 5248, 0, 0, 0, 0, 200, 0, 0, 0, 0, 0, 70,
@@ -257,7 +262,7 @@ const ItemKindRow kItemKindRows[kItemKindCount] = {
     // Bows and the quiver.
     {92, "Short Bow", kWeaponFlags, kSmith, 9, 28, 5291, 6401, 4, 6, 0, 400, 5, 52, 7, 49, 12, 27,
      5, {{39, 1}, {0, 2}, {40, 3}, {41, 4}, {42, 5}}},
-    {93, "Long Bow", kWeaponFlags, kSmith, 9, 28, 5292, 6402, 5, 9, 0, 900, 3, 44, 5, 41, 11, 28,
+    {93, "Long Bow", kWeaponFlags, kSmith, 9, 28, 5292, 6402, 5, 9, 0, 900, 5, 59, 8, 57, 11, 28,
      5, {{39, 2}, {0, 3}, {40, 4}, {41, 5}, {42, 0}}},
     {94, "Quiver", kQuiverFlags, kSmith, 13, 29, 5293, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 29, 0, {}},
 };

@@ -15,7 +15,8 @@ constexpr i32 kBodyWidth = 100, kBodyHeight = 200;
 // Where one body's parts stand. The worn items' pictures are placed by
 // the item kinds' offsets, so these follow them: the helm's, armour's,
 // trousers' and boots' pictures centre on the body's middle column, the
-// gauntlets' pair spans both hands, the boots end at the feet. Joints are
+// gauntlets' pair spans both hands, the boots end at the feet, a weapon's
+// grip lies in the right fist and the shield on the left forearm. Joints are
 // given for the figure's right side (the picture's left); the other side
 // is their mirror round the middle column.
 struct Figure {
@@ -46,8 +47,8 @@ const Figure kMan = {.middle = 48,
                      .hipY = 94,
                      .hipHalf = 13.0,
                      .shoulder = {36.5, 35},
-                     .elbow = {26, 65},
-                     .hand = {19, 97},
+                     .elbow = {19, 64},
+                     .hand = {22, 97},
                      .upperArm = 5.2,
                      .foreArm = 4.2,
                      .hip = {41.5, 96},
@@ -74,8 +75,8 @@ const Figure kWoman = {.middle = 51,
                        .hipY = 93,
                        .hipHalf = 14.0,
                        .shoulder = {41, 39},
-                       .elbow = {30.5, 67},
-                       .hand = {22, 96},
+                       .elbow = {34, 64},
+                       .hand = {25, 94.5},
                        .upperArm = 4.4,
                        .foreArm = 3.6,
                        .hip = {44.5, 96},
@@ -88,6 +89,12 @@ const Figure kWoman = {.middle = 51,
                        .female = true};
 
 ArtPoint Mirror(const Figure& f, ArtPoint p) { return {2 * f.middle - p.x, p.y}; }
+
+// The middle of a closed hand, below the wrist the arm ends at.
+ArtPoint Fist(const Figure& f, bool mirrored) {
+  const ArtPoint hand = mirrored ? Mirror(f, f.hand) : f.hand;
+  return {hand.x + (mirrored ? 0.5 : -0.5), hand.y + 2.5};
+}
 
 Rgb Skin(int level) { return Tone(kMatSkin, level); }
 Rgb Linen(int level) { return Tone(kMatSand, level); }
@@ -128,8 +135,8 @@ ArtCanvas Arm(const Figure& f, bool mirrored) {
   auto at = [&](ArtPoint p) { return mirrored ? Mirror(f, p) : p; };
   Taper(c, at(f.shoulder), at(f.elbow), f.upperArm + 0.6, f.upperArm, Skin(9));
   Taper(c, at(f.elbow), at(f.hand), f.upperArm, f.foreArm, Skin(9));
-  const ArtPoint hand = at(f.hand);
-  c.Ellipse(hand.x + (mirrored ? 0.5 : -0.5), hand.y + 2.5, f.foreArm + 0.3, f.foreArm + 1.5, Skin(10));
+  const ArtPoint fist = Fist(f, mirrored);
+  c.Ellipse(fist.x, fist.y, f.foreArm + 0.3, f.foreArm + 1.5, Skin(10));
   ArtCanvas part = SkinPart(c);
   part.Outline(Skin(3));
   return part;
@@ -429,6 +436,11 @@ ArtCanvas StatButton(bool pressed) {
 }
 
 }  // namespace
+
+DollHands DollHandsOf(bool female) {
+  const Figure& f = female ? kWoman : kMan;
+  return {Fist(f, false), Fist(f, true), Mirror(f, f.elbow), f.middle + f.chestHalf};
+}
 
 ArtCanvas DrawCharacterPicture(u16 id) {
   switch (id) {

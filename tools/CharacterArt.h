@@ -16,6 +16,17 @@ class DataBuilder;
 ArtCanvas DrawCharacterPicture(u16 id);
 std::vector<u16> CharacterPictureIds();
 
+// Where a paper-doll body's hands and shield arm stand on its picture: the
+// weapon's grip lies in the right fist (the picture's left), the
+// gauntlets' pair on both fists, the shield on the left forearm, which
+// runs from the left elbow to the left fist, beside the chest's left edge
+// (the picture's right).
+struct DollHands {
+  ArtPoint rightFist, leftFist, leftElbow;
+  double chestEdge;
+};
+DollHands DollHandsOf(bool female);
+
 // The builder's character-screen stage; 0 with a message on stderr on
 // failure.
 int AddCharacterArt(DataBuilder& builder);

@@ -290,9 +290,15 @@ struct Face {
   int eyes;       // eye colour
 };
 
+// Who each portrait shows, portrait 1 first: m a man, w a woman. The faces
+// are drawn from it, and the hirelings, the people of the worlds and the
+// defaults (a new man 1, a new woman 3, the bartender 38) are held to it.
+const char kPortraitSexes[] = "mmwwwmwwwmwmmwwwmwwwmwmwmmwwmmwmmmwwmmmwwmwmmmwwmmwmmmwwwmmwm";
+static_assert(sizeof(kPortraitSexes) == kPortraitCount + 1, "one letter a portrait");
+
 Face FaceOf(int index) {
   Face f;
-  f.female = (index % 4 == 2 || index % 4 == 3);
+  f.female = PortraitShowsWoman(index + 1);
   f.skin = kSkins[(index * 5 + index / 6) % 6];
   // Backdrop and hair together tell every one of the 61 faces apart.
   f.hair = kHairs[(index / 8 + index * 3) % 8];
@@ -576,4 +582,8 @@ int AddInterfaceArt(DataBuilder& builder) {
     if (!AddArtRgba(builder, id, picture.rgba, picture.width, picture.height, what)) return 0;
   }
   return 1;
+}
+
+int PortraitShowsWoman(int number) {
+  return number >= 1 && number <= kPortraitCount && kPortraitSexes[number - 1] == 'w' ? 1 : 0;
 }

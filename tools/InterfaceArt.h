@@ -30,5 +30,9 @@ ArtPicture DrawInterfacePicture(u16 id);
 // Every record the game reads that DrawInterfacePicture draws, in id order.
 std::vector<u16> InterfacePictureIds();
 
+// Whether portrait n (1-based, as a character or a person's tag names it)
+// shows a woman; 0 for a man and for a number outside 1..kPortraitCount.
+int PortraitShowsWoman(int number);
+
 // Adds all of them. 0 with a message on stderr on failure.
 int AddInterfaceArt(DataBuilder& builder);

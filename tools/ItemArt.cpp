@@ -1,5 +1,6 @@
 #include "tools/ItemArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -8,6 +9,7 @@
 #include "content/SpellTable.h"
 #include "platform/ColourVariant.h"
 #include "platform/RecordIds.h"
+#include "tools/CharacterArt.h"
 #include "tools/DataBuilder.h"
 #include "tools/InterfaceArt.h"
 #include "tools/RemapArt.h"
@@ -660,6 +662,11 @@ TorsoStyle TorsoOf(u32 kind) {
   }
 }
 
+// On the paper doll: each glove of the gauntlets' pair is this wide, and
+// the shield takes this part of its picture.
+constexpr double kDollGloveWidth = 14;
+const Box kDollShieldBox = {5, 1, 15, 30};
+
 // Everything that is not a weapon, drawn into a box.
 void DrawThing(ArtCanvas& c, u32 kind, const Box& b, bool female) {
   if (kind >= 17 && kind <= 25) return DrawTorso(c, b, TorsoOf(kind), female || kind == 18 || kind == 22);
@@ -676,7 +683,7 @@ void DrawThing(ArtCanvas& c, u32 kind, const Box& b, bool female) {
   if (kind == 53 || kind == 54) {
     bool doll = b.w > 2 * b.h;
     Box pair = doll ? b : Box{b.x, b.y + b.h * 0.25, b.w, b.h * 0.5};
-    return DrawGauntletPair(c, pair, kind == 54, doll ? 0.18 : 0.46);
+    return DrawGauntletPair(c, pair, kind == 54, doll ? kDollGloveWidth / b.w : 0.46);
   }
   if (kind >= 55 && kind <= 57) return DrawNecklace(c, b, (int)kind - 55);
   if (kind >= 58 && kind <= 60) return DrawAmulet(c, b, (int)kind - 58);
@@ -725,20 +732,55 @@ ArtCanvas InventoryPicture(u32 kind) {
   return cell;
 }
 
+// Where along its axis, from the butt, a weapon is held.
+double HoldAlong(u32 kind) {
+  if (kind >= 10 && kind <= 13) return 0.45;  // a staff, below its middle
+  if (kind == 92 || kind == 93) return 0.5;   // a bow, at its grip
+  if (kind == 5) return 0.072;                // the dagger's short grip
+  if (kind == 3 || kind == 15) return 0.14;   // a two-hander's long grip
+  if (kind == 9 || kind == 14 || kind == 16) return 0.12;
+  return 0.15;  // the hafts of axes and hammers, the flail, the club
+}
+
+// A weapon's length and width as it is drawn on the doll when nothing cuts
+// it short; a bow's belly stands out this far from its string.
+double NaturalLength(u32 kind) {
+  if (kind >= 10 && kind <= 13) return 88;
+  if (kind == 92) return 62;
+  if (kind == 93) return 76;
+  if (kind == 5) return 36;
+  if (kind == 4) return 40;
+  if (kind == 3 || kind == 15) return 62;
+  return 54;
+}
+double BowBend(u32 kind) { return kind == 93 ? 7.0 : 9.8; }
+
+const ItemKindRow* KindRow(u32 kind) {
+  for (const ItemKindRow& row : kItemKindRows)
+    if (row.id == kind) return &row;
+  return nullptr;
+}
+
+// A weapon's paper-doll picture, held upright: its grip lies where the
+// man's offset puts his right fist (the woman's offset does the same for
+// her fist); the blade, head or staff reaches up as far as the picture's
+// top allows and no further than the weapon's own length.
+ArtCanvas WeaponDollPicture(u32 kind) {
+  const ArtPoint grip = WeaponDollGrip(kind);
+  const double t = HoldAlong(kind);
+  const double length = std::min(NaturalLength(kind), (grip.y - 2.0) / (1.0 - t));
+  const bool bow = kind == 92 || kind == 93;
+  const double axisX = bow ? grip.x + BowBend(kind) : grip.x;
+  const double butt = grip.y + t * length;
+  ArtCanvas c((i32)std::ceil(axisX + 12), (i32)std::ceil(butt) + 2);
+  DrawWeapon(c, kind, Axis{axisX, butt, axisX, butt - length}, bow ? 14 : 9);
+  return c;
+}
+
 // The paper-doll picture of a kind for one wearer: sized for where it is
 // drawn on the 100 x 200 body picture.
 ArtCanvas DollPicture(u32 kind, bool female) {
-  if (IsWeaponKind(kind)) {
-    bool staff = kind >= 10 && kind <= 13;
-    bool bow = kind == 92 || kind == 93;
-    i32 w = bow ? 24 : 22, h = staff ? 92 : bow ? (kind == 93 ? 80 : 66) : (kind == 5 ? 40 : kind == 4 ? 44 : 58);
-    if (kind == 3 || kind == 15) h = 66;
-    ArtCanvas c(w, h);
-    double size = bow ? 14 : 9;
-    if (bow) DrawWeapon(c, kind, Axis{w * 0.7, h - 2.0, w * 0.7, 2.0}, size);
-    else DrawWeapon(c, kind, Axis{w / 2.0, h - 2.0, w / 2.0, 2.0}, size);
-    return c;
-  }
+  if (IsWeaponKind(kind)) return WeaponDollPicture(kind);
   struct Size {
     i32 w, h;
   };
@@ -750,10 +792,14 @@ ArtCanvas DollPicture(u32 kind, bool female) {
   else if (kind == 42 || kind == 43 || kind == 47) size = {kind == 47 ? 42 : 38, kind == 47 ? 66 : 70};
   else if (kind >= 44 && kind <= 46) size = kind == 44 ? Size{38, 40} : Size{36, kind == 45 ? 45 : 50};
   else if (kind >= 48 && kind <= 52) size = {40, 36};
-  else if (kind == 53 || kind == 54) size = {80, 20};
+  else if (kind == 53 || kind == 54) size = {69, 20};
   ArtCanvas c(size.w, size.h);
   double pad = kind == 38 ? 6 : 1;
-  DrawThing(c, kind, Box{pad, kind == 54 ? 4.0 : 1.0, size.w - 2 * pad, size.h - (kind == 54 ? 5.0 : 2.0)}, female);
+  Box box{pad, kind == 54 ? 4.0 : 1.0, size.w - 2 * pad, size.h - (kind == 54 ? 5.0 : 2.0)};
+  // The shield is narrower than its picture, to its right: on the woman's
+  // forearm it stays clear of her chest.
+  if (kind >= 26 && kind <= 32) box = kDollShieldBox;
+  DrawThing(c, kind, box, female);
   return c;
 }
 
@@ -947,4 +993,11 @@ int AddItemArt(DataBuilder& builder) {
     ok &= builder.Add((u16)colour->id, MakeColourRemap(palette, ColourRuleForName(colour->name)), what);
   }
   return ok;
+}
+
+ArtPoint WeaponDollGrip(u32 kind) {
+  const ItemKindRow* row = KindRow(kind);
+  const ArtPoint fist = DollHandsOf(false).rightFist;
+  if (!row) return fist;
+  return {fist.x - (row->maleX + kDollPictureShiftX), fist.y - row->maleY};
 }

@@ -13,6 +13,8 @@
 #include "core/Party.h"
 #include "core/World.h"
 #include "mapobjects/MapArea.h"
+#include "mapobjects/MapObjectRegistry.h"
+#include "mapobjects/TeleportObject.h"
 #include "platform/RecordIds.h"
 #include "platform/Blob.h"
 #include "platform/GameKey.h"
@@ -348,6 +350,27 @@ TEST_F(Journeys, ACircleOfTheCityLeadsToItsWorldsAndTheWayBackLeadsHome) {
   adventure->travelList.selection = 0;
   adventure->AcceptTravelChoice();
   EXPECT_EQ(Message(), "Teleport failed.");
+}
+
+// The town's own circle in a new game: the town the game lists at the start
+// and the circle stepped into are one place, so the list names each place
+// and each world once.
+TEST_F(Journeys, TheTownCircleListsEveryPlaceOnce) {
+  BeginJourneys();
+  frost->travelGroup = 0;  // entered from city01
+  party->AddHomeDestination();
+  MapArea* circle = town->FindAreaByName("city01");
+  ASSERT_NE(circle, nullptr);
+  ASSERT_EQ(circle->state, TeleportObject::kTravelCircle);
+  MapObject* kind = game.registry->GetKind(circle->kind);
+  ASSERT_NE(kind, nullptr);
+  u32 redraw = 0;
+  kind->OnEnter(circle, nullptr, &redraw);
+  ASSERT_EQ(adventure->travelListUp, 1u);
+  std::vector<std::string> shown;
+  for (u32 i = 0; i < adventure->travelEntryCount; ++i) shown.push_back(adventure->travelTexts[i]);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Varnok", "Frostmere"}));
+  EXPECT_EQ(party->destinations.Count(), 1);
 }
 
 TEST_F(Journeys, AnEmptyListWaitsAndCancellingPaysNothing) {

@@ -180,7 +180,8 @@ TEST_F(ItemKindTableTest, EveryKindFollowsTheGroupPatterns) {
       EXPECT_LE(k->value, 500);
       EXPECT_EQ(k->flags & (kItemAlwaysMagic | kItemMayGetBonus), (u32)(kItemAlwaysMagic | kItemMayGetBonus));
     }
-    // No variant makes a value, damage or AC negative.
+    // No variant makes a value, damage or AC negative, and none that
+    // treasure and shops draw takes a kind of some worth down to nothing.
     for (u32 v = 0; v < k->variantCount; ++v) {
       i32 ac, low, high, value;
       k->GetBaseStats(v, ac, low, high, value);
@@ -188,6 +189,9 @@ TEST_F(ItemKindTableTest, EveryKindFollowsTheGroupPatterns) {
       EXPECT_GE(low, 0);
       EXPECT_LE(low, high);
       EXPECT_GE(value, 0);
+      if (k->value > 0 && k->variants[v].treasureLevel > 0) {
+        EXPECT_GT(value, 0) << k->name << " variant " << v;
+      }
       EXPECT_LE(k->variants[v].treasureLevel, 5u);
     }
   }

@@ -81,8 +81,8 @@ TEST_F(WorldPassages, EachKindOfPassageStandsWhereTheWalkFindsIt) {
       {"Varnok", "wingstairs", "dungeon02", kStairUp, 0, "cellarwing", true},
       {"Varnok", "forestexit", "forest01", kMapExit, 0, "towngate#Go back to the town?", true},
       {"Varnok", "oldtree", "forest01", kPassageTree, 0, "forestroad", true},
-      {"Varnok", "towncircle", "city01", kTeleport, 255, "", true},
-      {"Varnok", "forestcircle", "forest01", kTeleport, 1, "towncircle#Step into the circle?", true},
+      {"Varnok", "city01", "city01", kTeleport, 255, "", true},
+      {"Varnok", "forestcircle", "forest01", kTeleport, 1, "city01#Step into the circle?", true},
       // The ending circle: the name is the one the game ends the journey by.
       {"Varnok", "journeysend", "dungeon02", kTeleport, 1, "", false},
       {"Frostmere", "homecircle", "frost01", kTeleport, 254, "", true},

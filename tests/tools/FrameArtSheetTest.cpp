@@ -2,7 +2,8 @@
 // built data where the adventure screen draws them (the bottom panel with
 // its compass, portraits, bars at several fills and the marks; the effect
 // icons beside the view; the spell book over it), then each picture alone
-// at 1x and 2x, and writes the sheet there (the one kept in docs/).
+// at 1x and 2x and the 61 portraits in order, twelve a row, and writes the
+// sheet there (the one kept in docs/).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -152,7 +153,10 @@ TEST_F(FrameArtSheet, WritesTheContactSheetWhenAsked) {
     x += w + gap;
     rowH = std::max(rowH, image->height * 2);
   }
-  SheetPixels sheet{sheetW, y + rowH + gap, {}};
+  // The portraits, 1 to 61, under the pictures.
+  const i32 portraitsY = y + rowH + 2 * gap, portraitPitch = 36 + gap, portraitsInRow = 12;
+  const i32 portraitRows = (kPortraitCount + portraitsInRow - 1) / portraitsInRow;
+  SheetPixels sheet{sheetW, portraitsY + portraitRows * portraitPitch, {}};
   sheet.rgb.assign((size_t)sheet.width * sheet.height * 3, 36);
 
   DrawAdventureScreen();
@@ -166,6 +170,9 @@ TEST_F(FrameArtSheet, WritesTheContactSheetWhenAsked) {
     sheet.Picture(canvas, p.image, p.x, p.y, 1, key);
     sheet.Picture(canvas, p.image, p.x + p.image->width + gap, p.y, 2, key);
   }
+  for (i32 n = 0; n < kPortraitCount; ++n)
+    sheet.Picture(canvas, Keep((u16)(kPortraitFirstRecord + n)), gap + (n % portraitsInRow) * portraitPitch,
+                  portraitsY + (n / portraitsInRow) * portraitPitch, 1, key);
   ASSERT_TRUE(kit::WritePngRgb(path, sheet.rgb.data(), sheet.width, sheet.height));
 }
 
