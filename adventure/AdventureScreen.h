@@ -7,6 +7,7 @@
 #include "core/AdventureServices.h"
 #include "core/Screen.h"
 #include "platform/ColourEntry.h"
+#include "platform/DrawingMemo.h"
 #include "platform/ListBox.h"
 #include "platform/RecordIds.h"
 #include "platform/String.h"
@@ -681,6 +682,10 @@ class AdventureScreen : public Screen, public AdventureServices {
   // is shown, else the status area (MessageBar.cpp); the status area.
   void DrawMessageBarOrStatusArea();
   void DrawStatusArea();
+  // Keys of what the bar or the status area would show (any change of
+  // text, colour, target or health gives another).
+  u64 MessageBarOrStatusKey();
+  u64 StatusAreaKey();
   // The overlays: the spell book.
   void DrawSpellBook(i32 x, i32 y);
   // The soft-key legend under the view.
@@ -910,6 +915,7 @@ class AdventureScreen : public Screen, public AdventureServices {
   ColourValue messageColour = 0;
   ViewBoxLayout messageBar;
   u32 messagesShown = 0;
+  DrawingMemo barOrStatusDrawn;  // what the last bar or status area left
   ColourValue defaultMessageColour = 0;
   ColourValue textShadowColour = 0;
   // The yes/no question box: open while up; what a yes and a no do.

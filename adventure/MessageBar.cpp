@@ -4,6 +4,7 @@
 #include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
 #include "mapobjects/MapObject.h"
+#include "platform/Canvas.h"
 #include "platform/Fonts.h"
 
 namespace {
@@ -59,9 +60,25 @@ void AdventureScreen::DrawMessageBar() {
                      nullptr);
 }
 
+u64 AdventureScreen::MessageBarOrStatusKey() {
+  if (!messageShown) return DrawingMemo::Mix(StatusAreaKey(), 0);
+  u64 key = DrawingMemo::Mix(1, messagesShown);
+  key = DrawingMemo::Mix(key, messageColour);
+  for (const char* at = message.CStr(); at && *at; ++at) key = DrawingMemo::Mix(key, (u8)*at);
+  return key;
+}
+
+// Every view update draws the bar or the status area over the view; when
+// nothing under it was drawn since and it shows the same, the frame holds
+// it already.
 void AdventureScreen::DrawMessageBarOrStatusArea() {
+  Canvas* canvas = game ? game->canvas : nullptr;
+  const u64 key = MessageBarOrStatusKey();
+  if (barOrStatusDrawn.StillShown(canvas, key)) return;
+  barOrStatusDrawn.Begin(canvas);
   if (messageShown)
     DrawMessageBar();
   else
     DrawStatusArea();
+  barOrStatusDrawn.End(canvas, key);
 }

@@ -3,6 +3,8 @@
 #include "adventure/AdventureScreen.h"
 #include "adventure/StatusAreaLayout.h"
 
+#include <cstdint>
+
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
 #include "content/MonsterKindTable.h"
@@ -35,6 +37,22 @@ void AdventureScreen::DrawStatusArea() {
   if (!first) return;
   DrawTargetPanel(first, 0);
   if (MonsterInstance* second = ShownFrontTarget(1)) DrawTargetPanel(second, kSecondPanelX);
+}
+
+u64 AdventureScreen::StatusAreaKey() {
+  u64 key = 0;
+  for (i32 n = 0; n < 2; ++n) {
+    MonsterInstance* monster = ShownFrontTarget(n);
+    if (!monster) break;
+    MonsterKind* kind = game && game->monsterKinds ? game->monsterKinds->GetKind(monster->kind) : nullptr;
+    i32 percent = 0;
+    const i32 state = monster->GetHealthState(percent);
+    key = DrawingMemo::Mix(key, (u64)(uintptr_t)monster);
+    key = DrawingMemo::Mix(key, ((u64)(u32)state << 32) | (u32)percent);
+    for (const char* at = MonsterDisplayName(kind, monster); at && *at; ++at) key = DrawingMemo::Mix(key, (u8)*at);
+    key = DrawingMemo::Mix(key, 0x100);  // the end of a name
+  }
+  return key;
 }
 
 MonsterInstance* AdventureScreen::ShownFrontTarget(i32 n) {

@@ -293,7 +293,7 @@ void AdventureScreen::RestoreViewBackground() {
   Canvas* canvas = game ? game->canvas : nullptr;
   if (!canvas || !canvas->frameBuffer) return;
   std::memcpy(canvas->frameBuffer, viewBackground, sizeof(viewBackground));
-  canvas->changed = 1;
+  canvas->MarkRowsChanged(0, sizeof(viewBackground) / Canvas::kWidth);
 }
 
 MapCell* AdventureScreen::PartyCell() {

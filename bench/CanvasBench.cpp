@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/BlitRows.h"
 #include "platform/Canvas.h"
 #include "platform/RecordIds.h"
 
@@ -99,13 +100,17 @@ void BM_CanvasPresent(benchmark::State& state) {
     state.SkipWithError("not on this processor");
     return;
   }
+  const double copy = FrameCopyNanoseconds();
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    bench.canvas.changed = 1;
+    bench.canvas.ShowWholeFrame();
     bench.canvas.Present();
     benchmark::DoNotOptimize(bench.canvas.displayPixels);
     benchmark::ClobberMemory();
   }
+  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
   ForcePresentPath(kPresentByProcessor);
+  state.counters["copies"] = state.iterations() ? took.count() / (double)state.iterations() / copy : 0;
   state.SetBytesProcessed(state.iterations() * Canvas::kPixelCount);
 }
 BENCHMARK(BM_CanvasPresent)
@@ -114,35 +119,138 @@ BENCHMARK(BM_CanvasPresent)
     ->Arg(kPresentPlainLookup)
     ->Arg(kPresentByteTables);
 
+// The fastest of a few batches of whole-frame Presents on the path in
+// force, in ns per frame.
+double WholePresentNanoseconds(Canvas& canvas) {
+  constexpr int kFrames = 200;
+  double best = 1e30;
+  for (int batch = 0; batch < 5; ++batch) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+      canvas.ShowWholeFrame();
+      canvas.Present();
+      benchmark::ClobberMemory();
+    }
+    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+    best = std::min(best, took.count() / kFrames);
+  }
+  return best;
+}
+
+// path; rows: the height of a band that changes every frame (a candle, the
+// message bar, a name tag), at the top, middle or bottom (where 0, 1, 2)
+// of the frame. Reports the frame's cost in whole-frame Presents of the
+// same path (whole_frames) and in plain copies of a frame (copies).
+void BM_CanvasPresentChangedBand(benchmark::State& state) {
+  BenchCanvas bench;
+  if (!ForcePresentPath((PresentPath)state.range(0))) {
+    state.SkipWithError("not on this processor");
+    return;
+  }
+  const i32 rows = (i32)state.range(1);
+  const i32 top = state.range(2) == 0 ? 0 : state.range(2) == 1 ? (Canvas::kHeight - rows) / 2 : Canvas::kHeight - rows;
+  const double whole = WholePresentNanoseconds(bench.canvas);
+  const double copy = FrameCopyNanoseconds();
+  u8 colour = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    bench.canvas.FillRect(0, top, Canvas::kWidth, rows, MakeColourValue(0, 0, 0, ++colour));
+    bench.canvas.Present();
+    benchmark::ClobberMemory();
+  }
+  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+  const double perCall = state.iterations() ? took.count() / (double)state.iterations() : 0;
+  ForcePresentPath(kPresentByProcessor);
+  state.counters["whole_ns"] = whole;
+  state.counters["whole_frames"] = perCall / whole;
+  state.counters["copies"] = perCall / copy;
+}
+BENCHMARK(BM_CanvasPresentChangedBand)
+    ->ArgNames({"path", "rows", "where"})
+    ->Args({kPresentByProcessor, 16, 0})
+    ->Args({kPresentByProcessor, 16, 1})
+    ->Args({kPresentByProcessor, 16, 2})
+    ->Args({kPresentPlainLookup, 16, 1})
+    ->Args({kPresentByteTables, 16, 1});
+
+// A frame whose restored view (its top 120 rows written back and marked,
+// as the adventure view's animations do each tick) differs in one 16-row
+// band: every marked row is compared.
+void BM_CanvasPresentRestoredView(benchmark::State& state) {
+  BenchCanvas bench;
+  if (!ForcePresentPath((PresentPath)state.range(0))) {
+    state.SkipWithError("not on this processor");
+    return;
+  }
+  const double whole = WholePresentNanoseconds(bench.canvas);
+  std::vector<u8> view(bench.canvas.frameBuffer, bench.canvas.frameBuffer + 120 * Canvas::kWidth);
+  u8 colour = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    std::memcpy(bench.canvas.frameBuffer, view.data(), view.size());
+    bench.canvas.MarkRowsChanged(0, 120);
+    bench.canvas.FillRect(40, 60, 30, 16, MakeColourValue(0, 0, 0, ++colour));
+    bench.canvas.Present();
+    benchmark::ClobberMemory();
+  }
+  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+  const double perCall = state.iterations() ? took.count() / (double)state.iterations() : 0;
+  ForcePresentPath(kPresentByProcessor);
+  state.counters["whole_ns"] = whole;
+  state.counters["whole_frames"] = perCall / whole;
+  state.counters["copies"] = perCall / FrameCopyNanoseconds();
+}
+BENCHMARK(BM_CanvasPresentRestoredView)->ArgName("path")->Arg(kPresentByProcessor)->Arg(kPresentPlainLookup);
+
 // Every fade step changes the palette before the frame is presented.
 void BM_CanvasPresentAfterPaletteChange(benchmark::State& state) {
   BenchCanvas bench;
   for (auto _ : state) {
     bench.canvas.BuildRgb565();
-    bench.canvas.changed = 1;
+    bench.canvas.ShowWholeFrame();
     bench.canvas.Present();
     benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BM_CanvasPresentAfterPaletteChange);
 
+// The blit loops forced for one benchmark (path: a BlitPath; 0 the
+// processor's choice, 2 the 16-pixel loops the processor's choice was
+// before AVX2), then given back.
+struct ForcedBlitPath {
+  explicit ForcedBlitPath(i64 path) { ForceBlitPath((BlitPath)path); }
+  ~ForcedBlitPath() { ForceBlitPath(kBlitByProcessor); }
+};
+
 // mirror; remap 1 draws through a table that changes every index.
 void BM_BlitFullScreen(benchmark::State& state) {
   BenchCanvas bench;
+  ForcedBlitPath forced(state.range(2));
   auto image = FullScreenImage();
   if (state.range(1)) bench.canvas.SetRemap(ChangingTable());
   RunAgainstFrameCopy(state, [&] { bench.canvas.Blit(image.get(), 0, 0, (u32)state.range(0)); });
 }
-BENCHMARK(BM_BlitFullScreen)->ArgNames({"mirror", "remap"})->Args({0, 0})->Args({1, 0})->Args({0, 1});
+BENCHMARK(BM_BlitFullScreen)
+    ->ArgNames({"mirror", "remap", "path"})
+    ->Args({0, 0, kBlitByProcessor})
+    ->Args({1, 0, kBlitByProcessor})
+    ->Args({1, 0, kBlitSixteen})
+    ->Args({0, 1, kBlitByProcessor});
 
 void BM_BlitTransparentFullScreen(benchmark::State& state) {
   BenchCanvas bench;
+  ForcedBlitPath forced(state.range(1));
   auto image = FullScreenImage();
   RunAgainstFrameCopy(state, [&] {
     bench.canvas.BlitTransparent(image.get(), 0, 0, MakeColourValue(0, 0, 0, 7), (u32)state.range(0));
   });
 }
-BENCHMARK(BM_BlitTransparentFullScreen)->ArgName("mirror")->Arg(0)->Arg(1);
+BENCHMARK(BM_BlitTransparentFullScreen)
+    ->ArgNames({"mirror", "path"})
+    ->Args({0, kBlitByProcessor})
+    ->Args({1, kBlitByProcessor})
+    ->Args({0, kBlitSixteen})
+    ->Args({1, kBlitSixteen});
 
 // A view at ratio 5 (4/5) of a picture large enough to cover the screen;
 // shaded 1 gives the view a colour table that changes every index.
@@ -153,8 +261,15 @@ void BM_BlitScaledFullScreen(benchmark::State& state) {
   for (int i = 0; i < 220 * 275; ++i) source->pixels[i] = (u8)(i * 13);
   Image view;
   view.SetScaled(source.get(), 5, state.range(1) ? ChangingTable() : bench.canvas.identity);
+  ForcedBlitPath forced(state.range(2));
   RunAgainstFrameCopy(state, [&] { bench.canvas.BlitScaled(&view, 0, 0, (u32)state.range(0)); });
 }
-BENCHMARK(BM_BlitScaledFullScreen)->ArgNames({"mirror", "shaded"})->Args({0, 0})->Args({1, 0})->Args({0, 1});
+BENCHMARK(BM_BlitScaledFullScreen)
+    ->ArgNames({"mirror", "shaded", "path"})
+    ->Args({0, 0, kBlitByProcessor})
+    ->Args({1, 0, kBlitByProcessor})
+    ->Args({0, 1, kBlitByProcessor})
+    ->Args({0, 0, kBlitSixteen})
+    ->Args({1, 0, kBlitSixteen});
 
 }  // namespace

@@ -4,13 +4,21 @@
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
+#include "platform/Blob.h"
+#include "platform/FileSystem.h"
 #include "platform/LzwDecoder.h"
+#include "platform/PalmDatabase.h"
+#include "platform/RecordIds.h"
+#include "core/GameCore.h"
 #include "tools/LzwEncoder.h"
 
 namespace {
@@ -196,6 +204,101 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 }  // namespace
+
+// Every image record of the built game data: the record, its raster as
+// the decoder gives it, and the same raster as a GIF for giflib.
+struct RealPictures {
+  RealPictures() {
+    game.fileSystem = new FileSystem;
+    game.fileSystem->Init(&game);
+    PalmDatabase data;
+    data.Init(&game);
+    if (!data.Open((std::string(VARNOK_BIN_DIR) + "/VarnokData.pdb").c_str())) return;
+    Blob* padRecord = data.GetRecord(kScramblePadRecord);
+    if (!padRecord || padRecord->size < 1000) {
+      delete padRecord;
+      return;
+    }
+    pad.assign(padRecord->data, padRecord->data + 1000);
+    delete padRecord;
+    LzwDecoder decoder;
+    decoder.SetKey(pad.data());
+    for (i32 i = 0; i < data.RecordCount(); ++i) {
+      const u16 id = data.Slot(i)->id;
+      std::unique_ptr<Blob> record(data.GetRecord(id));
+      if (!record || record->size <= 5) continue;
+      const int width = record->data[0] | record->data[1] << 8, height = record->data[2] | record->data[3] << 8;
+      if (width < 1 || height < 1 || width > 1024 || height > 1024) continue;
+      // A picture decodes whole; any other record stops short.
+      Bytes pixels((size_t)width * height);
+      if (decoder.Decode(id, record->data + 4, record->size - 4, pixels.data(), (u32)pixels.size()) != pixels.size())
+        continue;
+      Picture picture{id, width, height, Bytes(record->data, record->data + record->size), pixels,
+                      GifOf(pixels, width, height)};
+      pixelCount += pixels.size();
+      pictures.push_back(std::move(picture));
+    }
+  }
+  struct Picture {
+    u16 id;
+    int width, height;
+    Bytes record, pixels, gif;
+  };
+  GameCore game;
+  Bytes pad;
+  std::vector<Picture> pictures;
+  size_t pixelCount = 0;
+};
+
+// All of them decoded by the game's decoder, and giflib's time for the
+// same rasters measured in the same run (giflib_ns, ratio: ours / giflib's).
+void BM_RealPicturesAgainstGiflib(benchmark::State& state) {
+  RealPictures real;
+  if (real.pictures.empty()) {
+    state.SkipWithError("no built data in " VARNOK_BIN_DIR);
+    return;
+  }
+  LzwDecoder decoder;
+  decoder.SetKey(real.pad.data());
+  Bytes out(1024 * 1024);
+  for (const RealPictures::Picture& p : real.pictures) {
+    if (!GifDecode(p.gif, out.data(), p.width, p.height) ||
+        std::memcmp(out.data(), p.pixels.data(), p.pixels.size()) != 0) {
+      state.SkipWithError("giflib did not round-trip a picture");
+      return;
+    }
+  }
+  auto ours = [&] {
+    for (const RealPictures::Picture& p : real.pictures)
+      decoder.Decode(p.id, p.record.data() + 4, (u32)p.record.size() - 4, out.data(), (u32)p.pixels.size());
+    benchmark::DoNotOptimize(out[0]);
+  };
+  auto theirs = [&] {
+    for (const RealPictures::Picture& p : real.pictures) GifDecode(p.gif, out.data(), p.width, p.height);
+    benchmark::DoNotOptimize(out[0]);
+  };
+  auto fastest = [](auto&& run) {
+    double best = 1e30;
+    for (int batch = 0; batch < 5; ++batch) {
+      const auto start = std::chrono::steady_clock::now();
+      run();
+      best = std::min(best, std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+  };
+  const double giflib = fastest(theirs);
+  double best = 1e30;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    ours();
+    best = std::min(best, std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["pictures"] = (double)real.pictures.size();
+  state.counters["giflib_ns"] = giflib;
+  state.counters["ratio"] = best / giflib;
+  state.SetItemsProcessed(state.iterations() * (int64_t)real.pixelCount);
+}
+BENCHMARK(BM_RealPicturesAgainstGiflib);
 
 BENCHMARK(BM_ImageRecordLoad)->Apply(Sizes);
 BENCHMARK(BM_LzwDecodeOnly)->Apply(Sizes);

@@ -115,7 +115,7 @@ u32 GameApp::IdleWaitMs() {
 }
 
 void GameApp::OnResume() {
-  if (game && game->canvas) game->canvas->changed = 1;
+  if (game && game->canvas) game->canvas->ShowWholeFrame();
 }
 
 u32 GameApp::TranslateKeyDown(u32 key) {

@@ -37,6 +37,17 @@ class Backend {
 
   // Shows one frame of width x height RGB565 pixels, rows contiguous.
   virtual void Present(const uint16_t* pixels, int width, int height) = 0;
+  // Shows a frame that differs from the one shown before only in rows
+  // [firstRow, firstRow + rowCount); pixels holds the whole frame. The
+  // pixels stay as given until the next Present or FrameLeaving, so a
+  // backend may keep the pointer instead of a copy. A backend that redraws
+  // whole frames keeps the default.
+  virtual void PresentRows(const uint16_t* pixels, int width, int height, int firstRow, int rowCount) {
+    Present(pixels, width, height);
+  }
+  // The pixels given to PresentRows are about to change or be freed: a
+  // backend that kept the pointer copies them now.
+  virtual void FrameLeaving(const uint16_t* pixels) {}
 
   // Starts a RIFF WAVE image and returns at once; a new sound replaces the
   // one playing; an image that can't be played is silent. The backend keeps

@@ -24,6 +24,7 @@ int HeadlessBackend::Open(const char* title, int width, int height) {
   frame_height_ = height > 0 ? height : 0;
   // Until the game presents, a shot shows a black screen of the right size.
   frame_.assign(static_cast<size_t>(frame_width_) * frame_height_, 0);
+  shown_ = nullptr;
   if (!shots_dir_.empty() && !MakeDirectories(shots_dir_.c_str())) {
     std::fprintf(stderr, "varnok: cannot create the shots folder %s\n", shots_dir_.c_str());
     ok_ = 0;
@@ -67,7 +68,7 @@ void HeadlessBackend::RunCommandsDue() {
       case KeyCommand::Shot: {
         if (shots_dir_.empty()) break;  // no folder given: shots are not wanted
         std::string path = shots_dir_ + "/" + command.name + ".png";
-        if (!WritePngRgb565(path.c_str(), frame_.data(), frame_width_, frame_height_)) {
+        if (!WritePngRgb565(path.c_str(), ShownPixels(), frame_width_, frame_height_)) {
           std::fprintf(stderr, "varnok: line %d: cannot write %s\n", command.line, path.c_str());
           ok_ = 0;
         }
@@ -116,15 +117,36 @@ void HeadlessBackend::WaitEvent(uint32_t maxMs) {
 
 void HeadlessBackend::Present(const uint16_t* pixels, int width, int height) {
   if (!pixels || width <= 0 || height <= 0) return;
+  shown_ = nullptr;
   frame_width_ = width;
   frame_height_ = height;
   frame_.assign(pixels, pixels + static_cast<size_t>(width) * height);
   ++presents_;
 }
 
+void HeadlessBackend::PresentRows(const uint16_t* pixels, int width, int height, int firstRow, int rowCount) {
+  if (!pixels || width <= 0 || height <= 0) return;
+  shown_ = pixels;
+  frame_width_ = width;
+  frame_height_ = height;
+  ++presents_;
+}
+
+void HeadlessBackend::FrameLeaving(const uint16_t* pixels) {
+  if (!shown_ || pixels != shown_) return;
+  frame_.assign(shown_, shown_ + static_cast<size_t>(frame_width_) * frame_height_);
+  shown_ = nullptr;
+}
+
+std::vector<uint16_t> HeadlessBackend::last_frame() const {
+  const uint16_t* pixels = ShownPixels();
+  return std::vector<uint16_t>(pixels, pixels + static_cast<size_t>(frame_width_) * frame_height_);
+}
+
 const uint16_t* HeadlessBackend::LastFrame(int& width, int& height) {
   width = frame_width_;
   height = frame_height_;
+  if (shown_) return shown_;
   return frame_.empty() ? nullptr : frame_.data();
 }
 

@@ -9,7 +9,9 @@ namespace kit {
 
 // Runs the game without a window: time moves only when the game sleeps or
 // waits, keys come from a KeyScript, frames are kept and written as PNG on
-// `shot`, and every sound is logged by its tag. The script's end (or `quit`)
+// `shot`, and every sound is logged by its tag. A frame given by
+// PresentRows is kept as the presenter's pointer and copied only when the
+// presenter lets go of it: most frames are never shot. The script's end (or `quit`)
 // is a quit request.
 class HeadlessBackend : public Backend {
  public:
@@ -25,11 +27,13 @@ class HeadlessBackend : public Backend {
   int PollEvent(Event& event) override;
   void WaitEvent(uint32_t maxMs) override;
   void Present(const uint16_t* pixels, int width, int height) override;
+  void PresentRows(const uint16_t* pixels, int width, int height, int firstRow, int rowCount) override;
+  void FrameLeaving(const uint16_t* pixels) override;
   void PlaySound(const uint8_t* wav, size_t size, uint32_t tag) override;
   const uint16_t* LastFrame(int& width, int& height) override;
 
   // What the run produced, for tests and for the sound log.
-  const std::vector<uint16_t>& last_frame() const { return frame_; }
+  std::vector<uint16_t> last_frame() const;
   const std::vector<std::string>& sound_log() const { return sound_log_; }
   int presents() const { return presents_; }
   // 0 when a shot could not be written.
@@ -37,6 +41,9 @@ class HeadlessBackend : public Backend {
 
  private:
   void RunCommandsDue();
+  // The frame shown last: the presenter's pixels while they are kept, else
+  // the copy.
+  const uint16_t* ShownPixels() const { return shown_ ? shown_ : frame_.data(); }
 
   std::vector<KeyCommand> commands_;
   size_t next_ = 0;
@@ -49,6 +56,7 @@ class HeadlessBackend : public Backend {
   std::vector<Event> queued_;
   size_t queued_next_ = 0;
   std::vector<uint16_t> frame_;
+  const uint16_t* shown_ = nullptr;  // the presenter's pixels, or null: frame_
   int frame_width_ = 0;
   int frame_height_ = 0;
   int presents_ = 0;

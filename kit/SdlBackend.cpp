@@ -290,29 +290,46 @@ bool SdlBackend::LayOutSurface() {
   return true;
 }
 
-void SdlBackend::DrawSurface() {
+void SdlBackend::DrawSurface(int firstRow, int rowCount) {
   State& s = *state_;
   if (!LayOutSurface()) return;
+  if (s.relayout) {
+    firstRow = 0;
+    rowCount = s.height;
+  }
   SDL_Surface* surface = s.surface;
-  if (s.frame_rect.w > 0 && (!SDL_MUSTLOCK(surface) || SDL_LockSurface(surface) == 0)) {
-    uint8_t* at = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(s.frame_rect.y) * surface->pitch +
+  const int scale = s.frame_rect.w / s.width;
+  if (s.frame_rect.w > 0 && rowCount > 0 && (!SDL_MUSTLOCK(surface) || SDL_LockSurface(surface) == 0)) {
+    uint8_t* at = static_cast<uint8_t*>(surface->pixels) +
+                  static_cast<size_t>(s.frame_rect.y + firstRow * scale) * surface->pitch +
                   static_cast<size_t>(s.frame_rect.x) * s.scaler.bytes_per_pixel();
-    s.scaler.Draw(s.frame.data(), s.width, s.height, s.frame_rect.w / s.width, at, surface->pitch);
+    s.scaler.Draw(s.frame.data() + static_cast<size_t>(firstRow) * s.width, s.width, rowCount, scale, at,
+                  surface->pitch);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   }
-  // Only the frame's own rectangle changes between frames.
-  if (s.relayout || s.frame_rect.w == 0) SDL_UpdateWindowSurface(s.window);
-  else SDL_UpdateWindowSurfaceRects(s.window, &s.frame_rect, 1);
+  // Only the changed rows of the frame's own rectangle differ from what
+  // the desktop shows.
+  if (s.relayout || s.frame_rect.w == 0) {
+    SDL_UpdateWindowSurface(s.window);
+  } else if (rowCount > 0) {
+    const SDL_Rect band = {s.frame_rect.x, s.frame_rect.y + firstRow * scale, s.frame_rect.w, rowCount * scale};
+    SDL_UpdateWindowSurfaceRects(s.window, &band, 1);
+  }
   s.relayout = false;
 }
 
-void SdlBackend::ShowFrame() {
+void SdlBackend::ShowFrame() { ShowRows(0, state_->height); }
+
+void SdlBackend::ShowRows(int firstRow, int rowCount) {
   State& s = *state_;
   if (s.texture) {
-    SDL_UpdateTexture(s.texture, nullptr, s.frame.data(), s.width * 2);
+    const SDL_Rect band = {0, firstRow, s.width, rowCount};
+    if (rowCount > 0) {
+      SDL_UpdateTexture(s.texture, &band, s.frame.data() + static_cast<size_t>(firstRow) * s.width, s.width * 2);
+    }
     Repaint(s.renderer, s.texture);
   } else if (s.surface) {
-    DrawSurface();
+    DrawSurface(firstRow, rowCount);
   }
 }
 
@@ -481,6 +498,15 @@ void SdlBackend::Present(const uint16_t* pixels, int width, int height) {
   if (!s.window || !pixels || width != s.width || height != s.height) return;
   s.frame.assign(pixels, pixels + static_cast<size_t>(width) * height);
   ShowFrame();
+}
+
+void SdlBackend::PresentRows(const uint16_t* pixels, int width, int height, int firstRow, int rowCount) {
+  State& s = *state_;
+  if (!s.window || !pixels || width != s.width || height != s.height) return;
+  if (firstRow < 0 || rowCount < 0 || firstRow > height - rowCount) return;
+  const size_t first = static_cast<size_t>(firstRow) * width, count = static_cast<size_t>(rowCount) * width;
+  std::copy(pixels + first, pixels + first + count, s.frame.begin() + static_cast<std::ptrdiff_t>(first));
+  ShowRows(firstRow, rowCount);
 }
 
 void SdlBackend::PlaySound(const uint8_t* wav, size_t size, uint32_t tag) {

@@ -25,6 +25,9 @@ class SdlBackend : public Backend {
   int PollEvent(Event& event) override;
   void WaitEvent(uint32_t maxMs) override;
   void Present(const uint16_t* pixels, int width, int height) override;
+  // Copies and redraws only the rows that changed, and tells the desktop
+  // only their rectangle.
+  void PresentRows(const uint16_t* pixels, int width, int height, int firstRow, int rowCount) override;
   void PlaySound(const uint8_t* wav, size_t size, uint32_t tag) override;
   void SetWindowStart(int scale, bool fullscreen) override;
   void SetFullscreen(bool on) override;
@@ -39,8 +42,11 @@ class SdlBackend : public Backend {
   bool OpenRenderer(uint32_t flags, bool refuseSoftware);
   bool OpenSurface();
   bool LayOutSurface();
-  void DrawSurface();
+  // Rows [firstRow, firstRow + rowCount) of the kept frame, or all of it
+  // after a layout change.
+  void DrawSurface(int firstRow, int rowCount);
   void ShowFrame();
+  void ShowRows(int firstRow, int rowCount);
 
   struct State;
   State* state_;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__SSE2__) && defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
 #define VARNOK_VECTOR_ROWS 1
 #endif
 
@@ -99,10 +99,64 @@ void VectorKeyedMirrored(u8* out, const u8* in, i32 count, u8 key) {
   });
 }
 
+// 32 pixels a step, the same way, with AVX2.
+#define VARNOK_WIDE_ROWS __attribute__((target("avx2")))
+constexpr i32 kWideStep = 32;
+
+bool HasWideRows() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+VARNOK_WIDE_ROWS __m256i WideLoad(const u8* p) { return _mm256_loadu_si256((const __m256i*)(const void*)p); }
+VARNOK_WIDE_ROWS void WideStore(u8* p, __m256i v) { _mm256_storeu_si256((__m256i*)(void*)p, v); }
+
+// The 32 bytes in reverse order: each half reversed, then the halves swapped.
+VARNOK_WIDE_ROWS __m256i WideReversed(__m256i v) {
+  const __m256i backwards = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11,
+                                             10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+  return _mm256_permute4x64_epi64(_mm256_shuffle_epi8(v, backwards), _MM_SHUFFLE(1, 0, 3, 2));
+}
+
+VARNOK_WIDE_ROWS __m256i WideOverKey(__m256i pixels, __m256i under, __m256i key) {
+  return _mm256_blendv_epi8(pixels, under, _mm256_cmpeq_epi8(pixels, key));
+}
+
+// As EachBlock, 32 at a time, count >= 32: the last block ends at count.
+i32 LastWideBlock(i32 count, i32 k) { return k + kWideStep <= count ? k : count - kWideStep; }
+
+VARNOK_WIDE_ROWS void WideCopyMirrored(u8* out, const u8* in, i32 count) {
+  for (i32 k = 0; k < count; k += kWideStep) {
+    const i32 at = LastWideBlock(count, k);
+    WideStore(out + at, WideReversed(WideLoad(in + count - kWideStep - at)));
+  }
+}
+
+VARNOK_WIDE_ROWS void WideKeyed(u8* out, const u8* in, i32 count, u8 key) {
+  const __m256i keys = _mm256_set1_epi8((char)key);
+  for (i32 k = 0; k < count; k += kWideStep) {
+    const i32 at = LastWideBlock(count, k);
+    WideStore(out + at, WideOverKey(WideLoad(in + at), WideLoad(out + at), keys));
+  }
+}
+
+VARNOK_WIDE_ROWS void WideKeyedMirrored(u8* out, const u8* in, i32 count, u8 key) {
+  const __m256i keys = _mm256_set1_epi8((char)key);
+  for (i32 k = 0; k < count; k += kWideStep) {
+    const i32 at = LastWideBlock(count, k);
+    WideStore(out + at, WideOverKey(WideReversed(WideLoad(in + count - kWideStep - at)), WideLoad(out + at), keys));
+  }
+}
+
 // The vector loops draw without a table and need one whole block.
 bool UseVector(i32 count, const u8* table) { return !table && count >= kStep && blitPath != kBlitPlain; }
+bool UseWide(i32 count) { return count >= kWideStep && blitPath == kBlitByProcessor && HasWideRows(); }
 #else
 bool UseVector(i32, const u8*) { return false; }
+bool UseWide(i32) { return false; }
+void WideCopyMirrored(u8*, const u8*, i32) {}
+void WideKeyed(u8*, const u8*, i32, u8) {}
+void WideKeyedMirrored(u8*, const u8*, i32, u8) {}
 void VectorCopyMirrored(u8*, const u8*, i32) {}
 void VectorKeyed(u8*, const u8*, i32, u8) {}
 void VectorKeyedMirrored(u8*, const u8*, i32, u8) {}
@@ -113,6 +167,8 @@ void VectorKeyedMirrored(u8*, const u8*, i32, u8) {}
 void ForceBlitPath(BlitPath path) { blitPath = path; }
 
 bool PlainBlitsForced() { return blitPath == kBlitPlain; }
+
+bool WideBlitsAllowed() { return blitPath == kBlitByProcessor; }
 
 bool IsIdentityTable(const u8* table) { return table && std::memcmp(table, kIdentity.at, 256) == 0; }
 
@@ -127,21 +183,27 @@ void CopyRow(u8* out, const u8* in, i32 count, const u8* table) {
 }
 
 void CopyRowMirrored(u8* out, const u8* in, i32 count, const u8* table) {
-  if (UseVector(count, table))
+  if (UseVector(count, table) && UseWide(count))
+    WideCopyMirrored(out, in, count);
+  else if (UseVector(count, table))
     VectorCopyMirrored(out, in, count);
   else
     PlainCopyMirrored(out, in, count, table ? table : kIdentity.at);
 }
 
 void KeyedRow(u8* out, const u8* in, i32 count, u8 key, const u8* table) {
-  if (UseVector(count, table))
+  if (UseVector(count, table) && UseWide(count))
+    WideKeyed(out, in, count, key);
+  else if (UseVector(count, table))
     VectorKeyed(out, in, count, key);
   else
     PlainKeyed(out, in, count, key, table ? table : kIdentity.at);
 }
 
 void KeyedRowMirrored(u8* out, const u8* in, i32 count, u8 key, const u8* table) {
-  if (UseVector(count, table))
+  if (UseVector(count, table) && UseWide(count))
+    WideKeyedMirrored(out, in, count, key);
+  else if (UseVector(count, table))
     VectorKeyedMirrored(out, in, count, key);
   else
     PlainKeyedMirrored(out, in, count, key, table ? table : kIdentity.at);

@@ -6,13 +6,17 @@
 // pixel drawn. The blits pass null for a table that maps every index to
 // itself, so that the common case runs as plain copies.
 //
-// On x86-64 the loops take 16 pixels a step in vector registers. The plain
-// loops are the portable way; tests force them to hold the fast ones to the
+// On x86-64 the loops take 16 pixels a step in vector registers, 32 where
+// the processor has AVX2 (chosen when the program runs). The plain loops
+// are the portable way; tests force each way to hold the fast ones to the
 // same pixels.
-enum BlitPath { kBlitByProcessor, kBlitPlain };
+enum BlitPath { kBlitByProcessor, kBlitPlain, kBlitSixteen };
 void ForceBlitPath(BlitPath path);
 // Whether the plain loops have been forced.
 bool PlainBlitsForced();
+// Whether the loops wider than 16 pixels may run (the processor's choice
+// is in force).
+bool WideBlitsAllowed();
 
 // Whether table maps every index to itself.
 bool IsIdentityTable(const u8* table);

@@ -10,6 +10,14 @@ u8* Blob::Allocate(u32 n) {
   return data;
 }
 
+u8* Blob::AllocateForOverwrite(u32 n) {
+  Free();
+  if (n == 0) return nullptr;
+  data = new u8[n];
+  size = n;
+  return data;
+}
+
 void Blob::Free() {
   delete[] data;
   data = nullptr;

@@ -31,14 +31,19 @@ Canvas::Canvas()
       fadeAmount(0),
       currentPalette(nullptr),
       changed(0),
+      changedTop(kHeight),
+      changedBottom(0),
       created(0),
       remap(nullptr),
       shadeCache(10),
       ratioDen(nullptr),
       ratioNum(nullptr),
       keepPatterns(nullptr),
-      displayPixels(nullptr) {
+      displayPixels(nullptr),
+      shownFrame(nullptr),
+      shownValid(0) {
   std::memset(fadeTarget, 0, sizeof(fadeTarget));
+  std::memset(shownLookup, 0, sizeof(shownLookup));
   std::memset(lookup, 0, sizeof(lookup));
   std::memset(identity, 0, sizeof(identity));
   std::memset(particleX, 0, sizeof(particleX));
@@ -53,7 +58,13 @@ Canvas::~Canvas() {
   delete[] ratioDen;
   delete[] ratioNum;
   delete[] keepPatterns;
+  LetGoOfDisplayPixels();
   delete[] displayPixels;
+  delete[] shownFrame;
+}
+
+void Canvas::LetGoOfDisplayPixels() {
+  if (displayPixels) kit::Current().FrameLeaving(displayPixels);
 }
 
 void Canvas::Init(PlatformServices* owner) {
@@ -80,8 +91,14 @@ void Canvas::Create(u16 paletteRecordId) {
   delete[] frameBuffer;
   frameBuffer = new u8[kPixelCount];
   std::memset(frameBuffer, 0, kPixelCount);
+  LetGoOfDisplayPixels();
   delete[] displayPixels;
   displayPixels = new u16[kPixelCount];
+  delete[] shownFrame;
+  shownFrame = new u8[kPixelCount];
+  shownValid = 0;
+  changedTop = kHeight;
+  changedBottom = 0;
   LoadBasePalette(paletteRecordId);
   blackIndex = basePalette.Nearest(0, 0, 0);
   grey83Index = basePalette.Nearest(83, 83, 83);
@@ -264,6 +281,69 @@ void ConvertWithByteTables(const u8* in, u16* out, i32 count, const u16* lookup)
 }
 #endif
 
+// Where two frames differ, for Present's search for changed rows: the
+// offset of the first differing byte of [0, n), n a multiple of 16 (n when
+// none differs), and of the last (-1 when none). 64 bytes a step.
+#ifdef VARNOK_BYTE_TABLES
+#define VARNOK_WIDE_COMPARE __attribute__((target("avx2,bmi")))
+
+// Bit k set where byte k of the 64 at a and b differs.
+VARNOK_WIDE_COMPARE u64 DifferingBytes64(const u8* a, const u8* b) {
+  const __m256i lo = _mm256_cmpeq_epi8(_mm256_loadu_si256((const __m256i*)(const void*)a),
+                                       _mm256_loadu_si256((const __m256i*)(const void*)b));
+  const __m256i hi = _mm256_cmpeq_epi8(_mm256_loadu_si256((const __m256i*)(const void*)(a + 32)),
+                                       _mm256_loadu_si256((const __m256i*)(const void*)(b + 32)));
+  return ~((u64)(u32)_mm256_movemask_epi8(lo) | (u64)(u32)_mm256_movemask_epi8(hi) << 32);
+}
+
+u32 DifferingBytes16(const u8* a, const u8* b) {
+  const __m128i same = _mm_cmpeq_epi8(_mm_loadu_si128((const __m128i*)(const void*)a),
+                                      _mm_loadu_si128((const __m128i*)(const void*)b));
+  return ~(u32)_mm_movemask_epi8(same) & 0xFFFF;
+}
+
+VARNOK_WIDE_COMPARE i32 FirstDifferenceWide(const u8* a, const u8* b, i32 n) {
+  i32 at = 0;
+  for (; at + 64 <= n; at += 64)
+    if (u64 bits = DifferingBytes64(a + at, b + at)) return at + (i32)__builtin_ctzll(bits);
+  for (; at < n; at += 16)
+    if (u32 bits = DifferingBytes16(a + at, b + at)) return at + __builtin_ctz(bits);
+  return n;
+}
+
+VARNOK_WIDE_COMPARE i32 LastDifferenceWide(const u8* a, const u8* b, i32 n) {
+  i32 end = n;
+  for (; end - 64 >= 0; end -= 64)
+    if (u64 bits = DifferingBytes64(a + end - 64, b + end - 64)) return end - 1 - (i32)__builtin_clzll(bits);
+  for (; end > 0; end -= 16)
+    if (u32 bits = DifferingBytes16(a + end - 16, b + end - 16)) return end - 16 + 31 - __builtin_clz(bits);
+  return -1;
+}
+
+bool HasWideCompare() {
+  static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
+  return has;
+}
+#else
+bool HasWideCompare() { return false; }
+i32 FirstDifferenceWide(const u8*, const u8*, i32 n) { return n; }
+i32 LastDifferenceWide(const u8*, const u8*, i32) { return -1; }
+#endif
+
+i32 FirstDifference(const u8* a, const u8* b, i32 n) {
+  if (HasWideCompare()) return FirstDifferenceWide(a, b, n);
+  for (i32 at = 0; at < n; ++at)
+    if (a[at] != b[at]) return at;
+  return n;
+}
+
+i32 LastDifference(const u8* a, const u8* b, i32 n) {
+  if (HasWideCompare()) return LastDifferenceWide(a, b, n);
+  for (i32 at = n - 1; at >= 0; --at)
+    if (a[at] != b[at]) return at;
+  return -1;
+}
+
 PresentPath presentPath = kPresentByProcessor;
 
 bool UseByteTables() {
@@ -278,16 +358,68 @@ int ForcePresentPath(PresentPath path) {
   return 1;
 }
 
-void Canvas::Present() {
-  if (!changed || !created || !frameBuffer || !displayPixels) return;
-  static_assert(kPixelCount % 64 == 0, "the frame is whole blocks of 64 pixels");
-  if (UseByteTables()) {
-    ConvertWithByteTables(frameBuffer, displayPixels, kPixelCount, lookup);
-  } else {
-    ConvertWithLookup(frameBuffer, displayPixels, kPixelCount, lookup);
+void Canvas::ShowWholeFrame() {
+  changed = 1;
+  shownValid = 0;
+}
+
+void Canvas::MarkRowsChanged(i64 top, i64 bottom) {
+  changed = 1;
+  if (top < 0) top = 0;
+  if (bottom > kHeight) bottom = kHeight;
+  if (top >= bottom) return;
+  if (top < changedTop) changedTop = (i32)top;
+  if (bottom > changedBottom) changedBottom = (i32)bottom;
+}
+
+void Canvas::NarrowToChangedRows(i32& top, i32& bottom) const {
+  static_assert(kWidth % 16 == 0, "rows are whole blocks of 16 bytes");
+  const i32 begin = top * kWidth, count = (bottom - top) * kWidth;
+  const i32 first = FirstDifference(frameBuffer + begin, shownFrame + begin, count);
+  if (first == count) {
+    bottom = top;
+    return;
   }
-  kit::Current().Present(displayPixels, kWidth, kHeight);
+  // The last difference lies at or after the first one's row.
+  const i32 from = begin + first / kWidth * kWidth;
+  const i32 last = LastDifference(frameBuffer + from, shownFrame + from, begin + count - from);
+  top = (begin + first) / kWidth;
+  bottom = (from + last) / kWidth + 1;
+}
+
+void Canvas::Present() {
+  if (!changed || !created || !frameBuffer || !displayPixels || !shownFrame) return;
+  static_assert(kPixelCount % 64 == 0, "the frame is whole blocks of 64 pixels");
+  i32 top = 0, bottom = kHeight;
+  // A new palette changes every row's colours; otherwise only rows that
+  // differ from the shown frame need converting, and of those only the
+  // ones drawn since, when the drawing said which.
+  const bool sameColours = shownValid && std::memcmp(lookup, shownLookup, sizeof(lookup)) == 0;
+  if (sameColours) {
+    if (changedTop < changedBottom) {
+      top = changedTop;
+      bottom = changedBottom;
+    }
+    NarrowToChangedRows(top, bottom);
+  }
   changed = 0;
+  changedTop = kHeight;
+  changedBottom = 0;
+  if (top >= bottom) return;  // the display shows this frame already
+
+  // Whole blocks of 64 pixels around the rows: pixels beyond them convert
+  // to what the display holds.
+  const i32 first = top * kWidth / 64 * 64;
+  const i32 end = (bottom * kWidth + 63) / 64 * 64;
+  if (UseByteTables()) {
+    ConvertWithByteTables(frameBuffer + first, displayPixels + first, end - first, lookup);
+  } else {
+    ConvertWithLookup(frameBuffer + first, displayPixels + first, end - first, lookup);
+  }
+  std::memcpy(shownFrame + top * kWidth, frameBuffer + top * kWidth, (size_t)(bottom - top) * kWidth);
+  std::memcpy(shownLookup, lookup, sizeof(lookup));
+  shownValid = 1;
+  kit::Current().PresentRows(displayPixels, kWidth, kHeight, top, bottom - top);
 }
 
 ColourValue NearestColourValue(const Canvas* canvas, u8 r, u8 g, u8 b) {

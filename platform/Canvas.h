@@ -62,7 +62,16 @@ class Canvas {
   void SetRemap(const u8* table);
   void SetRemapFrom(const ColourVariant* variant);
   void ResetRemap();
+  // Shows the rows that differ from the frame shown last (all of them
+  // after a palette change or ShowWholeFrame) and tells the kit which.
   void Present();
+  // The next Present sends the whole frame, changed or not: for a display
+  // that may have lost it.
+  void ShowWholeFrame();
+  // Says that rows [top, bottom) may have changed, for code that writes
+  // frameBuffer itself (the drawing calls say so on their own). A frame
+  // marked changed with no rows named has every row compared.
+  void MarkRowsChanged(i64 top, i64 bottom);
 
   // The palette record the Gamma setting selects.
   static u16 GammaRecord(u32 gamma);
@@ -139,6 +148,10 @@ class Canvas {
   u16 lookup[256];     // RGB565 of each current-palette entry
   Palette basePalette;
   u32 changed;  // 1 when the buffer differs from what was last presented
+  // The rows drawn since the last Present, [changedTop, changedBottom);
+  // empty when top >= bottom.
+  i32 changedTop;
+  i32 changedBottom;
   u32 created;
   const u8* remap;  // the table in force; identity when none is set
   u8 identity[256];
@@ -151,6 +164,11 @@ class Canvas {
   u8** keepPatterns;
   // The display's frame: what Present converts into and hands to the kit.
   u16* displayPixels;  // owned, width x height
+  // What the display shows: the indices and colours last presented, to
+  // find the rows that differ. shownValid 0: nothing known, send all.
+  u8* shownFrame;  // owned, width x height
+  u16 shownLookup[256];
+  u32 shownValid;
 
  private:
   // Reads a palette record into dst; 0 (dst untouched) when the record is
@@ -163,6 +181,12 @@ class Canvas {
   // The ink table of the shaded blits: every index as it is, except the
   // three ink indices of the fonts and buttons.
   void BuildInkTable(u8 forGrey83, u8 forGrey171, u8 forBlack, u8* ink) const;
+  // The rows [top, bottom) of the frame that differ from the shown one,
+  // narrowed from both ends.
+  void NarrowToChangedRows(i32& top, i32& bottom) const;
+  // The display's pixels live elsewhere from now: a backend that kept them
+  // copies them.
+  void LetGoOfDisplayPixels();
   // Draws a count of random numbers for the rain; 0 without a generator.
   i32 RandomNumber(i32 n);
   u8 patternStore_[kScaleRatioCount][kMaxScaleDen];

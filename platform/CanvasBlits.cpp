@@ -35,7 +35,7 @@ void Canvas::BuildInkTable(u8 forGrey83, u8 forGrey171, u8 forBlack, u8* ink) co
 
 void Canvas::ShadedRect(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h, u8 key,
                         const u8* ink) {
-  changed = 1;
+  MarkRowsChanged(y, (i64)y + h);
   if (!frameBuffer || !HasPixels(image)) return;
   ClipSpan is = ClipToRange(0, w, -(i64)srcX, (i64)image->width - srcX).Intersect(-(i64)x, (i64)kWidth - x);
   ClipSpan js = ClipToRange(0, h, -(i64)srcY, (i64)image->height - srcY).Intersect(-(i64)y, (i64)kHeight - y);
@@ -77,6 +77,7 @@ void Canvas::TrapezoidBlit(const Image* texture, i32 x, i32 texTop, i32 yTop, i3
                            i32 leftBottom, i32 rightTop, i32 rightBottom, u32 mirror, u32 ragged,
                            const i32* raggedTable, i32 yClip) {
   changed = 1;
+  MarkRowsChanged(yTop, (i64)yBottom < yClip ? yBottom : yClip);
   if (!frameBuffer || !HasPixels(texture)) return;
   if (rightTop < 0 && rightBottom < 0) return;
   if (leftTop > kBandRight && leftBottom > kBandRight) return;
@@ -129,7 +130,7 @@ void Canvas::TrapezoidBlit(const Image* texture, i32 x, i32 texTop, i32 yTop, i3
 
 void Canvas::MaskedBlit(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, const Image* mask, i32 w, i32 h,
                         u32 mirrorMask, const u8* table) {
-  changed = 1;
+  MarkRowsChanged(y, (i64)y + h);
   if (!frameBuffer || !HasPixels(image) || !HasPixels(mask)) return;
   if (!table) table = identity;
   ClipSpan is = ClipToRange(0, w, -(i64)srcX, (i64)image->width - srcX).Intersect(-(i64)x, (i64)kWidth - x);
@@ -197,6 +198,7 @@ void Canvas::DrawParticles(i32 x0, i32 y0, i32 areaWidth, i32 areaHeight, i32 co
   changed = 1;
   // The count comes with the world's data: never more particles than kept.
   if (count > kParticleCount) count = kParticleCount;
+  i64 topDrawn = kHeight, bottomDrawn = 0;
   for (i32 i = 0; i < count; ++i) {
     i32& x = particleX[i];
     i32& y = particleY[i];
@@ -218,6 +220,8 @@ void Canvas::DrawParticles(i32 x0, i32 y0, i32 areaWidth, i32 areaHeight, i32 co
           if (frameBuffer && px >= 0 && px < kWidth && py >= 0 && py < kHeight) {
             u8& pixel = frameBuffer[py * kWidth + px];
             pixel = table[pixel];
+            if (py < topDrawn) topDrawn = py;
+            if (py >= bottomDrawn) bottomDrawn = py + 1;
           }
         }
         if (x != 0) --x;
@@ -228,4 +232,5 @@ void Canvas::DrawParticles(i32 x0, i32 y0, i32 areaWidth, i32 areaHeight, i32 co
     y += length + 1;
     if (y > areaHeight - 18 || x < 6) x = y = length = 0;
   }
+  MarkRowsChanged(topDrawn, bottomDrawn);
 }

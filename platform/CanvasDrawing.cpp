@@ -9,7 +9,7 @@
 #include "platform/ScaledColumns.h"
 
 void Canvas::Clear(ColourValue c) {
-  changed = 1;
+  MarkRowsChanged(0, kHeight);
   if (!frameBuffer) return;
   // Whole 32-bit words: four pixels a store.
   const u32 word = 0x01010101u * ColourIndex(c);
@@ -65,22 +65,22 @@ void TileArea(u8* frame, i64 left, i64 top, i64 right, i64 bottom, const Image* 
 }  // namespace
 
 void Canvas::FillRect(i32 x, i32 y, i32 w, i32 h, ColourValue c) {
-  changed = 1;
+  MarkRowsChanged(y, (i64)y + h);
   FillArea(frameBuffer, x, y, (i64)x + w, (i64)y + h, ColourIndex(c));
 }
 
 void Canvas::HLine(i32 x1, i32 x2, i32 y, ColourValue c) {
-  changed = 1;
+  MarkRowsChanged(y, (i64)y + 1);
   FillArea(frameBuffer, x1, y, x2, (i64)y + 1, ColourIndex(c));
 }
 
 void Canvas::VLine(i32 x, i32 y1, i32 y2, ColourValue c) {
-  changed = 1;
+  MarkRowsChanged(y1, y2);
   FillArea(frameBuffer, x, y1, (i64)x + 1, y2, ColourIndex(c));
 }
 
 void Canvas::Frame(i32 x, i32 y, i32 w, i32 h, i32 thickness, ColourValue c) {
-  changed = 1;
+  MarkRowsChanged(y, (i64)y + h + 1);
   // Both ends are included: the outline is w + 1 by h + 1 pixels. Ring i
   // (0 <= i < thickness) is rows y + i and y + h - i and columns x + i and
   // x + w - i across the whole outline, so the rings together are four
@@ -94,7 +94,7 @@ void Canvas::Frame(i32 x, i32 y, i32 w, i32 h, i32 thickness, ColourValue c) {
 }
 
 void Canvas::BevelBox(i32 x, i32 y, i32 w, i32 h, i32 bevel, i32 amount, ColourValue fill, ColourValue edge) {
-  changed = 1;
+  MarkRowsChanged(y, (i64)y + h);
   const i64 left = x, top = y, right = left + w, bottom = top + h;
   FillArea(frameBuffer, left, top, right, bottom, ColourIndex(fill));
   auto raise = [amount](u8 channel) { i64 v = (i64)channel + amount; return (u8)(v > 255 ? 255 : v < 0 ? 0 : v); };
@@ -121,7 +121,7 @@ void Canvas::BevelBoxTiled(i32 x, i32 y, i32 w, i32 h, i32 bevel, i32 amount, co
 }
 
 void Canvas::TileFill(i32 x, i32 y, i32 w, i32 h, const Image* tile) {
-  changed = 1;
+  MarkRowsChanged(y, (i64)y + h);
   TileArea(frameBuffer, x, y, (i64)x + w, (i64)y + h, tile);
 }
 
@@ -184,7 +184,7 @@ Image* Canvas::MakeScaledImage(const Image* source, i32 xNum, i32 xDen, i32 yNum
 // -1 draws every pixel. Only pixels inside both the image and the buffer
 // are touched.
 void Canvas::BlitRect(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 w, i32 h, i32 key, u32 mirror) {
-  changed = 1;
+  MarkRowsChanged(y, (i64)y + h);
   if (!frameBuffer || !HasPixels(image)) return;
   // Part offsets i (column) and j (row) that land inside the image...
   ClipSpan is = ClipToRange(0, w, -(i64)srcX, (i64)image->width - srcX);
@@ -202,6 +202,13 @@ void Canvas::BlitRect(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 
   // Mirrored, part column i lands at x + w - 1 - i: the drawn run starts
   // at the landing of its last column.
   const i64 firstColumn = mirror ? (i64)x + w - is.to : (i64)x + is.from;
+  // Whole rows of an image as wide as the buffer, drawn as they are, lie
+  // back to back in both: one copy.
+  if (key < 0 && !mirror && !table && count == kWidth && image->width == kWidth && (i64)srcX + is.from == 0) {
+    std::memcpy(frameBuffer + ((i64)y + js.from) * kWidth, image->pixels + ((i64)srcY + js.from) * kWidth,
+                (size_t)(js.to - js.from) * kWidth);
+    return;
+  }
   for (i32 j = js.from; j < js.to; ++j) {
     const u8* in = image->pixels + ((i64)srcY + j) * image->width + srcX + is.from;
     u8* out = frameBuffer + ((i64)y + j) * kWidth + firstColumn;
@@ -294,4 +301,5 @@ void Canvas::BlitScaled(const Image* view, i32 x, i32 y, u32 mirror) {
     }
     ++outY;
   }
+  MarkRowsChanged(y, outY);
 }

@@ -3,7 +3,7 @@
 #include "platform/Blob.h"
 #include "platform/PlatformServices.h"
 
-LzwDecoder::LzwDecoder() : outputStack(), prefix(), suffix(), key(nullptr) {}
+LzwDecoder::LzwDecoder() : stringStart(), stringLength(), key(nullptr) {}
 
 void LzwDecoder::Init(PlatformServices* game) {
   key = nullptr;
@@ -17,7 +17,8 @@ namespace {
 enum class Phase { kStreamStart, kAfterClear, kRunning };
 
 // The scrambled bytes of one stream, read with the sub-block framing and
-// the input's end as hard limits.
+// the input's end as hard limits. Each sub-block is unscrambled whole into
+// a small buffer, from which codes are taken several bytes at a time.
 class BitReader {
  public:
   BitReader(const u8* key, u16 seed, const u8* stream, u32 size)
@@ -34,32 +35,66 @@ class BitReader {
   // or a sub-block length of 0 comes, even in the middle of a code.
   bool Code(u32 width, u32 mask, u32& code) {
     while (bitCount_ < width) {
-      if (blockLeft_ == 0) {
-        u32 length;
-        if (!Byte(length) || length == 0) return false;
-        blockLeft_ = length;
+      if (blockAt_ == blockEnd_ && !NextBlock()) return false;
+      if (blockEnd_ - blockAt_ >= 8 && bitCount_ <= 56) {
+        // As many whole bytes as the buffer takes, in one load.
+        const u32 take = (63 - bitCount_) / 8 < blockEnd_ - blockAt_ ? (63 - bitCount_) / 8 : blockEnd_ - blockAt_;
+        u64 word;
+        __builtin_memcpy(&word, block_ + blockAt_, 8);
+        buffer_ |= (word & ((1ull << (take * 8)) - 1)) << bitCount_;
+        bitCount_ += take * 8;
+        blockAt_ += take;
+      } else {
+        buffer_ |= (u64)block_[blockAt_++] << bitCount_;
+        bitCount_ += 8;
       }
-      u32 value;
-      if (!Byte(value)) return false;
-      --blockLeft_;
-      buffer_ |= value << bitCount_;
-      bitCount_ += 8;
     }
-    code = buffer_ & mask;
+    code = (u32)buffer_ & mask;
     buffer_ >>= width;
     bitCount_ -= width;
     return true;
   }
 
  private:
+  // Unscrambles the next sub-block, or as much of it as the input holds;
+  // false at a length of 0 or the input's end.
+  bool NextBlock() {
+    u32 length;
+    if (!Byte(length) || length == 0) return false;
+    u32 got = 0;
+    for (; got < length && in_ != end_; ++got) {
+      block_[got] = (u8)(*in_++ ^ key_[keyIndex_]);
+      if (++keyIndex_ == (u32)LzwDecoder::kPadSize) keyIndex_ = 0;
+    }
+    if (got == 0) return false;
+    blockAt_ = 0;
+    blockEnd_ = got;
+    return true;
+  }
+
   const u8* key_;
   u32 keyIndex_;
   const u8* in_;
   const u8* end_;
-  u32 buffer_ = 0;
+  u64 buffer_ = 0;
   u32 bitCount_ = 0;
-  u32 blockLeft_ = 0;
+  u32 blockAt_ = 0;
+  u32 blockEnd_ = 0;
+  u8 block_[255 + 8] = {};  // room for a whole load at the end
 };
+
+// Copies count pixels from earlier in the output to at, front to back, so
+// that a string that overlaps its own copy (a code defined by the code
+// itself) repeats as it must.
+inline void CopyEarlier(u8* at, const u8* from, u32 count) {
+  if ((u32)(at - from) >= 8) {
+    u32 i = 0;
+    for (; i + 8 <= count; i += 8) __builtin_memcpy(at + i, from + i, 8);
+    for (; i < count; ++i) at[i] = from[i];
+    return;
+  }
+  for (u32 i = 0; i < count; ++i) at[i] = from[i];
+}
 
 }  // namespace
 
@@ -75,8 +110,8 @@ u32 LzwDecoder::Decode(u16 seed, const u8* stream, u32 streamSize, u8* pixels, u
   u32 width = minimumSize + 1;
   u32 mask = (1u << width) - 1;
   u32 next = clear + 2;
-  u32 previous = 0;
-  u32 firstChar = 0;
+  // The previous string: where it was written and its length.
+  u32 previousStart = 0, previousLength = 0;
   Phase phase = Phase::kStreamStart;
   u8* out = pixels;
   u8* const outEnd = pixels + pixelCount;
@@ -94,42 +129,40 @@ u32 LzwDecoder::Decode(u16 seed, const u8* stream, u32 streamSize, u8* pixels, u
     if (phase == Phase::kAfterClear) {
       // Only a single character can follow a clear: the table is empty.
       if (code > end) break;
+      previousStart = (u32)(out - pixels);
+      previousLength = 1;
       *out++ = (u8)code;
-      previous = firstChar = code;
       phase = Phase::kRunning;
       continue;
     }
-    // Every defined code's prefix is a smaller code, so the walk below ends
-    // and never pushes more than the table holds.
     if (code > next) break;
-    u32 depth = 0;
-    u32 walk = code;
-    if (code == next) {
-      if (next >= (u32)kTableSize) break;
-      outputStack[depth++] = (u16)firstChar;
-      walk = previous;
+    if (code == next && next >= (u32)kTableSize) break;
+    const u32 start = (u32)(out - pixels);
+    const u32 room = (u32)(outEnd - out);
+    u32 length = 1;
+    if (code < clear) {
+      *out = (u8)code;
+    } else {
+      // The code being defined now is the previous string and its own
+      // first character, which the copy reaches as it runs.
+      const u32 from = code == next ? previousStart : stringStart[code];
+      length = code == next ? previousLength + 1 : stringLength[code];
+      CopyEarlier(out, pixels + from, length < room ? length : room);
     }
-    while (walk >= clear) {
-      outputStack[depth++] = suffix[walk];
-      walk = prefix[walk];
-    }
-    outputStack[depth++] = (u16)walk;
-    firstChar = walk;
-    u32 room = (u32)(outEnd - out);
-    u32 count = depth < room ? depth : room;
-    for (u32 i = 0; i < count; ++i) *out++ = (u8)outputStack[--depth];
+    out += length < room ? length : room;
 
     // A full table takes no new codes until the next clear.
     if (next < (u32)kTableSize) {
-      prefix[next] = (u16)previous;
-      suffix[next] = (u16)firstChar;
+      stringStart[next] = previousStart;
+      stringLength[next] = (u16)(previousLength + 1);
       ++next;
       if (next > mask && width < 12) {
         ++width;
         mask = (1u << width) - 1;
       }
     }
-    previous = code;
+    previousStart = start;
+    previousLength = length;
   }
   return (u32)(out - pixels);
 }

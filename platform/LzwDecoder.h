@@ -4,7 +4,7 @@
 class PlatformServices;
 
 // Turns the scrambled LZW stream of an image record into palette indices.
-// The three tables live in the object, so decoding allocates nothing; one
+// The tables live in the object, so decoding allocates nothing; one
 // decoder serves every load, one after another.
 class LzwDecoder {
  public:
@@ -27,8 +27,10 @@ class LzwDecoder {
   // beyond it are left as they were.
   u32 Decode(u16 seed, const u8* stream, u32 streamSize, u8* pixels, u32 pixelCount);
 
-  u16 outputStack[kTableSize];  // one code's string, last character first
-  u16 prefix[kTableSize];       // a code's string without its last character
-  u16 suffix[kTableSize];       // a code's last character
-  const u8* key;                // the scramble table, owned by the game
+  // Every string code's string lies in the pixels written already: the
+  // previous string and the first character after it. A code is where
+  // that copy starts and how long it is, and is drawn by copying it.
+  u32 stringStart[kTableSize];
+  u16 stringLength[kTableSize];
+  const u8* key;  // the scramble table, owned by the game
 };

@@ -83,8 +83,9 @@ Blob* PalmDatabase::GetRecord(u16 id) {
     if (slot.id != id) continue;
     Blob* record = new Blob;
     if (slot.size > 0) {
-      record->Allocate(slot.size);
-      // A file cut short since it was opened reads short: no record then.
+      record->AllocateForOverwrite(slot.size);
+      // A file cut short since it was opened reads short: no record then,
+      // so no byte the read left unwritten is ever seen.
       if (fileSystem_->ReadAt(file_, slot.offset, slot.size, record->data) != slot.size) {
         delete record;
         return nullptr;

@@ -40,14 +40,27 @@ class ScaledColumns {
     i32 windows;
     u8 shuffle[kMaxWindows][kBlock];
   };
+  // Where the processor has byte permutes of two registers (AVX-512 VBMI):
+  // 64 drawn columns from at on, whose source columns lie within the 128
+  // bytes from source column from; index picks each one.
+  static constexpr i32 kWideBlock = 64;
+  struct WideBlock {
+    i32 at;
+    i32 from;
+    alignas(64) u8 index[kWideBlock];
+  };
 
  private:
   void PlanBlocks();
   void PlanBlock(Block& block, i32 at) const;
+  // 1 when every wide block's columns lie within its 128 bytes.
+  int PlanWideBlocks();
 
   i32 left_;
   i32 count_;
   i32 blockCount_;
   i32 source_[kMaxColumns];  // by screen column from Left(), left to right
   Block blocks_[kMaxColumns / kBlock + 1];
+  i32 wideCount_;
+  WideBlock wide_[kMaxColumns / kWideBlock + 1];
 };

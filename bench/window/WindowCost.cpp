@@ -1,16 +1,24 @@
-// What the real window costs: opens the SDL backend, shows a frame that
-// changes every 30 ms tick (as an animated view would) for a number of
-// seconds while pumping events like the game loop, and prints the CPU time
-// per shown frame, the share of one core and the peak memory.
+// What the real window costs: shows frames that change every 30 ms tick
+// (as an animated view would) for a number of seconds while pumping events
+// like the game loop, three ways in one run: the SDL backend given whole
+// frames, the backend given frames of which only a 16-row band changed
+// (by PresentRows, as Present sends them), and a bare SDL program showing
+// the same whole frames through the window's surface with SDL's own scaled
+// blit. It prints the CPU time per shown frame of each, their ratios and
+// the peak memory of the backend's runs.
 //
-//   varnok_window_bench [SECONDS]     (default 10; run it on a display)
+//   varnok_window_bench [SECONDS] [SCALE]   (default 5 s each, scale 2;
+//                                            run it on a display or Xvfb)
 #include <sys/resource.h>
 #include <time.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include <SDL.h>
 
 #include "kit/Backend.h"
 #include "kit/SdlBackend.h"
@@ -54,50 +62,139 @@ std::vector<std::vector<uint16_t>> MakeFrames() {
   return frames;
 }
 
+// Frames like MakeFrames' first, except for a 16-row band that moves
+// down a row a frame: what candles or a message bar change.
+std::vector<std::vector<uint16_t>> MakeBandFrames(const std::vector<uint16_t>& base) {
+  std::vector<std::vector<uint16_t>> frames(kFrameCount, base);
+  for (int f = 0; f < kFrameCount; ++f)
+    for (int y = 100 + f; y < 116 + f; ++y)
+      for (int x = 0; x < kWidth; ++x) frames[f][y * kWidth + x] = static_cast<uint16_t>(x * 37 + f * 1001);
+  return frames;
+}
+
+struct Run {
+  long shown = 0;
+  double cpu = 0;
+  double wall = 0;
+};
+
+// Calls show(n) for frame n once a tick for the given seconds, after a
+// second that settles the window, pumping events in between.
+template <typename Pump, typename Wait, typename Show>
+Run Measure(double seconds, Pump pump, Wait wait, Show show) {
+  for (double start = WallSeconds(); WallSeconds() - start < 1.0;) {
+    pump();
+    show(0);
+    wait(kTickMs);
+  }
+  Run run;
+  double cpuStart = CpuSeconds(), wallStart = WallSeconds();
+  double next = wallStart;
+  while (WallSeconds() - wallStart < seconds) {
+    pump();
+    double now = WallSeconds();
+    if (now >= next) {
+      show(run.shown++);
+      next = now + kTickMs / 1000.0;
+    } else {
+      wait(static_cast<uint32_t>((next - now) * 1000.0) + 1);
+    }
+  }
+  run.cpu = CpuSeconds() - cpuStart;
+  run.wall = WallSeconds() - wallStart;
+  return run;
+}
+
+double PerFrameMs(const Run& run) { return run.shown ? run.cpu * 1000.0 / run.shown : 0.0; }
+
+void Print(const char* name, const Run& run) {
+  std::printf("%-28s %5ld frames in %.1f s, CPU %.3f ms a frame, %.2f %% of a core\n", name, run.shown, run.wall,
+              PerFrameMs(run), run.wall > 0 ? run.cpu * 100.0 / run.wall : 0.0);
+}
+
+// The backend, whole frames or by bands.
+Run BackendRun(double seconds, int scale, const std::vector<std::vector<uint16_t>>& frames, bool bands) {
+  std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
+  if (backend) backend->SetWindowStart(scale, false);
+  if (!backend || !backend->Open("Varnok", kWidth, kHeight)) {
+    std::fprintf(stderr, "varnok_window_bench: no window\n");
+    std::exit(1);
+  }
+  Run run = Measure(
+      seconds,
+      [&] {
+        kit::Event event;
+        while (backend->PollEvent(event)) {
+        }
+      },
+      [&](uint32_t ms) { backend->WaitEvent(ms); },
+      [&](long n) {
+        const std::vector<uint16_t>& frame = frames[n % kFrameCount];
+        if (!bands) {
+          backend->Present(frame.data(), kWidth, kHeight);
+          return;
+        }
+        // The rows that differ from the frame before: the two bands' union.
+        const int f = static_cast<int>(n % kFrameCount), before = static_cast<int>((n + kFrameCount - 1) % kFrameCount);
+        const int first = std::min(100 + f, 100 + before), last = std::max(116 + f, 116 + before);
+        backend->PresentRows(frame.data(), kWidth, kHeight, n == 0 ? 0 : first, n == 0 ? kHeight : last - first);
+      });
+  backend->Close();
+  return run;
+}
+
+// A bare SDL program: the frame as an RGB565 surface, scaled by SDL onto
+// the window's surface, the window updated.
+Run BareRun(double seconds, int scale, const std::vector<std::vector<uint16_t>>& frames) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) std::exit(1);
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
+                                        kHeight * scale, 0);
+  SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!screen) std::exit(1);
+  std::vector<uint16_t> pixels(kWidth * kHeight);
+  SDL_Surface* frame =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWidth, kHeight, 16, kWidth * 2, SDL_PIXELFORMAT_RGB565);
+  Run run = Measure(
+      seconds,
+      [&] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+        }
+      },
+      [&](uint32_t ms) { SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)); },
+      [&](long n) {
+        const std::vector<uint16_t>& shown = frames[n % kFrameCount];
+        std::copy(shown.begin(), shown.end(), pixels.begin());
+        SDL_Rect to = {0, 0, kWidth * scale, kHeight * scale};
+        SDL_BlitScaled(frame, nullptr, screen, &to);
+        SDL_UpdateWindowSurface(window);
+      });
+  SDL_FreeSurface(frame);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return run;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
-  if (seconds <= 0) {
-    std::fprintf(stderr, "usage: varnok_window_bench [SECONDS]\n");
+  double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
+  int scale = argc > 2 ? std::atoi(argv[2]) : 2;
+  if (seconds <= 0 || scale < 1 || scale > 4) {
+    std::fprintf(stderr, "usage: varnok_window_bench [SECONDS] [SCALE]\n");
     return 2;
   }
-  std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
-  if (!backend || !backend->Open("Varnok", kWidth, kHeight)) {
-    std::fprintf(stderr, "varnok_window_bench: no window\n");
-    return 1;
-  }
   std::vector<std::vector<uint16_t>> frames = MakeFrames();
-  // The first second settles the window (mapping, first exposes).
-  for (uint32_t start = backend->TickCount(); backend->TickCount() - start < 1000;) {
-    kit::Event event;
-    while (backend->PollEvent(event)) {
-    }
-    backend->Present(frames[0].data(), kWidth, kHeight);
-    backend->WaitEvent(kTickMs);
-  }
-
-  double cpuStart = CpuSeconds(), wallStart = WallSeconds();
-  long shown = 0;
-  uint32_t next = backend->TickCount();
-  while (WallSeconds() - wallStart < seconds) {
-    kit::Event event;
-    while (backend->PollEvent(event)) {
-    }
-    uint32_t now = backend->TickCount();
-    if (static_cast<int32_t>(now - next) >= 0) {
-      backend->Present(frames[shown % kFrameCount].data(), kWidth, kHeight);
-      ++shown;
-      next = now + kTickMs;
-    } else {
-      backend->WaitEvent(next - now);
-    }
-  }
-  double cpu = CpuSeconds() - cpuStart, wall = WallSeconds() - wallStart;
-  backend->Close();
-  std::printf("frames shown      %ld in %.1f s\n", shown, wall);
-  std::printf("CPU per frame     %.3f ms\n", shown ? cpu * 1000.0 / shown : 0.0);
-  std::printf("share of a core   %.2f %%\n", wall > 0 ? cpu * 100.0 / wall : 0.0);
-  std::printf("peak memory       %.1f MB\n", PeakKilobytes() / 1024.0);
+  std::vector<std::vector<uint16_t>> bandFrames = MakeBandFrames(frames[0]);
+  const Run whole = BackendRun(seconds, scale, frames, false);
+  const Run bands = BackendRun(seconds, scale, bandFrames, true);
+  const long peak = PeakKilobytes();
+  const Run bare = BareRun(seconds, scale, frames);
+  Print("backend, whole frames", whole);
+  Print("backend, 16-row bands", bands);
+  Print("bare SDL, whole frames", bare);
+  std::printf("whole / bare SDL             %.2f\n", PerFrameMs(bare) > 0 ? PerFrameMs(whole) / PerFrameMs(bare) : 0.0);
+  std::printf("band / whole                 %.2f\n", PerFrameMs(whole) > 0 ? PerFrameMs(bands) / PerFrameMs(whole) : 0.0);
+  std::printf("peak memory (backend runs)   %.1f MB\n", peak / 1024.0);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "KitTestFolder.h"
@@ -134,6 +135,43 @@ TEST(HeadlessBackend, ShotWritesTheFrameAfterThePressAndTheSoundLog) {
   EXPECT_EQ(std::string(log.begin(), log.end()), "30 3101\n60 3102\n");
   ASSERT_EQ(backend.sound_log().size(), 2u);
   EXPECT_TRUE(kit::ListFiles(shots.c_str(), "*.tmp-*").empty());
+}
+
+// A frame given with its changed rows is read where the presenter keeps
+// it, with no copy, until the presenter lets go of it: then it is copied,
+// and shots and the last frame still show it after those pixels are gone.
+TEST(HeadlessBackend, RowFramesAreReadInPlaceUntilThePresenterLetsGo) {
+  KitTestFolder folder;
+  std::string shots = folder.File("shots");
+  kit::HeadlessBackend backend(Script("shot kept\n"), shots);
+  ASSERT_EQ(backend.Open("Varnok", kWidth, kHeight), 1);
+  auto pixels = std::make_unique<std::vector<uint16_t>>(kWidth * kHeight, uint16_t(0x07E0));
+  backend.PresentRows(pixels->data(), kWidth, kHeight, 0, kHeight);
+  (*pixels)[0] = 0x001F;  // the presenter's next frame, made in place
+  int w = 0, h = 0;
+  EXPECT_EQ(backend.LastFrame(w, h), pixels->data());
+  std::vector<uint16_t> other(kWidth * kHeight, 0);
+  backend.FrameLeaving(other.data());  // not the kept frame: nothing happens
+  EXPECT_EQ(backend.LastFrame(w, h), pixels->data());
+
+  const std::vector<uint16_t> shown = *pixels;
+  backend.FrameLeaving(pixels->data());
+  pixels->assign(pixels->size(), 0xFFFF);
+  pixels.reset();
+  EXPECT_EQ(backend.last_frame(), shown);
+  const uint16_t* last = backend.LastFrame(w, h);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(std::vector<uint16_t>(last, last + shown.size()), shown);
+  EXPECT_EQ(backend.presents(), 1);
+
+  kit::Event event;
+  while (backend.PollEvent(event) && event.type != kit::EventType::Quit) {
+  }
+  std::vector<uint8_t> rgba;
+  ASSERT_TRUE(kit::ReadPngRgba((shots + "/kept.png").c_str(), rgba, w, h));
+  EXPECT_EQ(rgba[2], 0xFF);  // the blue pixel made in place before the copy
+  EXPECT_EQ(rgba[4 + 1], 0xFF);  // and green after it
+  backend.Close();
 }
 
 TEST(HeadlessBackend, FailedShotClearsOk) {

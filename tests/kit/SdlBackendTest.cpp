@@ -1,5 +1,6 @@
 #include "kit/SdlBackend.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -122,6 +123,60 @@ TEST(SdlBackend, TheWindowKeepsItsScaleThroughFullscreen) {
   EXPECT_EQ(width, 176);
   EXPECT_EQ(height, 220);
   EXPECT_EQ(std::vector<uint16_t>(last, last + frame.size()), frame);
+  backend->Close();
+}
+
+// The window backend's one window, found by SDL's window ids.
+SDL_Window* OpenWindow() {
+  for (Uint32 id = 1; id < 1000; ++id)
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  return nullptr;
+}
+
+std::vector<uint8_t> SurfaceBytes(SDL_Window* window) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return {};
+  const uint8_t* at = static_cast<const uint8_t*>(surface->pixels);
+  return std::vector<uint8_t>(at, at + static_cast<size_t>(surface->pitch) * surface->h);
+}
+
+// A frame presented by its changed rows leaves the window's pixels exactly
+// as the whole frame presented would: bands at both edges, one row, all.
+TEST(SdlBackend, ChangedRowsDrawTheWindowAsTheWholeFrameWould) {
+  if (!kit::HaveSdl()) GTEST_SKIP() << "built without SDL";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
+  backend->SetWindowStart(2, false);
+  if (!backend->Open("Varnok", 176, 220)) GTEST_SKIP() << "no dummy video driver";
+  SDL_Window* window = OpenWindow();
+  if (!window || !SDL_GetWindowSurface(window)) GTEST_SKIP() << "the window has no surface here";
+  std::vector<uint16_t> before(176 * 220), after(176 * 220);
+  for (size_t i = 0; i < before.size(); ++i) {
+    before[i] = uint16_t(i * 40503u);
+    after[i] = uint16_t(i * 2654435761u >> 7);
+  }
+  struct Band {
+    int first, count;
+  } bands[] = {{0, 16}, {204, 16}, {100, 1}, {0, 1}, {219, 1}, {0, 220}};
+  for (const Band& band : bands) {
+    SCOPED_TRACE(band.first);
+    std::vector<uint16_t> frame = before;
+    std::copy(after.begin() + band.first * 176, after.begin() + (band.first + band.count) * 176,
+              frame.begin() + band.first * 176);
+    backend->Present(frame.data(), 176, 220);
+    const std::vector<uint8_t> whole = SurfaceBytes(window);
+    backend->Present(before.data(), 176, 220);
+    ASSERT_NE(SurfaceBytes(window), whole);
+    backend->PresentRows(frame.data(), 176, 220, band.first, band.count);
+    EXPECT_EQ(SurfaceBytes(window), whole);
+    int width = 0, height = 0;
+    const uint16_t* last = backend->LastFrame(width, height);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(std::vector<uint16_t>(last, last + frame.size()), frame);
+  }
+  backend->PresentRows(after.data(), 176, 220, 210, 20);  // rows past the frame: ignored
+  backend->PresentRows(after.data(), 176, 220, -1, 5);
   backend->Close();
 }
 

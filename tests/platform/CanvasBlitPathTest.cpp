@@ -174,9 +174,11 @@ TEST_P(CanvasBlitPathTest, ScaledViewsMatchThePlainDefinition) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, CanvasBlitPathTest, ::testing::Values(kBlitByProcessor, kBlitPlain),
+INSTANTIATE_TEST_SUITE_P(Paths, CanvasBlitPathTest, ::testing::Values(kBlitByProcessor, kBlitSixteen, kBlitPlain),
                          [](const testing::TestParamInfo<BlitPath>& info) {
-                           return info.param == kBlitPlain ? "Plain" : "ByProcessor";
+                           return info.param == kBlitPlain     ? "Plain"
+                                  : info.param == kBlitSixteen ? "Sixteen"
+                                                               : "ByProcessor";
                          });
 
 }  // namespace

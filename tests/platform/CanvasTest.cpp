@@ -2,7 +2,9 @@
 // against a small game-data database written for the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -37,10 +39,22 @@ class CapturingBackend : public kit::Backend {
     shownWidth = width;
     shownHeight = height;
   }
+  // Takes only the rows it is told changed, as a window would, so a row
+  // left out shows in frame as the old one.
+  void PresentRows(const uint16_t* pixels, int width, int height, int first, int count) override {
+    ++presents;
+    if (frame.size() != (size_t)width * height) frame.assign((size_t)width * height, 0xDEAD);
+    std::copy(pixels + first * width, pixels + (first + count) * width, frame.begin() + first * width);
+    shownWidth = width;
+    shownHeight = height;
+    firstRow = first;
+    rowCount = count;
+  }
   void PlaySound(const uint8_t*, size_t, uint32_t) override {}
 
   int presents = 0;
   int shownWidth = 0, shownHeight = 0;
+  int firstRow = -1, rowCount = -1;
   std::vector<uint16_t> frame;
 };
 
@@ -237,9 +251,15 @@ TEST_F(CanvasCoreTest, PresentConvertsThroughTheRgb565LookupOnlyWhenChanged) {
   canvas->Present();  // unchanged: the display is not touched again
   EXPECT_EQ(1, backend.presents);
 
-  canvas->changed = 1;  // as the resume hook does
+  canvas->changed = 1;  // nothing differs from what the display shows
+  canvas->Present();
+  EXPECT_EQ(1, backend.presents);
+
+  canvas->ShowWholeFrame();  // as the resume hook does
   canvas->Present();
   EXPECT_EQ(2, backend.presents);
+  EXPECT_EQ(0, backend.firstRow);
+  EXPECT_EQ(220, backend.rowCount);
 
   // A palette change reaches the next frame.
   canvas->StartFade();
@@ -288,6 +308,89 @@ TEST(CanvasPresentPathTest, EveryPathShowsThePlainLookupsPixels) {
     canvas.StartFade();
     canvas.FadeStep();
     EXPECT_EQ(expected(), presented());
+  }
+  ForcePresentPath(kPresentByProcessor);
+  kit::SetCurrent(nullptr);
+}
+
+// Present converts and sends only the rows that differ from the frame the
+// display shows, on every path: bands at both edges, single rows, writes
+// the drawing calls said and ones only marked, redrawing what is there
+// (nothing sent), a palette change and ShowWholeFrame (all rows). What the
+// display assembles from the bands is each time the whole conversion.
+TEST(CanvasPresentPathTest, OnlyTheRowsThatDifferAreSentAndTheDisplayStaysWhole) {
+  CapturingBackend backend;
+  kit::SetCurrent(&backend);
+  Canvas canvas;
+  canvas.Init(nullptr);
+  canvas.Create(kBasePaletteRecord);
+  for (int i = 0; i < 768; ++i) canvas.currentPalette[i] = (u8)(i * 37 + 11);
+  canvas.BuildRgb565();
+  auto put = [&](i32 row, i32 column, u8 index) { canvas.frameBuffer[row * Canvas::kWidth + column] = index; };
+  auto fill = [&](i32 top, i32 rows, u8 index) { canvas.FillRect(0, top, Canvas::kWidth, rows, MakeColourValue(0, 0, 0, index)); };
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    int first, count;  // count 0: nothing sent
+  };
+  const Case cases[] = {
+      {"a band at the top", [&] { fill(0, 16, 3); }, 0, 16},
+      {"a band at the bottom", [&] { fill(204, 16, 4); }, 204, 16},
+      {"a band in the middle", [&] { fill(100, 16, 5); }, 100, 16},
+      {"the band drawn again", [&] { fill(100, 16, 5); }, 0, 0},
+      {"a box whose drawn rows partly match", [&] { fill(96, 20, 5); }, 96, 4},
+      {"the last pixel, written and marked",
+       [&] {
+         put(219, 175, 9);
+         canvas.MarkRowsChanged(200, 220);
+       },
+       219, 1},
+      {"the first pixel, written with no rows named",
+       [&] {
+         put(0, 0, 10);
+         canvas.changed = 1;
+       },
+       0, 1},
+      {"both edges, with no rows named",
+       [&] {
+         put(0, 5, 11);
+         put(219, 5, 11);
+         canvas.changed = 1;
+       },
+       0, 220},
+      {"a mark past the frame", [&] { put(150, 1, 12); canvas.MarkRowsChanged(-50, 500); }, 150, 1},
+      {"nothing differs", [&] { canvas.changed = 1; }, 0, 0},
+      {"a new palette",
+       [&] {
+         canvas.currentPalette[3] ^= 0x80;
+         canvas.BuildRgb565();
+         canvas.changed = 1;
+       },
+       0, 220},
+      {"the whole frame asked for", [&] { canvas.ShowWholeFrame(); }, 0, 220},
+  };
+  for (PresentPath path : {kPresentPlainLookup, kPresentByteTables, kPresentByProcessor}) {
+    SCOPED_TRACE(path);
+    if (!ForcePresentPath(path)) continue;
+    for (int i = 0; i < Canvas::kPixelCount; ++i) canvas.frameBuffer[i] = (u8)(i * 7 + i / 256 + path);
+    canvas.ShowWholeFrame();
+    canvas.Present();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const int before = backend.presents;
+      c.change();
+      canvas.Present();
+      if (c.count == 0) {
+        EXPECT_EQ(before, backend.presents);
+      } else {
+        EXPECT_EQ(before + 1, backend.presents);
+        EXPECT_EQ(c.first, backend.firstRow);
+        EXPECT_EQ(c.count, backend.rowCount);
+      }
+      std::vector<uint16_t> whole(Canvas::kPixelCount);
+      for (int i = 0; i < Canvas::kPixelCount; ++i) whole[i] = canvas.lookup[canvas.frameBuffer[i]];
+      ASSERT_EQ(whole, backend.frame);
+    }
   }
   ForcePresentPath(kPresentByProcessor);
   kit::SetCurrent(nullptr);

@@ -186,6 +186,113 @@ TEST_F(LzwDecoderTest, RandomBytesNeverOverrunOrHang) {
   }
 }
 
+// The decoder's plain form: each code's string walked back through its
+// prefixes onto a stack and written out reversed, from a stream already
+// unscrambled and freed of its sub-blocks (minimum size first). The same
+// stops as the decoder.
+Bytes ReferenceDecode(const Bytes& plain, u32 capacity) {
+  Bytes codesBytes;
+  size_t at = 1;
+  while (at < plain.size() && plain[at] != 0 && at + plain[at] < plain.size()) {
+    codesBytes.insert(codesBytes.end(), plain.begin() + at + 1, plain.begin() + at + 1 + plain[at]);
+    at += 1 + plain[at];
+  }
+  const u32 minimumSize = plain[0], clear = 1u << minimumSize, end = clear + 1;
+  std::vector<u16> prefix(4096), suffix(4096), stack;
+  u32 width = minimumSize + 1, next = clear + 2, previous = 0, firstChar = 0, bits = 0, bitCount = 0;
+  size_t in = 0;
+  bool started = false, afterClear = false;
+  Bytes out;
+  while (out.size() < capacity) {
+    while (bitCount < width && in < codesBytes.size()) {
+      bits |= (u32)codesBytes[in++] << bitCount;
+      bitCount += 8;
+    }
+    if (bitCount < width) break;
+    const u32 code = bits & ((1u << width) - 1);
+    bits >>= width;
+    bitCount -= width;
+    if (!started || code == clear) {
+      started = afterClear = true;
+      width = minimumSize + 1;
+      next = clear + 2;
+      continue;
+    }
+    if (code == end) break;
+    if (afterClear) {
+      if (code > end) break;
+      out.push_back((u8)code);
+      previous = firstChar = code;
+      afterClear = false;
+      continue;
+    }
+    if (code > next || (code == next && next >= 4096)) break;
+    stack.clear();
+    u32 walk = code;
+    if (code == next) {
+      stack.push_back((u16)firstChar);
+      walk = previous;
+    }
+    for (; walk >= clear; walk = prefix[walk]) stack.push_back(suffix[walk]);
+    stack.push_back((u16)walk);
+    firstChar = walk;
+    while (!stack.empty() && out.size() < capacity) {
+      out.push_back((u8)stack.back());
+      stack.pop_back();
+    }
+    if (next < 4096) {
+      prefix[next] = (u16)previous;
+      suffix[next] = (u16)firstChar;
+      if (++next > (1u << width) - 1 && width < 12) ++width;
+    }
+    previous = code;
+  }
+  return out;
+}
+
+// Long streams of codes an encoder could write (any defined code, the
+// code being defined, now and then a clear, the table filling up at 12
+// bits) decode to the plain form's pixels, cut at many sizes.
+TEST_F(LzwDecoderTest, LongStreamsMatchThePlainWalkPixelForPixel) {
+  u32 x = 99;
+  auto random = [&](u32 n) {
+    x = x * 1103515245u + 12345u;
+    return (x >> 8) % n;
+  };
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    const u32 minimumSize = 2 + round % 7, clear = 1u << minimumSize;
+    LzwTestStream stream((u8)minimumSize);
+    u32 width = minimumSize + 1, next = clear + 2;
+    stream.Code(clear, width);
+    stream.Code(random(clear), width);  // a character after the clear
+    const int codes = 500 + (int)random(6000);
+    for (int i = 0; i < codes; ++i) {
+      if (random(400) == 0) {
+        stream.Code(clear, width);
+        width = minimumSize + 1;
+        next = clear + 2;
+        stream.Code(random(clear), width);
+        continue;
+      }
+      u32 code = random(next + 1);
+      if (code == clear || code == clear + 1) code = random(clear);
+      if (code == next && next >= 4096) code = random(clear);
+      stream.Code(code, width);
+      if (next < 4096 && ++next > (1u << width) - 1 && width < 12) ++width;
+    }
+    stream.Code(clear + 1, width);
+    const Bytes plain = stream.Plain();
+    const Bytes scrambled = LzwTestStream::Scramble(plain, (u16)round, pad.data());
+    for (u32 capacity : {1u, 7u, 100u, 4000u, 38720u, 1000000u}) {
+      SCOPED_TRACE(capacity);
+      std::vector<u8> pixels(capacity, 0xEE);
+      const u32 written = decoder->Decode((u16)round, scrambled.data(), (u32)scrambled.size(), pixels.data(), capacity);
+      ASSERT_EQ(ReferenceDecode(plain, capacity), Bytes(pixels.begin(), pixels.begin() + written));
+    }
+  }
+}
+
 TEST(LzwDecoderInit, TakesTheGamesPadOnlyWhenItIsWhole) {
   TestServices game;
   game.scrambleTable = new Blob();  // the game frees it
