@@ -137,6 +137,26 @@ double WholePresentNanoseconds(Canvas& canvas) {
   return best;
 }
 
+// Runs draw once per iteration on the path in force and reports the cost in
+// whole-frame Presents of that path (whole_frames) and in plain copies of a
+// frame (copies); the processor's own path is put back afterwards.
+template <typename Draw>
+void RunAgainstWholePresent(benchmark::State& state, Canvas& canvas, Draw draw) {
+  const double whole = WholePresentNanoseconds(canvas);
+  const double copy = FrameCopyNanoseconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    draw();
+    benchmark::ClobberMemory();
+  }
+  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+  const double perCall = state.iterations() ? took.count() / (double)state.iterations() : 0;
+  ForcePresentPath(kPresentByProcessor);
+  state.counters["whole_ns"] = whole;
+  state.counters["whole_frames"] = perCall / whole;
+  state.counters["copies"] = perCall / copy;
+}
+
 // path; rows: the height of a band that changes every frame (a candle, the
 // message bar, a name tag), at the top, middle or bottom (where 0, 1, 2)
 // of the frame. Reports the frame's cost in whole-frame Presents of the
@@ -149,21 +169,11 @@ void BM_CanvasPresentChangedBand(benchmark::State& state) {
   }
   const i32 rows = (i32)state.range(1);
   const i32 top = state.range(2) == 0 ? 0 : state.range(2) == 1 ? (Canvas::kHeight - rows) / 2 : Canvas::kHeight - rows;
-  const double whole = WholePresentNanoseconds(bench.canvas);
-  const double copy = FrameCopyNanoseconds();
   u8 colour = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  RunAgainstWholePresent(state, bench.canvas, [&] {
     bench.canvas.FillRect(0, top, Canvas::kWidth, rows, MakeColourValue(0, 0, 0, ++colour));
     bench.canvas.Present();
-    benchmark::ClobberMemory();
-  }
-  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-  const double perCall = state.iterations() ? took.count() / (double)state.iterations() : 0;
-  ForcePresentPath(kPresentByProcessor);
-  state.counters["whole_ns"] = whole;
-  state.counters["whole_frames"] = perCall / whole;
-  state.counters["copies"] = perCall / copy;
+  });
 }
 BENCHMARK(BM_CanvasPresentChangedBand)
     ->ArgNames({"path", "rows", "where"})
@@ -182,23 +192,14 @@ void BM_CanvasPresentRestoredView(benchmark::State& state) {
     state.SkipWithError("not on this processor");
     return;
   }
-  const double whole = WholePresentNanoseconds(bench.canvas);
   std::vector<u8> view(bench.canvas.frameBuffer, bench.canvas.frameBuffer + 120 * Canvas::kWidth);
   u8 colour = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  RunAgainstWholePresent(state, bench.canvas, [&] {
     std::memcpy(bench.canvas.frameBuffer, view.data(), view.size());
     bench.canvas.MarkRowsChanged(0, 120);
     bench.canvas.FillRect(40, 60, 30, 16, MakeColourValue(0, 0, 0, ++colour));
     bench.canvas.Present();
-    benchmark::ClobberMemory();
-  }
-  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-  const double perCall = state.iterations() ? took.count() / (double)state.iterations() : 0;
-  ForcePresentPath(kPresentByProcessor);
-  state.counters["whole_ns"] = whole;
-  state.counters["whole_frames"] = perCall / whole;
-  state.counters["copies"] = perCall / FrameCopyNanoseconds();
+  });
 }
 BENCHMARK(BM_CanvasPresentRestoredView)->ArgName("path")->Arg(kPresentByProcessor)->Arg(kPresentPlainLookup);
 
