@@ -59,17 +59,23 @@ double FrameCopyNanoseconds() {
   return best;
 }
 
-// Runs draw once per iteration and sets the yardstick counters.
+// Runs draw once per iteration; the ns each took.
 template <typename Draw>
-void RunAgainstFrameCopy(benchmark::State& state, Draw draw) {
-  const double copy = FrameCopyNanoseconds();
+double NanosecondsPerDraw(benchmark::State& state, Draw draw) {
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     draw();
     benchmark::ClobberMemory();
   }
   const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-  const double perCall = state.iterations() ? took.count() / (double)state.iterations() : 0;
+  return state.iterations() ? took.count() / (double)state.iterations() : 0;
+}
+
+// Runs draw once per iteration and sets the yardstick counters.
+template <typename Draw>
+void RunAgainstFrameCopy(benchmark::State& state, Draw draw) {
+  const double copy = FrameCopyNanoseconds();
+  const double perCall = NanosecondsPerDraw(state, draw);
   state.counters["frame_copy_ns"] = copy;
   state.counters["copies"] = perCall / copy;
   state.SetBytesProcessed(state.iterations() * Canvas::kPixelCount);
@@ -100,18 +106,12 @@ void BM_CanvasPresent(benchmark::State& state) {
     state.SkipWithError("not on this processor");
     return;
   }
-  const double copy = FrameCopyNanoseconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  RunAgainstFrameCopy(state, [&] {
     bench.canvas.ShowWholeFrame();
     bench.canvas.Present();
     benchmark::DoNotOptimize(bench.canvas.displayPixels);
-    benchmark::ClobberMemory();
-  }
-  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+  });
   ForcePresentPath(kPresentByProcessor);
-  state.counters["copies"] = state.iterations() ? took.count() / (double)state.iterations() / copy : 0;
-  state.SetBytesProcessed(state.iterations() * Canvas::kPixelCount);
 }
 BENCHMARK(BM_CanvasPresent)
     ->ArgName("path")
@@ -144,13 +144,7 @@ template <typename Draw>
 void RunAgainstWholePresent(benchmark::State& state, Canvas& canvas, Draw draw) {
   const double whole = WholePresentNanoseconds(canvas);
   const double copy = FrameCopyNanoseconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    draw();
-    benchmark::ClobberMemory();
-  }
-  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-  const double perCall = state.iterations() ? took.count() / (double)state.iterations() : 0;
+  const double perCall = NanosecondsPerDraw(state, draw);
   ForcePresentPath(kPresentByProcessor);
   state.counters["whole_ns"] = whole;
   state.counters["whole_frames"] = perCall / whole;
