@@ -76,7 +76,6 @@ void Canvas::GlyphRunBlit(const Image* strip, i32 srcY, i32 rows, const u8* runs
 void Canvas::TrapezoidBlit(const Image* texture, i32 x, i32 texTop, i32 yTop, i32 yBottom, i32 leftTop,
                            i32 leftBottom, i32 rightTop, i32 rightBottom, u32 mirror, u32 ragged,
                            const i32* raggedTable, i32 yClip) {
-  changed = 1;
   MarkRowsChanged(yTop, (i64)yBottom < yClip ? yBottom : yClip);
   if (!frameBuffer || !HasPixels(texture)) return;
   if (rightTop < 0 && rightBottom < 0) return;
@@ -195,7 +194,6 @@ void Canvas::InitParticles() {
 
 void Canvas::DrawParticles(i32 x0, i32 y0, i32 areaWidth, i32 areaHeight, i32 count, const u8* table5,
                            const u8* table4, const u8* table3) {
-  changed = 1;
   // The count comes with the world's data: never more particles than kept.
   if (count > kParticleCount) count = kParticleCount;
   i64 topDrawn = kHeight, bottomDrawn = 0;

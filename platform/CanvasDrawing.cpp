@@ -1,5 +1,6 @@
 // The everyday drawing of the Canvas: fills, lines, frames, bevelled
 // boxes, tiling, copies out of the buffer and the image blits.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Canvas.h"
@@ -62,6 +63,14 @@ void TileArea(u8* frame, i64 left, i64 top, i64 right, i64 bottom, const Image* 
   }
 }
 
+// A box's bands reach from its edges a depth inwards; a depth larger than
+// the box, or below 0, reaches past the box's own rows, and those are
+// marked too.
+void MarkBandRows(Canvas& canvas, i64 top, i64 bottom, i64 depth) {
+  canvas.MarkRowsChanged(std::min({top, bottom, top + depth, bottom - depth}),
+                         std::max({top, bottom, top + depth, bottom - depth}));
+}
+
 }  // namespace
 
 void Canvas::FillRect(i32 x, i32 y, i32 w, i32 h, ColourValue c) {
@@ -80,12 +89,12 @@ void Canvas::VLine(i32 x, i32 y1, i32 y2, ColourValue c) {
 }
 
 void Canvas::Frame(i32 x, i32 y, i32 w, i32 h, i32 thickness, ColourValue c) {
-  MarkRowsChanged(y, (i64)y + h + 1);
   // Both ends are included: the outline is w + 1 by h + 1 pixels. Ring i
   // (0 <= i < thickness) is rows y + i and y + h - i and columns x + i and
   // x + w - i across the whole outline, so the rings together are four
   // bands, thickness deep, drawn at once whatever the thickness.
   const i64 left = x, top = y, right = left + w + 1, bottom = top + h + 1, t = thickness;
+  MarkBandRows(*this, top, bottom, t);
   const u8 index = ColourIndex(c);
   FillArea(frameBuffer, left, top, right, top + t, index);
   FillArea(frameBuffer, left, bottom - t, right, bottom, index);
@@ -94,8 +103,8 @@ void Canvas::Frame(i32 x, i32 y, i32 w, i32 h, i32 thickness, ColourValue c) {
 }
 
 void Canvas::BevelBox(i32 x, i32 y, i32 w, i32 h, i32 bevel, i32 amount, ColourValue fill, ColourValue edge) {
-  MarkRowsChanged(y, (i64)y + h);
   const i64 left = x, top = y, right = left + w, bottom = top + h;
+  MarkBandRows(*this, top, bottom, bevel);
   FillArea(frameBuffer, left, top, right, bottom, ColourIndex(fill));
   auto raise = [amount](u8 channel) { i64 v = (i64)channel + amount; return (u8)(v > 255 ? 255 : v < 0 ? 0 : v); };
   auto lower = [amount](u8 channel) { i64 v = (i64)channel - amount; return (u8)(v < 0 ? 0 : v > 255 ? 255 : v); };
@@ -117,6 +126,7 @@ void Canvas::BevelBox(i32 x, i32 y, i32 w, i32 h, i32 bevel, i32 amount, ColourV
 void Canvas::BevelBoxTiled(i32 x, i32 y, i32 w, i32 h, i32 bevel, i32 amount, const Image* tile, ColourValue edge) {
   const ColourValue black = game ? game->colours[0].Value() : MakeColourValue(0, 0, 0, blackIndex);
   BevelBox(x, y, w, h, bevel, amount, black, edge);
+  MarkRowsChanged((i64)y + bevel, (i64)y + h - bevel);
   TileArea(frameBuffer, (i64)x + bevel, (i64)y + bevel, (i64)x + w - bevel, (i64)y + h - bevel, tile);
 }
 

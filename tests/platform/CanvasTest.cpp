@@ -316,8 +316,9 @@ TEST(CanvasPresentPathTest, EveryPathShowsThePlainLookupsPixels) {
 // Present converts and sends only the rows that differ from the frame the
 // display shows, on every path: bands at both edges, single rows, writes
 // the drawing calls said and ones only marked, redrawing what is there
-// (nothing sent), a palette change and ShowWholeFrame (all rows). What the
-// display assembles from the bands is each time the whole conversion.
+// (nothing sent), boxes whose bands reach past them, a palette change and
+// ShowWholeFrame (all rows). What the display assembles from the bands is
+// each time the whole conversion.
 TEST(CanvasPresentPathTest, OnlyTheRowsThatDifferAreSentAndTheDisplayStaysWhole) {
   CapturingBackend backend;
   kit::SetCurrent(&backend);
@@ -358,6 +359,11 @@ TEST(CanvasPresentPathTest, OnlyTheRowsThatDifferAreSentAndTheDisplayStaysWhole)
          canvas.changed = 1;
        },
        0, 220},
+      // Bands deeper than their box reach past its rows, which are sent too.
+      {"a frame thicker than its box", [&] { canvas.Frame(10, 50, 20, 2, 6, MakeColourValue(0, 0, 0, 13)); }, 47, 9},
+      {"a bevel deeper than its box",
+       [&] { canvas.BevelBox(10, 70, 30, 2, 5, 20, MakeColourValue(0, 0, 0, 14), MakeColourValue(90, 90, 90, 15)); },
+       67, 8},
       {"a mark past the frame", [&] { put(150, 1, 12); canvas.MarkRowsChanged(-50, 500); }, 150, 1},
       {"nothing differs", [&] { canvas.changed = 1; }, 0, 0},
       {"a new palette",
