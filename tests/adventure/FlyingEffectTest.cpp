@@ -31,7 +31,7 @@ class RecordingEffect : public SpellEffect {
   u32 StartAnimation(i32, i32, const ColourVariant*) override { return explosionSteps ? 1 : 0; }
   // An explosion's step at a depth is written as "x" and the depth.
   u32 StepAnimation(i32 depth, i32, const ColourVariant*) override {
-    Note("x" + std::to_string(depth));
+    Note(std::string("x").append(std::to_string(depth)));
     return ++stepped >= explosionSteps ? 1 : 0;
   }
   void Note(const std::string& what) {

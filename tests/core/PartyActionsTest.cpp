@@ -50,7 +50,7 @@ class SnippetGame : public PartyTestGame {
     std::string text = ran ? "" : "(failed) ";
     text += "gold " + std::to_string(party->gold) + " xp";
     for (const Character* c : party->members)
-      if (c) text += " " + std::to_string(c->xp);
+      if (c) text.append(" ").append(std::to_string(c->xp));
     text += " | items";
     for (const Character* c : party->members) {
       if (!c) continue;

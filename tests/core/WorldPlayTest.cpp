@@ -75,7 +75,7 @@ class WorldPlay : public BuiltDataFixture {
               std::to_string((u8)pile->cellY) + ":";
       for (i32 n = 0; n < pile->Count(); ++n) {
         const Item* item = pile->At(n);
-        text += " " + std::to_string(item->kind) + "/" + std::to_string(item->variant) + "/" +
+        text += std::string(" ") + std::to_string(item->kind) + "/" + std::to_string(item->variant) + "/" +
                 std::to_string(item->valueBonus) + "/" + (item->name ? item->name : "-") + "/" +
                 (item->tag ? item->tag : "-");
       }

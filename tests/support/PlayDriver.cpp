@@ -172,7 +172,7 @@ void PlayDriver::MarkSounds() { soundMark = backend.played.size(); }
 std::vector<std::string> PlayDriver::SoundsSinceMark() const {
   std::vector<std::string> labels;
   for (size_t i = soundMark; i < backend.played.size(); ++i) {
-    std::string label = "#" + std::to_string(backend.played[i]);
+    std::string label = std::string("#").append(std::to_string(backend.played[i]));
     for (const SoundRecord& slot : kAdventureSounds)
       if (slot.recordId == backend.played[i]) label = slot.label;
     labels.push_back(label);

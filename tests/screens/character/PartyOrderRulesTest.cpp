@@ -112,7 +112,7 @@ TEST(PartyOrderRules, TheItemsPopupsLines) {
     const u32 info = PartyOrderRules::ShowsItemInfo(c.kindFlags, c.bySex, c.effectively);
     const i32 n = PartyOrderRules::ItemKeyHintLines(c.selected, info, lines);
     std::string joined;
-    for (i32 i = 0; i < n; ++i) joined += (i ? "|" : "") + std::string(lines[i]);
+    for (i32 i = 0; i < n; ++i) joined += std::string(i ? "|" : "") + lines[i];
     EXPECT_EQ(joined, c.lines);
   }
 }
@@ -130,7 +130,7 @@ TEST(PartyOrderRules, TheStatusPopupsLines) {
     const char* lines[PartyOrderRules::kMaxHintLines] = {};
     const i32 n = PartyOrderRules::StatusKeyHintLines(c.allowances, lines);
     std::string joined;
-    for (i32 i = 0; i < n; ++i) joined += (i ? "|" : "") + std::string(lines[i]);
+    for (i32 i = 0; i < n; ++i) joined += std::string(i ? "|" : "") + lines[i];
     EXPECT_EQ(joined, c.lines);
   }
 }

@@ -126,13 +126,13 @@ TEST_F(SpellPageRulesTest, TheMagicItemsGroupScrollsAndNameTheirCharges) {
     if (item == items[0] || item == items[1] || item == items[3]) {
       if (healRow >= 0) continue;
       healRow = (i32)expected.size();
-      expected.push_back("\xb5" + shortName(kHeal) + "  (3 scrolls)");
+      expected.push_back(std::string("\xb5") + shortName(kHeal) + "  (3 scrolls)");
       values.push_back(lastHeal);
     } else if (item == items[2]) {
-      expected.push_back("\xb6" + shortName(kSparks) + " (5 charges)");
+      expected.push_back(std::string("\xb6") + shortName(kSparks) + " (5 charges)");
       values.push_back(i);
     } else if (item == items[4]) {
-      expected.push_back("\xb5" + shortName(kFireball) + " (1 charges)");  // a single scroll
+      expected.push_back(std::string("\xb5") + shortName(kFireball) + " (1 charges)");  // a single scroll
       values.push_back(i);
     }
   }
