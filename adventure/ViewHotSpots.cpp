@@ -2,7 +2,6 @@
 // was painted is drawn again every tick over the kept painting, the busy
 // counter holds the party while an animation runs, and the party-cell hook
 // of the object under the party runs from the tick.
-#include <cstring>
 
 #include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
@@ -286,14 +285,14 @@ void AdventureScreen::SaveViewBackground() {
   // The view is the top 120 rows of the frame, which is as wide as it.
   static_assert(kViewWidth == Canvas::kWidth, "the view spans whole frame rows");
   Canvas* canvas = game ? game->canvas : nullptr;
-  if (canvas && canvas->frameBuffer) std::memcpy(viewBackground, canvas->frameBuffer, sizeof(viewBackground));
+  if (canvas) canvas->KeepRows(viewBackground, kViewHeight);
 }
 
+// Only the rows drawn on since the last restore or save can differ from
+// the background: the candles' few rows are copied back, not the view.
 void AdventureScreen::RestoreViewBackground() {
   Canvas* canvas = game ? game->canvas : nullptr;
-  if (!canvas || !canvas->frameBuffer) return;
-  std::memcpy(canvas->frameBuffer, viewBackground, sizeof(viewBackground));
-  canvas->MarkRowsChanged(0, sizeof(viewBackground) / Canvas::kWidth);
+  if (canvas) canvas->PutBackRows(viewBackground, kViewHeight);
 }
 
 MapCell* AdventureScreen::PartyCell() {

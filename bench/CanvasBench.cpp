@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/FrameYardstick.h"
 #include "platform/BlitRows.h"
 #include "platform/Canvas.h"
 #include "platform/RecordIds.h"
@@ -39,46 +40,6 @@ std::unique_ptr<Image> FullScreenImage() {
   image->AllocatePixels(Canvas::kWidth, Canvas::kHeight);
   for (int i = 0; i < Canvas::kPixelCount; ++i) image->pixels[i] = (u8)((i * 7) ^ (i >> 5));
   return image;
-}
-
-// The fastest of a few batches of plain copies of a frame, in ns per copy.
-double FrameCopyNanoseconds() {
-  std::vector<u8> from(Canvas::kPixelCount, 3), to(Canvas::kPixelCount);
-  constexpr int kCopies = 2000;
-  double best = 1e30;
-  for (int batch = 0; batch < 5; ++batch) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kCopies; ++i) {
-      std::memcpy(to.data(), from.data(), from.size());
-      benchmark::DoNotOptimize(to.data());
-      benchmark::ClobberMemory();
-    }
-    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count() / kCopies);
-  }
-  return best;
-}
-
-// Runs draw once per iteration; the ns each took.
-template <typename Draw>
-double NanosecondsPerDraw(benchmark::State& state, Draw draw) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    draw();
-    benchmark::ClobberMemory();
-  }
-  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-  return state.iterations() ? took.count() / (double)state.iterations() : 0;
-}
-
-// Runs draw once per iteration and sets the yardstick counters.
-template <typename Draw>
-void RunAgainstFrameCopy(benchmark::State& state, Draw draw) {
-  const double copy = FrameCopyNanoseconds();
-  const double perCall = NanosecondsPerDraw(state, draw);
-  state.counters["frame_copy_ns"] = copy;
-  state.counters["copies"] = perCall / copy;
-  state.SetBytesProcessed(state.iterations() * Canvas::kPixelCount);
 }
 
 // A table that changes every index, as a distance shade or a colour variant.
@@ -119,38 +80,6 @@ BENCHMARK(BM_CanvasPresent)
     ->Arg(kPresentPlainLookup)
     ->Arg(kPresentByteTables);
 
-// The fastest of a few batches of whole-frame Presents on the path in
-// force, in ns per frame.
-double WholePresentNanoseconds(Canvas& canvas) {
-  constexpr int kFrames = 200;
-  double best = 1e30;
-  for (int batch = 0; batch < 5; ++batch) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFrames; ++i) {
-      canvas.ShowWholeFrame();
-      canvas.Present();
-      benchmark::ClobberMemory();
-    }
-    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count() / kFrames);
-  }
-  return best;
-}
-
-// Runs draw once per iteration on the path in force and reports the cost in
-// whole-frame Presents of that path (whole_frames) and in plain copies of a
-// frame (copies); the processor's own path is put back afterwards.
-template <typename Draw>
-void RunAgainstWholePresent(benchmark::State& state, Canvas& canvas, Draw draw) {
-  const double whole = WholePresentNanoseconds(canvas);
-  const double copy = FrameCopyNanoseconds();
-  const double perCall = NanosecondsPerDraw(state, draw);
-  ForcePresentPath(kPresentByProcessor);
-  state.counters["whole_ns"] = whole;
-  state.counters["whole_frames"] = perCall / whole;
-  state.counters["copies"] = perCall / copy;
-}
-
 // path; rows: the height of a band that changes every frame (a candle, the
 // message bar, a name tag), at the top, middle or bottom (where 0, 1, 2)
 // of the frame. Reports the frame's cost in whole-frame Presents of the
@@ -177,20 +106,19 @@ BENCHMARK(BM_CanvasPresentChangedBand)
     ->Args({kPresentPlainLookup, 16, 1})
     ->Args({kPresentByteTables, 16, 1});
 
-// A frame whose restored view (its top 120 rows written back and marked,
-// as the adventure view's animations do each tick) differs in one 16-row
-// band: every marked row is compared.
+// The adventure view's tick: its kept top 120 rows put back where the
+// last tick drew (a 16-row band), the band drawn again, the frame shown.
 void BM_CanvasPresentRestoredView(benchmark::State& state) {
   BenchCanvas bench;
   if (!ForcePresentPath((PresentPath)state.range(0))) {
     state.SkipWithError("not on this processor");
     return;
   }
-  std::vector<u8> view(bench.canvas.frameBuffer, bench.canvas.frameBuffer + 120 * Canvas::kWidth);
+  std::vector<u8> view(120 * Canvas::kWidth);
+  bench.canvas.KeepRows(view.data(), 120);
   u8 colour = 0;
   RunAgainstWholePresent(state, bench.canvas, [&] {
-    std::memcpy(bench.canvas.frameBuffer, view.data(), view.size());
-    bench.canvas.MarkRowsChanged(0, 120);
+    bench.canvas.PutBackRows(view.data(), 120);
     bench.canvas.FillRect(40, 60, 30, 16, MakeColourValue(0, 0, 0, ++colour));
     bench.canvas.Present();
   });

@@ -6,9 +6,11 @@
 //   varnok_bench --benchmark_filter='View|PlainCopyOfAFrame'
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 
 #include "adventure/AdventureScreen.h"
+#include "bench/FrameYardstick.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "mapobjects/MapArea.h"
@@ -184,5 +186,30 @@ void BM_ViewTourDrawViewAndPresent(benchmark::State& state) {
   state.SetLabel(stop.name);
 }
 BENCHMARK(BM_ViewTourDrawViewAndPresent)->DenseRange(0, kBenchedTourStops - 1);
+
+// A tick of an animated stop shown (the kept view put back where the last
+// tick drew, the hot spots, flames or rain drawn again, the frame shown),
+// against a whole-frame Present of the same frame.
+void BM_ViewTourTickAndPresent(benchmark::State& state) {
+  const char* name = state.range(0) == 0 ? "corridor_even" : state.range(0) == 1 ? "fire_trap" : "forest_road";
+  const ViewTourStop* stop = nullptr;
+  for (const ViewTourStop& each : kViewTour)
+    if (std::strcmp(each.name, name) == 0) stop = &each;
+  ViewTourScene scene;
+  if (!stop || !scene.Init() || !scene.SetUp(*stop)) {
+    state.SkipWithError("no built data in " VARNOK_BIN_DIR);
+    return;
+  }
+  Canvas* canvas = scene.game.canvas;
+  scene.Adventure()->DrawView(0);
+  canvas->Present();
+  RunAgainstWholePresent(state, *canvas, [&] {
+    scene.AdvanceTicks(20, 1000);
+    scene.Adventure()->UpdateView(0, 0);
+    canvas->Present();
+  });
+  state.SetLabel(name);
+}
+BENCHMARK(BM_ViewTourTickAndPresent)->DenseRange(0, 2);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__GNUC__) && defined(__x86_64__)
@@ -33,6 +34,8 @@ Canvas::Canvas()
       changed(0),
       changedTop(kHeight),
       changedBottom(0),
+      drawnTop(0),
+      drawnBottom(kHeight),
       created(0),
       remap(nullptr),
       shadeCache(10),
@@ -99,6 +102,8 @@ void Canvas::Create(u16 paletteRecordId) {
   shownValid = 0;
   changedTop = kHeight;
   changedBottom = 0;
+  drawnTop = 0;
+  drawnBottom = kHeight;
   LoadBasePalette(paletteRecordId);
   blackIndex = basePalette.Nearest(0, 0, 0);
   grey83Index = basePalette.Nearest(83, 83, 83);
@@ -358,6 +363,36 @@ int ForcePresentPath(PresentPath path) {
   return 1;
 }
 
+void Canvas::TakeRowsDrawn(i32& top, i32& bottom) {
+  // A change since the last Present that named no rows may lie anywhere.
+  const bool unnamed = changed && changedTop >= changedBottom;
+  top = unnamed ? 0 : drawnTop;
+  bottom = unnamed ? kHeight : drawnBottom;
+  drawnTop = kHeight;
+  drawnBottom = 0;
+}
+
+void Canvas::KeepRows(u8* kept, i32 rows) {
+  if (!frameBuffer || !kept) return;
+  rows = std::clamp<i32>(rows, 0, kHeight);
+  std::memcpy(kept, frameBuffer, (size_t)rows * kWidth);
+  i32 top = 0, bottom = 0;
+  TakeRowsDrawn(top, bottom);
+}
+
+void Canvas::PutBackRows(const u8* kept, i32 rows) {
+  if (!frameBuffer || !kept) return;
+  i32 top = 0, bottom = 0;
+  TakeRowsDrawn(top, bottom);
+  bottom = std::min(bottom, rows);
+  if (top >= bottom) return;
+  const size_t offset = (size_t)top * kWidth;
+  std::memcpy(frameBuffer + offset, kept + offset, (size_t)(bottom - top) * kWidth);
+  MarkRowsChanged(top, bottom);
+  // The rows just put back hold what is kept again.
+  TakeRowsDrawn(top, bottom);
+}
+
 void Canvas::ShowWholeFrame() {
   changed = 1;
   shownValid = 0;
@@ -370,6 +405,8 @@ void Canvas::MarkRowsChanged(i64 top, i64 bottom) {
   if (top >= bottom) return;
   if (top < changedTop) changedTop = (i32)top;
   if (bottom > changedBottom) changedBottom = (i32)bottom;
+  if (top < drawnTop) drawnTop = (i32)top;
+  if (bottom > drawnBottom) drawnBottom = (i32)bottom;
 }
 
 void Canvas::NarrowToChangedRows(i32& top, i32& bottom) const {
@@ -395,6 +432,11 @@ void Canvas::Present() {
   // differ from the shown frame need converting, and of those only the
   // ones drawn since, when the drawing said which.
   const bool sameColours = shownValid && std::memcmp(lookup, shownLookup, sizeof(lookup)) == 0;
+  // A change that named no rows may lie anywhere, for the rows' keeper too.
+  if (changedTop >= changedBottom) {
+    drawnTop = 0;
+    drawnBottom = kHeight;
+  }
   if (sameColours) {
     if (changedTop < changedBottom) {
       top = changedTop;

@@ -72,6 +72,13 @@ class Canvas {
   // frameBuffer itself (the drawing calls say so on their own). A frame
   // marked changed with no rows named has every row compared.
   void MarkRowsChanged(i64 top, i64 bottom);
+  // A copy of the frame's first rows kept, to be put back under what is
+  // drawn over it: KeepRows copies them into kept; PutBackRows copies
+  // back, and marks changed, only the rows drawn on since either was last
+  // called (every row before the first call, and after a change that
+  // named no rows). One keeper at a time: the view's background.
+  void KeepRows(u8* kept, i32 rows);
+  void PutBackRows(const u8* kept, i32 rows);
 
   // The palette record the Gamma setting selects.
   static u16 GammaRecord(u32 gamma);
@@ -152,6 +159,9 @@ class Canvas {
   // empty when top >= bottom.
   i32 changedTop;
   i32 changedBottom;
+  // The rows drawn since the keeper last asked, [drawnTop, drawnBottom).
+  i32 drawnTop;
+  i32 drawnBottom;
   u32 created;
   const u8* remap;  // the table in force; identity when none is set
   u8 identity[256];
@@ -184,6 +194,8 @@ class Canvas {
   // The rows [top, bottom) of the frame that differ from the shown one,
   // narrowed from both ends.
   void NarrowToChangedRows(i32& top, i32& bottom) const;
+  // The rows drawn since the last call, then forgets them.
+  void TakeRowsDrawn(i32& top, i32& bottom);
   // The display's pixels live elsewhere from now: a backend that kept them
   // copies them.
   void LetGoOfDisplayPixels();

@@ -1,5 +1,6 @@
 #include "platform/DrawingMemo.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Canvas.h"
@@ -42,5 +43,11 @@ void DrawingMemo::End(Canvas* canvas, u64 key) {
     canvas->changed = 1;
     return;
   }
-  if (earlierTop_ < earlierBottom_) canvas->MarkRowsChanged(earlierTop_, earlierBottom_);
+  // The earlier rows are changed again, not drawn again: the rows' keeper
+  // heard of them when they were drawn.
+  if (earlierTop_ < earlierBottom_) {
+    canvas->changed = 1;
+    canvas->changedTop = std::min(canvas->changedTop, earlierTop_);
+    canvas->changedBottom = std::max(canvas->changedBottom, earlierBottom_);
+  }
 }

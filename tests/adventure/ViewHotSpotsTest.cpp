@@ -247,6 +247,7 @@ TEST(ViewHotSpotsTest, EachTickRedrawsTheHotSpotsOverTheKeptPaint) {
   std::memset(canvas.frameBuffer, 9, Canvas::kPixelCount);
   adventure.UpdateView(1, 0);
   std::memset(canvas.frameBuffer, 4, Canvas::kPixelCount);
+  canvas.MarkRowsChanged(0, Canvas::kHeight);  // as a drawing call would say
   view.calls.clear();
   EXPECT_EQ(adventure.UpdateView(0, 0), 0u);
   EXPECT_EQ(view.Pixel(0, 0), 9);

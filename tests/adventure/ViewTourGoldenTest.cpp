@@ -11,8 +11,10 @@
 
 #include "adventure/AdventureScreen.h"
 #include "kit/Png.h"
+#include "mapobjects/RainObject.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
+#include "platform/RandomGenerator.h"
 #include "support/GoldenFrame.h"
 #include "support/ViewTourScene.h"
 
@@ -77,6 +79,44 @@ TEST_F(ViewTour, HotSpotsAnimateOverTheKeptBackground) {
     const bool changed = std::memcmp(painted.data(), scene.game.canvas->frameBuffer, painted.size()) != 0;
     EXPECT_EQ(changed, c.animates);
     EXPECT_TRUE(golden::MatchesGolden(kSuite, std::string(c.stop) + "_later", *scene.game.canvas));
+  }
+}
+
+// A tick puts back only the rows drawn on since the last one. Each stop's
+// ticks, some of them shown and two with a write that names no rows, give
+// the same frames as ticks that put back the whole view.
+TEST_F(ViewTour, TicksPutBackOnlyTheDrawnRowsAndShowTheSameFrames) {
+  Canvas& canvas = *scene.game.canvas;
+  auto runTicks = [&](const ViewTourStop& stop, bool wholeView) {
+    // Rain and flames draw the same both times: the stop's setting up draws
+    // from the generator too, more the first time.
+    SeedRandom(17);
+    canvas.InitParticles();
+    DrawStop(stop);
+    SeedRandom(18);
+    if (auto* rain = static_cast<RainObject*>(scene.Adventure()->weatherObject)) rain->tickCounter = 0;
+    std::vector<std::vector<u8>> frames;
+    for (int tick = 0; tick < 6; ++tick) {
+      if (wholeView) canvas.MarkRowsChanged(0, AdventureScreen::kViewHeight);
+      // A stray pixel in the view, the frame said changed without rows:
+      // shown before the tick, and not shown.
+      if (tick == 2 || tick == 4) {
+        canvas.frameBuffer[110 * Canvas::kWidth + 9 + tick] ^= 0x5a;
+        canvas.changed = 1;
+        if (tick == 2) canvas.Present();
+      }
+      scene.AdvanceTicks(20, 1000);
+      scene.Adventure()->UpdateView(0, 0);
+      if (tick % 2) canvas.Present();
+      frames.emplace_back(canvas.frameBuffer, canvas.frameBuffer + Canvas::kPixelCount);
+    }
+    return frames;
+  };
+  for (const ViewTourStop& stop : kViewTour) {
+    SCOPED_TRACE(stop.name);
+    const auto drawnRows = runTicks(stop, false);
+    const auto wholeView = runTicks(stop, true);
+    for (size_t tick = 0; tick < drawnRows.size(); ++tick) EXPECT_TRUE(drawnRows[tick] == wholeView[tick]) << tick;
   }
 }
 

@@ -402,6 +402,73 @@ TEST(CanvasPresentPathTest, OnlyTheRowsThatDifferAreSentAndTheDisplayStaysWhole)
   kit::SetCurrent(nullptr);
 }
 
+// Kept rows are put back where they were drawn on since they were last
+// kept or put back, across Presents, and nowhere else: every kept row at
+// first and after a change that named no rows, shown or not.
+TEST(CanvasKeptRowsTest, OnlyTheRowsDrawnOnSinceArePutBack) {
+  CapturingBackend backend;
+  kit::SetCurrent(&backend);
+  Canvas canvas;
+  canvas.Init(nullptr);
+  canvas.Create(kBasePaletteRecord);
+  constexpr i32 kKept = 120;
+  std::vector<u8> kept(kKept * Canvas::kWidth, 3);
+  canvas.PutBackRows(kept.data(), kKept);  // before anything is kept: every row
+  EXPECT_EQ(0, canvas.changedTop);
+  EXPECT_EQ(kKept, canvas.changedBottom);
+  EXPECT_TRUE(std::equal(kept.begin(), kept.end(), canvas.frameBuffer));
+  for (int i = 0; i < Canvas::kPixelCount; ++i) canvas.frameBuffer[i] = (u8)(i * 7 + i / 256);
+  canvas.MarkRowsChanged(0, Canvas::kHeight);
+  canvas.Present();
+  canvas.KeepRows(kept.data(), kKept);
+  const std::vector<u8> background(canvas.frameBuffer, canvas.frameBuffer + kept.size());
+  EXPECT_EQ(background, kept);
+  auto fill = [&](i32 top, i32 rows) { canvas.FillRect(0, top, 8, rows, MakeColourValue(0, 0, 0, (u8)(top + 1))); };
+  auto scribble = [&] {
+    canvas.frameBuffer[5] ^= 1;
+    canvas.changed = 1;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    i32 top, bottom;  // the rows put back; top >= bottom: none
+  };
+  const Case cases[] = {
+      {"nothing drawn", [] {}, Canvas::kHeight, 0},
+      {"two bands with a Present between",
+       [&] {
+         fill(30, 4);
+         canvas.Present();
+         fill(90, 6);
+       },
+       30, 96},
+      {"a band below the kept rows", [&] { fill(150, 6); }, Canvas::kHeight, 0},
+      {"a band reaching below them", [&] { fill(110, 20); }, 110, kKept},
+      {"a change with no rows named, shown since",
+       [&] {
+         scribble();
+         canvas.Present();
+       },
+       0, kKept},
+      {"a change with no rows named, not shown", scribble, 0, kKept},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.draw();
+    canvas.Present();
+    canvas.PutBackRows(kept.data(), kKept);
+    if (c.top >= c.bottom) {
+      EXPECT_GE(canvas.changedTop, canvas.changedBottom);
+    } else {
+      EXPECT_EQ(c.top, canvas.changedTop);
+      EXPECT_EQ(c.bottom, canvas.changedBottom);
+    }
+    EXPECT_TRUE(std::equal(background.begin(), background.end(), canvas.frameBuffer));
+    canvas.Present();
+  }
+  kit::SetCurrent(nullptr);
+}
+
 TEST_F(CanvasCoreTest, RemapComesFromLoadedVariantsAndFallsBackToIdentity) {
   AddAllPalettes();
   std::vector<u8> reverse(256);

@@ -1,9 +1,12 @@
 // The memo that lets a drawing be skipped while the frame still shows it:
 // it answers yes only for the same key over untouched rows, and it hands
-// the canvas's own record of changed rows back as it found it.
+// the canvas's own record of changed rows back as it found it, without
+// counting those rows as drawn again.
 #include "platform/DrawingMemo.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/RecordIds.h"
@@ -63,6 +66,18 @@ TEST_F(DrawingMemoTest, TheCanvasKeepsTheRowsChangedBeforeAndAfter) {
 
   // Before nothing: the box's rows alone.
   DrawBox(2);
+  EXPECT_EQ(100, canvas.changedTop);
+  EXPECT_EQ(120, canvas.changedBottom);
+
+  // Kept rows are put back under the box, not under the earlier rows the
+  // memo hands back.
+  std::vector<u8> kept(Canvas::kPixelCount);
+  canvas.KeepRows(kept.data(), Canvas::kHeight);
+  canvas.FillRect(0, 30, 176, 2, Index(4));
+  canvas.KeepRows(kept.data(), Canvas::kHeight);
+  DrawBox(3);
+  canvas.Present();
+  canvas.PutBackRows(kept.data(), Canvas::kHeight);
   EXPECT_EQ(100, canvas.changedTop);
   EXPECT_EQ(120, canvas.changedBottom);
 }
