@@ -71,31 +71,35 @@ __m128i OverKey(__m128i pixels, __m128i under, __m128i key) {
   return _mm_or_si128(_mm_and_si128(isKey, under), _mm_andnot_si128(isKey, pixels));
 }
 
-// Calls step(k) for blocks of 16 that cover [0, count), count >= 16. A last
-// block that would run past the end is moved back to end there instead: it
-// redraws a few pixels with the values they already got (the loops read the
-// buffer only to keep what lies under a key pixel), so no tail loop is
-// needed.
+// Calls step(k, under) for blocks of 16 that cover [0, count), count >= 16,
+// under being what lies at out + k before the row. A last block that
+// would run past the end is moved back to end there instead: it redraws a
+// few pixels with the values they already got, so no tail loop is needed.
+// Its under is read before the row is drawn: read after the stores it
+// overlaps, it would wait for them to reach the cache.
 template <typename Step>
-void EachBlock(i32 count, Step step) {
+void EachBlock(const u8* out, i32 count, Step step) {
+  const __m128i lastUnder = Load(out + count - kStep);
   i32 k = 0;
-  for (; k + kStep <= count; k += kStep) step(k);
-  if (k < count) step(count - kStep);
+  for (; k + kStep <= count; k += kStep) step(k, Load(out + k));
+  if (k < count) step(count - kStep, lastUnder);
 }
 
 void VectorCopyMirrored(u8* out, const u8* in, i32 count) {
-  EachBlock(count, [&](i32 k) { Store(out + k, Reversed(Load(in + count - kStep - k))); });
+  i32 k = 0;
+  for (; k + kStep <= count; k += kStep) Store(out + k, Reversed(Load(in + count - kStep - k)));
+  if (k < count) Store(out + count - kStep, Reversed(Load(in)));
 }
 
 void VectorKeyed(u8* out, const u8* in, i32 count, u8 key) {
   const __m128i keys = _mm_set1_epi8((char)key);
-  EachBlock(count, [&](i32 k) { Store(out + k, OverKey(Load(in + k), Load(out + k), keys)); });
+  EachBlock(out, count, [&](i32 k, __m128i under) { Store(out + k, OverKey(Load(in + k), under, keys)); });
 }
 
 void VectorKeyedMirrored(u8* out, const u8* in, i32 count, u8 key) {
   const __m128i keys = _mm_set1_epi8((char)key);
-  EachBlock(count, [&](i32 k) {
-    Store(out + k, OverKey(Reversed(Load(in + count - kStep - k)), Load(out + k), keys));
+  EachBlock(out, count, [&](i32 k, __m128i under) {
+    Store(out + k, OverKey(Reversed(Load(in + count - kStep - k)), under, keys));
   });
 }
 
@@ -122,30 +126,32 @@ VARNOK_WIDE_ROWS __m256i WideOverKey(__m256i pixels, __m256i under, __m256i key)
   return _mm256_blendv_epi8(pixels, under, _mm256_cmpeq_epi8(pixels, key));
 }
 
-// As EachBlock, 32 at a time, count >= 32: the last block ends at count.
-i32 LastWideBlock(i32 count, i32 k) { return k + kWideStep <= count ? k : count - kWideStep; }
+// As EachBlock, 32 at a time, count >= 32.
+template <typename Step>
+VARNOK_WIDE_ROWS inline void EachWideBlock(const u8* out, i32 count, Step step) {
+  const __m256i lastUnder = WideLoad(out + count - kWideStep);
+  i32 k = 0;
+  for (; k + kWideStep <= count; k += kWideStep) step(k, WideLoad(out + k));
+  if (k < count) step(count - kWideStep, lastUnder);
+}
 
 VARNOK_WIDE_ROWS void WideCopyMirrored(u8* out, const u8* in, i32 count) {
-  for (i32 k = 0; k < count; k += kWideStep) {
-    const i32 at = LastWideBlock(count, k);
-    WideStore(out + at, WideReversed(WideLoad(in + count - kWideStep - at)));
-  }
+  i32 k = 0;
+  for (; k + kWideStep <= count; k += kWideStep) WideStore(out + k, WideReversed(WideLoad(in + count - kWideStep - k)));
+  if (k < count) WideStore(out + count - kWideStep, WideReversed(WideLoad(in)));
 }
 
 VARNOK_WIDE_ROWS void WideKeyed(u8* out, const u8* in, i32 count, u8 key) {
   const __m256i keys = _mm256_set1_epi8((char)key);
-  for (i32 k = 0; k < count; k += kWideStep) {
-    const i32 at = LastWideBlock(count, k);
-    WideStore(out + at, WideOverKey(WideLoad(in + at), WideLoad(out + at), keys));
-  }
+  EachWideBlock(out, count,
+                [&](i32 k, __m256i under) VARNOK_WIDE_ROWS { WideStore(out + k, WideOverKey(WideLoad(in + k), under, keys)); });
 }
 
 VARNOK_WIDE_ROWS void WideKeyedMirrored(u8* out, const u8* in, i32 count, u8 key) {
   const __m256i keys = _mm256_set1_epi8((char)key);
-  for (i32 k = 0; k < count; k += kWideStep) {
-    const i32 at = LastWideBlock(count, k);
-    WideStore(out + at, WideOverKey(WideReversed(WideLoad(in + count - kWideStep - at)), WideLoad(out + at), keys));
-  }
+  EachWideBlock(out, count, [&](i32 k, __m256i under) VARNOK_WIDE_ROWS {
+    WideStore(out + k, WideOverKey(WideReversed(WideLoad(in + count - kWideStep - k)), under, keys));
+  });
 }
 
 // The vector loops draw without a table and need one whole block.
