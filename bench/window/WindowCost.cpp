@@ -1,10 +1,14 @@
 // What the real window costs: shows frames that change every 30 ms tick
 // (as an animated view would) for a number of seconds while pumping events
-// like the game loop, three ways in one run: the SDL backend given whole
-// frames, the backend given frames of which only a 16-row band changed
-// (by PresentRows, as Present sends them), and a bare SDL program showing
-// the same whole frames through the window's surface with SDL's own scaled
-// blit. It prints the CPU time per shown frame of each, their ratios and
+// like the game loop, four ways one after another: the SDL backend given
+// whole frames; the backend given frames of which only a 16-row band
+// changed (by PresentRows, as Present sends them); the two taking turns
+// tick by tick, so that the machine's drift does not move their ratio; and
+// a bare SDL program showing the same whole frames through the window's
+// surface with SDL's own scaled blit. It prints the CPU time a shown frame
+// costs the whole loop (the waiting and event pumping between frames
+// included) and the CPU and wall time of the showing alone (the wall time
+// includes waiting for the display to take the pixels), their ratios and
 // the peak memory of the backend's runs.
 //
 //   varnok_window_bench [SECONDS] [SCALE]   (default 5 s each, scale 2;
@@ -43,6 +47,12 @@ long PeakKilobytes() {
   return usage.ru_maxrss;
 }
 
+double ThreadCpuSeconds() {
+  struct timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec + now.tv_nsec / 1e9;
+}
+
 double WallSeconds() {
   struct timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
@@ -76,6 +86,8 @@ struct Run {
   long shown = 0;
   double cpu = 0;
   double wall = 0;
+  double showCpu = 0;   // in the show calls alone
+  double showWall = 0;
 };
 
 // Calls show(n) for frame n once a tick for the given seconds, after a
@@ -94,7 +106,10 @@ Run Measure(double seconds, Pump pump, Wait wait, Show show) {
     pump();
     double now = WallSeconds();
     if (now >= next) {
+      const double cpuBefore = ThreadCpuSeconds(), wallBefore = WallSeconds();
       show(run.shown++);
+      run.showCpu += ThreadCpuSeconds() - cpuBefore;
+      run.showWall += WallSeconds() - wallBefore;
       next = now + kTickMs / 1000.0;
     } else {
       wait(static_cast<uint32_t>((next - now) * 1000.0) + 1);
@@ -105,11 +120,23 @@ Run Measure(double seconds, Pump pump, Wait wait, Show show) {
   return run;
 }
 
-double PerFrameMs(const Run& run) { return run.shown ? run.cpu * 1000.0 / run.shown : 0.0; }
+double PerFrameMs(const Run& run, double Run::*seconds = &Run::cpu) {
+  return run.shown ? run.*seconds * 1000.0 / run.shown : 0.0;
+}
 
 void Print(const char* name, const Run& run) {
-  std::printf("%-28s %5ld frames in %.1f s, CPU %.3f ms a frame, %.2f %% of a core\n", name, run.shown, run.wall,
-              PerFrameMs(run), run.wall > 0 ? run.cpu * 100.0 / run.wall : 0.0);
+  std::printf("%-24s %5ld frames in %.1f s; a frame: loop CPU %.3f ms, showing CPU %.3f ms, wall %.3f ms\n", name,
+              run.shown, run.wall, PerFrameMs(run), PerFrameMs(run, &Run::showCpu), PerFrameMs(run, &Run::showWall));
+}
+
+// a / b of one measure, per frame.
+void PrintRatio(const char* name, const Run& a, const Run& b) {
+  auto ratio = [&](double Run::*seconds) {
+    const double below = PerFrameMs(b, seconds);
+    return below > 0 ? PerFrameMs(a, seconds) / below : 0.0;
+  };
+  std::printf("%-24s loop CPU %.2f, showing CPU %.2f, wall %.2f\n", name, ratio(&Run::cpu), ratio(&Run::showCpu),
+              ratio(&Run::showWall));
 }
 
 // The backend, whole frames or by bands.
@@ -141,6 +168,48 @@ Run BackendRun(double seconds, int scale, const std::vector<std::vector<uint16_t
       });
   backend->Close();
   return run;
+}
+
+// The backend given whole frames and 16-row bands taking turns, tick by
+// tick, in one run: the machine's drift between runs does not move their
+// ratio. Only the showing is measured, each kind on its own.
+struct Turns {
+  Run whole, band;
+};
+
+Turns TakingTurns(double seconds, int scale, const std::vector<std::vector<uint16_t>>& frames,
+                  const std::vector<std::vector<uint16_t>>& bandFrames) {
+  std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
+  if (backend) backend->SetWindowStart(scale, false);
+  if (!backend || !backend->Open("Varnok", kWidth, kHeight)) {
+    std::fprintf(stderr, "varnok_window_bench: no window\n");
+    std::exit(1);
+  }
+  Turns turns;
+  Measure(
+      seconds,
+      [&] {
+        kit::Event event;
+        while (backend->PollEvent(event)) {
+        }
+      },
+      [&](uint32_t ms) { backend->WaitEvent(ms); },
+      [&](long n) {
+        const int f = static_cast<int>((n / 2) % kFrameCount);
+        const double cpuBefore = ThreadCpuSeconds(), wallBefore = WallSeconds();
+        if (n % 2 == 0) {
+          backend->Present(frames[f].data(), kWidth, kHeight);
+        } else {
+          backend->PresentRows(bandFrames[f].data(), kWidth, kHeight, 100 + f, 16);
+        }
+        if (n == 0) return;  // the settling frames and the first are not counted
+        Run& kind = n % 2 == 0 ? turns.whole : turns.band;
+        kind.showCpu += ThreadCpuSeconds() - cpuBefore;
+        kind.showWall += WallSeconds() - wallBefore;
+        ++kind.shown;
+      });
+  backend->Close();
+  return turns;
 }
 
 // A bare SDL program: the frame as an RGB565 surface, scaled by SDL onto
@@ -188,13 +257,21 @@ int main(int argc, char** argv) {
   std::vector<std::vector<uint16_t>> bandFrames = MakeBandFrames(frames[0]);
   const Run whole = BackendRun(seconds, scale, frames, false);
   const Run bands = BackendRun(seconds, scale, bandFrames, true);
+  const Turns turns = TakingTurns(seconds, scale, frames, bandFrames);
   const long peak = PeakKilobytes();
   const Run bare = BareRun(seconds, scale, frames);
   Print("backend, whole frames", whole);
   Print("backend, 16-row bands", bands);
   Print("bare SDL, whole frames", bare);
-  std::printf("whole / bare SDL             %.2f\n", PerFrameMs(bare) > 0 ? PerFrameMs(whole) / PerFrameMs(bare) : 0.0);
-  std::printf("band / whole                 %.2f\n", PerFrameMs(whole) > 0 ? PerFrameMs(bands) / PerFrameMs(whole) : 0.0);
-  std::printf("peak memory (backend runs)   %.1f MB\n", peak / 1024.0);
+  PrintRatio("whole / bare SDL", whole, bare);
+  PrintRatio("band / whole", bands, whole);
+  std::printf("%-24s showing CPU %.2f, wall %.2f\n", "band / whole, in turns",
+              PerFrameMs(turns.whole, &Run::showCpu) > 0
+                  ? PerFrameMs(turns.band, &Run::showCpu) / PerFrameMs(turns.whole, &Run::showCpu)
+                  : 0.0,
+              PerFrameMs(turns.whole, &Run::showWall) > 0
+                  ? PerFrameMs(turns.band, &Run::showWall) / PerFrameMs(turns.whole, &Run::showWall)
+                  : 0.0);
+  std::printf("peak memory (backend runs) %.1f MB\n", peak / 1024.0);
   return 0;
 }
