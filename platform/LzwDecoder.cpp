@@ -1,5 +1,7 @@
 #include "platform/LzwDecoder.h"
 
+#include <algorithm>
+
 #include "platform/Blob.h"
 #include "platform/PlatformServices.h"
 
@@ -12,6 +14,19 @@ void LzwDecoder::Init(PlatformServices* game) {
 }
 
 namespace {
+
+// out[i] = in[i] ^ key[i] for count bytes.
+inline void Unscramble(u8* out, const u8* in, const u8* key, u32 count) {
+  u32 i = 0;
+  for (; i + 8 <= count; i += 8) {
+    u64 data, mask;
+    __builtin_memcpy(&data, in + i, 8);
+    __builtin_memcpy(&mask, key + i, 8);
+    data ^= mask;
+    __builtin_memcpy(out + i, &data, 8);
+  }
+  for (; i < count; ++i) out[i] = (u8)(in[i] ^ key[i]);
+}
 
 // Where the decoder stands relative to the last clear code.
 enum class Phase { kStreamStart, kAfterClear, kRunning };
@@ -61,12 +76,18 @@ class BitReader {
   bool NextBlock() {
     u32 length;
     if (!Byte(length) || length == 0) return false;
-    u32 got = 0;
-    for (; got < length && in_ != end_; ++got) {
-      block_[got] = (u8)(*in_++ ^ key_[keyIndex_]);
-      if (++keyIndex_ == (u32)LzwDecoder::kPadSize) keyIndex_ = 0;
-    }
+    const u32 got = length < (u32)(end_ - in_) ? length : (u32)(end_ - in_);
     if (got == 0) return false;
+    // The key's run up to its end, and then from its start: each run is
+    // unscrambled eight bytes at a time.
+    for (u32 done = 0; done < got;) {
+      const u32 run = std::min(got - done, (u32)LzwDecoder::kPadSize - keyIndex_);
+      Unscramble(block_ + done, in_ + done, key_ + keyIndex_, run);
+      done += run;
+      keyIndex_ += run;
+      if (keyIndex_ == (u32)LzwDecoder::kPadSize) keyIndex_ = 0;
+    }
+    in_ += got;
     blockAt_ = 0;
     blockEnd_ = got;
     return true;
@@ -94,6 +115,31 @@ inline void CopyEarlier(u8* at, const u8* from, u32 count) {
     return;
   }
   for (u32 i = 0; i < count; ++i) at[i] = from[i];
+}
+
+constexpr u32 kShortString = 16;
+
+// Copies a string of 1 to 16 pixels as two overlapping loads and stores
+// of the widest size that fits, both loads before either store: no loop,
+// and nothing written past the string.
+template <typename Word>
+inline void CopyPair(u8* at, const u8* from, u32 count) {
+  Word first, last;
+  __builtin_memcpy(&first, from, sizeof(Word));
+  __builtin_memcpy(&last, from + count - sizeof(Word), sizeof(Word));
+  __builtin_memcpy(at, &first, sizeof(Word));
+  __builtin_memcpy(at + count - sizeof(Word), &last, sizeof(Word));
+}
+
+inline void CopyShort(u8* at, const u8* from, u32 count) {
+  if (count >= 8)
+    CopyPair<u64>(at, from, count);
+  else if (count >= 4)
+    CopyPair<u32>(at, from, count);
+  else if (count >= 2)
+    CopyPair<u16>(at, from, count);
+  else
+    at[0] = from[0];
 }
 
 }  // namespace
@@ -145,9 +191,16 @@ u32 LzwDecoder::Decode(u16 seed, const u8* stream, u32 streamSize, u8* pixels, u
     } else {
       // The code being defined now is the previous string and its own
       // first character, which the copy reaches as it runs.
-      const u32 from = code == next ? previousStart : stringStart[code];
-      length = code == next ? previousLength + 1 : stringLength[code];
-      CopyEarlier(out, pixels + from, length < room ? length : room);
+      const bool defining = code == next;
+      const u8* from = pixels + (defining ? previousStart : stringStart[code]);
+      length = defining ? previousLength + 1 : stringLength[code];
+      if (length <= kShortString && length <= room) {
+        CopyShort(out, from, length);
+        // Its last character is its first, read before it was written.
+        if (defining) out[length - 1] = out[0];
+      } else {
+        CopyEarlier(out, from, length < room ? length : room);
+      }
     }
     out += length < room ? length : room;
 
