@@ -28,12 +28,10 @@ inline void Unscramble(u8* out, const u8* in, const u8* key, u32 count) {
   for (; i < count; ++i) out[i] = (u8)(in[i] ^ key[i]);
 }
 
-// Where the decoder stands relative to the last clear code.
-enum class Phase { kStreamStart, kAfterClear, kRunning };
-
 // The scrambled bytes of one stream, read with the sub-block framing and
 // the input's end as hard limits. Each sub-block is unscrambled whole into
-// a small buffer, from which codes are taken several bytes at a time.
+// a small buffer, from which the decoder's bit buffer is filled several
+// bytes at a time.
 class BitReader {
  public:
   BitReader(const u8* key, u16 seed, const u8* stream, u32 size)
@@ -46,27 +44,26 @@ class BitReader {
     return true;
   }
 
-  // The next code of width bits; false once the data ends, the input ends
-  // or a sub-block length of 0 comes, even in the middle of a code.
-  bool Code(u32 width, u32 mask, u32& code) {
-    while (bitCount_ < width) {
+  // Fills buffer (bitCount bits held) with at least width bits; false once
+  // the data ends, the input ends or a sub-block length of 0 comes, even in
+  // the middle of a code. The decoder holds the buffer itself, so that
+  // between refills it stays in registers.
+  bool Refill(u64& buffer, u32& bitCount, u32 width) {
+    while (bitCount < width) {
       if (blockAt_ == blockEnd_ && !NextBlock()) return false;
-      if (blockEnd_ - blockAt_ >= 8 && bitCount_ <= 56) {
+      if (blockEnd_ - blockAt_ >= 8 && bitCount <= 56) {
         // As many whole bytes as the buffer takes, in one load.
-        const u32 take = (63 - bitCount_) / 8 < blockEnd_ - blockAt_ ? (63 - bitCount_) / 8 : blockEnd_ - blockAt_;
+        const u32 take = (63 - bitCount) / 8 < blockEnd_ - blockAt_ ? (63 - bitCount) / 8 : blockEnd_ - blockAt_;
         u64 word;
         __builtin_memcpy(&word, block_ + blockAt_, 8);
-        buffer_ |= (word & ((1ull << (take * 8)) - 1)) << bitCount_;
-        bitCount_ += take * 8;
+        buffer |= (word & ((1ull << (take * 8)) - 1)) << bitCount;
+        bitCount += take * 8;
         blockAt_ += take;
       } else {
-        buffer_ |= (u64)block_[blockAt_++] << bitCount_;
-        bitCount_ += 8;
+        buffer |= (u64)block_[blockAt_++] << bitCount;
+        bitCount += 8;
       }
     }
-    code = (u32)buffer_ & mask;
-    buffer_ >>= width;
-    bitCount_ -= width;
     return true;
   }
 
@@ -97,8 +94,6 @@ class BitReader {
   u32 keyIndex_;
   const u8* in_;
   const u8* end_;
-  u64 buffer_ = 0;
-  u32 bitCount_ = 0;
   u32 blockAt_ = 0;
   u32 blockEnd_ = 0;
   u8 block_[255 + 8] = {};  // room for a whole load at the end
@@ -158,64 +153,81 @@ u32 LzwDecoder::Decode(u16 seed, const u8* stream, u32 streamSize, u8* pixels, u
   u32 next = clear + 2;
   // The previous string: where it was written and its length.
   u32 previousStart = 0, previousLength = 0;
-  Phase phase = Phase::kStreamStart;
   u8* out = pixels;
   u8* const outEnd = pixels + pixelCount;
 
+  // The bits read ahead, held here rather than in the reader so that they
+  // stay in registers: each code is a mask and a shift of them.
+  u64 bits = 0;
+  u32 bitCount = 0;
+  auto nextCode = [&](u32& code) {
+    if (bitCount < width && !reader.Refill(bits, bitCount, width)) return false;
+    code = (u32)bits & mask;
+    bits >>= width;
+    bitCount -= width;
+    return true;
+  };
   u32 code;
-  while (out < outEnd && reader.Code(width, mask, code)) {
-    if (phase == Phase::kStreamStart || code == clear) {
-      width = minimumSize + 1;
-      mask = (1u << width) - 1;
-      next = clear + 2;
-      phase = Phase::kAfterClear;
+  // The stream's first code stands for a clear, whatever it is. Each pass
+  // of the outer loop starts after a clear; the inner one runs until the
+  // next clear (clearing) or the end.
+  bool clearing = out < outEnd && nextCode(code);
+  while (clearing) {
+    clearing = false;
+    width = minimumSize + 1;
+    mask = (1u << width) - 1;
+    next = clear + 2;
+    if (out == outEnd || !nextCode(code)) break;
+    if (code == clear) {
+      clearing = true;
       continue;
     }
-    if (code == end) break;
-    if (phase == Phase::kAfterClear) {
-      // Only a single character can follow a clear: the table is empty.
-      if (code > end) break;
-      previousStart = (u32)(out - pixels);
-      previousLength = 1;
-      *out++ = (u8)code;
-      phase = Phase::kRunning;
-      continue;
-    }
-    if (code > next) break;
-    if (code == next && next >= (u32)kTableSize) break;
-    const u32 start = (u32)(out - pixels);
-    const u32 room = (u32)(outEnd - out);
-    u32 length = 1;
-    if (code < clear) {
-      *out = (u8)code;
-    } else {
-      // The code being defined now is the previous string and its own
-      // first character, which the copy reaches as it runs.
-      const bool defining = code == next;
-      const u8* from = pixels + (defining ? previousStart : stringStart[code]);
-      length = defining ? previousLength + 1 : stringLength[code];
-      if (length <= kShortString && length <= room) {
-        CopyShort(out, from, length);
-        // Its last character is its first, read before it was written.
-        if (defining) out[length - 1] = out[0];
-      } else {
-        CopyEarlier(out, from, length < room ? length : room);
-      }
-    }
-    out += length < room ? length : room;
+    // Only a single character can follow a clear: the table is empty.
+    if (code >= end) break;
+    previousStart = (u32)(out - pixels);
+    previousLength = 1;
+    *out++ = (u8)code;
 
-    // A full table takes no new codes until the next clear.
-    if (next < (u32)kTableSize) {
-      stringStart[next] = previousStart;
-      stringLength[next] = (u16)(previousLength + 1);
-      ++next;
-      if (next > mask && width < 12) {
-        ++width;
-        mask = (1u << width) - 1;
+    while (out < outEnd && nextCode(code)) {
+      const u32 start = (u32)(out - pixels);
+      const u32 room = (u32)(outEnd - out);
+      u32 length = 1;
+      if (code < clear) {
+        *out = (u8)code;
+      } else {
+        if (code == clear) {
+          clearing = true;
+          break;
+        }
+        if (code == end || code > next || (code == next && next >= (u32)kTableSize)) break;
+        // The code being defined now is the previous string and its own
+        // first character, which the copy reaches as it runs.
+        const bool defining = code == next;
+        const u8* from = pixels + (defining ? previousStart : stringStart[code]);
+        length = defining ? previousLength + 1 : stringLength[code];
+        if (length <= kShortString && length <= room) {
+          CopyShort(out, from, length);
+          // Its last character is its first, read before it was written.
+          if (defining) out[length - 1] = out[0];
+        } else {
+          CopyEarlier(out, from, length < room ? length : room);
+        }
       }
+      out += length < room ? length : room;
+
+      // A full table takes no new codes until the next clear.
+      if (next < (u32)kTableSize) {
+        stringStart[next] = previousStart;
+        stringLength[next] = (u16)(previousLength + 1);
+        ++next;
+        if (next > mask && width < 12) {
+          ++width;
+          mask = (1u << width) - 1;
+        }
+      }
+      previousStart = start;
+      previousLength = length;
     }
-    previousStart = start;
-    previousLength = length;
   }
   return (u32)(out - pixels);
 }
