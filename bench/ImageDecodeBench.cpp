@@ -114,6 +114,30 @@ bool GifDecode(const Bytes& file, u8* pixels, int width, int height) {
   return ok;
 }
 
+// The fastest of five runs of run, in ns.
+template <typename Run>
+double FastestOfFive(Run run) {
+  double best = 1e30;
+  for (int batch = 0; batch < 5; ++batch) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    best = std::min(best, std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+// Runs run once per iteration; the fastest iteration, in ns.
+template <typename Run>
+double FastestIteration(benchmark::State& state, Run run) {
+  double best = 1e30;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    best = std::min(best, std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
 struct Fixture {
   int width, height;
   Bytes pixels, pad, record, gif;
@@ -145,16 +169,24 @@ void BM_ImageRecordLoad(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (int64_t)f.pixels.size());
 }
 
+// The decoder alone, with giflib's time for the same raster measured in
+// the same run (giflib_ns, ratio: our fastest / giflib's fastest of 5).
 void BM_LzwDecodeOnly(benchmark::State& state) {
   Fixture f = Make((int)state.range(0), (int)state.range(1), (int)state.range(2));
   LzwDecoder decoder;
   decoder.SetKey(f.pad.data());
   Bytes out(f.pixels.size());
-  for (auto _ : state) {
+  const double giflib = FastestOfFive([&] {
+    GifDecode(f.gif, out.data(), f.width, f.height);
+    benchmark::DoNotOptimize(out[0]);
+  });
+  const double best = FastestIteration(state, [&] {
     decoder.Decode(4100, f.record.data() + 4, (u32)f.record.size() - 4, out.data(), (u32)out.size());
     benchmark::DoNotOptimize(out[0]);
-  }
+  });
   if (out != f.pixels) state.SkipWithError("the record does not decode to its raster");
+  state.counters["giflib_ns"] = giflib;
+  state.counters["ratio"] = best / giflib;
   state.SetItemsProcessed(state.iterations() * (int64_t)f.pixels.size());
 }
 
@@ -277,22 +309,8 @@ void BM_RealPicturesAgainstGiflib(benchmark::State& state) {
     for (const RealPictures::Picture& p : real.pictures) GifDecode(p.gif, out.data(), p.width, p.height);
     benchmark::DoNotOptimize(out[0]);
   };
-  auto fastest = [](auto&& run) {
-    double best = 1e30;
-    for (int batch = 0; batch < 5; ++batch) {
-      const auto start = std::chrono::steady_clock::now();
-      run();
-      best = std::min(best, std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-  };
-  const double giflib = fastest(theirs);
-  double best = 1e30;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    ours();
-    best = std::min(best, std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
-  }
+  const double giflib = FastestOfFive(theirs);
+  const double best = FastestIteration(state, ours);
   state.counters["pictures"] = (double)real.pictures.size();
   state.counters["giflib_ns"] = giflib;
   state.counters["ratio"] = best / giflib;
