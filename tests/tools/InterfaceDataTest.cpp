@@ -167,15 +167,17 @@ TEST_F(InterfaceData, PicturesHaveTheirSizesAndShowSomething) {
     EXPECT_GE(image->height, s.minHeight) << s.id;
   }
   // Every portrait a different face of 36 x 36.
-  std::set<std::vector<u8>> faces;
+  std::vector<std::vector<u8>> faces;
   for (u16 id = kPortraitFirstRecord; id < kPortraitFirstRecord + kPortraitCount; ++id) {
     std::unique_ptr<Image> face = Load(id);
     ASSERT_NE(face, nullptr) << id;
     ASSERT_EQ(face->width, 36);
     ASSERT_EQ(face->height, 36);
-    faces.insert(std::vector<u8>(face->pixels, face->pixels + 36 * 36));
+    std::vector<u8> pixels(face->pixels, face->pixels + 36 * 36);
+    for (size_t earlier = 0; earlier < faces.size(); ++earlier)
+      EXPECT_NE(faces[earlier], pixels) << id << " shows the face of " << kPortraitFirstRecord + earlier;
+    faces.push_back(std::move(pixels));
   }
-  EXPECT_EQ(faces.size(), (size_t)kPortraitCount);
   // Each picture uses more than a couple of colours (no plain boxes), and
   // every school icon differs from its selected form.
   for (u16 id : InterfacePictureIds()) {

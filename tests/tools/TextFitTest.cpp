@@ -143,7 +143,7 @@ std::vector<ScriptCall> FindCalls(const std::string& script) {
 
 // What a message shows: "\g" is the coin sign.
 std::string Shown(std::string text) {
-  for (size_t at; (at = text.find("\\g")) != std::string::npos;) text.replace(at, 2, "\x09");
+  for (size_t at; (at = text.find("\\g")) != std::string::npos;) text.replace(at, 2, 1, '\x09');
   return text;
 }
 
