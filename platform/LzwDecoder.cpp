@@ -169,7 +169,7 @@ u32 LzwDecoder::Decode(u16 seed, const u8* stream, u32 streamSize, u8* pixels, u
   };
   u32 code;
   // The stream's first code stands for a clear, whatever it is. Each pass
-  // of the outer loop starts after a clear; the inner one runs until the
+  // of the outer loop starts after a clear; the inner one runs to the
   // next clear (clearing) or the end.
   bool clearing = out < outEnd && nextCode(code);
   while (clearing) {
