@@ -139,8 +139,10 @@ void PrintRatio(const char* name, const Run& a, const Run& b) {
               ratio(&Run::showWall));
 }
 
-// The backend, whole frames or by bands.
-Run BackendRun(double seconds, int scale, const std::vector<std::vector<uint16_t>>& frames, bool bands) {
+// Opens the SDL backend's window and measures show(backend, n) in it,
+// pumping its events as the game loop does.
+template <typename Show>
+Run MeasureBackend(double seconds, int scale, Show show) {
   std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
   if (backend) backend->SetWindowStart(scale, false);
   if (!backend || !backend->Open("Varnok", kWidth, kHeight)) {
@@ -154,20 +156,24 @@ Run BackendRun(double seconds, int scale, const std::vector<std::vector<uint16_t
         while (backend->PollEvent(event)) {
         }
       },
-      [&](uint32_t ms) { backend->WaitEvent(ms); },
-      [&](long n) {
-        const std::vector<uint16_t>& frame = frames[n % kFrameCount];
-        if (!bands) {
-          backend->Present(frame.data(), kWidth, kHeight);
-          return;
-        }
-        // The rows that differ from the frame before: the two bands' union.
-        const int f = static_cast<int>(n % kFrameCount), before = static_cast<int>((n + kFrameCount - 1) % kFrameCount);
-        const int first = std::min(100 + f, 100 + before), last = std::max(116 + f, 116 + before);
-        backend->PresentRows(frame.data(), kWidth, kHeight, n == 0 ? 0 : first, n == 0 ? kHeight : last - first);
-      });
+      [&](uint32_t ms) { backend->WaitEvent(ms); }, [&](long n) { show(*backend, n); });
   backend->Close();
   return run;
+}
+
+// The backend, whole frames or by bands.
+Run BackendRun(double seconds, int scale, const std::vector<std::vector<uint16_t>>& frames, bool bands) {
+  return MeasureBackend(seconds, scale, [&](kit::Backend& backend, long n) {
+    const std::vector<uint16_t>& frame = frames[n % kFrameCount];
+    if (!bands) {
+      backend.Present(frame.data(), kWidth, kHeight);
+      return;
+    }
+    // The rows that differ from the frame before: the two bands' union.
+    const int f = static_cast<int>(n % kFrameCount), before = static_cast<int>((n + kFrameCount - 1) % kFrameCount);
+    const int first = std::min(100 + f, 100 + before), last = std::max(116 + f, 116 + before);
+    backend.PresentRows(frame.data(), kWidth, kHeight, n == 0 ? 0 : first, n == 0 ? kHeight : last - first);
+  });
 }
 
 // The backend given whole frames and 16-row bands taking turns, tick by
@@ -179,36 +185,21 @@ struct Turns {
 
 Turns TakingTurns(double seconds, int scale, const std::vector<std::vector<uint16_t>>& frames,
                   const std::vector<std::vector<uint16_t>>& bandFrames) {
-  std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
-  if (backend) backend->SetWindowStart(scale, false);
-  if (!backend || !backend->Open("Varnok", kWidth, kHeight)) {
-    std::fprintf(stderr, "varnok_window_bench: no window\n");
-    std::exit(1);
-  }
   Turns turns;
-  Measure(
-      seconds,
-      [&] {
-        kit::Event event;
-        while (backend->PollEvent(event)) {
-        }
-      },
-      [&](uint32_t ms) { backend->WaitEvent(ms); },
-      [&](long n) {
-        const int f = static_cast<int>((n / 2) % kFrameCount);
-        const double cpuBefore = ThreadCpuSeconds(), wallBefore = WallSeconds();
-        if (n % 2 == 0) {
-          backend->Present(frames[f].data(), kWidth, kHeight);
-        } else {
-          backend->PresentRows(bandFrames[f].data(), kWidth, kHeight, 100 + f, 16);
-        }
-        if (n == 0) return;  // the settling frames and the first are not counted
-        Run& kind = n % 2 == 0 ? turns.whole : turns.band;
-        kind.showCpu += ThreadCpuSeconds() - cpuBefore;
-        kind.showWall += WallSeconds() - wallBefore;
-        ++kind.shown;
-      });
-  backend->Close();
+  MeasureBackend(seconds, scale, [&](kit::Backend& backend, long n) {
+    const int f = static_cast<int>((n / 2) % kFrameCount);
+    const double cpuBefore = ThreadCpuSeconds(), wallBefore = WallSeconds();
+    if (n % 2 == 0) {
+      backend.Present(frames[f].data(), kWidth, kHeight);
+    } else {
+      backend.PresentRows(bandFrames[f].data(), kWidth, kHeight, 100 + f, 16);
+    }
+    if (n == 0) return;  // the settling frames and the first are not counted
+    Run& kind = n % 2 == 0 ? turns.whole : turns.band;
+    kind.showCpu += ThreadCpuSeconds() - cpuBefore;
+    kind.showWall += WallSeconds() - wallBefore;
+    ++kind.shown;
+  });
   return turns;
 }
 
