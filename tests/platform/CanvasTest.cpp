@@ -114,6 +114,19 @@ class CanvasCoreTest : public ::testing::Test {
   Canvas* canvas = nullptr;
 };
 
+// A canvas created without data, presenting to a capturing backend for
+// the test's length.
+struct PresentingCanvas {
+  PresentingCanvas() {
+    kit::SetCurrent(&backend);
+    canvas.Init(nullptr);
+    canvas.Create(kBasePaletteRecord);  // no data: a test sets the palette
+  }
+  ~PresentingCanvas() { kit::SetCurrent(nullptr); }
+  CapturingBackend backend;
+  Canvas canvas;
+};
+
 TEST_F(CanvasCoreTest, GammaSettingChoosesThePaletteRecordAndTheBaseStaysTheBasePalette) {
   struct Case {
     u32 gamma;
@@ -273,11 +286,9 @@ TEST_F(CanvasCoreTest, PresentConvertsThroughTheRgb565LookupOnlyWhenChanged) {
 // pixels: every index at many positions within a block of 64, and again
 // after the palette changes under it.
 TEST(CanvasPresentPathTest, EveryPathShowsThePlainLookupsPixels) {
-  CapturingBackend backend;
-  kit::SetCurrent(&backend);
-  Canvas canvas;
-  canvas.Init(nullptr);
-  canvas.Create(kBasePaletteRecord);  // no data: the palette is set below
+  PresentingCanvas presenting;
+  Canvas& canvas = presenting.canvas;
+  CapturingBackend& backend = presenting.backend;
   for (int i = 0; i < Canvas::kPixelCount; ++i) canvas.frameBuffer[i] = (u8)(i * 7 + i / 256);
   auto presented = [&] {
     canvas.changed = 1;
@@ -310,7 +321,6 @@ TEST(CanvasPresentPathTest, EveryPathShowsThePlainLookupsPixels) {
     EXPECT_EQ(expected(), presented());
   }
   ForcePresentPath(kPresentByProcessor);
-  kit::SetCurrent(nullptr);
 }
 
 // Present converts and sends only the rows that differ from the frame the
@@ -320,11 +330,9 @@ TEST(CanvasPresentPathTest, EveryPathShowsThePlainLookupsPixels) {
 // ShowWholeFrame (all rows). What the display assembles from the bands is
 // each time the whole conversion.
 TEST(CanvasPresentPathTest, OnlyTheRowsThatDifferAreSentAndTheDisplayStaysWhole) {
-  CapturingBackend backend;
-  kit::SetCurrent(&backend);
-  Canvas canvas;
-  canvas.Init(nullptr);
-  canvas.Create(kBasePaletteRecord);
+  PresentingCanvas presenting;
+  Canvas& canvas = presenting.canvas;
+  CapturingBackend& backend = presenting.backend;
   for (int i = 0; i < 768; ++i) canvas.currentPalette[i] = (u8)(i * 37 + 11);
   canvas.BuildRgb565();
   auto put = [&](i32 row, i32 column, u8 index) { canvas.frameBuffer[row * Canvas::kWidth + column] = index; };
@@ -399,18 +407,14 @@ TEST(CanvasPresentPathTest, OnlyTheRowsThatDifferAreSentAndTheDisplayStaysWhole)
     }
   }
   ForcePresentPath(kPresentByProcessor);
-  kit::SetCurrent(nullptr);
 }
 
 // Kept rows are put back where they were drawn on since they were last
 // kept or put back, across Presents, and nowhere else: every kept row at
 // first and after a change that named no rows, shown or not.
 TEST(CanvasKeptRowsTest, OnlyTheRowsDrawnOnSinceArePutBack) {
-  CapturingBackend backend;
-  kit::SetCurrent(&backend);
-  Canvas canvas;
-  canvas.Init(nullptr);
-  canvas.Create(kBasePaletteRecord);
+  PresentingCanvas presenting;
+  Canvas& canvas = presenting.canvas;
   constexpr i32 kKept = 120;
   std::vector<u8> kept(kKept * Canvas::kWidth, 3);
   canvas.PutBackRows(kept.data(), kKept);  // before anything is kept: every row
@@ -466,7 +470,6 @@ TEST(CanvasKeptRowsTest, OnlyTheRowsDrawnOnSinceArePutBack) {
     EXPECT_TRUE(std::equal(background.begin(), background.end(), canvas.frameBuffer));
     canvas.Present();
   }
-  kit::SetCurrent(nullptr);
 }
 
 TEST_F(CanvasCoreTest, RemapComesFromLoadedVariantsAndFallsBackToIdentity) {
