@@ -3,6 +3,7 @@
 // cell's object) and runs the placement's script or the taker's handler.
 #include "adventure/AdventureScreen.h"
 
+#include "adventure/AdventureScreensOf.h"
 #include "adventure/CharacterScreenRequest.h"
 #include "adventure/ConversationScreen.h"
 #include "content/ItemList.h"
@@ -20,7 +21,6 @@
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapLink.h"
 #include "mapobjects/MapObject.h"
-#include "screens/GameScreens.h"
 
 u32 AdventureScreen::Interact(u32 action, MapCell* cell, u32 targets, u32 queryOnly, MapObject** outObject) {
   if (outObject) *outObject = nullptr;

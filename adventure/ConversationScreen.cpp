@@ -1,6 +1,7 @@
 #include "adventure/ConversationScreen.h"
 
 #include "adventure/AdventureScreen.h"
+#include "adventure/AdventureScreensOf.h"
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
 #include "content/MonsterKindTable.h"
@@ -14,7 +15,6 @@
 #include "platform/Image.h"
 #include "platform/RecordIds.h"
 #include "platform/TextHelpers.h"
-#include "screens/GameScreens.h"
 
 namespace {
 

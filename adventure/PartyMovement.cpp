@@ -1,6 +1,7 @@
 // The party's steps and turns on the grid, and the three cell events a
 // step sends: leaving a cell, entering one, bumping into the cell ahead.
 #include "adventure/AdventureScreen.h"
+#include "adventure/AdventureScreensOf.h"
 #include "adventure/CharacterScreenRequest.h"
 #include "adventure/ConversationScreen.h"
 #include "content/ItemList.h"
@@ -9,7 +10,6 @@
 #include "core/Party.h"
 #include "mapobjects/InteractAction.h"
 #include "platform/Canvas.h"
-#include "screens/GameScreens.h"
 
 namespace {
 

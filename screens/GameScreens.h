@@ -1,6 +1,5 @@
 #pragma once
-#include "adventure/AdventureScreen.h"
-#include "adventure/ConversationScreen.h"
+#include "adventure/AdventureScreensOf.h"
 #include "core/GameCore.h"
 #include "core/ScreenFactory.h"
 #include "screens/ControlRemapScreen.h"
@@ -24,19 +23,9 @@ class GameScreens final : public ScreenFactory {
   static GameScreens& Shared();
 };
 
-// The game's screens by their classes, for the code that knows them: none
-// when the slot is empty.
-template <class T>
-T* ScreenIn(const GameCore& game, u32 id) {
-  return static_cast<T*>(game.ScreenFor(id));
-}
-inline AdventureScreen* AdventureScreenOf(const GameCore& game) {
-  return ScreenIn<AdventureScreen>(game, kScreenAdventure);
-}
+// The game's other screens by their classes, for the code that knows them:
+// none when the slot is empty.
 inline InnScreen* InnScreenOf(const GameCore& game) { return ScreenIn<InnScreen>(game, kScreenInn); }
-inline ConversationScreen* ConversationScreenOf(const GameCore& game) {
-  return ScreenIn<ConversationScreen>(game, kScreenConversation);
-}
 inline CharacterScreen* CharacterScreenOf(const GameCore& game) {
   return ScreenIn<CharacterScreen>(game, kScreenCharacter);
 }

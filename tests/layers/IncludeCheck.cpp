@@ -9,9 +9,13 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kLayers[] = {"kit", "platform", "core", "content", "mapobjects", "adventure", "screens", "app"};
-// The last layer of the world's code: up to it, a .cpp reaches the screens
-// only through their services in core.
+// The world's code (core, content, mapobjects) is one layer for its .cpp
+// files, which reach each other; up to its last folder a .cpp reaches the
+// screens only through their services in core.
 constexpr int kLastWorldLayer = 4;
+// The adventure and conversation screens find the others only through the
+// screen factory in core, never by including them.
+constexpr int kAdventureLayer = 5;
 constexpr int kLayerCount = sizeof(kLayers) / sizeof(kLayers[0]);
 constexpr int kNoLayer = -1;
 
@@ -53,6 +57,9 @@ std::string Fault(int from, bool header, const std::string& path) {
     return "includes \"" + path +
            "\": the world's code (core, content, mapobjects) reaches the screens only "
            "through their services in core";
+  if (from == kAdventureLayer)
+    return "includes \"" + path + "\": the adventure screens reach the other screens only through the screen factory "
+           "in core";
   return "";
 }
 

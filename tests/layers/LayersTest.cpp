@@ -38,7 +38,9 @@ const SourceFile kTree[] = {
     {"core/GameCore.cpp", "#include \"screens/Title.h\"\n#include \"adventure/View.h\"\n"},  // lines 1, 2
     {"mapobjects/Lever.cpp", "#include \"core/Map.h\"\n#include \"adventure/View.h\"\n"},  // line 2
     {"content/Spells.cpp", "#include \"app/Main.h\"\n"},  // line 1
-    {"adventure/View.cpp", "#include \"screens/Title.h\"\n"},
+    {"adventure/View.cpp", "#include \"screens/Title.h\"\n"},  // line 1
+    {"core/Party.cpp", "#include \"content/Items.h\"\n#include \"mapobjects/Door.h\"\n"},
+    {"screens/Inn.cpp", "#include \"adventure/View.h\"\n"},
     {"app/Main.cpp", "#include \"screens/Title.h\"\n#include \"tools/Helper.h\"\n"},  // line 2
     {"content/Items.h", "#include \"core/Map.h\"\n#include \"platform/Blob.h\"\n"},
     {"screens/character/Page.h", "#include \"screens/Title.h\"\n#include \"adventure/View.h\"\n"},
@@ -69,6 +71,8 @@ TEST(Layers, EachUpwardIncludeIsNamedByFileAndLine) {
       "folder's (adventure); name it by forward declaration",
       "mapobjects/Lever.cpp:2: includes \"adventure/View.h\": the world's code (core, content, mapobjects) "
       "reaches the screens only through their services in core",
+      "adventure/View.cpp:1: includes \"screens/Title.h\": the adventure screens reach the other screens only "
+      "through the screen factory in core",
       "app/Main.cpp:2: includes \"tools/Helper.h\", which is in no source folder",
   };
   EXPECT_EQ(FindIncludeFaults(dir.path()), expected);
