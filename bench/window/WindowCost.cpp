@@ -4,8 +4,8 @@
 // whole frames; the backend given frames of which only a 16-row band
 // changed (by PresentRows, as Present sends them); the two taking turns
 // tick by tick, so that the machine's drift does not move their ratio; and
-// a bare SDL program showing the same whole frames through the window's
-// surface with SDL's own scaled blit. It prints the CPU time a shown frame
+// a bare SDL program showing the same whole frames at the floor of what
+// SDL allows: the framebuffer surface and one copy of a prepared frame. It prints the CPU time a shown frame
 // costs the whole loop (the waiting and event pumping between frames
 // included) and the CPU and wall time of the showing alone (the wall time
 // includes waiting for the display to take the pixels), their ratios and
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -203,17 +204,29 @@ Turns TakingTurns(double seconds, int scale, const std::vector<std::vector<uint1
   return turns;
 }
 
-// A bare SDL program: the frame as an RGB565 surface, scaled by SDL onto
-// the window's surface, the window updated.
+// A bare SDL program at the floor of what showing a frame costs: the
+// framebuffer hint the backend uses (so the window's surface is the
+// window's own, not a renderer's texture), every frame scaled and
+// converted to the surface's format before the run, and each tick one
+// copy of a prepared frame into the surface and the window updated.
 Run BareRun(double seconds, int scale, const std::vector<std::vector<uint16_t>>& frames) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) std::exit(1);
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
                                         kHeight * scale, 0);
   SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
   if (!screen) std::exit(1);
-  std::vector<uint16_t> pixels(kWidth * kHeight);
-  SDL_Surface* frame =
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWidth, kHeight, 16, kWidth * 2, SDL_PIXELFORMAT_RGB565);
+  std::vector<SDL_Surface*> prepared;
+  for (const std::vector<uint16_t>& pixels : frames) {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint16_t*>(pixels.data()), kWidth, kHeight,
+                                                            16, kWidth * 2, SDL_PIXELFORMAT_RGB565);
+    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, screen->format->format);
+    if (!frame || !full) std::exit(1);
+    SDL_BlitScaled(frame, nullptr, full, nullptr);
+    SDL_FreeSurface(frame);
+    prepared.push_back(full);
+  }
+  const size_t rowBytes = static_cast<size_t>(screen->w) * screen->format->BytesPerPixel;
   Run run = Measure(
       seconds,
       [&] {
@@ -223,13 +236,15 @@ Run BareRun(double seconds, int scale, const std::vector<std::vector<uint16_t>>&
       },
       [&](uint32_t ms) { SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)); },
       [&](long n) {
-        const std::vector<uint16_t>& shown = frames[n % kFrameCount];
-        std::copy(shown.begin(), shown.end(), pixels.begin());
-        SDL_Rect to = {0, 0, kWidth * scale, kHeight * scale};
-        SDL_BlitScaled(frame, nullptr, screen, &to);
+        const SDL_Surface* shown = prepared[n % prepared.size()];
+        if (SDL_MUSTLOCK(screen)) SDL_LockSurface(screen);
+        for (int y = 0; y < screen->h; ++y)
+          std::memcpy(static_cast<uint8_t*>(screen->pixels) + y * screen->pitch,
+                      static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch, rowBytes);
+        if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
         SDL_UpdateWindowSurface(window);
       });
-  SDL_FreeSurface(frame);
+  for (SDL_Surface* full : prepared) SDL_FreeSurface(full);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return run;
@@ -253,8 +268,8 @@ int main(int argc, char** argv) {
   const Run bare = BareRun(seconds, scale, frames);
   Print("backend, whole frames", whole);
   Print("backend, 16-row bands", bands);
-  Print("bare SDL, whole frames", bare);
-  PrintRatio("whole / bare SDL", whole, bare);
+  Print("SDL floor, whole frames", bare);
+  PrintRatio("whole / SDL floor", whole, bare);
   PrintRatio("band / whole", bands, whole);
   std::printf("%-24s showing CPU %.2f, wall %.2f\n", "band / whole, in turns",
               PerFrameMs(turns.whole, &Run::showCpu) > 0
