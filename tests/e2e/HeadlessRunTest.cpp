@@ -129,6 +129,24 @@ TEST_F(NewGameRun, SoundsMutedOnTheTitleStaySilentInTheGame) {
   EXPECT_EQ(ReadText(dir.File("shots/sounds.log")), "");
 }
 
+// Run as `varnok | true`: the screenshot key's line finds its output closed
+// and is dropped, twice, and the game goes on to quit with its automatic
+// save, as it would with somebody reading.
+TEST_F(NewGameRun, AClosedOutputDropsItsLinesAndTheGameGoesOn) {
+  const std::string data = DataFolder(true);
+  const std::string keys =
+      "wait 120\npress action\nwait 5\npress soft2\nwait 10\n"  // the title, the intro, the town
+      "press screenshot\nwait 2\npress up\nwait 2\npress screenshot\nwait 2\nquit\n";
+  std::vector<std::string> arguments = {"--headless", "--keys", Script(keys), "--config", dir.File("settings.ini")};
+  for (const std::string& folder : Folders(data)) arguments.push_back(folder);
+  ASSERT_EQ(RunProgramWithClosedOutput("varnok", arguments, dir.File("errors.txt")), 0)
+      << ReadText(dir.File("errors.txt"));
+  EXPECT_TRUE(std::filesystem::exists(saves + "/VarnokSave0.pdb"));
+  int shots = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(saves + "/screenshots")) shots += entry.is_regular_file();
+  EXPECT_EQ(shots, 2);
+}
+
 // With no world the intro's end says so and stays: nothing to save.
 TEST_F(NewGameRun, WithoutAWorldTheNewGameSaysSoAndSavesNothing) {
   const std::string data = DataFolder(false);
