@@ -153,6 +153,11 @@ class GameCore : public PlatformServices {
   // 0 when the main world can't be read (the list stays empty); add-ons that fail
   // a test are left out without a word, but one of too many maps is named.
   i32 LoadWorlds();
+  // 1 when the main world could start a new game: it opens, its header
+  // reads, a save keeps its maps and one of them holds the start place.
+  // The program's start asks it as it checks the game data; the world list
+  // stays as it was.
+  i32 MainWorldCanStart();
   void ListTooNewMapDatabases(StringList& names);
   void RespawnAllWorlds();
   // One add-on by database name: 1 when it passed every test and stays in

@@ -25,6 +25,20 @@ int HoldsTheMapsASaveKeeps(const World& world, const char* name) {
   return 0;
 }
 
+// The main world's database opened into world, its header and areas read:
+// 0 when it is missing, damaged or of more maps than a save keeps.
+int ReadMainWorld(GameCore& game, World& world) {
+  PalmDatabase* db = new PalmDatabase;
+  db->Init(&game);
+  if (!db->Open(kMainDatabase)) {
+    delete db;
+    return 0;
+  }
+  if (!world.LoadHeader(db) || !HoldsTheMapsASaveKeeps(world, kMainDatabase)) return 0;
+  world.LoadAreas();
+  return 1;
+}
+
 }  // namespace
 
 World* GameCore::NewWorld() {
@@ -52,23 +66,16 @@ void GameCore::FreeWorlds() {
 }
 
 i32 GameCore::LoadWorlds() {
-  PalmDatabase* db = new PalmDatabase;
-  db->Init(this);
-  if (!db->Open(kMainDatabase)) {
-    delete db;
-    return 0;
-  }
   World* main = NewWorld();
-  if (!main->LoadHeader(db) || !HoldsTheMapsASaveKeeps(*main, kMainDatabase)) {
+  if (!ReadMainWorld(*this, *main)) {
     // Out of the list, so that the next new game tries again.
     RemoveWorld(main);
     delete main;
     return 0;
   }
-  main->LoadAreas();
 
   StringList names;
-  db = new PalmDatabase;
+  PalmDatabase* db = new PalmDatabase;
   db->Init(this);
   db->List(kMapsCreator, kMapsType, names);
   delete db;
@@ -76,6 +83,14 @@ i32 GameCore::LoadWorlds() {
   for (i32 i = 0; i < names.Count() && accepted < kMaxAddOnWorlds; ++i)
     if (LoadAddOnWorld(names.Get(i)->CStr())) ++accepted;
   return 1;
+}
+
+i32 GameCore::MainWorldCanStart() {
+  // A scratch world, never in the list: nothing of it outlives the check.
+  World scratch;
+  scratch.Init(this);
+  Map* start = nullptr;
+  return ReadMainWorld(*this, scratch) && scratch.FindArea(kStartArea, start) != nullptr ? 1 : 0;
 }
 
 i32 GameCore::LoadAddOnWorld(const char* name) {

@@ -171,6 +171,7 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
   ASSERT_GT(save.size(), 1000u);
   const std::string cut = save.substr(0, 100);
   const std::string many = AddOnOfMaps(dir.path(), 130);
+  const std::string mainWorld = Bytes(kBuilt + "Varnok.pdb");
 
   struct Case {
     const char* what;
@@ -179,6 +180,7 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
     int status;
     std::string firstLine;  // {data} is the run's folder
     std::map<std::string, After> after;
+    std::vector<std::string> removed = {};  // built files taken away first
   } cases[] = {
       {"an add-on of 130 maps is left out, and the game is saved",
        {{"Many.pdb", many}},
@@ -192,6 +194,31 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
        1,
        "Fatal Error: The game data VarnokData.pdb is missing or damaged in {data}/.",
        {{"VarnokData.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
+      {"no main world",
+       {},
+       "wait 5\nquit\n",
+       1,
+       "Fatal Error: The main world Varnok.pdb is missing or damaged in {data}/.",
+       {{"VarnokSave0.pdb", After::kAbsent}},
+       {"Varnok.pdb"}},
+      {"an empty main world",
+       {{"Varnok.pdb", ""}},
+       "wait 5\nquit\n",
+       1,
+       "Fatal Error: The main world Varnok.pdb is missing or damaged in {data}/.",
+       {{"Varnok.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
+      {"a main world cut to half its length",
+       {{"Varnok.pdb", mainWorld.substr(0, mainWorld.size() / 2)}},
+       "wait 5\nquit\n",
+       1,
+       "Fatal Error: The main world Varnok.pdb is missing or damaged in {data}/.",
+       {{"Varnok.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
+      {"the game data in the main world's place",
+       {{"Varnok.pdb", Bytes(kBuilt + "VarnokData.pdb")}},
+       "wait 5\nquit\n",
+       1,
+       "Fatal Error: The main world Varnok.pdb is missing or damaged in {data}/.",
+       {{"Varnok.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
       {"a save of a newer program is a used slot: no keeps it",
        {{"VarnokSave1.pdb", NewerSave(dir.path(), save)}},
        kNewGameToSlotOne + "press soft2\nwait 2\npress back\nwait 2\nquit\n",
@@ -209,6 +236,7 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string data = DataFolder("data" + std::to_string(n++), c.before);
+    for (const std::string& file : c.removed) std::filesystem::remove(data + "/" + file);
     EXPECT_EQ(Run(data, c.keys), c.status) << ReadText(dir.File("output.txt"));
     std::string expected = c.firstLine;
     if (size_t at = expected.find("{data}"); at != std::string::npos) expected.replace(at, 6, data);
