@@ -76,9 +76,10 @@ class DatabaseFiles {
   kit::NullBackend backend;
 };
 
-// Frostmere under an id of its own, its header listing its maps again and
-// again up to `maps`: an add-on the game takes apart from its map count.
-std::string AddOnOfMaps(const std::string& folder, int maps) {
+// Frostmere under the id given, its header listing its maps again and again
+// up to `maps` (0: its own maps once): an add-on the game tells apart from
+// Frostmere itself.
+std::string AddOnOf(const std::string& folder, const std::string& newWorldId, int maps = 0) {
   DatabaseFiles files(folder);
   std::vector<std::pair<u16, std::string>> records = files.Records(kBuilt + "Frostmere.pdb");
   for (auto& [id, bytes] : records) {
@@ -109,17 +110,27 @@ std::string AddOnOfMaps(const std::string& folder, int maps) {
     out.U8(format);
     out.I32(major);
     out.I32(minor);
-    String newId("Frostmere of many maps");
+    String newId(newWorldId.c_str());
     out.PlainString(title);
     out.PlainString(newId);
     out.I32(group);
-    u8 newCount = (u8)maps;
+    u8 newCount = maps ? (u8)maps : count;
     out.U8(newCount);
-    for (int i = 0; i < maps; ++i) out.U16(bases[(size_t)i % bases.size()]);
+    for (int i = 0; i < newCount; ++i) out.U16(bases[(size_t)i % bases.size()]);
     bytes.assign((const char*)out.Start(), out.Position());
   }
-  files.Write(folder + "/Many.pdb", "maps", records);
-  return Bytes(folder + "/Many.pdb");
+  files.Write(folder + "/addon.pdb", "maps", records);
+  return Bytes(folder + "/addon.pdb");
+}
+
+// Frostmere with its world header cut to its first bytes.
+std::string AddOnWithADamagedHeader(const std::string& folder) {
+  DatabaseFiles files(folder);
+  std::vector<std::pair<u16, std::string>> records = files.Records(kBuilt + "Frostmere.pdb");
+  for (auto& [id, bytes] : records)
+    if (id == kWorldHeaderRecord) bytes.resize(3);
+  files.Write(folder + "/header.pdb", "maps", records);
+  return Bytes(folder + "/header.pdb");
 }
 
 // A save of slot 1 whose header says a newer program wrote it.
@@ -170,7 +181,7 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
   const std::string save = ASave();
   ASSERT_GT(save.size(), 1000u);
   const std::string cut = save.substr(0, 100);
-  const std::string many = AddOnOfMaps(dir.path(), 130);
+  const std::string many = AddOnOf(dir.path(), "Frostmere of many maps", 130);
   const std::string mainWorld = Bytes(kBuilt + "Varnok.pdb");
 
   struct Case {
@@ -262,6 +273,34 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
       }
     }
   }
+}
+
+// Every add-on the list leaves out is named once on stderr with its reason:
+// one that can't be read (cut in its record table, empty), one whose header
+// is damaged, one of an id loaded before it, and those past the 31st, in the
+// order listed.
+TEST_F(StartAndSaveFaults, EachAddOnLeftOutIsNamedWithWhy) {
+  const std::string frostmere = Bytes(kBuilt + "Frostmere.pdb");
+  std::map<std::string, std::string> placed = {{"Cut.pdb", frostmere.substr(0, 100)},  // inside its record table
+                                               {"Empty.pdb", ""},
+                                               {"Frostmere2.pdb", frostmere},
+                                               {"Header.pdb", AddOnWithADamagedHeader(dir.path())}};
+  // With Frostmere, the 30 of Z01..Z31 before Z31 make the 31 the game takes.
+  for (int n = 1; n <= 31; ++n) {
+    const std::string name = (n < 10 ? "Z0" : "Z") + std::to_string(n);
+    placed[name + ".pdb"] = AddOnOf(dir.path(), name);
+  }
+  const std::string data = DataFolder("addons", placed);
+  ASSERT_EQ(Run(data, "wait 120\npress action\nwait 5\npress soft2\nwait 10\nquit\n"), 0)
+      << ReadText(dir.File("output.txt"));
+  const std::string unreadable = "it can't be read as a maps database (it is damaged, or another kind of file)";
+  EXPECT_EQ(ReadText(dir.File("output.txt")),
+            "varnok: the world Cut.pdb is left out: " + unreadable + "\n" +
+                "varnok: the world Empty.pdb is left out: " + unreadable + "\n" +
+                "varnok: the world Frostmere2.pdb is left out: a world loaded before it has its id \"Frostmere\"\n"
+                "varnok: the world Header.pdb is left out: its header is damaged\n"
+                "varnok: the world Z31.pdb is left out: the game takes at most 31 add-on worlds\n");
+  EXPECT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb")) << "the game was played and saved";
 }
 
 }  // namespace
