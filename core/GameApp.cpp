@@ -54,7 +54,9 @@ int GameApp::OnStart() {
   if (!game->Init(7, screenFactory)) missing = "The game data VarnokData.pdb";
   else if (!game->MainWorldCanStart()) missing = "The main world Varnok.pdb";
   if (missing) {
-    kit::ShowFatalError(MissingDataMessage(missing, kit::ProgramFolder()).c_str());
+    std::string message = MissingDataMessage(missing, kit::ProgramFolder());
+    if (!game->missingRecords.IsEmpty()) message += std::string(" It lacks ") + game->missingRecords.CStr() + ".";
+    kit::ShowFatalError(message.c_str());
     delete game;
     game = nullptr;
     return 0;

@@ -115,6 +115,9 @@ class GameCore : public PlatformServices {
   ItemCatalogue* items = nullptr;
   u32 tickHold = 0;
   u32 firstStart = 0;
+  // What the game data lacks of the records the game reads, as Init found
+  // it ("record 5213 (item picture: ...)"); empty when nothing.
+  String missingRecords;
   Image* schoolIcons[10] = {};
   Image* deadPortrait = nullptr;
   Image* introPicture = nullptr;

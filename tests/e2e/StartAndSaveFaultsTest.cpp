@@ -3,6 +3,7 @@
 // and how it ends, and what it leaves of the files it found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -133,6 +134,15 @@ std::string AddOnWithADamagedHeader(const std::string& folder) {
   return Bytes(folder + "/header.pdb");
 }
 
+// The built game data without one of its records.
+std::string GameDataWithout(const std::string& folder, u16 removed) {
+  DatabaseFiles files(folder);
+  std::vector<std::pair<u16, std::string>> records = files.Records(kBuilt + "VarnokData.pdb");
+  std::erase_if(records, [&](const auto& record) { return record.first == removed; });
+  files.Write(folder + "/VarnokData.pdb", "data", records);
+  return Bytes(folder + "/VarnokData.pdb");
+}
+
 // A save of slot 1 whose header says a newer program wrote it.
 std::string NewerSave(const std::string& folder, const std::string& save) {
   std::string bytes = save;
@@ -189,7 +199,7 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
     std::map<std::string, std::string> before;
     std::string keys;
     int status;
-    std::string firstLine;  // {data} is the run's folder
+    std::string firstLine;  // {data} is the run's folder; ending in "..." only the start is compared
     std::map<std::string, After> after;
     std::vector<std::string> removed = {};  // built files taken away first
   } cases[] = {
@@ -203,7 +213,22 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
        {{"VarnokData.pdb", Bytes(kBuilt + "Frostmere.pdb")}},
        "wait 5\nquit\n",
        1,
-       "Fatal Error: The game data VarnokData.pdb is missing or damaged in {data}/.",
+       "Fatal Error: The game data VarnokData.pdb is missing or damaged in {data}/. It lacks record 3000 (base "
+       "palette) and ...",
+       {{"VarnokData.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
+      {"game data without one item picture",
+       {{"VarnokData.pdb", GameDataWithout(dir.path(), 5213)}},
+       "wait 5\nquit\n",
+       1,
+       "Fatal Error: The game data VarnokData.pdb is missing or damaged in {data}/. It lacks record 5213 (item "
+       "picture: ...",
+       {{"VarnokData.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
+      {"game data without one picture of a lever",
+       {{"VarnokData.pdb", GameDataWithout(dir.path(), 7303)}},
+       "wait 5\nquit\n",
+       1,
+       "Fatal Error: The game data VarnokData.pdb is missing or damaged in {data}/. It lacks record 7303 "
+       "(map-object picture: ...",
        {{"VarnokData.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
       {"no main world",
        {},
@@ -251,7 +276,12 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
     EXPECT_EQ(Run(data, c.keys), c.status) << ReadText(dir.File("output.txt"));
     std::string expected = c.firstLine;
     if (size_t at = expected.find("{data}"); at != std::string::npos) expected.replace(at, 6, data);
-    EXPECT_EQ(FirstLine(dir.File("output.txt")), expected) << ReadText(dir.File("output.txt"));
+    std::string line = FirstLine(dir.File("output.txt"));
+    if (expected.size() >= 3 && expected.compare(expected.size() - 3, 3, "...") == 0) {
+      expected.resize(expected.size() - 3);
+      line.resize(std::min(line.size(), expected.size()));
+    }
+    EXPECT_EQ(line, expected) << ReadText(dir.File("output.txt"));
     for (const auto& [file, after] : c.after) {
       SCOPED_TRACE(file);
       const std::string path = data + "/" + file;
