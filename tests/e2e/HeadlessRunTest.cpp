@@ -141,7 +141,8 @@ TEST_F(NewGameRun, AClosedOutputDropsItsLinesAndTheGameGoesOn) {
       << ReadText(dir.File("errors.txt"));
   EXPECT_TRUE(std::filesystem::exists(saves + "/VarnokSave0.pdb"));
   int shots = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(saves + "/screenshots")) shots += entry.is_regular_file();
+  for (const auto& entry : std::filesystem::directory_iterator(saves + "/screenshots"))
+    shots += entry.is_regular_file();
   EXPECT_EQ(shots, 2);
 }
 
