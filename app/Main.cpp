@@ -190,6 +190,7 @@ int RunWindowed(const std::string& saves) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kit::InstallStopSignals();
   Options options;
   if (!ParseOptions(argc, argv, options)) return 2;
   if (options.help) {
@@ -199,6 +200,5 @@ int main(int argc, char** argv) {
   if (!options.data.empty()) kit::SetProgramFolder(options.data);
   if (!options.config.empty()) kit::SetSettingsPath(options.config);
   if (!options.saves.empty() && !PrepareSaveFolder(options.saves)) return 2;
-  kit::InstallStopSignals();
   return options.headless ? RunHeadless(options) : RunWindowed(options.saves);
 }

@@ -162,14 +162,9 @@ void ItemKind::FreeInventoryImage() {
 
 Image* ItemKind::GetEquippedImage(u32 male, i32& outX, i32& outY) {
   if (!male && (flags & kItemArmour) && !(flags & kItemOneDoll)) {
-    // Women wear armour of their own cut: the next record, unless the kind
-    // is made for women only and its own record is already theirs.
     outX = femaleDollX;
     outY = femaleDollY;
-    if (!femaleDollImage) {
-      u32 record = dollImageId && !(flags & kItemFemaleOnly) ? dollImageId + 1 : dollImageId;
-      femaleDollImage = LoadImage(game, record);
-    }
+    if (!femaleDollImage) femaleDollImage = LoadImage(game, DollRecord(0));
     return femaleDollImage;
   }
   if (!male && (flags & kItemOneDoll)) {
@@ -179,8 +174,15 @@ Image* ItemKind::GetEquippedImage(u32 male, i32& outX, i32& outY) {
     outX = maleDollX;
     outY = maleDollY;
   }
-  if (!maleDollImage) maleDollImage = LoadImage(game, dollImageId);
+  if (!maleDollImage) maleDollImage = LoadImage(game, DollRecord(1));
   return maleDollImage;
+}
+
+u32 ItemKind::DollRecord(u32 male) const {
+  if (male || !(flags & kItemArmour) || (flags & kItemOneDoll)) return dollImageId;
+  // Women wear armour of their own cut: the next record, unless the kind is
+  // made for women only and its own record is already theirs.
+  return dollImageId && !(flags & kItemFemaleOnly) ? dollImageId + 1 : dollImageId;
 }
 
 void ItemKind::FreeEquippedImages() {

@@ -79,6 +79,9 @@ class ItemKind {
   Image* GetInventoryImage();
   void FreeInventoryImage();
   Image* GetEquippedImage(u32 male, i32& outX, i32& outY);
+  // The record of the paper-doll picture a man (male 1) or a woman wears;
+  // 0 for a kind that has none.
+  u32 DollRecord(u32 male) const;
   void FreeEquippedImages();
 
   void GetBaseStats(u32 variant, i32& outAc, i32& outDamageMin, i32& outDamageMax, i32& outValue) const;

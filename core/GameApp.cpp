@@ -16,11 +16,12 @@
 
 namespace {
 
-// Says where the game data was looked for. A folder of map sources is the
-// likeliest mistake (--data pointed at the sources, not at the build), so
-// that case also says where the built files are.
-std::string MissingDataMessage(const std::string& folder) {
-  std::string message = "The game data VarnokData.pdb is missing or damaged in " + folder + ".";
+// Says which file the game can't start without and where it was looked
+// for. A folder of map sources is the likeliest mistake (--data pointed at
+// the sources, not at the build), so that case also says where the built
+// files are.
+std::string MissingDataMessage(const char* file, const std::string& folder) {
+  std::string message = std::string(file) + " is missing or damaged in " + folder + ".";
   bool sources = !kit::ListFiles(folder.c_str(), "*.map").empty() ||
                  !kit::ListFiles((folder + "world").c_str(), "*.map").empty();
   if (sources) {
@@ -46,8 +47,16 @@ int GameApp::OnStart() {
   SeedRandom(kit::TickCount());
   lastTick = 0;
   game = new GameCore;
-  if (!game->Init(7, screenFactory)) {
-    kit::ShowFatalError(MissingDataMessage(kit::ProgramFolder()).c_str());
+  // Without its game data the program can show nothing, and without its
+  // main world every new game would fail after the intro: either stops the
+  // start, saying which file is wrong.
+  const char* missing = nullptr;
+  if (!game->Init(7, screenFactory)) missing = "The game data VarnokData.pdb";
+  else if (!game->MainWorldCanStart()) missing = "The main world Varnok.pdb";
+  if (missing) {
+    std::string message = MissingDataMessage(missing, kit::ProgramFolder());
+    if (!game->missingRecords.IsEmpty()) message += std::string(" It lacks ") + game->missingRecords.CStr() + ".";
+    kit::ShowFatalError(message.c_str());
     delete game;
     game = nullptr;
     return 0;

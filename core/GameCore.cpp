@@ -5,6 +5,7 @@
 #include "content/SpellTable.h"
 #include "core/HirelingRoster.h"
 #include "core/Party.h"
+#include "core/RecordsTheGameReads.h"
 #include "core/Screen.h"
 #include "core/ScreenFactory.h"
 #include "core/ScriptContext.h"
@@ -25,7 +26,6 @@
 #include "platform/LzwDecoder.h"
 #include "platform/PalmDatabase.h"
 #include "platform/RandomGenerator.h"
-#include "platform/RecordCheck.h"
 #include "platform/RecordIds.h"
 #include "platform/RecordStream.h"
 #include "platform/RemapSet.h"
@@ -87,10 +87,10 @@ int GameCore::CreateServices() {
   // Without its game data the program can show nothing: say so and stop
   // instead of running on a black screen. A file that opens but lacks a
   // record the game reads (another database under the name, a damaged one)
-  // is no better than none.
-  if (!data->Open("VarnokData") ||
-      !HoldsEveryRecordTheGameReads([&](u16 id) { return data->HasRecord(id); }, [](u16, const RecordRun&) {}))
-    return 0;
+  // is no better than none: the start's message names what it lacks.
+  if (!data->Open("VarnokData")) return 0;
+  missingRecords.Assign(MissingGameRecords([&](u16 id) { return data->HasRecord(id); }).c_str());
+  if (!missingRecords.IsEmpty()) return 0;
 
   settings.startMode = 3;
   settings.startSound = 1;

@@ -115,6 +115,9 @@ class GameCore : public PlatformServices {
   ItemCatalogue* items = nullptr;
   u32 tickHold = 0;
   u32 firstStart = 0;
+  // What the game data lacks of the records the game reads, as Init found
+  // it ("record 5213 (item picture: ...)"); empty when nothing.
+  String missingRecords;
   Image* schoolIcons[10] = {};
   Image* deadPortrait = nullptr;
   Image* introPicture = nullptr;
@@ -150,13 +153,19 @@ class GameCore : public PlatformServices {
   World* FindWorldById(const char* text) const;
   void RemoveWorld(World* world);
   void FreeWorlds();
-  // 0 when the main world can't be read (the list stays empty); add-ons that fail
-  // a test are left out without a word, but one of too many maps is named.
+  // 0 when the main world can't be read (the list stays empty). An add-on
+  // that fails a test is left out and named on stderr with the reason (one
+  // that needs a newer program is named by the title instead).
   i32 LoadWorlds();
+  // 1 when the main world could start a new game: it opens, its header
+  // reads, a save keeps its maps and one of them holds the start place.
+  // The program's start asks it as it checks the game data; the world list
+  // stays as it was.
+  i32 MainWorldCanStart();
   void ListTooNewMapDatabases(StringList& names);
   void RespawnAllWorlds();
   // One add-on by database name: 1 when it passed every test and stays in
-  // the list.
+  // the list; else it is named on stderr with the test it failed.
   i32 LoadAddOnWorld(const char* name);
   // The game's lifecycle (GameLifecycle.cpp). NewGame(1) loads the worlds
   // and the start map and answers the progress steps NewGame(0) will take,

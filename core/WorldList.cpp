@@ -1,5 +1,6 @@
 // GameCore's world list: the main maps database and the add-ons beside it.
 #include <cstdio>
+#include <string>
 
 #include "core/GameCore.h"
 #include "core/Map.h"
@@ -15,6 +16,12 @@ const char* const kMapsType = "maps";
 // Where a new game starts: every world must have it.
 const char* const kStartArea = "STARTGAME";
 
+// An add-on the list leaves out is named on stderr with the reason, so a
+// player who put it beside the game learns why it is not there.
+void SayLeftOut(const char* name, const char* why) {
+  std::fprintf(stderr, "varnok: the world %s is left out: %s\n", PalmDatabase::FileNameFor(name).CStr(), why);
+}
+
 // A save keeps at most World::kMaxSavedMaps maps a world: a world with
 // more would be played and then make every save fail, the automatic one
 // at quit included. It is left out of the list, and said so.
@@ -23,6 +30,43 @@ int HoldsTheMapsASaveKeeps(const World& world, const char* name) {
   std::fprintf(stderr, "varnok: the world %s has %d maps, more than the %d a saved game keeps; it is left out\n",
                PalmDatabase::FileNameFor(name).CStr(), (int)world.maps.Count(), (int)World::kMaxSavedMaps);
   return 0;
+}
+
+// The tests of an add-on, world just made in the list: each failure is
+// named but the newer program's, which the title says on the first start.
+int AcceptsAddOn(GameCore& game, World& world, PalmDatabase* db, const char* name) {
+  if (!world.LoadHeader(db)) {
+    SayLeftOut(name, "its header is damaged");
+    return 0;
+  }
+  if (world.NeedsNewerProgram()) return 0;
+  if (game.FindWorldById(world.id.CStr()) != &world) {
+    const std::string why = "a world loaded before it has its id \"" + std::string(world.id.CStr()) + "\"";
+    SayLeftOut(name, why.c_str());
+    return 0;
+  }
+  if (!HoldsTheMapsASaveKeeps(world, name)) return 0;
+  world.LoadAreas();
+  Map* startMap = nullptr;
+  if (!world.FindArea(kStartArea, startMap)) {
+    SayLeftOut(name, "it has no start place (an area named STARTGAME)");
+    return 0;
+  }
+  return 1;
+}
+
+// The main world's database opened into world, its header and areas read:
+// 0 when it is missing, damaged or of more maps than a save keeps.
+int ReadMainWorld(GameCore& game, World& world) {
+  PalmDatabase* db = new PalmDatabase;
+  db->Init(&game);
+  if (!db->Open(kMainDatabase)) {
+    delete db;
+    return 0;
+  }
+  if (!world.LoadHeader(db) || !HoldsTheMapsASaveKeeps(world, kMainDatabase)) return 0;
+  world.LoadAreas();
+  return 1;
 }
 
 }  // namespace
@@ -52,30 +96,36 @@ void GameCore::FreeWorlds() {
 }
 
 i32 GameCore::LoadWorlds() {
-  PalmDatabase* db = new PalmDatabase;
-  db->Init(this);
-  if (!db->Open(kMainDatabase)) {
-    delete db;
-    return 0;
-  }
   World* main = NewWorld();
-  if (!main->LoadHeader(db) || !HoldsTheMapsASaveKeeps(*main, kMainDatabase)) {
+  if (!ReadMainWorld(*this, *main)) {
     // Out of the list, so that the next new game tries again.
     RemoveWorld(main);
     delete main;
     return 0;
   }
-  main->LoadAreas();
 
-  StringList names;
-  db = new PalmDatabase;
+  StringList names, others;
+  PalmDatabase* db = new PalmDatabase;
   db->Init(this);
-  db->List(kMapsCreator, kMapsType, names);
+  db->List(kMapsCreator, kMapsType, names, &others);
   delete db;
+  for (i32 i = 0; i < others.Count(); ++i)
+    SayLeftOut(others.Get(i)->CStr(), "it can't be read as a maps database (it is damaged, or another kind of file)");
+  const std::string tooMany = "the game takes at most " + std::to_string(kMaxAddOnWorlds) + " add-on worlds";
   i32 accepted = 0;
-  for (i32 i = 0; i < names.Count() && accepted < kMaxAddOnWorlds; ++i)
-    if (LoadAddOnWorld(names.Get(i)->CStr())) ++accepted;
+  for (i32 i = 0; i < names.Count(); ++i) {
+    if (accepted == kMaxAddOnWorlds) SayLeftOut(names.Get(i)->CStr(), tooMany.c_str());
+    else if (LoadAddOnWorld(names.Get(i)->CStr())) ++accepted;
+  }
   return 1;
+}
+
+i32 GameCore::MainWorldCanStart() {
+  // A scratch world, never in the list: nothing of it outlives the check.
+  World scratch;
+  scratch.Init(this);
+  Map* start = nullptr;
+  return ReadMainWorld(*this, scratch) && scratch.FindArea(kStartArea, start) != nullptr ? 1 : 0;
 }
 
 i32 GameCore::LoadAddOnWorld(const char* name) {
@@ -83,16 +133,11 @@ i32 GameCore::LoadAddOnWorld(const char* name) {
   db->Init(this);
   if (!db->Open(name)) {
     delete db;
+    SayLeftOut(name, "it can't be read as a maps database (it is damaged, or another kind of file)");
     return 0;
   }
   World* world = NewWorld();
-  Map* startMap = nullptr;
-  i32 ok = world->LoadHeader(db) && !world->NeedsNewerProgram() && FindWorldById(world->id.CStr()) == world &&
-           HoldsTheMapsASaveKeeps(*world, name);
-  if (ok) {
-    world->LoadAreas();
-    ok = world->FindArea(kStartArea, startMap) != nullptr;
-  }
+  const i32 ok = AcceptsAddOn(*this, *world, db, name);
   if (!ok) {
     RemoveWorld(world);
     delete world;  // and its database with it

@@ -50,6 +50,10 @@ void InstallStopSignals() {
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGHUP, &action, nullptr);
+  // A closed output (`varnok | true`, a launcher that dropped its pipe) must
+  // not end the game without its automatic save: the line that can't be
+  // written is dropped, and the write answers its error instead.
+  signal(SIGPIPE, SIG_IGN);
 }
 
 int StopSignalled() { return stop_signalled ? 1 : 0; }

@@ -68,7 +68,9 @@ class Game {
 // the game that has no way to it; nothing when no loop runs.
 void QuitRunningGame(int status);
 
-// SIGINT, SIGTERM and SIGHUP become quit requests of the running loop.
+// SIGINT, SIGTERM and SIGHUP become quit requests of the running loop;
+// SIGPIPE is ignored, so a closed standard output drops the lines written
+// to it and the game goes on.
 void InstallStopSignals();
 // 1 once one of them arrived.
 int StopSignalled();

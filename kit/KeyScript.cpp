@@ -86,7 +86,7 @@ uint32_t KeyScript::KeyFromName(const std::string& name) {
       {"up", kVkUp},           {"down", kVkDown},         {"left", kVkLeft},
       {"right", kVkRight},     {"action", kVkAction},     {"back", kVkBack},
       {"soft1", kVkSoftLeft},  {"soft2", kVkSoftRight},   {"star", kVkStar},
-      {"pound", kVkPound},
+      {"pound", kVkPound},     {"screenshot", kVkScreenshot},
   };
   for (const Named& named : kNames) {
     if (name == named.name) return named.key;

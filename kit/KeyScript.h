@@ -12,7 +12,7 @@ namespace kit {
 //   shot NAME   writes the last presented frame as SHOTS/NAME.png
 //   quit
 // KEY is a digit or one of up, down, left, right, action, back, soft1, soft2,
-// star, pound. A word starting with '#' begins a comment to the end of the
+// star, pound, and screenshot (the desktop's F12). A word starting with '#' begins a comment to the end of the
 // line; blank lines are skipped, and so is a UTF-8 byte-order mark at the
 // start. The format is the driver of every end-to-end test: keep it stable.
 struct KeyCommand {

@@ -102,8 +102,9 @@ int PalmDatabase::CreatorIs(const char* creator) const {
 
 int PalmDatabase::TypeIs(const char* type) const { return type && memcmp(header.type, type, 4) == 0; }
 
-void PalmDatabase::List(const char* creator, const char* type, StringList& names) {
+void PalmDatabase::List(const char* creator, const char* type, StringList& names, StringList* others) {
   names.Reset();
+  if (others) others->Reset();
   if (!fileSystem_) return;
   String found;
   for (int more = fileSystem_->FindFirst("*.pdb", found); more; more = fileSystem_->FindNext(found)) {
@@ -111,6 +112,7 @@ void PalmDatabase::List(const char* creator, const char* type, StringList& names
     if (found.ComparePrefixNoCase("Varnok") == 0) continue;
     found.ReplaceAll(".pdb", "");
     if (Open(found.CStr()) && CreatorIs(creator) && TypeIs(type)) names.Add(found);
+    else if (others) others->Add(found);
     Close();
   }
 }

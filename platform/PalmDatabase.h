@@ -42,8 +42,10 @@ class PalmDatabase {
   int TypeIs(const char* type) const;
   // The names (without ".pdb") of the databases in the program folder with
   // that creator and type, skipping every name that begins with "Varnok".
-  // The object is closed afterwards.
-  void List(const char* creator, const char* type, StringList& names);
+  // With others, the rest of the names go there: files that don't open as
+  // a database (damaged, cut, empty) or hold another kind. The object is
+  // closed afterwards.
+  void List(const char* creator, const char* type, StringList& names, StringList* others = nullptr);
   // Safe to call twice.
   void Close();
 

@@ -427,10 +427,11 @@ struct RecordRun {
 // A sound slot's record as a run of one, named by the slot's label.
 constexpr RecordRun SoundRun(u32 slot) { return {AdventureSoundRecord(slot), 1, AdventureSoundLabel(slot)}; }
 
-// Every record the game reads by a name of this catalogue. The data
-// builder refuses to write game data that lacks one, the game to start on
-// it, and the test of the built data reads each. A new record the game reads
-// is added here once; the records of the tables are checked through theirs.
+// Every record the game reads by a name of this catalogue. A new record the
+// game reads is added here once; core/RecordsTheGameReads adds the records
+// the tables name, and that whole list is what the data builder refuses to
+// write game data without, the game to start without, and the test of the
+// built data reads.
 inline constexpr RecordRun kRecordsTheGameReads[] = {
     // Palettes and pads
     {kBasePaletteRecord, 1, "base palette"},

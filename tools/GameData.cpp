@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RecordsTheGameReads.h"
 #include "kit/Files.h"
 #include "platform/RecordCheck.h"
 #include "platform/RecordIds.h"
@@ -75,8 +76,8 @@ int AddScramblePad(DataBuilder& builder, const std::string& dataDir) {
 }  // namespace
 
 int HoldsTheRecordsTheGameReads(const DataBuilder& builder) {
-  return HoldsEveryRecordTheGameReads(
-      [&](u16 id) { return builder.Has(id); },
+  return HoldsEveryRecord(
+      RecordsTheGameReads(), [&](u16 id) { return builder.Has(id); },
       [](u16 id, const RecordRun& run) {
         fprintf(stderr, "varnok-databuild: record %u (%s) is read by the game but not built\n", (unsigned)id, run.what);
       });

@@ -7,8 +7,8 @@ class DataBuilder;
 // record the game reads is not among them.
 int AddGameDataRecords(DataBuilder& builder, const char* dataDir);
 
-// 1 when the builder holds every record of the catalogue's list of those the
-// game reads (kRecordsTheGameReads); otherwise 0 with a message on stderr
+// 1 when the builder holds every record the game reads (RecordsTheGameReads,
+// the catalogue's runs and its tables' records); otherwise 0 with a message on stderr
 // for each one missing. A game data without one would start and then show
 // a hole, so the build stops instead.
 int HoldsTheRecordsTheGameReads(const DataBuilder& builder);

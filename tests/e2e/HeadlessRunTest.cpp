@@ -55,12 +55,10 @@ class NewGameRun : public HeadlessRun {
   std::vector<std::string> Folders(const std::string& data) { return {"--data", data, "--saves", saves}; }
   const std::string saves = dir.File("saves");
 
-  std::string DataFolder(bool withWorlds) {
+  std::string DataFolder() {
     const std::string data = dir.File("data");
     std::filesystem::create_directories(data);
-    std::vector<std::string> names = {"VarnokData.pdb"};
-    if (withWorlds) names.insert(names.end(), {"Varnok.pdb", "Frostmere.pdb"});
-    for (const std::string& name : names)
+    for (const char* name : {"VarnokData.pdb", "Varnok.pdb", "Frostmere.pdb"})
       std::filesystem::copy_file(std::string(VARNOK_BIN_DIR) + "/" + name, data + "/" + name);
     return data;
   }
@@ -70,7 +68,7 @@ class NewGameRun : public HeadlessRun {
 // out by the east gate into the forest, where the birds sing by day.
 // Quitting a game in progress keeps it in the automatic save.
 TEST_F(NewGameRun, FromTheLogoThroughTheTitleAndTheIntroIntoTheForest) {
-  const std::string data = DataFolder(true);
+  const std::string data = DataFolder();
   std::string keys = "wait 120\nshot title\npress action\nwait 5\npress soft2\nwait 10\nshot town\n";
   for (const char* key : {"left", "up", "up", "up", "up", "up", "up", "left", "up", "up", "up", "right", "up", "up",
                           "up"})
@@ -94,7 +92,7 @@ TEST_F(NewGameRun, FromTheLogoThroughTheTitleAndTheIntroIntoTheForest) {
 // started again, the automatic save's offer declined and slot 1 loaded
 // through the load screen, the game looks as it did when it was saved.
 TEST_F(NewGameRun, AGameSavedInSlotOneComesBackAsItWas) {
-  const std::string data = DataFolder(true);
+  const std::string data = DataFolder();
   std::string save = "wait 120\npress action\nwait 5\npress soft2\nwait 10\nshot before\n";
   save += "press pound\nwait 3\n";                                         // the title, over the game
   save += "press down\npress down\npress down\npress action\nwait 3\n";  // "Save Game"
@@ -121,7 +119,7 @@ TEST_F(NewGameRun, AGameSavedInSlotOneComesBackAsItWas) {
 // The title's right soft key mutes every sound: steps in the town are
 // silent, and the log of sounds played stays empty.
 TEST_F(NewGameRun, SoundsMutedOnTheTitleStaySilentInTheGame) {
-  const std::string data = DataFolder(true);
+  const std::string data = DataFolder();
   const std::string keys =
       "wait 120\npress soft2\nwait 2\nshot muted\npress action\nwait 5\npress soft2\nwait 10\n"
       "press up\nwait 2\npress up\nwait 2\npress 1\nwait 2\nquit\n";
@@ -129,12 +127,23 @@ TEST_F(NewGameRun, SoundsMutedOnTheTitleStaySilentInTheGame) {
   EXPECT_EQ(ReadText(dir.File("shots/sounds.log")), "");
 }
 
-// With no world the intro's end says so and stays: nothing to save.
-TEST_F(NewGameRun, WithoutAWorldTheNewGameSaysSoAndSavesNothing) {
-  const std::string data = DataFolder(false);
-  EXPECT_EQ(Run(Script("wait 120\npress action\nwait 5\npress soft2\nwait 5\nquit\n"), Folders(data)), 0)
-      << ReadText(dir.File("output.txt"));
-  EXPECT_FALSE(std::filesystem::exists(saves + "/VarnokSave0.pdb"));
+// Run as `varnok | true`: the screenshot key's line finds its output closed
+// and is dropped, twice, and the game goes on to quit with its automatic
+// save, as it would with somebody reading.
+TEST_F(NewGameRun, AClosedOutputDropsItsLinesAndTheGameGoesOn) {
+  const std::string data = DataFolder();
+  const std::string keys =
+      "wait 120\npress action\nwait 5\npress soft2\nwait 10\n"  // the title, the intro, the town
+      "press screenshot\nwait 2\npress up\nwait 2\npress screenshot\nwait 2\nquit\n";
+  std::vector<std::string> arguments = {"--headless", "--keys", Script(keys), "--config", dir.File("settings.ini")};
+  for (const std::string& folder : Folders(data)) arguments.push_back(folder);
+  ASSERT_EQ(RunProgramWithClosedOutput("varnok", arguments, dir.File("errors.txt")), 0)
+      << ReadText(dir.File("errors.txt"));
+  EXPECT_TRUE(std::filesystem::exists(saves + "/VarnokSave0.pdb"));
+  int shots = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(saves + "/screenshots"))
+    shots += entry.is_regular_file();
+  EXPECT_EQ(shots, 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and how it ends, and what it leaves of the files it found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -76,9 +77,10 @@ class DatabaseFiles {
   kit::NullBackend backend;
 };
 
-// Frostmere under an id of its own, its header listing its maps again and
-// again up to `maps`: an add-on the game takes apart from its map count.
-std::string AddOnOfMaps(const std::string& folder, int maps) {
+// Frostmere under the id given, its header listing its maps again and again
+// up to `maps` (0: its own maps once): an add-on the game tells apart from
+// Frostmere itself.
+std::string AddOnOf(const std::string& folder, const std::string& newWorldId, int maps = 0) {
   DatabaseFiles files(folder);
   std::vector<std::pair<u16, std::string>> records = files.Records(kBuilt + "Frostmere.pdb");
   for (auto& [id, bytes] : records) {
@@ -109,17 +111,36 @@ std::string AddOnOfMaps(const std::string& folder, int maps) {
     out.U8(format);
     out.I32(major);
     out.I32(minor);
-    String newId("Frostmere of many maps");
+    String newId(newWorldId.c_str());
     out.PlainString(title);
     out.PlainString(newId);
     out.I32(group);
-    u8 newCount = (u8)maps;
+    u8 newCount = maps ? (u8)maps : count;
     out.U8(newCount);
-    for (int i = 0; i < maps; ++i) out.U16(bases[(size_t)i % bases.size()]);
+    for (int i = 0; i < newCount; ++i) out.U16(bases[(size_t)i % bases.size()]);
     bytes.assign((const char*)out.Start(), out.Position());
   }
-  files.Write(folder + "/Many.pdb", "maps", records);
-  return Bytes(folder + "/Many.pdb");
+  files.Write(folder + "/addon.pdb", "maps", records);
+  return Bytes(folder + "/addon.pdb");
+}
+
+// Frostmere with its world header cut to its first bytes.
+std::string AddOnWithADamagedHeader(const std::string& folder) {
+  DatabaseFiles files(folder);
+  std::vector<std::pair<u16, std::string>> records = files.Records(kBuilt + "Frostmere.pdb");
+  for (auto& [id, bytes] : records)
+    if (id == kWorldHeaderRecord) bytes.resize(3);
+  files.Write(folder + "/header.pdb", "maps", records);
+  return Bytes(folder + "/header.pdb");
+}
+
+// The built game data without one of its records.
+std::string GameDataWithout(const std::string& folder, u16 removed) {
+  DatabaseFiles files(folder);
+  std::vector<std::pair<u16, std::string>> records = files.Records(kBuilt + "VarnokData.pdb");
+  std::erase_if(records, [&](const auto& record) { return record.first == removed; });
+  files.Write(folder + "/VarnokData.pdb", "data", records);
+  return Bytes(folder + "/VarnokData.pdb");
 }
 
 // A save of slot 1 whose header says a newer program wrote it.
@@ -170,15 +191,17 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
   const std::string save = ASave();
   ASSERT_GT(save.size(), 1000u);
   const std::string cut = save.substr(0, 100);
-  const std::string many = AddOnOfMaps(dir.path(), 130);
+  const std::string many = AddOnOf(dir.path(), "Frostmere of many maps", 130);
+  const std::string mainWorld = Bytes(kBuilt + "Varnok.pdb");
 
   struct Case {
     const char* what;
     std::map<std::string, std::string> before;
     std::string keys;
     int status;
-    std::string firstLine;  // {data} is the run's folder
+    std::string firstLine;  // {data} is the run's folder; ending in "..." only the start is compared
     std::map<std::string, After> after;
+    std::vector<std::string> removed = {};  // built files taken away first
   } cases[] = {
       {"an add-on of 130 maps is left out, and the game is saved",
        {{"Many.pdb", many}},
@@ -190,8 +213,48 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
        {{"VarnokData.pdb", Bytes(kBuilt + "Frostmere.pdb")}},
        "wait 5\nquit\n",
        1,
-       "Fatal Error: The game data VarnokData.pdb is missing or damaged in {data}/.",
+       "Fatal Error: The game data VarnokData.pdb is missing or damaged in {data}/. It lacks record 3000 (base "
+       "palette) and ...",
        {{"VarnokData.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
+      {"game data without one item picture",
+       {{"VarnokData.pdb", GameDataWithout(dir.path(), 5213)}},
+       "wait 5\nquit\n",
+       1,
+       "Fatal Error: The game data VarnokData.pdb is missing or damaged in {data}/. It lacks record 5213 (item "
+       "picture: ...",
+       {{"VarnokData.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
+      {"game data without one picture of a lever",
+       {{"VarnokData.pdb", GameDataWithout(dir.path(), 7303)}},
+       "wait 5\nquit\n",
+       1,
+       "Fatal Error: The game data VarnokData.pdb is missing or damaged in {data}/. It lacks record 7303 "
+       "(map-object picture: ...",
+       {{"VarnokData.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
+      {"no main world",
+       {},
+       "wait 5\nquit\n",
+       1,
+       "Fatal Error: The main world Varnok.pdb is missing or damaged in {data}/.",
+       {{"VarnokSave0.pdb", After::kAbsent}},
+       {"Varnok.pdb"}},
+      {"an empty main world",
+       {{"Varnok.pdb", ""}},
+       "wait 5\nquit\n",
+       1,
+       "Fatal Error: The main world Varnok.pdb is missing or damaged in {data}/.",
+       {{"Varnok.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
+      {"a main world cut to half its length",
+       {{"Varnok.pdb", mainWorld.substr(0, mainWorld.size() / 2)}},
+       "wait 5\nquit\n",
+       1,
+       "Fatal Error: The main world Varnok.pdb is missing or damaged in {data}/.",
+       {{"Varnok.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
+      {"the game data in the main world's place",
+       {{"Varnok.pdb", Bytes(kBuilt + "VarnokData.pdb")}},
+       "wait 5\nquit\n",
+       1,
+       "Fatal Error: The main world Varnok.pdb is missing or damaged in {data}/.",
+       {{"Varnok.pdb", After::kSame}, {"VarnokSave0.pdb", After::kAbsent}}},
       {"a save of a newer program is a used slot: no keeps it",
        {{"VarnokSave1.pdb", NewerSave(dir.path(), save)}},
        kNewGameToSlotOne + "press soft2\nwait 2\npress back\nwait 2\nquit\n",
@@ -209,10 +272,16 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string data = DataFolder("data" + std::to_string(n++), c.before);
+    for (const std::string& file : c.removed) std::filesystem::remove(data + "/" + file);
     EXPECT_EQ(Run(data, c.keys), c.status) << ReadText(dir.File("output.txt"));
     std::string expected = c.firstLine;
     if (size_t at = expected.find("{data}"); at != std::string::npos) expected.replace(at, 6, data);
-    EXPECT_EQ(FirstLine(dir.File("output.txt")), expected) << ReadText(dir.File("output.txt"));
+    std::string line = FirstLine(dir.File("output.txt"));
+    if (expected.size() >= 3 && expected.compare(expected.size() - 3, 3, "...") == 0) {
+      expected.resize(expected.size() - 3);
+      line.resize(std::min(line.size(), expected.size()));
+    }
+    EXPECT_EQ(line, expected) << ReadText(dir.File("output.txt"));
     for (const auto& [file, after] : c.after) {
       SCOPED_TRACE(file);
       const std::string path = data + "/" + file;
@@ -234,6 +303,34 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
       }
     }
   }
+}
+
+// Every add-on the list leaves out is named once on stderr with its reason:
+// one that can't be read (cut in its record table, empty), one whose header
+// is damaged, one of an id loaded before it, and those past the 31st, in the
+// order listed.
+TEST_F(StartAndSaveFaults, EachAddOnLeftOutIsNamedWithWhy) {
+  const std::string frostmere = Bytes(kBuilt + "Frostmere.pdb");
+  std::map<std::string, std::string> placed = {{"Cut.pdb", frostmere.substr(0, 100)},  // inside its record table
+                                               {"Empty.pdb", ""},
+                                               {"Frostmere2.pdb", frostmere},
+                                               {"Header.pdb", AddOnWithADamagedHeader(dir.path())}};
+  // With Frostmere, the 30 of Z01..Z31 before Z31 make the 31 the game takes.
+  for (int n = 1; n <= 31; ++n) {
+    const std::string name = (n < 10 ? "Z0" : "Z") + std::to_string(n);
+    placed[name + ".pdb"] = AddOnOf(dir.path(), name);
+  }
+  const std::string data = DataFolder("addons", placed);
+  ASSERT_EQ(Run(data, "wait 120\npress action\nwait 5\npress soft2\nwait 10\nquit\n"), 0)
+      << ReadText(dir.File("output.txt"));
+  const std::string unreadable = "it can't be read as a maps database (it is damaged, or another kind of file)";
+  EXPECT_EQ(ReadText(dir.File("output.txt")),
+            "varnok: the world Cut.pdb is left out: " + unreadable + "\n" +
+                "varnok: the world Empty.pdb is left out: " + unreadable + "\n" +
+                "varnok: the world Frostmere2.pdb is left out: a world loaded before it has its id \"Frostmere\"\n"
+                "varnok: the world Header.pdb is left out: its header is damaged\n"
+                "varnok: the world Z31.pdb is left out: the game takes at most 31 add-on worlds\n");
+  EXPECT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb")) << "the game was played and saved";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST(KeyScript, KeyNamesMapToVirtualKeys) {
   } cases[] = {
       {"0", 48},      {"5", 53},      {"9", 57},     {"up", 38},     {"down", 40},
       {"left", 37},   {"right", 39},  {"action", 13}, {"back", 27},   {"soft1", 112},
-      {"soft2", 113}, {"star", 119},  {"pound", 120}, {"", 0},        {"10", 0},
+      {"soft2", 113}, {"star", 119},  {"pound", 120}, {"screenshot", 123}, {"", 0},  {"10", 0},
       {"UP", 0},      {"enter", 0},   {"a", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(kit::KeyScript::KeyFromName(c.name), c.key) << c.name;

@@ -32,6 +32,54 @@ int WaitAtMost(pid_t child, int timeoutSeconds, int stopAfterSeconds) {
   }
 }
 
+// How the child's standard output and error are set up before it runs.
+enum class Output { kToFile, kClosedPipe };
+
+int Spawn(const std::string& name, const std::vector<std::string>& arguments, Output output,
+          const std::string& outputPath, const EnvironmentChanges& environment, int timeoutSeconds,
+          int stopAfterSeconds) {
+  std::string program = std::string(VARNOK_BIN_DIR) + "/" + name;
+  std::vector<char*> argv;
+  argv.push_back(program.data());
+  std::vector<std::string> copies(arguments);
+  for (std::string& argument : copies) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  // The reading end is closed before the child exists, so its very first
+  // write finds nobody to read it.
+  int pipeEnds[2] = {-1, -1};
+  if (output == Output::kClosedPipe) {
+    if (pipe(pipeEnds) != 0) return -1;
+    close(pipeEnds[0]);
+  }
+  pid_t child = fork();
+  if (child < 0) {
+    if (pipeEnds[1] >= 0) close(pipeEnds[1]);
+    return -1;
+  }
+  if (child == 0) {
+    int fd = outputPath.empty() ? -1 : open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output == Output::kClosedPipe) {
+      dup2(pipeEnds[1], 1);
+      close(pipeEnds[1]);
+      signal(SIGPIPE, SIG_DFL);
+    } else if (fd >= 0) {
+      dup2(fd, 1);
+    }
+    if (fd >= 0) {
+      dup2(fd, 2);
+      close(fd);
+    }
+    for (const auto& [variable, value] : environment) {
+      if (value) setenv(variable.c_str(), value, 1);
+      else unsetenv(variable.c_str());
+    }
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  if (pipeEnds[1] >= 0) close(pipeEnds[1]);
+  return WaitAtMost(child, timeoutSeconds, stopAfterSeconds);
+}
+
 }  // namespace
 
 int RunProgram(const std::string& name, const std::vector<std::string>& arguments,
@@ -41,31 +89,12 @@ int RunProgram(const std::string& name, const std::vector<std::string>& argument
 
 int RunProgramAndStop(const std::string& name, const std::vector<std::string>& arguments, int stopAfterSeconds,
                       const std::string& outputPath, const EnvironmentChanges& environment, int timeoutSeconds) {
-  std::string program = std::string(VARNOK_BIN_DIR) + "/" + name;
-  std::vector<char*> argv;
-  argv.push_back(program.data());
-  std::vector<std::string> copies(arguments);
-  for (std::string& argument : copies) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t child = fork();
-  if (child < 0) return -1;
-  if (child == 0) {
-    if (!outputPath.empty()) {
-      int fd = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (fd >= 0) {
-        dup2(fd, 1);
-        dup2(fd, 2);
-        close(fd);
-      }
-    }
-    for (const auto& [variable, value] : environment) {
-      if (value) setenv(variable.c_str(), value, 1);
-      else unsetenv(variable.c_str());
-    }
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  return WaitAtMost(child, timeoutSeconds, stopAfterSeconds);
+  return Spawn(name, arguments, Output::kToFile, outputPath, environment, timeoutSeconds, stopAfterSeconds);
+}
+
+int RunProgramWithClosedOutput(const std::string& name, const std::vector<std::string>& arguments,
+                               const std::string& errorPath, int timeoutSeconds) {
+  return Spawn(name, arguments, Output::kClosedPipe, errorPath, {}, timeoutSeconds, 0);
 }
 
 std::string ReadText(const std::string& path) {

@@ -20,6 +20,12 @@ int RunProgram(const std::string& name, const std::vector<std::string>& argument
 int RunProgramAndStop(const std::string& name, const std::vector<std::string>& arguments, int stopAfterSeconds,
                       const std::string& outputPath = "", const EnvironmentChanges& environment = {},
                       int timeoutSeconds = 60);
+// The same with its standard output a pipe whose reading end is closed (a
+// launcher that dropped it, `varnok | true`) and its standard error into
+// errorPath. SIGPIPE is at its default in the program, whatever the test's
+// own is, so a write to the pipe ends it unless it ignores the signal.
+int RunProgramWithClosedOutput(const std::string& name, const std::vector<std::string>& arguments,
+                               const std::string& errorPath, int timeoutSeconds = 60);
 std::string ReadText(const std::string& path);
 // The first line of a file, without its newline.
 std::string FirstLine(const std::string& path);

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/GameCore.h"
+#include "core/RecordsTheGameReads.h"
 #include "platform/Blob.h"
 #include "platform/PalmDatabase.h"
 #include "platform/Palette.h"
@@ -86,15 +88,30 @@ TEST_F(BuiltGameData, HoldsTheRecordsOfThisStageAsTheBuilderMakesThem) {
   }
 }
 
-// The catalogue's list walked over the written file: the builder refuses
-// to write one without them, this reads them back as the game would.
+// The list of every record the game reads walked over the written file:
+// the builder refuses to write one without them, this reads them back as
+// the game would.
 TEST_F(BuiltGameData, HoldsEveryRecordTheGameReads) {
-  for (const RecordRun& run : kRecordsTheGameReads) {
+  for (const RecordRun& run : RecordsTheGameReads()) {
     for (u16 i = 0; i < run.count; ++i) {
       Blob* blob = database.GetRecord((u16)(run.first + i));
       EXPECT_NE(blob, nullptr) << run.first + i << " " << run.what;
       delete blob;
     }
+  }
+}
+
+// Each record of the built file taken away in turn, the start's own check
+// names it first: every record the builder writes is one the game reads,
+// and none goes unnoticed (an item picture, a lever's art, a remap).
+TEST_F(BuiltGameData, EachRecordTakenAwayIsNamedByTheStartsCheck) {
+  std::set<u16> built;
+  for (i32 i = 0; i < database.RecordCount(); ++i) built.insert(database.Slot(i)->id);
+  ASSERT_EQ(MissingGameRecords([&](u16 id) { return (int)built.count(id); }), "");
+  for (u16 removed : built) {
+    const std::string said = MissingGameRecords([&](u16 id) { return id != removed && built.count(id); });
+    EXPECT_EQ(said.rfind("record " + std::to_string(removed) + " (", 0), 0u) << removed << ": " << said;
+    EXPECT_EQ(said.find(" more"), std::string::npos) << said;
   }
 }
 
@@ -188,7 +205,7 @@ TEST(DataBuilderTest, RefusesASecondRecordUnderOneId) {
 TEST(DataBuilderTest, RefusesGameDataWithoutARecordTheGameReads) {
   const u16 left = (u16)(kPortraitFirstRecord + kPortraitCount - 1);
   DataBuilder builder;
-  for (const RecordRun& run : kRecordsTheGameReads)
+  for (const RecordRun& run : RecordsTheGameReads())
     for (u16 i = 0; i < run.count; ++i)
       if (run.first + i != left) builder.Add((u16)(run.first + i), {1}, run.what);
   EXPECT_EQ(HoldsTheRecordsTheGameReads(builder), 0);
