@@ -187,7 +187,7 @@ int RunWindowed(const std::string& saves) {
   // and turn the next, visible start away.
   if (!kit::ConnectDisplay()) return 1;
   if (!kit::AcquireSingleInstance("varnok")) {
-    std::fprintf(stderr, "Varnok is already running.\n");
+    kit::ShowNotice("Varnok is already running.");
     return 1;
   }
   if (saves.empty()) PrepareSaveFolder("");
