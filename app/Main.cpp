@@ -24,7 +24,9 @@ const char kUsage[] =
     "  --saves DIR    keep the saved games in DIR (made when missing), not in\n"
     "                 $XDG_DATA_HOME/varnok (~/.local/share/varnok); a headless run\n"
     "                 without it keeps them in a folder of its own, removed at its end\n"
-    "  --config FILE  use FILE as the settings file (its folder must exist)\n"
+    "  --config FILE  use FILE as the settings file (its folder must exist), not\n"
+    "                 $XDG_CONFIG_HOME/varnok/settings.ini (~/.config/varnok/settings.ini);\n"
+    "                 a headless run without it uses a file of its own, removed at its end\n"
     "  --headless     run without a window on a virtual clock, keys from --keys FILE\n"
     "  --shots DIR    write the key script's shots and a sound log into DIR\n"
     "  --help, -h     print this and exit\n"
@@ -48,18 +50,21 @@ struct Options {
   std::string data;
   std::string saves;
   std::string config;
+  bool configGiven = false;
 };
 
-// The saves folder of a headless run given none: its own, so that a test
-// or a script never touches the player's saves, and gone when it ends.
-class OwnSaveFolder {
+// The folder of a headless run given no saves folder or no settings file:
+// its own, holding the saves and the settings file it lacks, so that a
+// test or a script never touches the player's saves or settings (nor
+// plays with the player's settings), and gone when it ends.
+class OwnRunFolder {
  public:
-  OwnSaveFolder() = default;
-  ~OwnSaveFolder() {
+  OwnRunFolder() = default;
+  ~OwnRunFolder() {
     if (!path.empty()) kit::RemoveFolderTree(path.c_str());
   }
-  OwnSaveFolder(const OwnSaveFolder&) = delete;
-  OwnSaveFolder& operator=(const OwnSaveFolder&) = delete;
+  OwnRunFolder(const OwnRunFolder&) = delete;
+  OwnRunFolder& operator=(const OwnRunFolder&) = delete;
   std::string path;
 };
 
@@ -109,8 +114,15 @@ int ParseOptions(int argc, char** argv, Options& options) {
     else if (!strcmp(arg, "--shots")) ok = value(options.shots);
     else if (!strcmp(arg, "--data")) ok = value(options.data);
     else if (!strcmp(arg, "--saves")) ok = value(options.saves);
-    else if (!strcmp(arg, "--config")) ok = value(options.config);
-    else ok = 0;
+    else if (!strcmp(arg, "--config")) {
+      ok = value(options.config);
+      options.configGiven = true;
+      // An empty name would quietly mean the player's own file.
+      if (ok && options.config.empty()) {
+        std::fprintf(stderr, "varnok: bad value '' for --config: a settings file is needed\n%s", kUsage);
+        return 0;
+      }
+    } else ok = 0;
     if (!ok) {
       std::fprintf(stderr, "varnok: bad argument '%s'\n%s", arg, kUsage);
       return 0;
@@ -141,15 +153,18 @@ int RunHeadless(const Options& options) {
     std::fprintf(stderr, "varnok: --shots %s: %s\n", options.shots.c_str(), why.c_str());
     return 2;
   }
-  OwnSaveFolder own;
-  if (options.saves.empty()) {
-    own.path = kit::MakeTemporaryFolder("varnok-saves-");
+  OwnRunFolder own;
+  if (options.saves.empty() || !options.configGiven) {
+    own.path = kit::MakeTemporaryFolder("varnok-run-");
     if (own.path.empty()) {
-      std::fprintf(stderr, "varnok: no folder of its own could be made for the saves; give one with --saves DIR\n");
+      std::fprintf(stderr,
+                   "varnok: no folder of its own could be made for the saves and settings; give them with --saves DIR "
+                   "and --config FILE\n");
       return 2;
     }
-    kit::SetSaveFolder(own.path);
   }
+  if (options.saves.empty()) kit::SetSaveFolder(own.path);
+  if (!options.configGiven) kit::SetSettingsPath(own.path + "/settings.ini");
   kit::HeadlessBackend backend(script, options.shots);
   kit::SetCurrent(&backend);
   int status;
@@ -172,7 +187,7 @@ int RunWindowed(const std::string& saves) {
   // and turn the next, visible start away.
   if (!kit::ConnectDisplay()) return 1;
   if (!kit::AcquireSingleInstance("varnok")) {
-    std::fprintf(stderr, "Varnok is already running.\n");
+    kit::ShowNotice("Varnok is already running.");
     return 1;
   }
   if (saves.empty()) PrepareSaveFolder("");
@@ -198,7 +213,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.data.empty()) kit::SetProgramFolder(options.data);
-  if (!options.config.empty()) kit::SetSettingsPath(options.config);
+  if (options.configGiven) kit::SetSettingsPath(options.config);
   if (!options.saves.empty() && !PrepareSaveFolder(options.saves)) return 2;
   return options.headless ? RunHeadless(options) : RunWindowed(options.saves);
 }

@@ -120,6 +120,36 @@ std::string FinalTarget(const std::string& path) {
   return "";
 }
 
+// Why a file that is there (old) or is to be made at path must not be
+// written; empty when it may. A rename would replace a file marked
+// read-only and the system lets a privileged user write anywhere, so the
+// marks themselves are honoured, whoever runs the program.
+std::string WriteRefusal(const std::string& path, const struct stat* old) {
+  const int kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+  if (old && (old->st_mode & kAnyWrite) == 0) return "is read-only";
+  if (old && ::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+  const std::string folder = FolderOf(path);
+  struct stat info;
+  if (::stat(folder.c_str(), &info) != 0) return std::strerror(errno);
+  if (!S_ISDIR(info.st_mode)) return std::strerror(ENOTDIR);
+  if ((info.st_mode & kAnyWrite) == 0) return "its folder is read-only";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+  return "";
+}
+
+// "PATH.tmp-" for the file beside a target, its name cut where the process
+// id would carry it past the longest name a folder takes.
+std::string TempPrefixOf(const std::string& target) {
+  const size_t kLongestName = 255, kSuffix = 5 + 10;  // ".tmp-" and a process id
+  const size_t slash = target.rfind('/');
+  const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  std::string prefix = target;
+  if (target.size() - nameStart + kSuffix > kLongestName && target.size() - nameStart <= kLongestName) {
+    prefix.resize(nameStart + kLongestName - kSuffix);
+  }
+  return prefix + ".tmp-";
+}
+
 // Whether a process of that id runs (EPERM: it does, as another user's).
 bool ProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
@@ -372,18 +402,47 @@ std::string ReadFailure(const char* path) {
 }
 
 int WriteWholeFileAtomic(const char* given, const void* data, size_t n) {
-  if (!given || !*given || (n > 0 && !data)) return 0;
+  std::string error;
+  return WriteWholeFileAtomic(given, data, n, error);
+}
+
+int WriteWholeFileAtomic(const char* given, const void* data, size_t n, std::string& error) {
+  error.clear();
+  if (!given || !*given || (n > 0 && !data)) {
+    error = "no file given";
+    return 0;
+  }
   const std::string target = FinalTarget(given);
-  if (target.empty()) return 0;
+  if (target.empty()) {
+    error = "is a loop of symbolic links";
+    return 0;
+  }
   const char* path = target.c_str();
-  const std::string tempPrefix = target + ".tmp-";
+  struct stat old;
+  const bool replacing = ::stat(path, &old) == 0;
+  error = WriteRefusal(target, replacing ? &old : nullptr);
+  if (!error.empty()) return 0;
+  const std::string tempPrefix = TempPrefixOf(target);
   RemoveLeftoverTemps(tempPrefix);
   std::string temp = tempPrefix + std::to_string(::getpid());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return 0;
-  int ok = WriteAll(fd, data, n) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || ::rename(temp.c_str(), path) != 0) {
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return 0;
+  }
+  // The new file keeps the old one's mode: a file its owner keeps private
+  // stays private.
+  int ok = (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, data, n) && ::fsync(fd) == 0;
+  if (!ok) error = std::strerror(errno);
+  if (::close(fd) != 0 && ok) {
+    error = std::strerror(errno);
+    ok = 0;
+  }
+  if (ok && ::rename(temp.c_str(), path) != 0) {
+    error = std::strerror(errno);
+    ok = 0;
+  }
+  if (!ok) {
     ::unlink(temp.c_str());
     return 0;
   }

@@ -62,8 +62,14 @@ int ReadWholeFile(const char* path, size_t maxBytes, std::vector<uint8_t>& bytes
 std::string ReadFailure(const char* path);
 // Writes beside the target and renames over it once everything is on disk.
 // A symbolic link is followed: the file it leads to is replaced, the link
-// stays. The file beside is "PATH.tmp-PID"; those a killed writer left
-// (their process no longer runs) are removed by the next write.
+// stays. The new file keeps the old one's mode; a file or folder marked
+// read-only (no write permission for anyone) is never written. The file
+// beside is "PATH.tmp-PID" (the name cut to fit the longest name a folder
+// takes); those a killed writer left (their process no longer runs) are
+// removed by the next write.
 int WriteWholeFileAtomic(const char* path, const void* data, size_t n);
+// The same, with why it failed in `error` ("is read-only", "its folder is
+// read-only", "File name too long", "No space left on device", ...).
+int WriteWholeFileAtomic(const char* path, const void* data, size_t n, std::string& error);
 
 }  // namespace kit

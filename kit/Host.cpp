@@ -11,6 +11,8 @@
 
 #ifdef VARNOK_HAVE_SDL
 #include <SDL.h>
+
+#include "kit/SdlBackend.h"
 #endif
 
 namespace kit {
@@ -138,6 +140,17 @@ int AcquireSingleInstance(const char* name) {
   }
   instance_lock_fd = fd;
   return 1;
+}
+
+void ShowNotice(const char* message) {
+  const char* text = message ? message : "";
+  std::fprintf(stderr, "%s\n", text);
+  std::fflush(stderr);
+#ifdef VARNOK_HAVE_SDL
+  if (SDL_WasInit(SDL_INIT_VIDEO) && !IsWindowlessDriver(SDL_GetCurrentVideoDriver())) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Varnok", text, nullptr);
+  }
+#endif
 }
 
 void ShowFatalError(const char* message) {

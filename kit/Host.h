@@ -34,6 +34,13 @@ std::string DefaultSaveFolder();
 // another instance holds it.
 int AcquireSingleInstance(const char* name);
 
+// Says why the program ends at its start (another game is running) on
+// stderr and, where the window backend has SDL video running on a display
+// the user sees, in a message box titled "Varnok" as well: a start from a
+// desktop launcher shows nobody its stderr. Without such a display only
+// stderr says it, and nothing waits.
+void ShowNotice(const char* message);
+
 // Reports a start-up failure on stderr and, while the window backend has
 // SDL video running, in a message box titled "Fatal Error" (never in a
 // headless run, where nobody could close it).

@@ -1,6 +1,7 @@
 #include "kit/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -9,17 +10,25 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "kit/FrameLayout.h"
 #include "kit/FrameScaler.h"
 #include "kit/Keys.h"
+#include "kit/SoundQueue.h"
 
 namespace kit {
 
 namespace {
 
 constexpr int kMaxScale = 4;
+// A sound replaced by another fades out over this long instead of
+// stopping dead, which clicks.
+constexpr int kFadeMilliseconds = 5;
+// How long a window manager is given to carry out a fullscreen request.
+constexpr int kFullscreenWaitMs = 500;
 
 // Keys by position (scancode), so the layout of the player's keyboard does
 // not move them.
@@ -94,6 +103,7 @@ struct SdlBackend::State {
   bool audio = false;
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec device_spec = {};
+  std::unique_ptr<SoundQueue> sound_queue;  // what the voice has queued
   bool have_pending = false;
   SDL_Event pending = {};
   // How Open makes the window, and the whole scale of its windowed size as
@@ -120,14 +130,56 @@ int ScaleFor(int width, int height) {
   return scale;
 }
 
-// SDL's drivers that show nothing: it falls back on them when no display
-// answers, and a game nobody can see would only hold the lock.
+}  // namespace
+
 bool IsWindowlessDriver(const char* driver) {
   if (!driver) return true;
   for (const char* name : {"offscreen", "dummy", "evdev"}) {
     if (SDL_strcasecmp(driver, name) == 0) return true;
   }
   return false;
+}
+
+namespace {
+
+// The window's size in pixels as the display server has it. On X11 SDL
+// takes a fullscreen request as done and reports the display's size even
+// where no window manager carries it out, so the server is asked itself
+// (through the X library SDL has loaded); elsewhere SDL's size is the
+// window's.
+void RealWindowSize(SDL_Window* window, int& width, int& height) {
+  SDL_GetWindowSizeInPixels(window, &width, &height);
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  using GetGeometry = int (*)(Display*, ::Window, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
+  static GetGeometry getGeometry = [] {
+    void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);  // SDL's, kept loaded
+    return library ? reinterpret_cast<GetGeometry>(dlsym(library, "XGetGeometry")) : nullptr;
+  }();
+  ::Window root;
+  int x, y;
+  unsigned w, h, border, depth;
+  if (getGeometry && getGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &w, &h, &border, &depth)) {
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+  }
+#endif
+}
+
+// Whether the window came to cover its display, given the window manager
+// a moment to carry the request out.
+bool FullscreenTookEffect(SDL_Window* window) {
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return true;
+  for (int waited = 0;; waited += 10) {
+    int width = 0, height = 0;
+    RealWindowSize(window, width, height);
+    if (CoversDisplay(width, height, display.w, display.h)) return true;
+    if (waited >= kFullscreenWaitMs) return false;
+    SDL_Delay(10);
+  }
 }
 
 // Whether SDL_VIDEODRIVER (one name or a comma-separated list) names it.
@@ -265,7 +317,8 @@ bool SdlBackend::OpenSurface() {
 }
 
 // Takes the window's surface (new after a resize), the scaler for its
-// layout, and the largest whole scale that fits, centred on black.
+// layout, and the largest whole scale that fits the window as it really
+// is, centred on black.
 bool SdlBackend::LayOutSurface() {
   State& s = *state_;
   SDL_Surface* surface = SDL_GetWindowSurface(s.window);
@@ -280,12 +333,10 @@ bool SdlBackend::LayOutSurface() {
     s.surface_format = format->format;
   }
   s.surface = surface;
-  int scale = std::min(surface->w / s.width, surface->h / s.height);
-  if (scale < 1) scale = 0;  // a window below the minimum size shows black
-  // Centred, the left edge rounded down to 4 pixels: rows that start on
-  // 16 bytes take the scaler's fastest path.
-  s.frame_rect = SDL_Rect{((surface->w - s.width * scale) / 2) & ~3, (surface->h - s.height * scale) / 2,
-                          s.width * scale, s.height * scale};
+  int windowWidth = 0, windowHeight = 0;
+  RealWindowSize(s.window, windowWidth, windowHeight);
+  const FrameLayout layout = LayOutFrame(surface->w, surface->h, windowWidth, windowHeight, s.width, s.height);
+  s.frame_rect = SDL_Rect{layout.x, layout.y, s.width * layout.scale, s.height * layout.scale};
   SDL_FillRect(surface, nullptr, SDL_MapRGB(format, 0, 0, 0));
   return true;
 }
@@ -385,8 +436,15 @@ int SdlBackend::Open(const char* title, int width, int height) {
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 1024;
-    s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &s.device_spec, SDL_AUDIO_ALLOW_ANY_CHANGE);
-    if (s.device) SDL_PauseAudioDevice(s.device, 0);
+    // 16-bit samples always (SDL converts for the device), so a fade can
+    // be worked on them.
+    s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &s.device_spec,
+                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (s.device) {
+      s.sound_queue.reset(new SoundQueue(s.device_spec.channels,
+                                         static_cast<size_t>(s.device_spec.freq) * kFadeMilliseconds / 1000));
+      SDL_PauseAudioDevice(s.device, 0);
+    }
   }
   return 1;
 }
@@ -395,6 +453,7 @@ void SdlBackend::Close() {
   State& s = *state_;
   if (s.device) SDL_CloseAudioDevice(s.device);
   s.device = 0;
+  s.sound_queue.reset();
   if (s.audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   s.audio = false;
   if (s.texture) SDL_DestroyTexture(s.texture);
@@ -457,8 +516,12 @@ int SdlBackend::PollEvent(Event& event) {
             // The player's own resizing, the one the window remembers: the
             // size changes that fullscreen makes (reported late, at times
             // after it ended) are not the window's.
+            // The size is the window's own, not the event's: one SDL made
+            // up for a fullscreen nobody carried out may arrive after it.
             if (!IsFullscreen()) {
-              s.windowed_scale = std::max(1, std::min(raw.window.data1 / s.width, raw.window.data2 / s.height));
+              int width = 0, height = 0;
+              RealWindowSize(s.window, width, height);
+              s.windowed_scale = std::max(1, std::min(width / s.width, height / s.height));
             }
             break;
           case SDL_WINDOWEVENT_EXPOSED:
@@ -519,7 +582,7 @@ void SdlBackend::PlaySound(const uint8_t* wav, size_t size, uint32_t tag) {
   Uint32 length = 0;
   if (!SDL_LoadWAV_RW(stream, 1, &wav_format, &samples, &length)) return;
 
-  std::vector<uint8_t> converted;
+  std::vector<int16_t> converted;
   SDL_AudioStream* convert =
       SDL_NewAudioStream(wav_format.format, wav_format.channels, wav_format.freq, s.device_spec.format,
                          s.device_spec.channels, s.device_spec.freq);
@@ -528,18 +591,24 @@ void SdlBackend::PlaySound(const uint8_t* wav, size_t size, uint32_t tag) {
         SDL_AudioStreamFlush(convert) == 0) {
       int available = SDL_AudioStreamAvailable(convert);
       if (available > 0) {
-        converted.resize(static_cast<size_t>(available));
-        int got = SDL_AudioStreamGet(convert, converted.data(), available);
-        converted.resize(got > 0 ? static_cast<size_t>(got) : 0);
+        converted.resize(static_cast<size_t>(available) / sizeof(int16_t));
+        int got = SDL_AudioStreamGet(convert, converted.data(), static_cast<int>(converted.size() * sizeof(int16_t)));
+        converted.resize(got > 0 ? static_cast<size_t>(got) / sizeof(int16_t) : 0);
       }
     }
     SDL_FreeAudioStream(convert);
   }
   SDL_FreeWAV(samples);
   if (converted.empty()) return;
-  // The queue copies the samples, so the caller may free the image at once.
+  // The voice is held while the rest of the old sound is read and put back
+  // faded, so it plays no sample twice or out of turn. The queue copies
+  // the samples, so the caller may free the image at once.
+  SDL_LockAudioDevice(s.device);
+  const size_t stillQueued = SDL_GetQueuedAudioSize(s.device) / sizeof(int16_t);
+  const std::vector<int16_t>& queued = s.sound_queue->Replace(stillQueued, converted.data(), converted.size());
   SDL_ClearQueuedAudio(s.device);
-  SDL_QueueAudio(s.device, converted.data(), static_cast<Uint32>(converted.size()));
+  SDL_QueueAudio(s.device, queued.data(), static_cast<Uint32>(queued.size() * sizeof(int16_t)));
+  SDL_UnlockAudioDevice(s.device);
 }
 
 void SdlBackend::SetWindowStart(int scale, bool fullscreen) {
@@ -554,6 +623,15 @@ void SdlBackend::SetFullscreen(bool on) {
   // The desktop's own resolution: the frame keeps its whole-pixel scaling,
   // the largest that fits, centred on black, as in a resized window.
   if (SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  if (on && !FullscreenTookEffect(s.window)) {
+    // Nobody carried it out (no window manager): the window stays as it
+    // was, and SDL, which took the display's size for the window's, is
+    // given the window's own size again.
+    SDL_SetWindowFullscreen(s.window, 0);
+    int width = 0, height = 0;
+    RealWindowSize(s.window, width, height);
+    SDL_SetWindowSize(s.window, width, height);
+  }
   s.relayout = true;
   ShowFrame();
 }

@@ -58,6 +58,10 @@ class SdlBackend : public Backend {
 // no display unless SDL_VIDEODRIVER asked for them.
 int ConnectDisplay();
 
+// SDL's video drivers that show nothing (dummy, offscreen, evdev): SDL
+// falls back on them when no display answers.
+bool IsWindowlessDriver(const char* driver);
+
 // The engine's key for a key of the keyboard by its SDL scancode (the USB
 // usage number: 40 Enter, 68 F11, 69 F12), with Alt held or not; kVkNone
 // for a key the game doesn't use.

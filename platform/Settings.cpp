@@ -80,9 +80,18 @@ SettingValues ValuesOf(const SettingsText& file) {
 
 SettingValues ReadValues(const char* path) { return ValuesOf(ReadText(path)); }
 
-void ReportUnusable(const char* path, const SettingsText& file, const char* consequence) {
-  std::fprintf(stderr, "varnok: settings file %s: %s; %s\n", path, file.error.c_str(), consequence);
+// The last failure said, so that the same one is said once however often
+// the game saves its settings; a write that works clears it.
+std::string last_reported;
+
+void Report(const char* path, const std::string& why, const char* consequence) {
+  std::string said = std::string(path) + '\n' + why;
+  if (said == last_reported) return;
+  last_reported = said;
+  std::fprintf(stderr, "varnok: settings file %s: %s; %s\n", path, why.c_str(), consequence);
 }
+
+const char kNotSaved[] = "the settings are not saved";
 
 // Sets each value in the line that names it and adds the others at the
 // end, leaving every other line as it was. Only the default settings file
@@ -91,7 +100,7 @@ void ReportUnusable(const char* path, const SettingsText& file, const char* cons
 int WriteValues(const char* path, const SettingValues& values) {
   SettingsText file = ReadText(path);
   if (!file.usable) {
-    ReportUnusable(path, file, "the settings are not saved");
+    Report(path, file.error, kNotSaved);
     return 0;
   }
   std::map<std::string, bool> placed;
@@ -107,12 +116,23 @@ int WriteValues(const char* path, const SettingValues& values) {
   }
   std::string text;
   for (const std::string& line : file.lines) text += line + "\n";
+  // A file the next start would refuse to read is never written.
+  if (text.size() > kMaxSettingsBytes) {
+    Report(path, "would grow larger than 1 MB", kNotSaved);
+    return 0;
+  }
   std::string folder(path);
   size_t slash = folder.rfind('/');
   if (folder == kit::DefaultSettingsPath() && slash != std::string::npos && slash > 0) {
     kit::MakeDirectories(folder.substr(0, slash).c_str());
   }
-  return kit::WriteWholeFileAtomic(path, text.data(), text.size());
+  std::string why;
+  if (!kit::WriteWholeFileAtomic(path, text.data(), text.size(), why)) {
+    Report(path, why, kNotSaved);
+    return 0;
+  }
+  last_reported.clear();
+  return 1;
 }
 
 u32 Lookup(const SettingValues& values, const char* name, u32 defaultValue) {
@@ -151,7 +171,7 @@ int WriteSettingDword(const char* path, const char* name, u32 value) {
 void LoadSettings(PlatformServices* game) {
   const std::string path = kit::SettingsPath();
   SettingsText file = ReadText(path.c_str());
-  if (!file.usable) ReportUnusable(path.c_str(), file, "the defaults are used and the file is left as it is");
+  if (!file.usable) Report(path.c_str(), file.error, "the defaults are used and the file is left as it is");
   SettingValues values = ValuesOf(file);
   GameSettings& settings = game->settings;
   for (const NamedSetting& setting : kPlainSettings)

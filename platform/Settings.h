@@ -8,7 +8,11 @@ class PlatformServices;
 // or value reads as its default; a file that is there but can't be read
 // (larger than 1 MB, a device, no permission) is reported and never
 // overwritten. Writes replace the file atomically (through a symbolic link,
-// the file it leads to) and keep every line they don't set as it was.
+// the file it leads to), keep its mode and every line they don't set as it
+// was. A write that fails (a file or folder marked read-only or not
+// writable, a name too long, a file that would grow past 1 MB and so be
+// refused at the next start) is said on stderr, once while the same
+// failure repeats.
 void LoadSettings(PlatformServices* game);
 void SaveSettings(PlatformServices* game);
 

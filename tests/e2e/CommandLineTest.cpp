@@ -70,6 +70,8 @@ TEST_F(CommandLine, EachGivesItsStatusAndNamesWhatIsWrong) {
       // Folders and files the run needs are checked before any key plays.
       {"varnok", {"--headless", "--keys", "{dir}/run.keys", "--shots", "{dir}/plain/shots", "--config", "{dir}/s.ini"},
        2, "varnok: --shots {dir}/plain/shots: Not a directory"},
+      {"varnok", {"--headless", "--keys", "{dir}/run.keys", "--config", ""}, 2,
+       "varnok: bad value '' for --config: a settings file is needed"},
       {"varnok", {"--config", "{dir}/none/settings.ini"}, 2,
        "varnok: --config {dir}/none/settings.ini: there is no folder {dir}/none"},
       {"varnok", {"--headless", "--keys", "{dir}/run.keys", "--config", "{dir}/big.ini"}, 0,

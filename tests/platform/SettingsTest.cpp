@@ -171,3 +171,138 @@ TEST_F(SettingsFile, APipeIsRefusedWithoutWaitingAndLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+unsigned ModeOf(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? unsigned(info.st_mode & 07777) : 0u;
+}
+
+std::string TextOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+size_t CountOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// Each failed write is said once however often the game saves (at every
+// change and at the end), with the reason, and the file stays as it was.
+TEST_F(SettingsFile, AFailedWriteIsSaidOnceWithItsReason) {
+  struct Case {
+    const char* what;
+    std::string name;  // the settings file's name in its folder
+    unsigned fileMode;  // 0: no file there
+    unsigned folderMode;
+    const char* reason;
+  } cases[] = {
+      {"a read-only file", "settings.ini", 0444, 0755, "is read-only"},
+      {"a read-only folder", "settings.ini", 0644, 0555, "its folder is read-only"},
+      {"a new file in a read-only folder", "settings.ini", 0, 0555, "its folder is read-only"},
+      {"a name over 255 bytes", std::string(256, 'n'), 0, 0755, "File name too long"},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = dir.File("failing" + std::to_string(++number));
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/" + c.name;
+    kit::SetSettingsPath(file);
+    if (c.fileMode) {
+      std::ofstream(file) << "Gamma=90\n";
+      chmod(file.c_str(), c.fileMode);
+    }
+    chmod(folder.c_str(), c.folderMode);
+    TestServices game;
+    testing::internal::CaptureStderr();
+    LoadSettings(&game);
+    game.settings.gamma = 120;
+    SaveSettings(&game);
+    SaveSettings(&game);
+    EXPECT_FALSE(WriteSettingDword(file.c_str(), "Fullscreen", 1));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "varnok: settings file " + file + ": " + c.reason + "; the settings are not saved\n");
+    if (c.fileMode) {
+      EXPECT_EQ(TextOf(file), "Gamma=90\n");
+      EXPECT_EQ(ModeOf(file), c.fileMode);
+    }
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), c.fileMode ? 1 : 0)
+        << "nothing is left beside it";
+    std::filesystem::remove_all(folder);
+  }
+}
+
+// A failure said once is said again when it comes back after a write that
+// worked.
+TEST_F(SettingsFile, AFailureIsSaidAgainAfterAWriteThatWorked) {
+  WriteFile("Gamma=90\n");
+  const std::string folder = path.substr(0, path.rfind('/'));
+  TestServices game;
+  testing::internal::CaptureStderr();
+  chmod(folder.c_str(), 0555);
+  SaveSettings(&game);
+  chmod(folder.c_str(), 0755);
+  SaveSettings(&game);
+  chmod(folder.c_str(), 0555);
+  SaveSettings(&game);
+  chmod(folder.c_str(), 0755);
+  EXPECT_EQ(CountOf(testing::internal::GetCapturedStderr(), "its folder is read-only"), 2u);
+}
+
+// A file of exactly 1 MB is read, and a write that would carry it past the
+// limit its reader keeps is refused and said: the next start still reads
+// it, and nothing of it is dropped to make room.
+TEST_F(SettingsFile, AWriteThatWouldPassTheReadersLimitIsRefused) {
+  const std::string head = "Gamma=90\n#";
+  const std::string text = head + std::string((1u << 20) - head.size() - 1, '#') + "\n";
+  ASSERT_EQ(text.size(), 1u << 20);
+  WriteFile(text);
+  TestServices game;
+  LoadSettings(&game);
+  EXPECT_EQ(game.settings.gamma, 90u) << "a file of exactly 1 MB is read";
+  game.settings.gamma = 120;
+  testing::internal::CaptureStderr();
+  SaveSettings(&game);
+  SaveSettings(&game);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "varnok: settings file " + path + ": would grow larger than 1 MB; the settings are not saved\n");
+  EXPECT_EQ(TextOf(path), text);
+
+  // A write that keeps it within the limit (the value changed in its line)
+  // goes through.
+  const std::string full = head + std::string((1u << 20) - head.size() - 1 - 10, '#') + "\n";
+  WriteFile(full);
+  EXPECT_TRUE(WriteSettingDword(path.c_str(), "Gamma", 120));
+  EXPECT_EQ(ReadSettingDword(path.c_str(), "Gamma", 100), 120u);
+}
+
+// A private settings file stays private, and a shared one shared, whatever
+// the umask says.
+TEST_F(SettingsFile, TheNewFileKeepsTheOldOnesMode) {
+  for (unsigned mode : {0600u, 0640u, 0666u}) {
+    WriteFile("Gamma=90\n");
+    chmod(path.c_str(), mode);
+    TestServices game;
+    SaveSettings(&game);
+    EXPECT_EQ(ModeOf(path), mode);
+    EXPECT_EQ(ReadSettingDword(path.c_str(), "Gamma", 0), 100u) << "it was written";
+  }
+}
+
+// A name of the longest length a folder takes is written, though the
+// file beside it would be longer.
+TEST_F(SettingsFile, ANameOfTheLongestLengthIsWritten) {
+  const std::string folder = path.substr(0, path.rfind('/'));
+  std::filesystem::create_directories(folder);
+  const std::string longest = folder + "/" + std::string(255, 'n');
+  EXPECT_TRUE(WriteSettingDword(longest.c_str(), "Gamma", 120));
+  EXPECT_EQ(ReadSettingDword(longest.c_str(), "Gamma", 100), 120u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+}  // namespace
