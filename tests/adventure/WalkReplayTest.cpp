@@ -17,11 +17,13 @@
 #include "content/SpellTable.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
+#include "core/HirelingRoster.h"
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/ScreenId.h"
 #include "core/World.h"
 #include "mapobjects/MapArea.h"
+#include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
 #include "platform/TextHelpers.h"
 #include "screens/GameScreens.h"
@@ -499,6 +501,53 @@ TEST(BarrelWalk, TheBarrelsScriptFindsTheCellKeyDroppedIntoIt) {
   EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
   EXPECT_FALSE(driver.game.party->HasItem("cellkey"));
   EXPECT_EQ(driver.MessageText(), "The cell key lies in the town's barrel, where Harl will look for it.");
+}
+
+// The soft-key bar as the frame shows it, rows 203 to 219.
+std::vector<u8> ShownSoftKeyBar(const GameCore& game) {
+  constexpr i32 kBarTop = 203;
+  const u8* rows = game.canvas->frameBuffer + (size_t)kBarTop * Canvas::kWidth;
+  return std::vector<u8>(rows, rows + (size_t)(Canvas::kHeight - kBarTop) * Canvas::kWidth);
+}
+
+// In a round beside the wolves, a Heal read from a scroll on the first
+// member: once the digit has chosen the target the box's "ok" leaves the
+// bar, which names the round's keys again while the second member may
+// still act; the action key then does what the bar says, it ends the
+// turn.
+TEST(HealInARoundWalk, TheBarNamesTheRoundsKeysOnceTheTargetIsChosen) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  ASSERT_EQ(adventure->ChangeMap("cellarwing", 0, 0, 0), 1u);
+  adventure->ComputeViewCells(1);
+  driver.Ticks(2);
+  Party* party = driver.game.party;
+  party->AddMember(driver.game.roster->At(1));
+  ASSERT_NE(party->members[1], nullptr);
+  HealScrollsAndAWound(driver);
+  SeedRandom(7);
+  ASSERT_EQ(driver.Keys("up left softright down action"), 1);
+  ASSERT_EQ(adventure->roundFlag, 1u) << "the wolves ahead hold the round";
+  ASSERT_EQ(adventure->overlay, (u32)AdventureScreen::kOverlayChooseMember);
+  EXPECT_STREQ(adventure->ChooseSoftKeyLabels().middle, "ok");
+
+  ASSERT_EQ(driver.Keys("1 tick10"), 1);
+  EXPECT_EQ(adventure->overlay, (u32)AdventureScreen::kOverlayNone);
+  EXPECT_EQ(adventure->roundFlag, 1u);
+  EXPECT_EQ(adventure->activeCharacter, 1) << "the round handed on to the member who may still act";
+  EXPECT_EQ(party->members[1]->roundFlag, 1u);
+  const AdventureScreen::SoftKeyLabels labels = adventure->ChooseSoftKeyLabels();
+  EXPECT_STREQ(labels.left, "attack");
+  EXPECT_STREQ(labels.middle, "end turn");
+  EXPECT_STREQ(labels.right, "cast");
+  const std::vector<u8> shown = ShownSoftKeyBar(driver.game);
+  adventure->DrawSoftKeys();
+  EXPECT_EQ(shown, ShownSoftKeyBar(driver.game)) << "the frame shows the bar of the keys as they are";
+
+  ASSERT_EQ(driver.Keys("action"), 1);
+  EXPECT_EQ(adventure->roundFlag, 0u) << "the action key ended the turn, as the bar said";
 }
 
 // A shopping trip to the blacksmith from the new game's place: the first
