@@ -550,6 +550,49 @@ TEST(HealInARoundWalk, TheBarNamesTheRoundsKeysOnceTheTargetIsChosen) {
   EXPECT_EQ(adventure->roundFlag, 0u) << "the action key ended the turn, as the bar said";
 }
 
+// Back from the inn, which lets go of the chosen member, the party has
+// one chosen again: the member last chosen, or the first who can act when
+// that one can't. The white frame and the soft keys "attack" and "cast"
+// come back with it.
+TEST(InnWalk, ThePartyComesBackFromTheInnWithAMemberChosen) {
+  struct Case {
+    const char* name;
+    const char* before;  // keys before the walk to the inn
+    i32 deadSlot;        // a member killed at the inn's door, -1 none
+    i32 chosen;
+  };
+  const Case cases[] = {
+      {"a new game's party", "", -1, 0},
+      {"the second member chosen before", "2", -1, 1},
+      {"the member chosen before died", "2", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayDriver driver;
+    ASSERT_EQ(driver.Init(), 1);
+    ASSERT_EQ(driver.Start(), 1);
+    AdventureScreen* adventure = driver.Adventure();
+    adventure->ComputeViewCells(2);
+    driver.Ticks(2);
+    Party* party = driver.game.party;
+    party->AddMember(driver.game.roster->At(1));
+    ASSERT_EQ(driver.Keys(c.before), 1);
+    ASSERT_EQ(driver.Keys("left up up up up up left up up up up up tick"), 1);
+    ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenInn);
+    EXPECT_EQ(adventure->activeCharacter, -1) << "the inn chooses its own";
+    if (c.deadSlot >= 0) party->members[c.deadSlot]->flags |= kCharacterDead;
+    ASSERT_EQ(driver.Keys("star"), 1);
+    ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+    EXPECT_EQ(adventure->activeCharacter, c.chosen);
+    const AdventureScreen::SoftKeyLabels labels = adventure->ChooseSoftKeyLabels();
+    EXPECT_STREQ(labels.left, "attack");
+    EXPECT_STREQ(labels.right, "cast");
+    const std::vector<u8> shown = ShownSoftKeyBar(driver.game);
+    adventure->DrawSoftKeys();
+    EXPECT_EQ(shown, ShownSoftKeyBar(driver.game)) << "the frame shows the chosen member's keys";
+  }
+}
+
 // A shopping trip to the blacksmith from the new game's place: the first
 // weapon on the shelves bought, out of the door and wielded on the
 // member's page, back in and the old one sold (it joins the shelves), out
