@@ -95,6 +95,10 @@ void AdventureScreen::Resume() {
   lastKeySecond = NowSeconds();
   ambientMark = lastKeySecond;
   FixActiveCharacter();
+  // A screen above may have let go of the chosen member (the inn keeps its
+  // own choice in it): between rounds the party comes back with one chosen,
+  // so the portraits and the soft keys show who attacks and casts.
+  if (!roundFlag) ChooseActiveMemberIfNone();
   CheckLevelUp();
   Draw();
   if (roundFlag) {

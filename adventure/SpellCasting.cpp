@@ -211,6 +211,9 @@ void AdventureScreen::CastOnTargetCharacter(Character* member, i32 slot) {
   messageBoxUp = 0;
   partySpellTarget = member;
   partySpellTargetSlot = slot;
+  // The box's "ok" goes with the box: in a round the action key ends the
+  // turn again, and the bar says so.
+  DrawSoftKeys();
   PlaySound(kSoundSpellParty);
   party->CastOnMember(partySpell, castCaster, member);
 }

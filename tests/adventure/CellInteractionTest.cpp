@@ -116,11 +116,11 @@ TEST_F(Interaction, UsesInTheTownSayWhatTheyFound) {
   adventure->kept = 0;
 
   // The lever's script moves the cellar door and says so; the first pull
-  // also shows the key hidden behind the lever, whose word comes last.
+  // also shows the key hidden behind the lever, in the same message.
   adventure->ShowMessage("", 0);
   Stand(3, 10, 2);
   EXPECT_EQ(adventure->Interact(kActionUse, Ahead(), 7, 0, nullptr), 0u);
-  EXPECT_EQ(std::strncmp(Message(), "You found: Cell key.", 20), 0) << Message();
+  EXPECT_STREQ(Message(), "Somewhere below, a door grinds open. You found: Cell key.");
   EXPECT_EQ(adventure->Interact(kActionUse, Ahead(), 7, 0, nullptr), 0u);
   EXPECT_STREQ(Message(), "Somewhere below, a door grinds shut.");
 

@@ -17,11 +17,13 @@
 #include "content/SpellTable.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
+#include "core/HirelingRoster.h"
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/ScreenId.h"
 #include "core/World.h"
 #include "mapobjects/MapArea.h"
+#include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
 #include "platform/TextHelpers.h"
 #include "screens/GameScreens.h"
@@ -206,11 +208,11 @@ const Walk kWalks[] = {
      "city01", 11, 9, 3, 421, {"step_rock", "step_rock2", "step_rock"}, "", 0},
     {"the town circle to the add-on world, down its cave stairs and up again", "STARTGAME", 2, 0,
      "left up up up up up up left up up up right up left up up up up right up down down action "
-     "up up left up up right up action left left action",
+     "left up up right up up up action left left action",
      "frost01", 5, 1, 1, 380,
      {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock",
       "step_rock2", "step_rock", "step_rock", "step_ground", "step_ground2", "step_ground", "step_ground2",
-      "step_ground2", "spellteleport", "step_nature2", "step_nature", "step_nature", "step_nature2",
+      "step_ground2", "spellteleport", "step_nature", "step_nature2", "step_nature2", "step_nature",
       "step_nature2", "stairdown", "stairup"},
      "", 0},
     {"out by the town gate, and the forest's way back answered no", "STARTGAME", 2, 0,
@@ -227,6 +229,18 @@ const Walk kWalks[] = {
      "You can't find mellow fruits on the bush.", 0},
     {"herb flowers are picked into the pack", "STARTGAME", 2, 0, "left up up up right up up action",
      "city01", 11, 11, 2, 365, {}, "You pick seasoned flowers.", 0, nullptr, -1, "herb"},
+    {"the town well stands in its cell: the step into it is a bump that costs no minute", "STARTGAME", 0, 0,
+     "up up", "city01", 8, 8, 0, 361, {"step_ground"}, "", 0},
+    {"the town well greets the morning, answers by chance and tells of the locked cell, all in one message",
+     "STARTGAME", 0, 0, "up action", "city01", 8, 8, 0, 361, {},
+     "Morning light dances on the water. The water tastes sweet. (You have a new quest.)", 0, nullptr, -1, nullptr,
+     -1, kScreenAdventure, -1, nullptr, 7},
+    {"the town well at night: its second answer tells no news again", "STARTGAME", 0, 1320,
+     "up action action action", "city01", 8, 8, 0, 1321, {}, "The well is dark and quiet. The water tastes sweet.", 0,
+     nullptr, -1, nullptr, -1, kScreenAdventure, -1, nullptr, 7},
+    {"the lever's first pull tells of the door below and the key behind it in one message", "STARTGAME", 2, 0,
+     "up right up up up up up left action", "city01", 3, 10, 2, 366, {},
+     "Somewhere below, a door grinds open. You found: Cell key.", 0, "lever", 1, "cellkey"},
     {"the old well gives its water once a day, the magic stone works once", "STARTGAME", 2, 0,
      "left up up up up up up up right up left action action action right up left action action action",
      "city01", 15, 11, 3, 369,
@@ -499,6 +513,96 @@ TEST(BarrelWalk, TheBarrelsScriptFindsTheCellKeyDroppedIntoIt) {
   EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
   EXPECT_FALSE(driver.game.party->HasItem("cellkey"));
   EXPECT_EQ(driver.MessageText(), "The cell key lies in the town's barrel, where Harl will look for it.");
+}
+
+// The soft-key bar as the frame shows it, rows 203 to 219.
+std::vector<u8> ShownSoftKeyBar(const GameCore& game) {
+  constexpr i32 kBarTop = 203;
+  const u8* rows = game.canvas->frameBuffer + (size_t)kBarTop * Canvas::kWidth;
+  return std::vector<u8>(rows, rows + (size_t)(Canvas::kHeight - kBarTop) * Canvas::kWidth);
+}
+
+// In a round beside the wolves, a Heal read from a scroll on the first
+// member: once the digit has chosen the target the box's "ok" leaves the
+// bar, which names the round's keys again while the second member may
+// still act; the action key then does what the bar says, it ends the
+// turn.
+TEST(HealInARoundWalk, TheBarNamesTheRoundsKeysOnceTheTargetIsChosen) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  ASSERT_EQ(adventure->ChangeMap("cellarwing", 0, 0, 0), 1u);
+  adventure->ComputeViewCells(1);
+  driver.Ticks(2);
+  Party* party = driver.game.party;
+  party->AddMember(driver.game.roster->At(1));
+  ASSERT_NE(party->members[1], nullptr);
+  HealScrollsAndAWound(driver);
+  SeedRandom(7);
+  ASSERT_EQ(driver.Keys("up left softright down action"), 1);
+  ASSERT_EQ(adventure->roundFlag, 1u) << "the wolves ahead hold the round";
+  ASSERT_EQ(adventure->overlay, (u32)AdventureScreen::kOverlayChooseMember);
+  EXPECT_STREQ(adventure->ChooseSoftKeyLabels().middle, "ok");
+
+  ASSERT_EQ(driver.Keys("1 tick10"), 1);
+  EXPECT_EQ(adventure->overlay, (u32)AdventureScreen::kOverlayNone);
+  EXPECT_EQ(adventure->roundFlag, 1u);
+  EXPECT_EQ(adventure->activeCharacter, 1) << "the round handed on to the member who may still act";
+  EXPECT_EQ(party->members[1]->roundFlag, 1u);
+  const AdventureScreen::SoftKeyLabels labels = adventure->ChooseSoftKeyLabels();
+  EXPECT_STREQ(labels.left, "attack");
+  EXPECT_STREQ(labels.middle, "end turn");
+  EXPECT_STREQ(labels.right, "cast");
+  const std::vector<u8> shown = ShownSoftKeyBar(driver.game);
+  adventure->DrawSoftKeys();
+  EXPECT_EQ(shown, ShownSoftKeyBar(driver.game)) << "the frame shows the bar of the keys as they are";
+
+  ASSERT_EQ(driver.Keys("action"), 1);
+  EXPECT_EQ(adventure->roundFlag, 0u) << "the action key ended the turn, as the bar said";
+}
+
+// Back from the inn, which lets go of the chosen member, the party has
+// one chosen again: the member last chosen, or the first who can act when
+// that one can't. The white frame and the soft keys "attack" and "cast"
+// come back with it.
+TEST(InnWalk, ThePartyComesBackFromTheInnWithAMemberChosen) {
+  struct Case {
+    const char* name;
+    const char* before;  // keys before the walk to the inn
+    i32 deadSlot;        // a member killed at the inn's door, -1 none
+    i32 chosen;
+  };
+  const Case cases[] = {
+      {"a new game's party", "", -1, 0},
+      {"the second member chosen before", "2", -1, 1},
+      {"the member chosen before died", "2", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayDriver driver;
+    ASSERT_EQ(driver.Init(), 1);
+    ASSERT_EQ(driver.Start(), 1);
+    AdventureScreen* adventure = driver.Adventure();
+    adventure->ComputeViewCells(2);
+    driver.Ticks(2);
+    Party* party = driver.game.party;
+    party->AddMember(driver.game.roster->At(1));
+    ASSERT_EQ(driver.Keys(c.before), 1);
+    ASSERT_EQ(driver.Keys("left up up up up up left up up up up up tick"), 1);
+    ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenInn);
+    EXPECT_EQ(adventure->activeCharacter, -1) << "the inn chooses its own";
+    if (c.deadSlot >= 0) party->members[c.deadSlot]->flags |= kCharacterDead;
+    ASSERT_EQ(driver.Keys("star"), 1);
+    ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+    EXPECT_EQ(adventure->activeCharacter, c.chosen);
+    const AdventureScreen::SoftKeyLabels labels = adventure->ChooseSoftKeyLabels();
+    EXPECT_STREQ(labels.left, "attack");
+    EXPECT_STREQ(labels.right, "cast");
+    const std::vector<u8> shown = ShownSoftKeyBar(driver.game);
+    adventure->DrawSoftKeys();
+    EXPECT_EQ(shown, ShownSoftKeyBar(driver.game)) << "the frame shows the chosen member's keys";
+  }
 }
 
 // A shopping trip to the blacksmith from the new game's place: the first

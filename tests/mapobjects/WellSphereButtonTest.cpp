@@ -1,5 +1,6 @@
 // The well, the sphere stand and the button on the built town: what a
-// drink does by the cell's option, the 25-hour locks, and the toggle.
+// drink does by the cell's option, the 25-hour locks, the cell a well or a
+// stand fills, and the toggle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -151,6 +152,20 @@ TEST_F(UsedAhead, TheSphereRestoresSpellPointsOnlyWhileItIsThere) {
   MapArea fresh;
   game.registry->GetKind(kSphereStand)->InitArea(&fresh);
   EXPECT_EQ(fresh.state, 1);
+}
+
+// A well fills its cell as a sphere stand does: it stops the party and
+// whatever flies while it is there, and a hidden one lets them through.
+TEST_F(UsedAhead, AWellStandsInItsCellLikeAStand) {
+  for (i32 kind : {kWell, kSphereStand}) {
+    SCOPED_TRACE(kind);
+    MapObject* object = game.registry->GetKind(kind);
+    area.flags = MapArea::kVisible;
+    EXPECT_EQ(object->IsBlocking(&area), 1);
+    EXPECT_EQ(object->IsBlocking(nullptr), 1);
+    area.flags = 0;
+    EXPECT_EQ(object->IsBlocking(&area), 0);
+  }
 }
 
 TEST_F(UsedAhead, AButtonTogglesWithItsSounds) {
