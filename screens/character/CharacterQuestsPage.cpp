@@ -74,8 +74,7 @@ void CharacterScreen::DrawQuestPage() {
   }
   if (questPageCount == 0 || questPage < 0 || questPage >= questPages.Count()) {
     if (questUnsolvedOnly)
-      fonts->DrawTextBox(kTextLeft, 50, kLineRight, 90, "You haven't got unsolved quests now.", 0, 0, nullptr,
-                         nullptr);
+      fonts->DrawTextBox(kTextLeft, 50, kLineRight, 90, "You haven't got unsolved quests now.", 0, 0, nullptr, nullptr);
     return;
   }
   canvas->HLine(kLineLeft, kLineRight, 7, colours[kRed]);
