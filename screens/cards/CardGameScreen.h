@@ -42,6 +42,9 @@ class CardGameScreen : public Screen {
   // Drawing (CardTableDrawing.cpp).
   void DrawTable();
   void DrawCardFace(const Card* card, i32 x, i32 y, int resting);
+  // The label's lines over a card of width w at (x, y), in the font state
+  // DrawCardFace selects.
+  void DrawCardLabel(const char* label, i32 x, i32 y, i32 w);
   void DrawCardBack(i32 x, i32 y);
   void DrawPlayerHand();
   void DrawOpponentHand();

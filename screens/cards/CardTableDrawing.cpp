@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/GameCore.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
@@ -44,13 +46,30 @@ void CardGameScreen::DrawCardFace(const Card* card, i32 x, i32 y, int resting) {
   if (!fonts) return;
   fonts->Select(Fonts::kMedium, colours[resting ? kRestingLabel : kMovingLabel], colours[kCardBackground]);
   fonts->SetSpacing(0);
-  fonts->SetLineGap(0);
-  i32 textWidth = 0, lines = 0;
-  fonts->MeasureWrapped(card->label, w - 4, &textWidth, &lines);
-  const i32 top = y + (31 - lines * fonts->LineHeight()) / 2 + 25;
-  fonts->DrawCentred(x, top, x + w - 5, y + 50, card->label, 0, nullptr, nullptr);
+  DrawCardLabel(card->label, x, y, w);
   fonts->SetSpacing(1);
-  fonts->ResetLineGap();
+}
+
+// Each line of the label (they are broken by CR) stands centred over the
+// card by its width measured without spacing, as a wrapped, centred box
+// would place it. A line is drawn on its own: a word wider than the card
+// would make the wrap take all the rest of the label as one line, its CR
+// drawn as a glyph and the whole centred on its first letter, far to the
+// side of the card.
+void CardGameScreen::DrawCardLabel(const char* label, i32 x, i32 y, i32 w) {
+  if (!label) return;
+  i32 lines = 1;
+  for (const char* at = label; *at; ++at) lines += *at == '\r';
+  const i32 lineHeight = fonts->LineHeight();
+  i32 top = y + (31 - lines * lineHeight) / 2 + 25;
+  for (const char* line = label; *line; top += lineHeight) {
+    const i32 width = fonts->TextWidth(line);
+    // A line wider than the first place's card still starts on the screen.
+    const i32 left = std::max(x + (w - 5 - width) / 2, 0);
+    fonts->DrawTextBox(left, top, left + width + 1, top + lineHeight, line, Fonts::kSingleLine, 0, nullptr, nullptr);
+    while (*line && *line != '\r') ++line;
+    if (*line) ++line;
+  }
 }
 
 // The caller sets the grey remap where a back is shown greyed.

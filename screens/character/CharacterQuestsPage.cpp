@@ -57,14 +57,24 @@ void CharacterScreen::DrawQuests() {
     canvas->Blit(statusPageBackground, 88, 0, 1);
   }
   fonts->Select(Fonts::kMedium, colours[kMessageGrey], colours[kTextBackground]);
+  // The pages were measured a line height apart: the quests are drawn so,
+  // whatever gap the message line left set.
+  const i32 gapLeft = fonts->lineGap;
+  fonts->SetLineGap(0);
+  DrawQuestPage();
+  fonts->SetLineGap(gapLeft);
+}
+
+void CharacterScreen::DrawQuestPage() {
   const i32 questCount = party ? party->quests.Count() : 0;
+  // The notices keep inside the page's frame, as the quests' rules do.
   if (questCount == 0) {
-    fonts->DrawTextBox(5, 50, 210, 70, "You haven't got quests yet.", 0, 0, nullptr, nullptr);
+    fonts->DrawTextBox(kTextLeft, 50, kLineRight, 70, "You haven't got quests yet.", 0, 0, nullptr, nullptr);
     return;
   }
   if (questPageCount == 0 || questPage < 0 || questPage >= questPages.Count()) {
     if (questUnsolvedOnly)
-      fonts->DrawTextBox(5, 50, 210, 90, "You haven't got unsolved quests now.", 0, 0, nullptr, nullptr);
+      fonts->DrawTextBox(kTextLeft, 50, kLineRight, 90, "You haven't got unsolved quests now.", 0, 0, nullptr, nullptr);
     return;
   }
   canvas->HLine(kLineLeft, kLineRight, 7, colours[kRed]);

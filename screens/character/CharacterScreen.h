@@ -161,6 +161,8 @@ class CharacterScreen : public Screen {
   u32 HandleSpellKeys(u32 key, u32* extra);
   // --- The quests page (CharacterQuestsPage.cpp) ---
   void DrawQuests();
+  // The page itself, drawn at the gap DrawQuests sets.
+  void DrawQuestPage();
   void FreeQuestPages();
   void PaginateQuests();
   u32 HandleQuestKeys(u32 key, u32* extra);

@@ -100,6 +100,8 @@ TEST_F(Conversation, HarlGivesHisQuestOnTheAnswerChosenAndSolvesItLater) {
   Press(kKeySoftLeft);
   Press(kKeySoftLeft);
   ASSERT_NE(party->FindQuest("The hall key"), nullptr);
+  // His words, then the quest's notice on lines of its own.
+  EXPECT_EQ(Page(), "'Good. Mind the stairs by the cellar house, they are steep.'\r\r(You have a new quest.)");
   EXPECT_FALSE(party->IsQuestSolved("The hall key"));
   EXPECT_EQ(Press(kKeySoftLeft), (u32)kScreenBack);
   talk->Leave(kScreenAdventure);

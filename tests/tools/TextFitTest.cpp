@@ -1,14 +1,18 @@
-// Every text of ours laid out in the box the game shows it in, with the
-// font of the built data and the game's own wrap rule: the quests, talk
-// pages, messages and questions of the demo worlds' scripts, the help, the
-// intro and the ending, the item names and the names of the monsters the
-// worlds place, the version under the title's menu. A text that does not fit is named with
+// Every text of ours drawn by the very code of the screen that shows it,
+// with the font of the built data, and read back from the frame: the
+// quests, talk pages, names, answers, messages and questions of the demo
+// worlds' scripts, the travel list's entries, the help, the intro and the
+// ending, the item names and the names of the monsters the worlds place,
+// the card labels, the version under the title's menu. Every pixel the text
+// adds lies inside its box, and the frame shows all of its ink (a line not
+// drawn, cut or covered shows less). A text that does not fit is named with
 // its box; the cure is a shorter text or other art, never another layout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,27 +23,46 @@
 #include "adventure/ViewBoxLayout.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
+#include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
 #include "content/MonsterKindTable.h"
 #include "core/GameCore.h"
+#include "core/Party.h"
 #include "mapobjects/InteractAction.h"
 #include "platform/Canvas.h"
 #include "platform/Font.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/ListBox.h"
 #include "platform/String.h"
+#include "platform/TextHelpers.h"
 #include "screens/EndingScreen.h"
 #include "screens/EndingStory.h"
+#include "screens/GameScreens.h"
 #include "screens/HelpPages.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/IntroStory.h"
 #include "screens/TitleScreen.h"
+#include "screens/TypedText.h"
+#include "screens/cards/CardDuel.h"
+#include "screens/cards/CardGameScreen.h"
+#include "screens/cards/CardScreenRules.h"
+#include "screens/character/CharacterScreen.h"
 #include "screens/character/QuestPageRules.h"
-#include "support/BuiltDataFixture.h"
+#include "support/DrawnText.h"
+#include "support/PlayDriver.h"
 #include "tools/WorldSource.h"
 
 namespace {
+
+// Where the soft-key bar begins, under every screen's page.
+constexpr i32 kSoftKeyBarTop = 203;
+// How far a card's label may run over its card's sides, into the gap and
+// a third of the card beside it: the widest words of the labels, drawn with
+// the spacing, are wider than a card, and the first place's labels start on
+// the screen.
+constexpr i32 kCardLabelSpill = 11;
 
 // The boxes a text of ours can be shown in.
 enum class Box {
@@ -50,6 +73,8 @@ enum class Box {
   kTalkName,     // the partner's name beside the picture
   kAnswer,       // an answer on a soft key
   kTargetName,   // a monster's name tag over the view
+  kTravelEntry,  // a row of the travel list
+  kCardLabel,    // a card's label, in the hand and on the discard pile
   kIntroPage,
   kEndingPage,
   kHelpPage,
@@ -65,6 +90,8 @@ const char* BoxName(Box box) {
     case Box::kTalkName: return "talk name line";
     case Box::kAnswer: return "answer soft key";
     case Box::kTargetName: return "monster name tag";
+    case Box::kTravelEntry: return "travel list row";
+    case Box::kCardLabel: return "card face";
     case Box::kIntroPage: return "intro page";
     case Box::kEndingPage: return "ending page";
     case Box::kHelpPage: return "help page";
@@ -184,163 +211,295 @@ void AddWorldTexts(GameCore& game, const WorldSource& world, std::vector<ShownTe
     for (const PileSource& pile : map.piles)
       for (const ItemSource& item : pile.items)
         if (!item.name.empty())
-          out.push_back({Box::kMessageBar, "You found: " + item.name + ".\r", map.file + ":" + std::to_string(item.line)});
+          out.push_back(
+              {Box::kMessageBar, "You found: " + item.name + ".\r", map.file + ":" + std::to_string(item.line)});
   }
   for (const OwnMonsterVariant& variant : world.monsterNames)
     out.push_back({Box::kTargetName, variant.name, world.file + ":" + std::to_string(variant.line)});
+  // The travel list names a place by its map's title, a world by its own.
+  for (const MapSource& map : world.maps)
+    if (!map.title.empty()) out.push_back({Box::kTravelEntry, map.title, map.file});
+  out.push_back({Box::kTravelEntry, world.title, world.file});
 }
 
-class TextFit : public BuiltDataFixture {
+// Draws each text through its screen on a new game of the built data and
+// reads it back from the frame.
+class TextFit : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuiltDataFixture::SetUp();
-    StartGame();
+    ASSERT_TRUE(driver.Init());
+    ASSERT_TRUE(driver.Start());
     fonts = game.fonts;
     fonts->Select(Fonts::kMedium, game.colours[0].Value(), game.colours[1].Value());
     lineHeight = fonts->LineHeight();
-    FindInkRows();
+    drawn = std::make_unique<DrawnText>(game.canvas, fonts->current, game.colours[1].index);
+    adventure = AdventureScreenOf(game);
+    talk = ConversationScreenOf(game);
+    ASSERT_NE(adventure, nullptr);
+    ASSERT_NE(talk, nullptr);
   }
-
-  // The lowest glyph row with ink, and the last inked column, of every
-  // character in the built strip.
-  void FindInkRows() {
-    const Font& font = *fonts->current;
-    const Image* strip = font.image;
-    ASSERT_NE(strip, nullptr);
-    const u8 paper = game.colours[1].index;
-    for (int c = 0; c < 256; ++c) {
-      inkBottom[c] = -1;
-      inkRight[c] = -1;
-      for (i32 x = font.glyphStart[c]; x < font.glyphEnd[c] && x < strip->width; ++x)
-        for (i32 y = 1; y < strip->height; ++y)
-          if (strip->pixels[y * strip->width + x] != paper) {
-            inkBottom[c] = std::max(inkBottom[c], y - 1);
-            inkRight[c] = x - font.glyphStart[c];
-          }
-    }
-  }
-  i32 InkBottom(const std::string& text) const {
-    i32 bottom = -1;
-    for (unsigned char c : text) bottom = std::max(bottom, inkBottom[c]);
-    return bottom;
-  }
-
-  i32 Lines(const std::string& text, i32 width) {
-    i32 widest = 0, lines = 0;
-    fonts->MeasureWrapped(text.c_str(), width, &widest, &lines);
-    return lines;
-  }
-  i32 Width(const std::string& text) { return fonts->TextWidth(text.c_str()); }
-  // The last row a text's lines reach with their ink, the first at top.
-  i32 InkEnd(const std::string& text, i32 top, i32 lines) const {
-    return top + (lines - 1) * (lineHeight + fonts->lineGap) + InkBottom(text);
+  void TearDown() override {
+    drawn.reset();
+    if (talk) talk->Leave(kScreenAdventure);
   }
 
   // Why the text does not fit its box; empty when it does.
   std::string Misfit(const ShownText& shown);
   std::string MessageBarMisfit(const std::string& text);
+  std::string QuestionMisfit(const std::string& text);
+  std::string QuestMisfit(const std::string& text);
+  std::string TalkMisfit(const ShownText& shown);
+  std::string TargetNameMisfit(const std::string& text);
+  std::string TravelEntryMisfit(const std::string& text);
+  std::string CardLabelMisfit(const std::string& text);
+  std::string TypedPageMisfit(const ShownText& shown);
+  std::string HelpPageMisfit(const std::string& text);
+  std::string VersionMisfit(const std::string& text);
 
+  PlayDriver driver;
+  GameCore& game = driver.game;
   Fonts* fonts = nullptr;
   i32 lineHeight = 0;
-  i32 inkBottom[256] = {};
-  i32 inkRight[256] = {};
+  std::unique_ptr<DrawnText> drawn;
+  AdventureScreen* adventure = nullptr;
+  ConversationScreen* talk = nullptr;
 };
 
+// The bar is open downward to the view's bottom, where the panel's frame
+// begins; its text keeps inside the frame's sides and above its last rows.
 std::string TextFit::MessageBarMisfit(const std::string& text) {
-  i32 widest = 0, lines = 0;
-  fonts->MeasureWrapped(text.c_str(), ViewBoxLayout::kMessageBarWrap, &widest, &lines);
-  const ViewBoxLayout bar = ViewBoxLayout::MessageBar(widest, lines, lineHeight);
-  // The bar draws its lines from 6 under its top; its frame is open
-  // downward to the view's bottom, where the panel's frame begins.
-  const i32 top = bar.y + 6;
-  i32 end = 0;
-  const i32 drawn = fonts->DrawTextBox(bar.x + 5, top, bar.x + bar.width - 5, bar.y + bar.height - 4, text.c_str(), 0,
-                                       1, &end, nullptr);
-  if (end < (i32)text.size() && text.substr(end).find_first_not_of("\r") != std::string::npos)
-    return "only " + std::to_string(drawn) + " of its lines are drawn";
-  const i32 inkEnd = InkEnd(text, top, lines);
-  if (inkEnd > AdventureScreen::kViewHeight - 3)
-    return "its ink reaches row " + std::to_string(inkEnd) + ", on the panel's edge at " +
-           std::to_string(AdventureScreen::kViewHeight);
+  auto draw = [&](const char* shown) {
+    adventure->ShowMessage(shown, game.colours[1].Value());
+    adventure->DrawMessageBar();
+  };
+  adventure->ShowMessage(text.c_str(), game.colours[1].Value());
+  const ViewBoxLayout bar = adventure->messageBar;
+  const TextBox inside = {bar.x + 3, bar.y + 3, bar.x + bar.width - 3, AdventureScreen::kViewHeight - 2};
+  return drawn->Misfit(draw, text, {inside});
+}
+
+// Inside the box's frame, and the box inside the view.
+std::string TextFit::QuestionMisfit(const std::string& text) {
+  auto draw = [&](const char* shown) {
+    adventure->ShowQuestion(shown, "", 0, 0, 0, 0);
+    adventure->DrawQuestion();
+  };
+  adventure->ShowQuestion(text.c_str(), "", 0, 0, 0, 0);
+  const ViewBoxLayout q = adventure->questionBox;
+  const TextBox inside = {q.x + 6, std::max(q.y + 6, 3), q.x + q.width - 6,
+                          std::min(q.y + q.height - 1, AdventureScreen::kViewHeight)};
+  const std::string why = drawn->Misfit(draw, text, {inside});
+  adventure->questionUp = 0;
+  return why;
+}
+
+// The quest alone on the quests page, after a message left the screen's
+// line gap set: inside the column beside the solved mark, above the page
+// number.
+std::string TextFit::QuestMisfit(const std::string& text) {
+  CharacterScreen* screen = CharacterScreenOf(game);
+  Party* party = game.party;
+  party->ClearQuests();
+  party->AddQuest("fit", text.c_str());
+  screen->questUnsolvedOnly = 0;
+  screen->FreeQuestPages();
+  screen->PaginateQuests();
+  screen->ShowMessage("", Fonts::kMedium, game.colours[8].Value());
+  auto draw = [&](const char* shown) {
+    party->AddQuest("fit", shown);
+    screen->DrawQuests();
+  };
+  using Q = QuestPageRules;
+  const std::string why = drawn->Misfit(draw, text, {{Q::kTextLeft, Q::kFirstQuestY, Q::kTextRight, Q::kTextBottom}});
+  party->ClearQuests();
+  screen->FreeQuestPages();
+  return why;
+}
+
+// A talk's page, its partner's name beside the portrait, an answer on its
+// soft key: each on the conversation screen as a person's talk shows it.
+std::string TextFit::TalkMisfit(const ShownText& shown) {
+  using C = ConversationScreen;
+  const Box box = shown.box;
+  // The answer is tried on the left key alone, then on the right beside
+  // another.
+  for (int answerKey = 0; answerKey < (box == Box::kAnswer ? 2 : 1); ++answerKey) {
+    auto draw = [&](const char* text) {
+      talk->StartConversation(nullptr, box == Box::kTalkName ? text : "Harl", nullptr, 0, kActionTalk);
+      talk->portrait = game.LoadPortrait(1);
+      talk->AppendText(box == Box::kTalkPage ? text : "Good day.");
+      if (box == Box::kAnswer) {
+        if (answerKey == 1) talk->AddAnswer("Bye");
+        talk->AddAnswer(text);
+      }
+      talk->ShowPage();
+    };
+    TextBox inside = {0, 0, 0, 0};
+    // The page under the rule and above the soft keys.
+    if (box == Box::kTalkPage) inside = {C::kTextLeft, C::kTextTop, C::kTextRight, kSoftKeyBarTop};
+    // One line right of the portrait, above the rule.
+    if (box == Box::kTalkName) inside = {C::kNameBesidePicture, C::kNameTop, C::kTextRight, C::kNameTop + lineHeight};
+    // An answer keeps to its half of the bar, with the column at the
+    // screen's edge that the soft keys leave.
+    if (box == Box::kAnswer)
+      inside = answerKey == 0 ? TextBox{1, kSoftKeyBarTop, Canvas::kWidth / 2, Canvas::kHeight}
+                              : TextBox{Canvas::kWidth / 2, kSoftKeyBarTop, Canvas::kWidth - 1, Canvas::kHeight};
+    std::string why = drawn->Misfit(draw, shown.text, {inside});
+    if (why.empty() && box == Box::kTalkPage && talk->moreText) why = "it needs a second page";
+    if (!why.empty()) return why + (box == Box::kAnswer ? (answerKey ? " (right key)" : " (left key)") : "");
+  }
+  return "";
+}
+
+// A monster's own name on the first target panel over the view's bottom,
+// inside the panel's bevel.
+std::string TextFit::TargetNameMisfit(const std::string& text) {
+  // Any kind: a monster with a name of its own shows that name.
+  MonsterInstance monster;
+  monster.kind = 1;
+  monster.flags |= MonsterInstance::kOwnName;
+  auto draw = [&](const char* shown) {
+    delete[] monster.name;
+    monster.name = StrDup(shown);
+    adventure->DrawTargetPanel(&monster, 0);
+  };
+  using A = StatusAreaLayout;
+  return drawn->Misfit(draw, text, {{1, A::kPanelTop + 1, A::kPanelWidth - 1, A::kPanelTop + A::kPanelHeight - 1}});
+}
+
+// An entry of the travel list, in its row's text box, shown and selected.
+std::string TextFit::TravelEntryMisfit(const std::string& text) {
+  const ListBox& list = adventure->travelList;
+  const i32 left = list.x + list.bevelWidth + 2, top = list.y + list.bevelWidth + 3;
+  const TextBox row = {left, top, list.x + list.width - 2 * list.bevelWidth - 17, top + lineHeight};
+  for (i32 selected : {-1, 0}) {
+    auto draw = [&](const char* shown) {
+      adventure->travelTexts[0] = shown;
+      adventure->travelKinds[0] = 0;
+      adventure->travelList.SetItems(1, adventure->travelTexts);
+      adventure->travelList.SetItemColours(adventure->travelKinds, adventure->travelColours);
+      adventure->travelList.selection = selected;
+      adventure->DrawTravelList();
+    };
+    const std::string why = drawn->Misfit(draw, text, {row});
+    adventure->travelList.SetItems(0, adventure->travelTexts);
+    if (!why.empty()) return why + (selected < 0 ? "" : ", selected");
+  }
+  return "";
+}
+
+// A label on the card table, on a card in each place of the hand, raised,
+// and on the discard pile: it keeps to its card, a few pixels over its
+// sides as the labels' widest word runs, and above the soft keys.
+std::string TextFit::CardLabelMisfit(const std::string& text) {
+  CardGameScreen* cards = CardGameScreenOf(game);
+  cards->Enter(1, 0);
+  // The dealt hand leaves the table, so the label stands alone on it.
+  for (const Card*& held : cards->duel.playerHand) held = nullptr;
+  cards->selectedPlace = -1;
+  std::vector<CardPoint> places;
+  for (i32 i = 0; i < CardDuel::kHandSize; ++i) places.push_back(CardScreenRules::PlayerPlace(i));
+  places.push_back({CardScreenRules::PlayerPlace(CardDuel::kHandSize - 1).x, CardScreenRules::kRaisedHandY});
+  places.push_back({CardScreenRules::kDiscardPile.x + 5, CardScreenRules::kDiscardPile.y - 5});
+  const i32 w = cards->cardImage ? cards->cardImage->width : 0;
+  std::string why;
+  for (const CardPoint& at : places) {
+    auto draw = [&](const char* label) {
+      const Card card = {0, 0, label, 0};
+      cards->DrawTable();
+      cards->DrawCardFace(&card, at.x, at.y, 1);
+    };
+    const TextBox face = {at.x - kCardLabelSpill, at.y, at.x + w + kCardLabelSpill, kSoftKeyBarTop};
+    why = drawn->Misfit(draw, text, {face});
+    if (!why.empty()) {
+      why += " on the card at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+      break;
+    }
+  }
+  cards->Leave(kScreenInn);
+  return why;
+}
+
+// An intro or ending page typed out whole by its screen, over the
+// screen's own drawing: inside the text box, above the soft keys.
+std::string TextFit::TypedPageMisfit(const ShownText& shown) {
+  const bool intro = shown.box == Box::kIntroPage;
+  IntroScreen* introScreen = IntroScreenOf(game);
+  EndingScreen* endingScreen = EndingScreenOf(game);
+  auto draw = [&](const char* text) {
+    TypedText* typed = intro ? &introScreen->text : &endingScreen->text;
+    typed->StartWrapped(fonts, text, intro ? IntroScreen::kWrapWidth : EndingScreen::kWrapWidth);
+    typed->typed.Assign(typed->target.CStr());
+    typed->delay = 0;
+    if (intro) {
+      introScreen->pause = 1;
+      introScreen->typing = 1;
+      introScreen->Draw();
+      introScreen->Tick(0);
+    } else {
+      endingScreen->pauseOn = 1;
+      endingScreen->typing = 1;
+      endingScreen->Draw();
+      endingScreen->Tick(0);
+    }
+  };
+  const TextBox box =
+      intro ? TextBox{IntroScreen::kTextLeft, IntroScreen::kTextTop, IntroScreen::kTextRight, IntroScreen::kTextBottom}
+            : TextBox{EndingScreen::kTextLeft, EndingScreen::kTextTop, EndingScreen::kTextRight,
+                      EndingScreen::kTextBottom};
+  return drawn->Misfit(draw, shown.text, {box});
+}
+
+// A help page in an open section, clear of the page line under it.
+std::string TextFit::HelpPageMisfit(const std::string& text) {
+  HelpScreen* help = HelpScreenOf(game);
+  auto draw = [&](const char* shown) {
+    help->section = 1;
+    help->sectionTitle.Assign("Help");
+    help->pages[0].Assign(shown);
+    help->page = 0;
+    help->pageCount = 1;
+    help->Draw();
+  };
+  const std::string why = drawn->Misfit(
+      draw, text, {{HelpScreen::kPageLeft, HelpScreen::kPageTop, HelpScreen::kPageRight, HelpScreen::kPageLineTop}});
+  help->section = 0;
+  return why;
+}
+
+// The version as the title screen draws it under its menu, in the rows
+// where the title writes nothing else: its ink keeps a column clear of the
+// menu frame's edge, which starts 3 right of the frame. (The frame's edge
+// piece is drawn from the frame's own x, over the version's last columns.)
+std::string TextFit::VersionMisfit(const std::string& text) {
+  TitleScreen* title = TitleScreenOf(game);
+  const std::vector<u8> pixels = drawn->TextPixels([&] { title->Draw(); });
+  const TextBox box = {TitleScreen::kVersionLeft, TitleScreen::kVersionTop, TitleScreen::kMenuFrameX + 3 - 1,
+                       TitleScreen::kVersionTop + lineHeight};
+  int inside = 0, beyond = 0;
+  for (i32 y = box.top; y < box.bottom; ++y)
+    for (i32 x = 0; x < Canvas::kWidth; ++x)
+      if (pixels[y * Canvas::kWidth + x]) (box.Holds(x, y) ? inside : beyond) += 1;
+  if (beyond > 0) return std::to_string(beyond) + " of its pixels reach the menu frame's edge";
+  if (inside == 0 || inside > drawn->InkOf(text)) return "the frame shows " + std::to_string(inside) + " pixels of it";
   return "";
 }
 
 std::string TextFit::Misfit(const ShownText& shown) {
-  const std::string& text = shown.text;
   switch (shown.box) {
-    case Box::kMessageBar: return MessageBarMisfit(text);
-    case Box::kQuestion: {
-      i32 widest = 0, lines = 0;
-      fonts->MeasureWrapped(text.c_str(), ViewBoxLayout::kQuestionWrap, &widest, &lines);
-      const ViewBoxLayout box = ViewBoxLayout::Question(widest, lines, lineHeight);
-      if (box.y < 3 || box.y + box.height > AdventureScreen::kViewHeight) return "the box leaves the view";
-      return "";
-    }
-    case Box::kQuest: {
-      using Q = QuestPageRules;
-      const i32 room = (Q::kTextBottom - lineHeight - Q::kFirstQuestY) / lineHeight + 1;
-      const i32 lines = Lines(text, Q::kTextRight - Q::kTextLeft);
-      if (lines > room) return std::to_string(lines) + " lines where a page shows " + std::to_string(room);
-      return "";
-    }
-    case Box::kTalkPage: {
-      using C = ConversationScreen;
-      i32 end = 0;
-      fonts->DrawTextBox(C::kTextLeft, C::kTextTop, C::kTextRight, C::kTextBottom, text.c_str(), 0, 1, &end, nullptr);
-      if (end < (i32)text.size()) return "it needs a second page from \"" + text.substr(end, 20) + "\"";
-      return "";
-    }
-    case Box::kTalkName: {
-      using C = ConversationScreen;
-      const i32 room = C::kTextRight - C::kNameBesidePicture;
-      if (Width(text) >= room) return std::to_string(Width(text)) + " wide on " + std::to_string(room);
-      return "";
-    }
-    case Box::kAnswer:
-      // Each answer keeps to its half of the soft-key bar, its piece 8 wider.
-      if (Width(text) + 8 > 176 / 2) return std::to_string(Width(text)) + " wide";
-      return "";
-    case Box::kTargetName: {
-      using A = StatusAreaLayout;
-      const i32 room = A::kNameRight - A::kNameLeft;
-      if (Width(text) >= room) return std::to_string(Width(text)) + " wide on " + std::to_string(room);
-      // Inside the panel's bevel.
-      const i32 inkEnd = InkEnd(text, A::kNameTop, 1);
-      if (inkEnd > A::kPanelTop + A::kPanelHeight - 2)
-        return "its ink reaches row " + std::to_string(inkEnd) + ", past the panel";
-      return "";
-    }
-    case Box::kIntroPage: {
-      const i32 lines = Lines(text, IntroScreen::kWrapWidth);
-      const i32 bottom = IntroScreen::kTextTop + (lines - 1) * (lineHeight + fonts->lineGap) + lineHeight;
-      if (bottom > IntroScreen::kTextBottom) return std::to_string(lines) + " lines end at " + std::to_string(bottom);
-      return "";
-    }
-    case Box::kEndingPage: {
-      const i32 lines = Lines(text, EndingScreen::kWrapWidth);
-      const i32 bottom = EndingScreen::kTextTop + (lines - 1) * (lineHeight + fonts->lineGap) + lineHeight;
-      if (bottom > EndingScreen::kTextBottom) return std::to_string(lines) + " lines end at " + std::to_string(bottom);
-      return "";
-    }
-    case Box::kHelpPage: {
-      // At most twelve lines, clear of the page line.
-      const i32 lines = Lines(text, HelpScreen::kPageRight - HelpScreen::kPageLeft);
-      const i32 bottom = HelpScreen::kPageTop + (lines - 1) * (lineHeight + fonts->lineGap) + lineHeight;
-      if (lines > 12 || bottom > HelpScreen::kPageLineTop)
-        return std::to_string(lines) + " lines end at " + std::to_string(bottom);
-      return "";
-    }
-    case Box::kVersion: {
-      // The last inked column stays a column clear of the menu frame's
-      // edge, which starts 3 right of the frame.
-      const unsigned char last = (unsigned char)text.back();
-      const i32 lastX = TitleScreen::kVersionLeft + Width(text) - fonts->GlyphWidth(last) - fonts->spacing;
-      const i32 inkEnd = lastX + inkRight[last];
-      if (inkEnd >= TitleScreen::kMenuFrameX + 3 - 1)
-        return "its ink reaches column " + std::to_string(inkEnd) + ", the frame starts at " +
-               std::to_string(TitleScreen::kMenuFrameX + 3);
-      return "";
-    }
+    case Box::kMessageBar: return MessageBarMisfit(shown.text);
+    case Box::kQuestion: return QuestionMisfit(shown.text);
+    case Box::kQuest: return QuestMisfit(shown.text);
+    case Box::kTalkPage:
+    case Box::kTalkName:
+    case Box::kAnswer: return TalkMisfit(shown);
+    case Box::kTargetName: return TargetNameMisfit(shown.text);
+    case Box::kTravelEntry: return TravelEntryMisfit(shown.text);
+    case Box::kCardLabel: return CardLabelMisfit(shown.text);
+    case Box::kIntroPage:
+    case Box::kEndingPage: return TypedPageMisfit(shown);
+    case Box::kHelpPage: return HelpPageMisfit(shown.text);
+    case Box::kVersion: return VersionMisfit(shown.text);
   }
   return "no box";
 }
@@ -362,6 +521,11 @@ std::vector<ShownText> EveryTextOfOurs(GameCore& game) {
     }
   for (const ItemKindRow& row : kItemKindRows)
     if (row.name) texts.push_back({Box::kMessageBar, std::string("You found: ") + row.name + ".\r", "item kind"});
+  std::set<std::string> labels;
+  for (const Card& card : CardDuel::kCards) labels.insert(card.label);
+  for (const std::string& label : labels) texts.push_back({Box::kCardLabel, label, "card"});
+  for (const char* special : {"(go back)", "(back to main world)"})
+    texts.push_back({Box::kTravelEntry, special, "travel list"});
   String version;
   TitleScreen::VersionText(version);
   texts.push_back({Box::kVersion, version.CStr(), "title"});

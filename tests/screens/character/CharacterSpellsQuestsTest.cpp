@@ -1,11 +1,17 @@
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "content/ItemKind.h"
 #include "content/Spell.h"
 #include "content/SpellTable.h"
 #include "core/GameCore.h"
+#include "platform/Canvas.h"
+#include "platform/Fonts.h"
 #include "platform/ListBox.h"
 #include "screens/character/CharacterScreenTestGame.h"
+#include "screens/character/QuestPageRules.h"
+#include "support/DrawnText.h"
 #include "support/GoldenFrame.h"
 
 namespace {
@@ -115,6 +121,45 @@ TEST_F(CharacterSpellsQuests, ThePagesAreBuiltAfreshAtEachVisit) {
   ThisParty().AddQuest("two", "Bring the ring back.");
   OpenOnPage(kViewQuests);
   EXPECT_EQ(Screen().questPages.size, std::vector<i32>{2});
+}
+
+// The tallest quest a page takes (seven lines at the column's width) shows
+// every line inside the column, though the message line left the screen's
+// line gap set; so does the notice of an empty log, inside the page.
+TEST_F(CharacterSpellsQuests, APageShowsEveryLineOfItsQuestsInsideTheColumn) {
+  Fonts& fonts = *driver.game.fonts;
+  fonts.Select(Fonts::kMedium, driver.game.colours[8].Value(), driver.game.colours[10].Value());
+  auto lines = [&](const std::string& text) {
+    i32 widest = 0, count = 0;
+    fonts.MeasureWrapped(text.c_str(), QuestPageRules::kTextRight - QuestPageRules::kTextLeft, &widest, &count);
+    return count;
+  };
+  std::string tallest = "The";
+  while (lines(tallest + " road") <= 7) tallest += " road";
+  ASSERT_EQ(lines(tallest), 7);
+  DrawnText drawn(driver.game.canvas, fonts.current, driver.game.colours[1].index);
+
+  OpenOnPage(kViewQuests);
+  const std::string empty = "You haven't got quests yet.";
+  const std::vector<u8> notice = drawn.TextPixels([&] { Screen().DrawQuests(); });
+  int inside = 0, outside = 0;
+  for (i32 i = 0; i < Canvas::kPixelCount; ++i)
+    if (notice[i]) (i % Canvas::kWidth < 172 ? inside : outside) += 1;
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(inside, drawn.InkOf(empty));
+  Keys("star");
+
+  ThisParty().AddQuest("road", tallest.c_str());
+  OpenOnPage(kViewQuests);
+  ASSERT_EQ(Screen().questPageCount, 1);
+  Screen().ShowMessage("", Fonts::kMedium, driver.game.colours[8].Value());
+  const TextBox column = {QuestPageRules::kTextLeft, QuestPageRules::kFirstQuestY, QuestPageRules::kTextRight,
+                          QuestPageRules::kTextBottom};
+  auto draw = [&](const char* text) {
+    ThisParty().AddQuest("road", text);
+    Screen().DrawQuests();
+  };
+  EXPECT_EQ(drawn.Misfit(draw, tallest, {column}), "");
 }
 
 TEST_F(CharacterSpellsQuests, GoldenPages) {

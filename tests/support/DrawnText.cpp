@@ -1,0 +1,100 @@
+#include "support/DrawnText.h"
+
+#include <cstring>
+
+#include "platform/Canvas.h"
+#include "platform/Font.h"
+#include "platform/Image.h"
+
+namespace {
+
+Image* CopyOf(const Image& source) {
+  Image* copy = new Image;
+  copy->AllocatePixels(source.width, source.height);
+  std::memcpy(copy->pixels, source.pixels, (size_t)source.width * source.height);
+  return copy;
+}
+
+int Count(const std::vector<u8>& pixels) {
+  int n = 0;
+  for (u8 p : pixels) n += p;
+  return n;
+}
+
+}  // namespace
+
+DrawnText::DrawnText(Canvas* canvas, Font* font, u8 key)
+    : canvas_(canvas), font_(font), key_(key), ownStrip_(font->image), blankStrip_(nullptr), swappedStrip_(nullptr) {
+  if (!ownStrip_ || !ownStrip_->pixels) return;
+  blankStrip_ = CopyOf(*ownStrip_);
+  std::memset(blankStrip_->pixels, key_, (size_t)ownStrip_->width * ownStrip_->height);
+  // Black ink becomes the lighter shade and every other ink black, so each
+  // ink pixel is drawn in another colour than in the font's own strip.
+  swappedStrip_ = CopyOf(*ownStrip_);
+  for (i32 i = 0; i < ownStrip_->width * ownStrip_->height; ++i) {
+    u8& p = swappedStrip_->pixels[i];
+    if (p != key_) p = p == canvas_->blackIndex ? canvas_->grey83Index : canvas_->blackIndex;
+  }
+}
+
+DrawnText::~DrawnText() {
+  font_->image = ownStrip_;
+  delete blankStrip_;
+  delete swappedStrip_;
+}
+
+std::vector<u8> DrawnText::Frame(const std::function<void()>& draw, Image* strip) {
+  font_->image = strip;
+  std::memset(canvas_->frameBuffer, 0, Canvas::kPixelCount);
+  draw();
+  font_->image = ownStrip_;
+  return std::vector<u8>(canvas_->frameBuffer, canvas_->frameBuffer + Canvas::kPixelCount);
+}
+
+std::vector<u8> DrawnText::TextPixels(const std::function<void()>& draw) {
+  std::vector<u8> text(Canvas::kPixelCount, 0);
+  if (!blankStrip_) return text;
+  const std::vector<u8> swapped = Frame(draw, swappedStrip_);
+  const std::vector<u8> blank = Frame(draw, blankStrip_);
+  // The font's own run last, so the frame is left as a player sees it.
+  const std::vector<u8> own = Frame(draw, ownStrip_);
+  for (i32 i = 0; i < Canvas::kPixelCount; ++i) text[i] = own[i] != blank[i] || swapped[i] != blank[i];
+  return text;
+}
+
+int DrawnText::InkOf(const std::string& text) const {
+  if (!ownStrip_ || !ownStrip_->pixels) return 0;
+  const Image& strip = *ownStrip_;
+  int ink = 0;
+  for (unsigned char c : text) {
+    if (c == '\n') break;
+    if (c == '\r') continue;
+    for (i32 x = font_->glyphStart[c]; x < font_->glyphEnd[c] && x < strip.width; ++x)
+      for (i32 y = 1; y <= font_->lineHeight && y < strip.height; ++y) ink += strip.pixels[y * strip.width + x] != key_;
+  }
+  return ink;
+}
+
+std::string DrawnText::Misfit(const std::function<void(const char*)>& draw, const std::string& text,
+                              const std::vector<TextBox>& boxes) {
+  const std::vector<u8> with = TextPixels([&] { draw(text.c_str()); });
+  const std::vector<u8> without = TextPixels([&] { draw(" "); });
+  int outside = 0;
+  i32 firstX = -1, firstY = -1;
+  for (i32 i = 0; i < Canvas::kPixelCount; ++i) {
+    if (!with[i] || without[i]) continue;
+    const i32 x = i % Canvas::kWidth, y = i / Canvas::kWidth;
+    bool inside = false;
+    for (const TextBox& box : boxes) inside = inside || box.Holds(x, y);
+    if (inside) continue;
+    if (outside++ == 0) firstX = x, firstY = y;
+  }
+  if (outside > 0)
+    return std::to_string(outside) + " of its pixels lie outside its box, the first at (" + std::to_string(firstX) +
+           ", " + std::to_string(firstY) + ")";
+  const int shown = Count(with) - Count(without), ink = InkOf(text);
+  if (shown != ink)
+    return "the frame shows " + std::to_string(shown) + " of its " + std::to_string(ink) +
+           " ink pixels: a line is not drawn, cut or covered";
+  return "";
+}

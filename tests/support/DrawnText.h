@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+
+class Canvas;
+class Font;
+class Image;
+
+// A rectangle of the frame a text may show in: x from left to right - 1,
+// y from top to bottom - 1.
+struct TextBox {
+  i32 left, top, right, bottom;
+  bool Holds(i32 x, i32 y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// The text a drawing leaves in the frame, read from the frame itself. The
+// drawing runs three times over a cleared frame: with the font's own strip,
+// with a strip whose glyphs are blank and with one whose ink classes are
+// swapped. A pixel is text where the blank run's frame differs from either
+// other run (ink that happens to match the pixel under it shows in the
+// swapped run). Whatever the drawing does besides text (boxes, rules,
+// pictures, other texts drawn over it) is the same in all three runs.
+class DrawnText {
+ public:
+  // key: the strip's transparent index (the shared white).
+  DrawnText(Canvas* canvas, Font* font, u8 key);
+  ~DrawnText();
+  DrawnText(const DrawnText&) = delete;
+  DrawnText& operator=(const DrawnText&) = delete;
+
+  // 1 for each frame pixel that shows text after draw.
+  std::vector<u8> TextPixels(const std::function<void()>& draw);
+  // The ink pixels of the text's glyphs, up to its first LF: what a whole
+  // drawing of it shows when no pixel of it lands off the frame or under
+  // something drawn later.
+  int InkOf(const std::string& text) const;
+
+  // Why the text did not come out whole inside its boxes; empty when it
+  // did. draw(text) draws the screen showing the text; the screen is also
+  // drawn showing a single space, so that what else it writes is told
+  // apart. Every pixel the text adds lies inside one of the boxes, and the
+  // frame shows exactly its ink more than with the space: a line left
+  // undrawn, cut by the frame's edge or covered by a later drawing shows
+  // less.
+  std::string Misfit(const std::function<void(const char*)>& draw, const std::string& text,
+                     const std::vector<TextBox>& boxes);
+
+ private:
+  std::vector<u8> Frame(const std::function<void()>& draw, Image* strip);
+
+  Canvas* canvas_;
+  Font* font_;
+  u8 key_;
+  Image* ownStrip_;
+  Image* blankStrip_;
+  Image* swappedStrip_;
+};
