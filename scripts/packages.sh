@@ -1,5 +1,5 @@
-# Sourced by play.sh and test.sh: makes sure the Debian packages a command
-# needs are installed. As root it installs what is missing with apt-get;
+# Sourced by play.sh, test.sh and write-sheets.sh: makes sure the Debian
+# packages a command needs are installed. As root it installs what is missing with apt-get;
 # otherwise it names the missing packages and stops.
 VARNOK_PLAY_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libfreetype-dev fonts-dejavu-core"
 VARNOK_TEST_PACKAGES="$VARNOK_PLAY_PACKAGES clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libgif-dev xvfb xdotool x11-utils"

@@ -15,7 +15,6 @@
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "mapobjects/TeleportObject.h"
-#include "platform/Blob.h"
 #include "platform/GameKey.h"
 #include "platform/RecordIds.h"
 #include "platform/Sound.h"
@@ -39,16 +38,12 @@ class MapChange : public BuiltDataFixture {
     StartGame();
     kit::SetCurrent(&log);
     game.sound->SetMuted(0);  // the settings may start the game silent
-    // Data built without these sounds gets stand-ins under their records,
-    // so the log names what was played either way.
+    // The built data holds the sounds of a map change, so the log names
+    // what was played.
     for (u32 slot : {kSoundFall, kSoundSpellTeleport}) {
-      if (AdventureScreenOf(game)->sounds[slot]) continue;
-      Sound* sound = new Sound;
-      sound->wav = new Blob;
-      sound->size = 4;
-      sound->wav->Allocate(sound->size);
-      sound->recordId = AdventureSoundRecord(slot);
-      AdventureScreenOf(game)->sounds[slot] = sound;
+      const Sound* sound = AdventureScreenOf(game)->sounds[slot];
+      ASSERT_NE(sound, nullptr) << "the built data lacks the sound of slot " << slot;
+      ASSERT_EQ(sound->recordId, AdventureSoundRecord(slot)) << slot;
     }
     ASSERT_EQ(game.LoadWorlds(), 1);
     world = game.worlds.Get(0);
@@ -75,7 +70,7 @@ class MapChange : public BuiltDataFixture {
 };
 
 TEST_F(MapChange, ANewGameStartsOnItsPlaceInTheTown) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   EXPECT_EQ(world->currentMap, town);
   EXPECT_STREQ(town->name.CStr(), "city01");
   i32 x = 0, y = 0;
@@ -87,7 +82,7 @@ TEST_F(MapChange, ANewGameStartsOnItsPlaceInTheTown) {
 }
 
 TEST_F(MapChange, AnotherMapIsEnteredOnItsPlaceWithTheFacingKeptAndItsSound) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   struct Case {
     const char* place;
     u32 flash, darkFlash, soundSwitch;
@@ -127,7 +122,7 @@ TEST_F(MapChange, AnotherMapIsEnteredOnItsPlaceWithTheFacingKeptAndItsSound) {
 }
 
 TEST_F(MapChange, APlaceNoCellShowsOrNoAreaBearsChangesNothing) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   adventure->ComputeViewCells(2);
   const i32 x = town->partyX, y = town->partyY;
   const u32 parity = adventure->parityC;
@@ -147,7 +142,7 @@ TEST_F(MapChange, APlaceNoCellShowsOrNoAreaBearsChangesNothing) {
 }
 
 TEST_F(MapChange, TheMapLeftLetsGoOfTheFlightTheHotSpotsAndTheRound) {
-  Begin();
+  ASSERT_NO_FATAL_FAILURE(Begin());
   adventure->roundFlag = 1;
   adventure->monstersTurnPending = 1;
   ASSERT_EQ(adventure->StartFlyingEffect(nullptr, 0, 1, 1, 0, nullptr, 0), 1);
@@ -173,7 +168,7 @@ TEST_F(MapChange, TheMapLeftLetsGoOfTheFlightTheHotSpotsAndTheRound) {
 class Journeys : public MapChange {
  protected:
   void BeginJourneys() {
-    Begin();
+    ASSERT_NO_FATAL_FAILURE(Begin());
     frost = game.FindWorldById("Frostmere");
     ASSERT_NE(frost, nullptr) << "the add-on is built beside the main world";
     party = game.party;
@@ -210,7 +205,7 @@ class Journeys : public MapChange {
 };
 
 TEST_F(Journeys, AJourneyReachesItsPlaceAndLetsGoOfTheMapLeft) {
-  BeginJourneys();
+  ASSERT_NO_FATAL_FAILURE(BeginJourneys());
   // Within the world, to another world, and back to a cell.
   ASSERT_EQ(adventure->TravelToNamedPlace("Varnok", "dungeon01"), 1);
   Map* cellar = world->FindMap("dungeon01");
@@ -238,7 +233,7 @@ TEST_F(Journeys, AJourneyReachesItsPlaceAndLetsGoOfTheMapLeft) {
 }
 
 TEST_F(Journeys, AJourneyToNothingOrOffTheMapLeavesThePartyWhereItStood) {
-  BeginJourneys();
+  ASSERT_NO_FATAL_FAILURE(BeginJourneys());
   adventure->ComputeViewCells(3);
   const Where start = Here();
   const u32 parity = adventure->parityC;
@@ -266,7 +261,7 @@ TEST_F(Journeys, AJourneyToNothingOrOffTheMapLeavesThePartyWhereItStood) {
 }
 
 TEST_F(Journeys, TheListsChoicesTravelAndKeepTheWayBack) {
-  BeginJourneys();
+  ASSERT_NO_FATAL_FAILURE(BeginJourneys());
   const ColourValue white = game.colours[1].Value();
   const Where square = Here();
   party->AddTravelDestination("Varnok", "dungeon01", "dungeon01");
@@ -314,7 +309,7 @@ TEST_F(Journeys, TheListsChoicesTravelAndKeepTheWayBack) {
 }
 
 TEST_F(Journeys, ACircleOfTheCityLeadsToItsWorldsAndTheWayBackLeadsHome) {
-  BeginJourneys();
+  ASSERT_NO_FATAL_FAILURE(BeginJourneys());
   const i32 frostIndex = game.worlds.IndexOf(frost);
   frost->travelGroup = 0;  // entered from city01
   MapArea circle;
@@ -357,7 +352,7 @@ TEST_F(Journeys, ACircleOfTheCityLeadsToItsWorldsAndTheWayBackLeadsHome) {
 // and the circle stepped into are one place, so the list names each place
 // and each world once.
 TEST_F(Journeys, TheTownCircleListsEveryPlaceOnce) {
-  BeginJourneys();
+  ASSERT_NO_FATAL_FAILURE(BeginJourneys());
   frost->travelGroup = 0;  // entered from city01
   party->AddHomeDestination();
   MapArea* circle = town->FindAreaByName("city01");
@@ -375,7 +370,7 @@ TEST_F(Journeys, TheTownCircleListsEveryPlaceOnce) {
 }
 
 TEST_F(Journeys, AnEmptyListWaitsAndCancellingPaysNothing) {
-  BeginJourneys();
+  ASSERT_NO_FATAL_FAILURE(BeginJourneys());
   const Where square = Here();
   // The spell's list without destinations: the action key does nothing.
   adventure->OpenTravelList(nullptr);

@@ -1,8 +1,8 @@
 // Monsters in the first-person view, drawn by the real game on the built
 // data and held by golden frames: alone and two to a cell, attacking,
-// flashing after a hit and paralysed. They wait for the monster pictures
-// in the built data and for the map to find its monsters, and skip until
-// both are there.
+// flashing after a hit and paralysed. The built data holds the monsters'
+// pictures and the map finds its monsters by id; each test fails without
+// either.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -33,7 +33,7 @@ class MonsterFrames : public ::testing::Test {
     Image* picture = scene.game.imageLoader->Load(scene.game.monsterKinds->GetKind(kBarbarian)->imageBase);
     const bool pictures = picture != nullptr;
     delete picture;
-    if (!pictures) GTEST_SKIP() << "the monster pictures are not in the built data yet";
+    ASSERT_TRUE(pictures) << "the built data holds no picture of the barbarian";
     const ViewTourStop* stop = nullptr;
     for (const ViewTourStop& s : kViewTour)
       if (std::strcmp(s.name, kStop) == 0) stop = &s;
@@ -85,7 +85,7 @@ class MonsterFrames : public ::testing::Test {
 
 TEST_F(MonsterFrames, EachPlaceOfACell) {
   AddMonster(kBarbarian, 1, 0);
-  if (!scene.map->FindMonster(1)) GTEST_SKIP() << "the map does not find its monsters yet";
+  ASSERT_NE(scene.map->FindMonster(1), nullptr) << "the map finds no monster by its id";
   EXPECT_TRUE(Frame("alone"));
   AddMonster(kMage, 1, 1);
   EXPECT_TRUE(Frame("two_in_a_cell"));
@@ -93,7 +93,7 @@ TEST_F(MonsterFrames, EachPlaceOfACell) {
 
 TEST_F(MonsterFrames, AttackingFlashingAndParalysed) {
   MonsterInstance& monster = AddMonster(kMage, 1, 0);
-  if (!scene.map->FindMonster(1)) GTEST_SKIP() << "the map does not find its monsters yet";
+  ASSERT_NE(scene.map->FindMonster(1), nullptr) << "the map finds no monster by its id";
   struct Case {
     const char* name;
     u8 flags, countdown, paralysis;

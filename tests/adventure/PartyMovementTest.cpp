@@ -274,8 +274,8 @@ TEST(PartyMovementTest, AStepLeavesThenEntersAndABumpCostsNothing) {
   t.Place(2, 1, MoveTestGame::kOpenKind, 2);
   t.Place(2, 0, MoveTestGame::kBlockingKind, 3);
   MapObject* taker = nullptr;
-  if (adventure.QueryInteract(kActionEnter, t.map.GetCell(2, 1), AdventureScreen::kTargetObject, &taker) == 0)
-    GTEST_SKIP() << "the cell events reach objects once the interaction is built";
+  ASSERT_NE(adventure.QueryInteract(kActionEnter, t.map.GetCell(2, 1), AdventureScreen::kTargetObject, &taker), 0u)
+      << "the cell ahead's object takes no enter event";
 
   EXPECT_EQ(adventure.MoveParty(AdventureScreen::kMoveForward), 0u);
   ASSERT_EQ(t.events.size(), 2u);

@@ -137,7 +137,7 @@ TEST_F(ViewMonsters, CellMonstersArePlacedByTheirKinds) {
   MonsterInstance& linked = AddMonster(5, 1, 3);
   linked.link = 2;
   view.Area(2).flags &= (u32)~MapArea::kVisible;
-  if (!view.map.FindMonster(1)) GTEST_SKIP() << "the map does not find its monsters yet";
+  ASSERT_NE(view.map.FindMonster(1), nullptr) << "the map finds no monster by its id";
 
   AdventureScreen& adventure = *view.adventure;
   adventure.DrawView(0);

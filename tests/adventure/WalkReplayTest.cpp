@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -412,10 +413,14 @@ const Walk kWalks[] = {
      "", 0, "egg", 1, nullptr, -1, kScreenAdventure, -1, nullptr, 7},
 };
 
+// A failing walk names itself, where gtest would print the walk's bytes.
+void PrintTo(const Walk& walk, std::ostream* out) { *out << '"' << walk.name << '"'; }
+
 class WalkReplay : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(WalkReplay, EndsWhereItMust) {
   const Walk& walk = GetParam();
+  SCOPED_TRACE(walk.name);
   PlayDriver driver;
   ASSERT_EQ(driver.Init(), 1);
   ASSERT_EQ(driver.Start(), 1);

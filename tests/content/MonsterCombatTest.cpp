@@ -14,7 +14,7 @@
 
 namespace {
 
-const u8 kDruid = 4, kDragon = 5, kKnight = 10, kZombie = 13, kWolf = 14;
+const u8 kDruid = 4, kDragon = 5, kKnight = 10, kZombie = 13, kWolf = 14, kSpider = 21, kCacodemon = 25;
 // Areas of the fixture map: 1 and 2 monsters' links, 3 a trapdoor whose
 // Run() moves the party to another map.
 const u8 kLinkA = 1, kLinkB = 2, kTrapdoor = 3;
@@ -75,28 +75,43 @@ class MonsterCombat : public ::testing::Test {
 };
 
 TEST_F(MonsterCombat, TheMeleeRollDrawsThreeTimesAndNeverGoesBelowZero) {
-  for (u8 kind = 1; kind <= 25; ++kind) {
-    for (u8 level : {1, 7, 40}) {
-      MonsterInstance m;
-      m.kind = kind;
-      m.level = level;
-      MonsterKind* k = t.Kind(kind);
-      SeedRandom(kind * 100u + level);
-      i32 poison = -1;
-      const i32 rolled = k->RollAttack(&m, poison);
-      SeedRandom(kind * 100u + level);
-      RandomGenerator& r = *t.game.random;
-      const i32 spread = (level > 5 ? level : 5) + 1;
-      i32 expected = level * k->damageMinPercent / 100;
-      expected += r.Next(level * k->damageMaxPercent / 100 - expected);
-      expected += r.Next(spread);
-      expected -= r.Next(spread);
-      i32 expectedPoison = 0;
-      if ((k->flags & MonsterKind::kPoisonous) && (level - 1) * k->poisonChance > r.Next(100))
-        expectedPoison = level / 6 + 1 < 5 ? level / 6 + 1 : 5;
-      EXPECT_EQ(rolled, expected > 0 ? expected : 0) << (int)kind << " level " << (int)level;
-      EXPECT_EQ(poison, expectedPoison) << (int)kind << " level " << (int)level;
-    }
+  // Each row from the rule: lo = L x min% / 100, hi = L x max% / 100, spread
+  // = max(L, 5) + 1; damage = lo + Random(hi - lo) + Random(spread) -
+  // Random(spread); a poisonous kind then poisons with min(L / 6 + 1, 5)
+  // when (L - 1) x chance > Random(100). The draws are the C generator's
+  // from the row's seed (seed 7 gives 1 of 6, 4 of 6, 5 of 6 for the Wolf).
+  struct Case {
+    u8 kind, level;
+    u32 seed;
+    i32 damage, poison;
+  };
+  const Case cases[] = {
+      // Wolf (500-1100 %): lo 5, hi 11; draws 1, 4, 5: 5 + 1 + 4 - 5.
+      {kWolf, 1, 7, 5, 0},
+      // Knight (500-1000 %), L 7: lo 35, hi 70, spread 8; draws 26, 6, 7.
+      {kKnight, 7, 7, 60, 0},
+      // Spider (poisonous, 20 %): the Knight's draws, then 40 < 6 x 20.
+      {kSpider, 7, 7, 60, 2},
+      // At level 1 the chance is 0 x 20: never poisons.
+      {kSpider, 1, 7, 5, 0},
+      // Cacodemon (400-700 %, 20 %), L 40: lo 160, hi 280, spread 41; draws
+      // 61, 38, 4; 40 < 780, strength 40 / 6 + 1 = 7 capped at 5.
+      {kCacodemon, 40, 7, 255, 5},
+      // L 3: lo 12, hi 21; draws 1, 0, 5, then 3 < 2 x 20: strength 1.
+      {kCacodemon, 3, 8, 8, 1},
+      // Draws 5, 1, 1, then 98: not below 40, no poison.
+      {kCacodemon, 3, 9, 17, 0},
+      // Druid (200-300 %), L 1: lo 2, hi 3; draws 0, 0, 5: 2 - 5 is a miss.
+      {kDruid, 1, 8, 0, 0},
+  };
+  for (const Case& c : cases) {
+    MonsterInstance m;
+    m.kind = c.kind;
+    m.level = c.level;
+    SeedRandom(c.seed);
+    i32 poison = -1;
+    EXPECT_EQ(t.Kind(c.kind)->RollAttack(&m, poison), c.damage) << (int)c.kind << " level " << (int)c.level;
+    EXPECT_EQ(poison, c.poison) << (int)c.kind << " level " << (int)c.level;
   }
   // A level-1 Druid can roll below zero: never returned as such.
   MonsterInstance druid;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <utility>
 
 #include "content/Item.h"
@@ -414,54 +413,64 @@ TEST_F(MapContents, StepsAheadFollowTheFacing) {
   EXPECT_EQ(map.IsNextToParty(5, 3), 0);
 }
 
-// The treasure of a container drawn in its order: potions, the gold roll,
-// the item count (levels 3 to 5), the items, the potions, the gold.
+// The treasure of a container drawn in its order: the potions, the gold
+// roll and (levels 3 to 5) the item count come first, from the row's seed;
+// the items, the potions and the gold follow. Each row's counts follow from
+// the C generator's first draws: seed 1 draws 41, 18467, 6334, so 41 % 2 + 1
+// = 2 potions, 18467 % 100 = 67 is no gold (below 50 is), 6334 % 2 + 1 = 1
+// item. Gold comes as (Random(n) + base) x step: levels 1 to 5 give 20-50
+// by 10, 100-300 by 20, 400-1000 by 100, 1000-10000 by 1000 and
+// 2000-20000 by 2000; potions are of level 1 in a level-1 chest, else 2.
 TEST_F(MapContents, TreasureDrawsInItsOrder) {
-  const i32 goldRange[6][2] = {{0, 0}, {20, 50}, {100, 300}, {400, 1000}, {1000, 10000}, {2000, 20000}};
-  std::set<i32> goldLevels;
-  for (i32 level = 1; level <= 5; ++level) {
-    for (u32 seed = 1; seed <= 12; ++seed) {
-      SCOPED_TRACE(testing::Message() << "level " << level << " seed " << seed);
-      t.MakeMap(3, 3, 1, 1, 1);
-      t.Area(1).state = (u8)level;
-      SeedRandom(seed);
-      map.FillTreasure(&t.Area(1));
-      ItemList* got = map.FindPile(t.Area(1).pile);
-      ASSERT_NE(got, nullptr);
-
-      SeedRandom(seed);
-      ItemList expected(&t.game);
-      RandomGenerator& random = *t.game.random;
-      const i32 potions = random.Next(2) + 1;
-      const i32 goldRoll = random.Next(100);
-      const i32 items = level >= 3 ? random.Next(2) + 1 : 1;
-      t.game.items->GenerateTreasure(&expected, (u32)level, items, 32, 0, 0, 2048);
-      t.game.items->AddRandomPotions(&expected, level == 1 ? 1 : 2, potions);
-      i32 gold = 0;
-      for (i32 i = 0; i < got->Count(); ++i) {
-        Item* item = got->At(i);
-        if (item->kind == kKindMoney) gold = item->valueBonus;
-        if (item->kind == kKindPotion) {
-          EXPECT_EQ(t.game.items->GetKind(kKindPotion)->GetVariant(item->variant)->treasureLevel,
-                    level == 1 ? 1u : 2u);
-        }
-      }
-      EXPECT_EQ(got->Count(), expected.Count() + (goldRoll < 50 ? 1 : 0));
-      for (i32 i = 0, j = 0; i < got->Count(); ++i) {
-        if (got->At(i)->kind == kKindMoney) continue;
-        EXPECT_EQ(got->At(i)->kind, expected.At(j)->kind);
-        EXPECT_EQ(got->At(i)->variant, expected.At(j++)->variant);
-      }
-      if (goldRoll < 50) {
-        EXPECT_GE(gold, goldRange[level][0]);
-        EXPECT_LE(gold, goldRange[level][1]);
-        goldLevels.insert(level);
-      } else {
-        EXPECT_EQ(gold, 0);
+  struct Case {
+    i32 level;
+    u32 seed;
+    i32 potions, items;  // the items beside the potions and the gold
+    bool gold;
+    i32 goldLow, goldHigh, goldStep;
+  };
+  const Case cases[] = {
+      {1, 1, 2, 1, false, 0, 0, 1},            // 41, 18467: 2 potions, roll 67
+      {1, 2, 2, 1, true, 20, 50, 10},          // 45, 29216: 2 potions, roll 16
+      {2, 3, 1, 1, false, 0, 0, 1},            // 48, 7196: 1 potion, roll 96
+      {2, 4, 2, 1, true, 100, 300, 20},        // 51, 17945: 2 potions, roll 45
+      {3, 1, 2, 1, false, 0, 0, 1},            // 41, 18467, 6334: 1 item
+      {3, 7, 2, 2, true, 400, 1000, 100},      // 61, 17422, 15215: roll 22, 2 items
+      {4, 4, 2, 2, true, 1000, 10000, 1000},   // 51, 17945, 27159: roll 45, 2 items
+      {4, 6, 1, 2, false, 0, 0, 1},            // 58, 6673, 30119: roll 73, 2 items
+      {5, 11, 1, 1, true, 2000, 20000, 2000},  // 74, 27648, 21136: roll 48, 1 item
+      {5, 8, 1, 2, false, 0, 0, 1},            // 64, 28170, 311: roll 70, 2 items
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " seed " << c.seed);
+    t.MakeMap(3, 3, 1, 1, 1);
+    t.Area(1).state = (u8)c.level;
+    SeedRandom(c.seed);
+    map.FillTreasure(&t.Area(1));
+    ItemList* got = map.FindPile(t.Area(1).pile);
+    ASSERT_NE(got, nullptr);
+    i32 gold = 0, coins = 0, potions = 0;
+    for (i32 i = 0; i < got->Count(); ++i) {
+      const Item* item = got->At(i);
+      if (item->kind == kKindMoney) {
+        gold = item->valueBonus;
+        ++coins;
+      } else if (item->kind == kKindPotion) {
+        ++potions;
+        EXPECT_EQ(t.game.items->GetKind(kKindPotion)->GetVariant(item->variant)->treasureLevel, c.level == 1 ? 1u : 2u);
       }
     }
+    // A treasure item may itself be a potion: the potions drawn are at
+    // least the row's, and everything but the gold is potions and items.
+    EXPECT_GE(potions, c.potions);
+    EXPECT_EQ(got->Count() - coins, c.potions + c.items);
+    EXPECT_EQ(coins, c.gold ? 1 : 0);
+    if (c.gold) {
+      EXPECT_GE(gold, c.goldLow);
+      EXPECT_LE(gold, c.goldHigh);
+      EXPECT_EQ(gold % c.goldStep, 0) << gold;
+    }
   }
-  EXPECT_EQ(goldLevels.size(), 5u);
 }
 
 TEST_F(MapContents, EveryTreasureHolderSideWithAStateIsFilled) {

@@ -110,12 +110,11 @@ TEST_F(CommandLine, EachGivesItsStatusAndNamesWhatIsWrong) {
   }
 }
 
+// A build without the window backend has no windowed game to end.
+#ifdef VARNOK_HAVE_SDL
 // Without a display SDL would fall back on a windowless driver and run a
 // game nobody sees, holding the lock against the next start.
 TEST_F(CommandLine, WithoutADisplayTheWindowedGameEndsAtOnceAndLeavesNoLock) {
-#ifndef VARNOK_HAVE_SDL
-  GTEST_SKIP() << "built without the window backend";
-#endif
   const std::string runtime = dir.File("runtime");
   ASSERT_TRUE(std::filesystem::create_directories(runtime));
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
@@ -130,5 +129,6 @@ TEST_F(CommandLine, WithoutADisplayTheWindowedGameEndsAtOnceAndLeavesNoLock) {
       << ReadText(output);
   EXPECT_TRUE(std::filesystem::is_empty(runtime)) << "the lock was taken";
 }
+#endif
 
 }  // namespace

@@ -39,12 +39,11 @@ std::vector<uint8_t> Wave(uint32_t rate, uint32_t samples) {
 
 // Runs on SDL's dummy drivers, so it needs no display and no sound card.
 TEST(SdlBackend, PlaysGoodSoundsAndSurvivesBrokenOnes) {
-  if (!kit::HaveSdl()) GTEST_SKIP() << "built without SDL";
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
   ASSERT_NE(backend, nullptr);
-  if (!backend->Open("Varnok", 176, 220)) GTEST_SKIP() << "no dummy video driver";
+  ASSERT_TRUE(backend->Open("Varnok", 176, 220)) << "SDL's dummy video driver opens no window";
 
   std::vector<uint16_t> frame(176 * 220, 0x07E0);
   backend->Present(frame.data(), 176, 220);
@@ -80,7 +79,6 @@ TEST(SdlBackend, PlaysGoodSoundsAndSurvivesBrokenOnes) {
 // Keys by their SDL scancodes (USB usage numbers): the desktop's own keys
 // come out as the kit's desktop keys, and Alt+Enter is never the action key.
 TEST(SdlBackend, TheDesktopKeysAreF11AltEnterAndF12) {
-  if (!kit::HaveSdl()) GTEST_SKIP() << "built without SDL";
   const int kReturn = 40, kEscape = 41, kKeypadEnter = 88, kF11 = 68, kF12 = 69, kE = 8, kA = 4;
   struct {
     int scancode;
@@ -99,7 +97,6 @@ TEST(SdlBackend, TheDesktopKeysAreF11AltEnterAndF12) {
 // The window opens at the scale the settings asked for when it fits, goes
 // fullscreen and back keeping that scale, and hands out its last frame.
 TEST(SdlBackend, TheWindowKeepsItsScaleThroughFullscreen) {
-  if (!kit::HaveSdl()) GTEST_SKIP() << "built without SDL";
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
@@ -108,7 +105,7 @@ TEST(SdlBackend, TheWindowKeepsItsScaleThroughFullscreen) {
   EXPECT_EQ(backend->LastFrame(width, height), nullptr) << "no window, no frame";
   EXPECT_EQ(backend->WindowScale(), 0);
   backend->SetWindowStart(2, false);
-  if (!backend->Open("Varnok", 176, 220)) GTEST_SKIP() << "no dummy video driver";
+  ASSERT_TRUE(backend->Open("Varnok", 176, 220)) << "SDL's dummy video driver opens no window";
   EXPECT_EQ(backend->WindowScale(), 2);
   EXPECT_FALSE(backend->IsFullscreen());
   backend->SetFullscreen(true);
@@ -143,14 +140,14 @@ std::vector<uint8_t> SurfaceBytes(SDL_Window* window) {
 // A frame presented by its changed rows leaves the window's pixels exactly
 // as the whole frame presented would: bands at both edges, one row, all.
 TEST(SdlBackend, ChangedRowsDrawTheWindowAsTheWholeFrameWould) {
-  if (!kit::HaveSdl()) GTEST_SKIP() << "built without SDL";
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::unique_ptr<kit::Backend> backend(kit::NewSdlBackend());
   backend->SetWindowStart(2, false);
-  if (!backend->Open("Varnok", 176, 220)) GTEST_SKIP() << "no dummy video driver";
+  ASSERT_TRUE(backend->Open("Varnok", 176, 220)) << "SDL's dummy video driver opens no window";
   SDL_Window* window = OpenWindow();
-  if (!window || !SDL_GetWindowSurface(window)) GTEST_SKIP() << "the window has no surface here";
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(SDL_GetWindowSurface(window), nullptr) << "the dummy driver's window has no surface";
   std::vector<uint16_t> before(176 * 220), after(176 * 220);
   for (size_t i = 0; i < before.size(); ++i) {
     before[i] = uint16_t(i * 40503u);

@@ -2,14 +2,10 @@
 // reads them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <set>
-#include <string>
 #include <vector>
 
-#include "kit/Png.h"
 #include "platform/FontGlyphTable.h"
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
@@ -190,39 +186,6 @@ TEST_F(InterfaceData, PicturesHaveTheirSizesAndShowSomething) {
     std::unique_ptr<Image> normal = Load(id), selected = Load(id + 1);
     EXPECT_NE(std::vector<u8>(normal->pixels, normal->pixels + normal->width * normal->height),
               std::vector<u8>(selected->pixels, selected->pixels + selected->width * selected->height));
-  }
-}
-
-// With VARNOK_ART_PNG_DIR set, every picture and the strip are written
-// there as PNG (scaled up 3 times) for a person to look at.
-TEST_F(InterfaceData, WritesPicturesForALookWhenAsked) {
-  const char* dir = std::getenv("VARNOK_ART_PNG_DIR");
-  if (!dir || !*dir) GTEST_SKIP() << "VARNOK_ART_PNG_DIR not set";
-  std::vector<u16> ids = InterfacePictureIds();
-  ids.push_back(kMediumFontRecord);
-  for (u16 id : ids) {
-    std::unique_ptr<Image> image = Load(id);
-    ASSERT_NE(image, nullptr);
-    const int k = 3, w = image->width * k, h = image->height * k;
-    std::vector<u8> rgb((size_t)w * h * 3);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        const u8 index = image->pixels[(y / k) * image->width + x / k];
-        for (int c = 0; c < 3; ++c) rgb[((size_t)y * w + x) * 3 + c] = palette.entries[index][c];
-      }
-    const std::string path = std::string(dir) + "/" + std::to_string(id) + ".png";
-    EXPECT_TRUE(kit::WritePngRgb(path.c_str(), rgb.data(), w, h));
-    if (id != kMediumFontRecord) continue;
-    // The strip is long: its parts, one screen width at a time, too.
-    const int part = 300 * k;
-    for (int x0 = 0, n = 0; x0 < w; x0 += part, ++n) {
-      const int pw = w - x0 < part ? w - x0 : part;
-      std::vector<u8> piece((size_t)pw * h * 3);
-      for (int y = 0; y < h; ++y)
-        std::copy(&rgb[((size_t)y * w + x0) * 3], &rgb[((size_t)y * w + x0 + pw) * 3], &piece[(size_t)y * pw * 3]);
-      const std::string piecePath = std::string(dir) + "/strip" + std::to_string(n) + ".png";
-      EXPECT_TRUE(kit::WritePngRgb(piecePath.c_str(), piece.data(), pw, h));
-    }
   }
 }
 

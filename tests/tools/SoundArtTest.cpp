@@ -5,10 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
@@ -414,23 +411,6 @@ TEST(SoundArt, EachSoundHasWhatMakesItSo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.check();
-  }
-}
-
-// Writes every sound as a .wav file into the folder VARNOK_SOUNDS_DIR
-// names, to be listened to; without it there is nothing to do.
-TEST(SoundArt, WritesTheSoundsToListenTo) {
-  const char* folder = getenv("VARNOK_SOUNDS_DIR");
-  if (!folder) GTEST_SKIP() << "VARNOK_SOUNDS_DIR names no folder";
-  for (u32 slot = 0; slot < kAdventureSoundCount; ++slot) {
-    char name[64];
-    snprintf(name, sizeof name, "/%02u_%u_%s.wav", slot, AdventureSoundRecord(slot), AdventureSoundLabel(slot));
-    const std::string path = std::string(folder) + name;
-    FILE* file = fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    const std::vector<u8> wave = SoundWave(slot);
-    EXPECT_EQ(fwrite(wave.data(), 1, wave.size(), file), wave.size());
-    fclose(file);
   }
 }
 

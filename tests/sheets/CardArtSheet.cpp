@@ -1,16 +1,17 @@
-// With VARNOK_CARD_ART_PNG set to a path, writes the card game's pictures
-// of the built data as a contact sheet (the one kept in docs/): the card
+// Writes docs/card-art.png, the card game's pictures of the built data as a
+// contact sheet: the card
 // table composed at the places the card screen draws at, once in play
 // (both hands, both piles, the figures with their marks and a splash) and
 // once with both piles empty, then every picture at 2x and 1x.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "SheetFolders.h"
 #include "core/GameCore.h"
 #include "kit/Png.h"
 #include "platform/Canvas.h"
@@ -153,9 +154,9 @@ class CardArtSheet : public BuiltDataFixture {
   std::unique_ptr<Image> face;
 };
 
-TEST_F(CardArtSheet, WritesTheContactSheetWhenAsked) {
-  const char* path = std::getenv("VARNOK_CARD_ART_PNG");
-  if (!path || !*path) GTEST_SKIP() << "VARNOK_CARD_ART_PNG not set";
+TEST_F(CardArtSheet, Writes) {
+  const std::string sheetPath = SheetPath("card-art.png");
+  const char* path = sheetPath.c_str();
   StartGame();
   face = Picture(kCardFaceRecord);
   ASSERT_NE(face, nullptr);

@@ -1,12 +1,12 @@
-// With VARNOK_AUTOMAP_ART_PNG set to a path, writes the automap's pictures
-// of the built data as a contact sheet (the one kept in docs/): the tile
-// sheet at 1x and 4x, the frame at 1x and the background tile at 1x and 4x.
+// Writes docs/automap-art.png, the automap's pictures of the built data as
+// a contact sheet: the tile sheet at 1x and 4x, the frame at 1x and the background tile at 1x and 4x.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
+#include <string>
 
+#include "SheetFolders.h"
 #include "core/GameCore.h"
 #include "kit/Png.h"
 #include "platform/Canvas.h"
@@ -19,9 +19,9 @@ namespace {
 
 class AutomapArtSheet : public BuiltDataFixture {};
 
-TEST_F(AutomapArtSheet, WritesTheContactSheetWhenAsked) {
-  const char* path = std::getenv("VARNOK_AUTOMAP_ART_PNG");
-  if (!path || !*path) GTEST_SKIP() << "VARNOK_AUTOMAP_ART_PNG not set";
+TEST_F(AutomapArtSheet, Writes) {
+  const std::string sheetPath = SheetPath("automap-art.png");
+  const char* path = sheetPath.c_str();
   StartGame();
   Canvas& canvas = *game.canvas;
   std::unique_ptr<Image> tiles(game.imageLoader->Load(kAutomapTileSheetRecord));

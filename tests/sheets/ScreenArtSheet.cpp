@@ -1,18 +1,17 @@
-// With VARNOK_SCREEN_ART_PNG set to a path, draws the screen pictures of
-// the built data where their screens draw them (the logo mid-reveal and
-// finished with the maker sign, the title menu without and with a game in
-// progress, two intro pages, the game over with its message band, the
-// ending's choice of reward as its screen draws it), then
-// each picture alone at 1x and 2x, and writes the sheet there (the one
-// kept in docs/).
+// Writes docs/screen-art.png: the screen pictures of the built data drawn
+// where their screens draw them (the logo mid-reveal and finished with the
+// maker sign, the title menu without and with a game in progress, two intro
+// pages, the game over with its message band, the ending's choice of reward
+// as its screen draws it), then each picture alone at 1x and 2x.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "SheetFolders.h"
 #include "core/GameCore.h"
 #include "kit/Png.h"
 #include "platform/Canvas.h"
@@ -139,9 +138,9 @@ class ScreenArtSheet : public BuiltDataFixture {
   std::vector<std::unique_ptr<Image>> loaded;
 };
 
-TEST_F(ScreenArtSheet, WritesTheContactSheetWhenAsked) {
-  const char* path = std::getenv("VARNOK_SCREEN_ART_PNG");
-  if (!path || !*path) GTEST_SKIP() << "VARNOK_SCREEN_ART_PNG not set";
+TEST_F(ScreenArtSheet, Writes) {
+  const std::string sheetPath = SheetPath("screen-art.png");
+  const char* path = sheetPath.c_str();
   StartGame();
   Canvas& canvas = *game.canvas;
   const i32 gap = 6, perRow = 4, sheetW = perRow * Canvas::kWidth + (perRow + 1) * gap;

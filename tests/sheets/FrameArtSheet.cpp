@@ -1,17 +1,17 @@
-// With VARNOK_FRAME_ART_PNG set to a path, draws the frame pictures of the
-// built data where the adventure screen draws them (the bottom panel with
-// its compass, portraits, bars at several fills and the marks; the effect
-// icons beside the view; the spell book over it), then each picture alone
-// at 1x and 2x and the 61 portraits in order, twelve a row, and writes the
-// sheet there (the one kept in docs/).
+// Writes docs/frame-art.png: the frame pictures of the built data drawn
+// where the adventure screen draws them (the bottom panel with its compass,
+// portraits, bars at several fills and the marks; the effect icons beside
+// the view; the spell book over it), then each picture alone at 1x and 2x
+// and the 61 portraits in order, twelve a row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "SheetFolders.h"
 #include "core/GameCore.h"
 #include "kit/Png.h"
 #include "platform/Canvas.h"
@@ -126,9 +126,9 @@ class FrameArtSheet : public BuiltDataFixture {
   std::vector<std::unique_ptr<Image>> loaded;
 };
 
-TEST_F(FrameArtSheet, WritesTheContactSheetWhenAsked) {
-  const char* path = std::getenv("VARNOK_FRAME_ART_PNG");
-  if (!path || !*path) GTEST_SKIP() << "VARNOK_FRAME_ART_PNG not set";
+TEST_F(FrameArtSheet, Writes) {
+  const std::string sheetPath = SheetPath("frame-art.png");
+  const char* path = sheetPath.c_str();
   StartGame();
   Canvas& canvas = *game.canvas;
   const i32 gap = 6, sheetW = 540;

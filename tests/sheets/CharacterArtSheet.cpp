@@ -1,15 +1,15 @@
-// With VARNOK_CHARACTER_ART_PNG set to a path, writes the character
-// screen's pictures of the built data as a contact sheet (the one kept in
-// docs/): the two bodies and every small picture at 1x and 2x, then each
+// Writes docs/character-art.png, the character screen's pictures of the
+// built data as a contact sheet: the two bodies and every small picture at 1x and 2x, then each
 // body dressed in two outfits as the paper doll places worn items.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "SheetFolders.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
 #include "core/GameCore.h"
@@ -67,9 +67,9 @@ class CharacterArtSheet : public BuiltDataFixture {
   }
 };
 
-TEST_F(CharacterArtSheet, WritesTheContactSheetWhenAsked) {
-  const char* path = std::getenv("VARNOK_CHARACTER_ART_PNG");
-  if (!path || !*path) GTEST_SKIP() << "VARNOK_CHARACTER_ART_PNG not set";
+TEST_F(CharacterArtSheet, Writes) {
+  const std::string sheetPath = SheetPath("character-art.png");
+  const char* path = sheetPath.c_str();
   StartGame();
   Canvas& canvas = *game.canvas;
   const i32 width = 880, maxHeight = 2000;

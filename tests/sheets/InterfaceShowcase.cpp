@@ -1,13 +1,12 @@
-// With VARNOK_SHOWCASE_PNG set to a path, draws every glyph of the built
-// font and each widget on the real palette with the built pictures, and
-// writes the frame there (the picture kept in docs/).
+// Writes docs/interface-showcase.png: every glyph of the built font and
+// each widget drawn on the real palette with the built pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "SheetFolders.h"
 #include "core/GameCoreDrawing.h"
 #include "kit/Png.h"
 #include "platform/Canvas.h"
@@ -26,9 +25,9 @@
 
 namespace {
 
-TEST(InterfaceShowcase, DrawsEveryGlyphAndWidget) {
-  const char* path = std::getenv("VARNOK_SHOWCASE_PNG");
-  if (!path || !*path) GTEST_SKIP() << "VARNOK_SHOWCASE_PNG not set";
+TEST(InterfaceShowcase, Writes) {
+  const std::string sheetPath = SheetPath("interface-showcase.png");
+  const char* path = sheetPath.c_str();
   DataBuilder builder;
   const std::vector<u8> pad = TestScramblePad();
   builder.Add(kScramblePadRecord, pad, "pad");

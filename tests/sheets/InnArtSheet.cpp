@@ -1,14 +1,15 @@
-// With VARNOK_INN_ART_PNG set to a path, writes the inn's pictures of the
-// built data as a contact sheet (the one kept in docs/): both room layouts
+// Writes docs/inn-art.png, the inn's pictures of the built data as a
+// contact sheet: both room layouts
 // composed as the inn draws them, plain and tinted, the open room with
 // hirelings waiting in their frames, then the bartender's loops frame by
 // frame.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
+#include "SheetFolders.h"
 #include "core/GameCore.h"
 #include "kit/Png.h"
 #include "platform/Canvas.h"
@@ -67,9 +68,9 @@ class InnArtSheet : public BuiltDataFixture {
   }
 };
 
-TEST_F(InnArtSheet, WritesTheContactSheetWhenAsked) {
-  const char* path = std::getenv("VARNOK_INN_ART_PNG");
-  if (!path || !*path) GTEST_SKIP() << "VARNOK_INN_ART_PNG not set";
+TEST_F(InnArtSheet, Writes) {
+  const std::string sheetPath = SheetPath("inn-art.png");
+  const char* path = sheetPath.c_str();
   StartGame();
   ColourVariant tint;
   tint.Set(kInnRemapRecord, "");
