@@ -188,7 +188,7 @@ void BrickDoorObject::Paint(DoorLeafState& state, const MapCell* cell, i32 depth
     return;
   }
   // The leaf first, the wall with its opening over it.
-  if (state.frame) state.frame->AnimateLeaf(state, depth);
+  if (state.frame) state.frame->AnimateLeaf(state, cell, depth);
   adventure->DrawViewImage(SpriteForDepth(doorSprites, depth), x, y, 0, key, (u8)state.colour, 1);
   DrawTorches(state, depth, x, y);
   DrawHandle(state, cell, depth, x, y);

@@ -60,13 +60,13 @@ i32 DoorFrameObject::Animate(MapArea* area, MapCell* cell, i32 side, Image* imag
                              i32 x, i32 y) {
   Map* map = adventure ? adventure->CurrentMap() : nullptr;
   void* block = map && area ? map->FindObjectState(BrickDoorObject::kClassCode, area->id) : nullptr;
-  if (block) AnimateLeaf(*static_cast<DoorLeafState*>(block), depth);
+  if (block) AnimateLeaf(*static_cast<DoorLeafState*>(block), cell, depth);
   return 0;
 }
 
 void DoorFrameObject::StartLeafAnimation(DoorLeafState& state, const MapCell* cell) {
   state.style = DoorLeafMotion::StyleOf(cell ? cell->overlayOption : 0);
-  state.leafColour = cell ? cell->overlayVariant : 0;
+  state.leafColour = LeafColourOf(cell);
   const Image* leaf = LeafImage(state.spriteIndex);
   // A missing picture measures 0: the leaf is gone at the first step.
   state.leafWidth = leaf ? leaf->width : 0;
@@ -84,13 +84,16 @@ void DoorFrameObject::StartLeafAnimation(DoorLeafState& state, const MapCell* ce
     state.threshold = state.leafWidth * (state.style == DoorLeafState::kHalves ? 4 : 3) / 5;
 }
 
-void DoorFrameObject::AnimateLeaf(DoorLeafState& state, i32 depth) {
+u8 DoorFrameObject::LeafColourOf(const MapCell* cell) { return cell ? cell->overlayVariant : 0; }
+
+void DoorFrameObject::AnimateLeaf(DoorLeafState& state, const MapCell* cell, i32 depth) {
   if (!adventure) return;
   if (!state.IsMoving()) {
     if (state.area && state.area->state != 0) return;
+    // The cell's colour on every draw: a door that never moved since its
+    // map was loaded has no motion that took it.
     const Image* leaf = SpriteForDepth(leafSprites, depth);
-    adventure->DrawViewImage(leaf, state.leafX, state.leafY, 0, ViewKeyColour(game), (u8)state.leafColour,
-                             seeThrough);
+    adventure->DrawViewImage(leaf, state.leafX, state.leafY, 0, ViewKeyColour(game), LeafColourOf(cell), seeThrough);
     return;
   }
   const LeafTick tick = DoorLeafMotion::Step(state, steps, seeThrough ? 0 : 1);

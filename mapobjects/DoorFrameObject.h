@@ -28,9 +28,12 @@ class DoorFrameObject : public MapObject {
   // Sets up the leaf's motion for the state's opening or closing (the
   // state's sprite index and lock are set): style, colour, size, speed.
   void StartLeafAnimation(DoorLeafState& state, const MapCell* cell);
-  // The leaf of a door at depth 1..5: a closed one stands, a moving one
-  // takes its tick's step and ends its motion after the last.
-  void AnimateLeaf(DoorLeafState& state, i32 depth);
+  // The leaf of a door at depth 1..5 in its cell: a closed one stands in
+  // the cell's overlay colour, a moving one takes its tick's step and ends
+  // its motion after the last.
+  void AnimateLeaf(DoorLeafState& state, const MapCell* cell, i32 depth);
+  // The colour variant a cell gives its door's leaf: its overlay colour.
+  static u8 LeafColourOf(const MapCell* cell);
   // Ends a motion at once: the area takes its new state and the view's
   // busy count is let go.
   static void FinishLeafAnimation(DoorLeafState& state, AdventureServices* adventure);

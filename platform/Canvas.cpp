@@ -34,6 +34,7 @@ Canvas::Canvas()
       changed(0),
       changedTop(kHeight),
       changedBottom(0),
+      rowsSaid(0),
       drawnTop(0),
       drawnBottom(kHeight),
       created(0),
@@ -102,6 +103,7 @@ void Canvas::Create(u16 paletteRecordId) {
   shownValid = 0;
   changedTop = kHeight;
   changedBottom = 0;
+  rowsSaid = 0;
   drawnTop = 0;
   drawnBottom = kHeight;
   LoadBasePalette(paletteRecordId);
@@ -399,7 +401,11 @@ void Canvas::ShowWholeFrame() {
 }
 
 void Canvas::MarkRowsChanged(i64 top, i64 bottom) {
+  // The flag set by a caller since the last Present asks for the whole
+  // frame, whatever is drawn after it.
+  if (changed && !rowsSaid) shownValid = 0;
   changed = 1;
+  rowsSaid = 1;
   if (top < 0) top = 0;
   if (bottom > kHeight) bottom = kHeight;
   if (top >= bottom) return;
@@ -437,7 +443,10 @@ void Canvas::Present() {
     drawnTop = 0;
     drawnBottom = kHeight;
   }
-  if (sameColours) {
+  // The flag set by a caller, not by drawing: the whole frame is sent, for
+  // a display that may have lost it as much as for pixels written directly.
+  const bool flagSetByCaller = !rowsSaid;
+  if (sameColours && !flagSetByCaller) {
     if (changedTop < changedBottom) {
       top = changedTop;
       bottom = changedBottom;
@@ -447,6 +456,7 @@ void Canvas::Present() {
   changed = 0;
   changedTop = kHeight;
   changedBottom = 0;
+  rowsSaid = 0;
   if (top >= bottom) return;  // the display shows this frame already
 
   // Whole blocks of 64 pixels around the rows: pixels beyond them convert

@@ -62,15 +62,17 @@ class Canvas {
   void SetRemap(const u8* table);
   void SetRemapFrom(const ColourVariant* variant);
   void ResetRemap();
-  // Shows the rows that differ from the frame shown last (all of them
-  // after a palette change or ShowWholeFrame) and tells the kit which.
+  // Shows the rows that differ from the frame shown last and tells the kit
+  // which: all of them after a palette change or ShowWholeFrame, or when
+  // changed was set by someone other than the drawing calls (the flag is
+  // public, so a caller that sets it gets the whole frame again).
   void Present();
   // The next Present sends the whole frame, changed or not: for a display
   // that may have lost it.
   void ShowWholeFrame();
   // Says that rows [top, bottom) may have changed, for code that writes
   // frameBuffer itself (the drawing calls say so on their own). A frame
-  // marked changed with no rows named has every row compared.
+  // marked changed with no rows named by anyone is presented whole.
   void MarkRowsChanged(i64 top, i64 bottom);
   // A copy of the frame's first rows kept, to be put back under what is
   // drawn over it: KeepRows copies them into kept; PutBackRows copies
@@ -159,6 +161,11 @@ class Canvas {
   // empty when top >= bottom.
   i32 changedTop;
   i32 changedBottom;
+  // 1 when a drawing call or MarkRowsChanged said since the last Present
+  // which rows it changed (perhaps none, for a drawing wholly outside the
+  // frame). With changed set and this 0, the change came from a caller
+  // that set the flag itself: Present sends the whole frame.
+  u32 rowsSaid;
   // The rows drawn since the keeper last asked, [drawnTop, drawnBottom).
   i32 drawnTop;
   i32 drawnBottom;

@@ -57,7 +57,8 @@ void Canvas::BlitPartShaded(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY
 
 void Canvas::GlyphRunBlit(const Image* strip, i32 srcY, i32 rows, const u8* runs, i32 count, u8 key, u8 forGrey83,
                           u8 forGrey171, u8 forBlack) {
-  changed = 1;
+  // Changed even with nothing to draw; each glyph names its own rows.
+  MarkRowsChanged(0, 0);
   if (!runs) return;
   u8 ink[256];
   BuildInkTable(forGrey83, forGrey171, forBlack, ink);
@@ -150,7 +151,7 @@ void Canvas::MaskedBlit(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, co
 
 void Canvas::TileListBlit(const Image* sheet, i32 tileW, i32 tileH, const u8* triples, i32 count, i32 x, i32 y,
                           ColourValue key) {
-  changed = 1;
+  MarkRowsChanged(0, 0);  // each tile names its own rows
   if (!HasPixels(sheet) || !triples || tileW < 1 || tileH < 1) return;
   const i32 perRow = sheet->width / tileW;
   if (perRow < 1) return;
@@ -164,7 +165,7 @@ void Canvas::TileListBlit(const Image* sheet, i32 tileW, i32 tileH, const u8* tr
 
 void Canvas::TileListBlitClipped(const Image* sheet, i32 tileW, i32 tileH, const u8* triples, i32 count,
                                  i32 dstX, i32 dstY, i32 clipW, i32 clipH, i32 clipX, i32 clipY, ColourValue key) {
-  changed = 1;
+  MarkRowsChanged(0, 0);  // each tile names its own rows
   if (!HasPixels(sheet) || !triples || tileW < 1 || tileH < 1) return;
   const i32 perRow = sheet->width / tileW;
   if (perRow < 1) return;

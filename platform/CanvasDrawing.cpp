@@ -235,7 +235,7 @@ void Canvas::BlitRect(const Image* image, i32 x, i32 y, i32 srcX, i32 srcY, i32 
 
 void Canvas::Blit(const Image* image, i32 x, i32 y, u32 mirror) {
   if (!image) {
-    changed = 1;
+    MarkRowsChanged(0, 0);  // changed, with no row drawn
     return;
   }
   BlitRect(image, x, y, 0, 0, image->width, image->height, -1, mirror);
@@ -243,7 +243,7 @@ void Canvas::Blit(const Image* image, i32 x, i32 y, u32 mirror) {
 
 void Canvas::BlitTransparent(const Image* image, i32 x, i32 y, ColourValue key, u32 mirror) {
   if (!image) {
-    changed = 1;
+    MarkRowsChanged(0, 0);  // changed, with no row drawn
     return;
   }
   BlitRect(image, x, y, 0, 0, image->width, image->height, ColourIndex(key), mirror);
@@ -287,7 +287,7 @@ void Canvas::BlitSourcePartTransparent(const Image* image, i32 x, i32 y, i32 src
 }
 
 void Canvas::BlitScaled(const Image* view, i32 x, i32 y, u32 mirror) {
-  changed = 1;
+  MarkRowsChanged(0, 0);  // changed; the rows drawn are named at the end
   if (!frameBuffer || !view || !view->pixels || !ratioDen || view->scaleIndex >= kScaleRatioCount) return;
   const i32 den = ratioDen[view->scaleIndex];
   const u8* pattern = keepPatterns[view->scaleIndex];

@@ -18,6 +18,7 @@ void DrawingMemo::Begin(Canvas* canvas) {
   earlierTop_ = canvas->changedTop;
   earlierBottom_ = canvas->changedBottom;
   earlierChanged_ = canvas->changed;
+  earlierRowsSaid_ = canvas->rowsSaid;
   canvas->changedTop = Canvas::kHeight;
   canvas->changedBottom = 0;
 }
@@ -35,12 +36,14 @@ void DrawingMemo::End(Canvas* canvas, u64 key) {
     key_ = key;
     valid_ = 1;
   }
-  // A frame changed with no rows named has all its rows compared: the
-  // drawing's rows must not narrow that.
+  // A frame changed with no rows named has all its rows compared, or is
+  // sent whole when a caller set the flag: the drawing's rows must not
+  // narrow that.
   if (earlierChanged_ && earlierTop_ >= earlierBottom_) {
     canvas->changedTop = Canvas::kHeight;
     canvas->changedBottom = 0;
     canvas->changed = 1;
+    canvas->rowsSaid = earlierRowsSaid_;
     return;
   }
   // The earlier rows are changed again, not drawn again: the rows' keeper

@@ -37,4 +37,5 @@ class DrawingMemo {
   i32 earlierTop_ = 0;
   i32 earlierBottom_ = 0;
   u32 earlierChanged_ = 0;
+  u32 earlierRowsSaid_ = 0;
 };

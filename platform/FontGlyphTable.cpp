@@ -5,14 +5,16 @@
 // symbols of codes 138-254 follow the per cent sign, with the spell-book
 // icons 176-182 among the symbols. Unused columns between glyphs are blank.
 // Entries are (code, first column, column after the glyph), in code order.
-// The word space is four blank columns, twice the gap between letters with
-// the spacing, so words stay apart at 1x; code 11 is the narrow blank. The
+// The word space and code 11 are the same two blank columns. The glyphs'
+// ink fills their columns, so inside a word only the spacing parts two
+// letters and a space, with the spacing on both sides, is four times that
+// gap. The
 // bold digits (14-23) are 7 wide, so "v1.05" stands clear of the title
 // menu's frame.
 const FontGlyph kMediumGlyphs[kMediumGlyphCount] = {
     {9, 790, 800}, {11, 662, 664}, {12, 882, 908}, {14, 804, 811}, {15, 811, 818}, {16, 819, 826},
     {17, 827, 834}, {18, 834, 841}, {19, 842, 849}, {20, 850, 857}, {21, 857, 864}, {22, 865, 872},
-    {23, 873, 880}, {32, 662, 666}, {33, 589, 592}, {35, 681, 690}, {37, 991, 1000}, {39, 593, 595},
+    {23, 873, 880}, {32, 662, 664}, {33, 589, 592}, {35, 681, 690}, {37, 991, 1000}, {39, 593, 595},
     {40, 596, 600}, {41, 601, 605}, {42, 1780, 1787}, {43, 639, 647}, {44, 606, 609}, {45, 614, 618},
     {46, 610, 613}, {47, 619, 623}, {48, 580, 588}, {49, 504, 508}, {50, 508, 514}, {51, 515, 522},
     {52, 523, 530}, {53, 531, 538}, {54, 539, 546}, {55, 547, 554}, {56, 555, 562}, {57, 563, 570},

@@ -32,35 +32,40 @@ struct HandGlyph {
   const char* rows[13];
 };
 
+// Each fills its columns from the first to the last, as the rendered
+// glyphs do, so that text spacing alone parts it from its neighbours.
 const HandGlyph kHandGlyphs[] = {
     {9,  // the coin, on the text's baseline
-     {"   ####   ", "  #+..+#  ", " #+.##.+# ", " #.#..#.# ", " #.#....# ", " #.#..#.# ", " #+.##.+# ",
-      "  #+..+#  ", "   ####   ", "", "", "", ""}},
+     {"   ####   ", " ##+..+## ", "#+..##..+#", "#..#..#..#", "#..#.....#", "#..#..#..#", "#+..##..+#",
+      " ##+..+## ", "   ####   ", "", "", "", ""}},
     {12,  // the wide symbol: an ornamental rule with a diamond
      {"", "", "            ##            ", "           #..#           ", "+########+#.##.#+########+",
       "           #..#           ", "            ##            ", "", "", "", "", "", ""}},
+    {206,  // I with a circumflex, which the face draws narrower than its columns at the size it fits in
+     {" .#. ", "#+ +#", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "", "", "", ""}},
     // The spell book's item icons, by the item's equipment slot.
     {176,  // a shield
-     {"", "############", "#.....#....#", "#.....#....#", "#.....#....#", "#######....#", "#....+#....#",
-      " #...+#...# ", " #...+#...# ", "  #..+#..#  ", "   #.+#.#   ", "    ####    ", ""}},
+     {"", "#############", "#.....#.....#", "#.....#.....#", "#.....#.....#", "#######.....#", "#....+#.....#",
+      " #...+#....# ", " #...+#....# ", "  #..+#...#  ", "   #.+#..#   ", "    #####    ", ""}},
     {177,  // a gem
-     {"", "", "  #######  ", " #..+.+..# ", "#.........#", " #.......# ", "  #.....#  ", "   #...#   ",
-      "    #.#    ", "     #     ", "", "", ""}},
+     {"", "", "  #########  ", " #..+...+..# ", "#...........#", " #.........# ", "  #.......#  ",
+      "   #.....#   ", "    #...#    ", "     #.#     ", "      #      ", "", ""}},
     {178,  // a ring with its stone
-     {"", "    ###    ", "   #...#   ", "    #+#    ", "  ##+#+##  ", " #.#   #.# ", "#.#     #.#", "#.#     #.#",
-      " #.#   #.# ", "  ##...##  ", "    ###    ", "", ""}},
+     {"", "     ###     ", "    #...#    ", "     #+#     ", "   ##+#+##   ", "  #.#   #.#  ", " #.#     #.# ",
+      "#.#       #.#", "#.#       #.#", " #.#     #.# ", "  ##.....##  ", "    #####    ", ""}},
     {179,  // an amulet on its cord
-     {"#         #", " #       # ", "  #     #  ", "   #   #   ", "    # #    ", "   #####   ", "  #.....#  ",
-      " #..+++..# ", " #..+.+..# ", " #..+++..# ", "  #.....#  ", "   #####   ", ""}},
+     {"#           #", " #         # ", "  #       #  ", "   #     #   ", "    #####    ", "   #.....#   ",
+      "  #..+++..#  ", "  #..+.+..#  ", "  #..+++..#  ", "   #.....#   ", "    #####    ", "", ""}},
     {180,  // a necklace of beads
-     {"", "#         #", "#.       .#", " #.     .# ", " #.     .# ", "  #.   .#  ", "  ##. .##  ",
-      "   ##.##   ", "    #.#    ", "   #...#   ", "    #.#    ", "     #     ", ""}},
+     {"", "#           #", "#.         .#", " #.       .# ", " #.       .# ", "  #.     .#  ", "  ##.   .##  ",
+      "   ##. .##   ", "    ##.##    ", "     #.#     ", "    #...#    ", "     #.#     ", "      #      "}},
     {181,  // a rolled scroll
-     {"", "  ########  ", " #.......## ", " #.+++++.#.#", " #.......## ", " #.+++++.#  ", " #.......#  ",
-      " #.+++++.#  ", "## ......#  ", "#.#.......# ", " ########## ", "", ""}},
+     {"", "  #########  ", " #........## ", " #.++++++.#.#", " #........## ", " #.++++++.#  ", " #........#  ",
+      " #.++++++.#  ", "## .......#  ", "#.#........# ", " ########### ", "", ""}},
     {182,  // a weapon: a sword
-     {"          ## ", "         #.# ", "        #.#  ", "       #.#   ", "      #.#    ", " #   #.#     ",
-      "  # #.#      ", "   #.#       ", "   ##        ", "  #  #       ", " #           ", "#            ", ""}},
+     {"           ##", "          #.#", "         #.# ", "        #.#  ", "       #.#   ", "      #.#    ",
+      " #   #.#     ", "  # #.#      ", "   #.#       ", "   ##        ", "  #  #       ", " #           ",
+      "#            "}},
 };
 
 const HandGlyph* FindHandGlyph(u8 code) {
@@ -176,10 +181,12 @@ class StripRenderer {
 
   // Renders the character at horizontal scale sx; 0 when it has no
   // outline in the face.
-  int Load(FT_Face face, int size, u32 codePoint, double sx) {
+  // shift moves the outline right by that many 64ths of a pixel.
+  int Load(FT_Face face, int size, u32 codePoint, double sx, int shift = 0) {
     FT_Set_Pixel_Sizes(face, 0, (FT_UInt)size);
     FT_Matrix matrix = {(FT_Fixed)(sx * 65536.0), 0, 0, 0x10000};
-    FT_Set_Transform(face, &matrix, nullptr);
+    FT_Vector delta = {shift, 0};
+    FT_Set_Transform(face, &matrix, &delta);
     const FT_UInt index = FT_Get_Char_Index(face, codePoint);
     if (index == 0) return 0;
     return FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0;
@@ -194,17 +201,62 @@ class StripRenderer {
       Load(face, size, codePoint, sx);
     }
     const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    const i32 width = (i32)bitmap.width;
+    const i32 width = (i32)slot->bitmap.width;
     if (width > cellWidth) return;
     const i32 natural = width > (slot->advance.x >> 6) - 1 ? width : (i32)(slot->advance.x >> 6) - 1;
     i32 offset = slot->bitmap_left + (cellWidth - natural) / 2;
     if (offset > cellWidth - width) offset = cellWidth - width;
     if (offset < 0) offset = 0;
+    const InkSpan ink = InkColumns(slot->bitmap);
+    if (ink.Empty() || (offset + ink.first == 0 && offset + ink.last == cellWidth - 1)) {
+      Blit(slot, start + offset);
+      return;
+    }
+    // Blank columns at a side would widen the gap inside a word: the ink
+    // is drawn wider until it fills the columns.
+    // Scales step by 1/2 per cent, each at four places within a pixel,
+    // and keeps the first that fills the columns, else the widest that fits.
+    double fitScale = sx;
+    int fitShift = 0, fitWidth = ink.last - ink.first + 1;
+    for (int step = 1; step <= 120 && fitWidth < cellWidth; ++step) {
+      const double wider = sx * (1.0 + 0.005 * step);
+      for (int shift = 0; shift < 64 && fitWidth < cellWidth; shift += 16) {
+        Load(face, size, codePoint, wider, shift);
+        const InkSpan span = InkColumns(face->glyph->bitmap);
+        const int spanWidth = span.last - span.first + 1;
+        if (spanWidth > fitWidth && spanWidth <= cellWidth) {
+          fitScale = wider;
+          fitShift = shift;
+          fitWidth = spanWidth;
+        }
+      }
+    }
+    Load(face, size, codePoint, fitScale, fitShift);
+    Blit(face->glyph, start - InkColumns(face->glyph->bitmap).first);
+  }
+
+  // The columns of a rendered glyph that keep ink once quantised.
+  struct InkSpan {
+    i32 first, last;
+    bool Empty() const { return last < first; }
+  };
+  static InkSpan InkColumns(const FT_Bitmap& bitmap) {
+    InkSpan span = {(i32)bitmap.width, -1};
+    for (u32 r = 0; r < bitmap.rows; ++r)
+      for (i32 c = 0; c < (i32)bitmap.width; ++c)
+        if (QuantiseCoverage(bitmap.buffer[r * bitmap.pitch + c]) != kInkPaper) {
+          if (c < span.first) span.first = c;
+          if (c > span.last) span.last = c;
+        }
+    return span;
+  }
+
+  void Blit(const FT_GlyphSlot slot, i32 left) {
+    const FT_Bitmap& bitmap = slot->bitmap;
     const i32 top = kBaselineRow - slot->bitmap_top;
     for (u32 r = 0; r < bitmap.rows; ++r)
-      for (i32 c = 0; c < width; ++c)
-        Put(start + offset + c, top + (i32)r, QuantiseCoverage(bitmap.buffer[r * bitmap.pitch + c]));
+      for (i32 c = 0; c < (i32)bitmap.width; ++c)
+        Put(left + c, top + (i32)r, QuantiseCoverage(bitmap.buffer[r * bitmap.pitch + c]));
   }
 
   FT_Library library_ = nullptr;

@@ -12,7 +12,9 @@ enum FontInk : u8 { kInkPaper = 0, kInkLight = 1, kInkMid = 2, kInkBlack = 3 };
 // Renders the medium font's strip, kMediumStripWidth x kMediumStripHeight
 // inks, row 0 blank: every glyph of the shared glyph table drawn into its
 // own columns, rows 1 to 13, from DejaVu Sans (fontPath) through FreeType,
-// the anti-aliasing quantised to black and the two greys. The symbol
+// the anti-aliasing quantised to black and the two greys, each glyph's ink
+// reaching from the first of its columns to the last (a narrower one is
+// drawn wider), so that the spacing alone parts letters. The symbol
 // glyphs (coin, wide symbol, spell-book icons) are drawn by code. Empty
 // with a message in error when the font cannot be read.
 std::vector<u8> RenderMediumStrip(const char* fontPath, std::string& error);

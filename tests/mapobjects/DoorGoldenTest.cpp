@@ -1,7 +1,7 @@
 // The brick doors drawn by the real game on the built data, held by golden
 // frames: the town's cellar door closed at each depth in each frame, the
-// four leaves part way open, a fall seen from afar, and the doorway from
-// inside.
+// cellar's cell door in its map's leaf colour, the four leaves part way
+// open, a fall seen from afar, and the doorway from inside.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +77,19 @@ TEST_F(DoorFrames, ClosedDoorsStandAtEveryDepth) {
     Tick(1);
     EXPECT_TRUE(Matches("closed_d" + std::to_string(d)));
   }
+}
+
+// The cellar's cell door as the demo world builds it: never moved since
+// its map was loaded, its leaf in the cell's overlay colour (gold).
+TEST_F(DoorFrames, AClosedLeafStandsInItsCellsColourBeforeItEverMoves) {
+  const ViewTourStop stop = {"doors", "dungeon01", 6, 4, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0};
+  ASSERT_TRUE(scene.SetUp(stop));
+  const MapCell* door = scene.map->GetCell(5, 4);
+  ASSERT_NE(door, nullptr);
+  ASSERT_NE(door->overlayVariant, 0) << "the demo world gives the cell door a leaf colour";
+  Repaint();
+  Tick(1);
+  EXPECT_TRUE(Matches("cell_door_coloured"));
 }
 
 TEST_F(DoorFrames, ADoorWithoutAnAreaStandsAsAClosedOne) {

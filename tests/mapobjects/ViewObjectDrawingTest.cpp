@@ -4,6 +4,8 @@
 
 #include "adventure/ViewTestGame.h"
 #include "core/MapCell.h"
+#include "mapobjects/BrickDoorObject.h"
+#include "mapobjects/DoorFrameObject.h"
 #include "mapobjects/SecretSwitchObject.h"
 #include "mapobjects/SignObject.h"
 #include "mapobjects/TreeGroupObject.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-constexpr i32 kBlueBricks = 48, kBrickDoor = 17, kSecretSwitch = 150, kTree01 = 33, kSignInn = 16,
+constexpr i32 kBlueBricks = 48, kBrickDoor = 17, kGreenBrickDoor = 163, kMonsterHeadFrame = 52, kSecretSwitch = 150, kTree01 = 33, kSignInn = 16,
               kTreeGroup01 = 115;
 
 // A picture whose first and last columns carry their own index, so that a
@@ -53,6 +55,20 @@ class ViewObjectDrawing : public ::testing::Test {
                          spot.y);
   }
   u8 Pixel(i32 x, i32 y) const { return view.Pixel(x, y); }
+  // Colour variant n as a table that changes index from into to.
+  void ColourChanging(i32 n, u8 from, u8 to) {
+    ColourVariant* colour = view.game.registry->GetColour(n);
+    delete colour->table;
+    colour->table = new Blob;
+    u8* table = colour->table->Allocate(256);
+    for (int i = 0; i < 256; ++i) table[i] = (u8)i;
+    table[from] = to;
+  }
+  i32 PixelsOf(u8 index) const {
+    i32 n = 0;
+    for (i32 i = 0; i < Canvas::kPixelCount; ++i) n += view.game.canvas->frameBuffer[i] == index;
+    return n;
+  }
 
   ViewTestGame view;
   MapCell cell{};
@@ -99,6 +115,40 @@ TEST_F(ViewObjectDrawing, TheCellsColourHoldsForTheWholeWall) {
   EXPECT_EQ(Pixel(50, 25), 9);
   EXPECT_EQ(Pixel(32, 25), 13) << "the strips too";
   EXPECT_EQ(view.game.canvas->remap, view.game.canvas->identity) << "and no further";
+}
+
+// A closed brick door's leaf is drawn in its cell's overlay colour at
+// every depth and column, by both kinds of door, from the first draw of a
+// door that never moved, and again on each draw after the colour changes.
+TEST_F(ViewObjectDrawing, AClosedDoorsLeafTakesItsCellsOverlayColourOnEveryDraw) {
+  DoorFrameObject& frame = Kind<DoorFrameObject>(kMonsterHeadFrame);
+  const i32 widths[5] = {60, 40, 26, 17, 13};
+  for (int d = 0; d < 5; ++d) frame.leafSprites.images[d] = Solid(widths[d], 30 - 5 * d, 7);
+  ColourChanging(5, 7, 9);
+  ColourChanging(6, 7, 10);
+  for (i32 kind : {kBrickDoor, kGreenBrickDoor}) {
+    BrickDoorObject& door = Kind<BrickDoorObject>(kind);
+    ASSERT_EQ(door.classCode, BrickDoorObject::kClassCode);
+    for (i32 depth = 1; depth <= 5; ++depth)
+      for (i32 column = 0; column <= 4; ++column) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind << " depth " << depth << " column " << column);
+        view.map.ClearObjectStates();  // as a map just loaded: the door has never moved
+        MapCell& at = *view.map.GetCell(1, 0);
+        at.kind = (u8)kind;
+        at.area = 1;
+        at.overlayKind = kMonsterHeadFrame;
+        for (u8 overlay : {5, 6}) {
+          at.overlayVariant = overlay;
+          Clear();
+          door.Draw(&view.Area(1), depth, column, 0, 0, &at, 0);
+          const i32 drawn = PixelsOf(overlay == 5 ? 9 : 10);
+          EXPECT_EQ(PixelsOf(7), 0) << "the leaf uncoloured, overlay " << (int)overlay;
+          if (column == 2) {
+            EXPECT_GT(drawn, 0) << "the leaf in front of the party, overlay " << (int)overlay;
+          }
+        }
+      }
+  }
 }
 
 TEST_F(ViewObjectDrawing, WallsTrimTheHotSpotsTheyCover) {

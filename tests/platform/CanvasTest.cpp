@@ -12,6 +12,7 @@
 #include "platform/Blob.h"
 #include "platform/Canvas.h"
 #include "platform/ColourVariant.h"
+#include "platform/DrawingMemo.h"
 #include "platform/FileSystem.h"
 #include "platform/PalmDatabase.h"
 #include "platform/PalmDatabaseWriter.h"
@@ -264,10 +265,6 @@ TEST_F(CanvasCoreTest, PresentConvertsThroughTheRgb565LookupOnlyWhenChanged) {
   canvas->Present();  // unchanged: the display is not touched again
   EXPECT_EQ(1, backend.presents);
 
-  canvas->changed = 1;  // nothing differs from what the display shows
-  canvas->Present();
-  EXPECT_EQ(1, backend.presents);
-
   canvas->ShowWholeFrame();  // as the resume hook does
   canvas->Present();
   EXPECT_EQ(2, backend.presents);
@@ -326,8 +323,8 @@ TEST(CanvasPresentPathTest, EveryPathShowsThePlainLookupsPixels) {
 // Present converts and sends only the rows that differ from the frame the
 // display shows, on every path: bands at both edges, single rows, writes
 // the drawing calls said and ones only marked, redrawing what is there
-// (nothing sent), boxes whose bands reach past them, a palette change and
-// ShowWholeFrame (all rows). What the display assembles from the bands is
+// (nothing sent), boxes whose bands reach past them, a palette change,
+// ShowWholeFrame and the changed flag set by hand (all rows). What the display assembles from the bands is
 // each time the whole conversion.
 TEST(CanvasPresentPathTest, OnlyTheRowsThatDifferAreSentAndTheDisplayStaysWhole) {
   PresentingCanvas presenting;
@@ -359,7 +356,7 @@ TEST(CanvasPresentPathTest, OnlyTheRowsThatDifferAreSentAndTheDisplayStaysWhole)
          put(0, 0, 10);
          canvas.changed = 1;
        },
-       0, 1},
+       0, 220},
       {"both edges, with no rows named",
        [&] {
          put(0, 5, 11);
@@ -373,7 +370,9 @@ TEST(CanvasPresentPathTest, OnlyTheRowsThatDifferAreSentAndTheDisplayStaysWhole)
        [&] { canvas.BevelBox(10, 70, 30, 2, 5, 20, MakeColourValue(0, 0, 0, 14), MakeColourValue(90, 90, 90, 15)); },
        67, 8},
       {"a mark past the frame", [&] { put(150, 1, 12); canvas.MarkRowsChanged(-50, 500); }, 150, 1},
-      {"nothing differs", [&] { canvas.changed = 1; }, 0, 0},
+      {"nothing differs, the flag set", [&] { canvas.changed = 1; }, 0, 220},
+      {"a drawing wholly outside the frame", [&] { fill(230, 4, 6); }, 0, 0},
+      {"a drawing of nothing", [&] { canvas.Blit(nullptr, 0, 0, 0); }, 0, 0},
       {"a new palette",
        [&] {
          canvas.currentPalette[3] ^= 0x80;
@@ -407,6 +406,57 @@ TEST(CanvasPresentPathTest, OnlyTheRowsThatDifferAreSentAndTheDisplayStaysWhole)
     }
   }
   ForcePresentPath(kPresentByProcessor);
+}
+
+// The changed flag is public: a caller that sets it has the whole frame
+// presented, even when no row differs from the one shown, and even when a
+// drawing that names its rows, or a drawing set aside by a memo, follows.
+// Only the bands that drawing marked are sent once the frame is shown.
+TEST(CanvasPresentPathTest, TheChangedFlagSetByACallerPresentsTheWholeFrame) {
+  PresentingCanvas presenting;
+  Canvas& canvas = presenting.canvas;
+  CapturingBackend& backend = presenting.backend;
+  for (int i = 0; i < 768; ++i) canvas.currentPalette[i] = (u8)(i * 29 + 5);
+  canvas.BuildRgb565();
+  for (int i = 0; i < Canvas::kPixelCount; ++i) canvas.frameBuffer[i] = (u8)(i * 3 + i / 176);
+  canvas.ShowWholeFrame();
+  canvas.Present();
+  const int shown = backend.presents;
+  // The display loses its frame; the frame buffer is what was presented.
+  std::fill(backend.frame.begin(), backend.frame.end(), (uint16_t)0);
+  canvas.changed = 1;
+  canvas.Present();
+  ASSERT_EQ(shown + 1, backend.presents);
+  EXPECT_EQ(0, backend.firstRow);
+  EXPECT_EQ(Canvas::kHeight, backend.rowCount);
+  std::vector<uint16_t> whole(Canvas::kPixelCount);
+  for (int i = 0; i < Canvas::kPixelCount; ++i) whole[i] = canvas.lookup[canvas.frameBuffer[i]];
+  EXPECT_EQ(whole, backend.frame);
+  EXPECT_EQ(0u, canvas.changed);
+
+  canvas.Present();  // nothing set since: nothing sent
+  EXPECT_EQ(shown + 1, backend.presents);
+
+  canvas.changed = 1;
+  canvas.FillRect(0, 20, 8, 4, MakeColourValue(0, 0, 0, 6));
+  canvas.Present();
+  ASSERT_EQ(shown + 2, backend.presents);
+  EXPECT_EQ(Canvas::kHeight, backend.rowCount) << "the flag set before a drawing";
+
+  DrawingMemo memo;
+  canvas.changed = 1;
+  memo.Begin(&canvas);
+  canvas.FillRect(0, 40, 8, 4, MakeColourValue(0, 0, 0, 7));
+  memo.End(&canvas, 1);
+  canvas.Present();
+  ASSERT_EQ(shown + 3, backend.presents);
+  EXPECT_EQ(Canvas::kHeight, backend.rowCount) << "the flag set before a memo's drawing";
+
+  canvas.FillRect(0, 60, 8, 4, MakeColourValue(0, 0, 0, 8));
+  canvas.Present();
+  ASSERT_EQ(shown + 4, backend.presents);
+  EXPECT_EQ(60, backend.firstRow);
+  EXPECT_EQ(4, backend.rowCount) << "a drawing's own rows";
 }
 
 // Kept rows are put back where they were drawn on since they were last

@@ -57,7 +57,7 @@ TEST_F(DrawingMemoTest, TheCanvasKeepsTheRowsChangedBeforeAndAfter) {
   EXPECT_EQ(120, canvas.changedBottom);
   canvas.Present();
 
-  // A frame marked changed with no rows named stays so: every row compared.
+  // A frame marked changed with no rows named stays so: sent whole.
   canvas.changed = 1;
   DrawBox(1);
   EXPECT_EQ(1u, canvas.changed);

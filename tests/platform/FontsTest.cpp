@@ -36,7 +36,7 @@ class FontsTest : public ::testing::Test {
 TEST_F(FontsTest, MeasuresWithTheTableAndTheSpacing) {
   EXPECT_EQ(W('a'), 5);
   EXPECT_EQ(W('W'), 11);
-  EXPECT_EQ(W(' '), 4);
+  EXPECT_EQ(W(' '), 2);
   EXPECT_EQ(W((char)1), 5);  // no glyph
   EXPECT_EQ(fonts.LineHeight(), 13);
   EXPECT_EQ(fonts.TextWidth("am"), 5 + 8 + 2);
@@ -61,6 +61,10 @@ TEST_F(FontsTest, ALineThatReachesTheWidthExactlyIsTooLong) {
   EXPECT_EQ(atLF, 0u);
   EXPECT_EQ(fonts.FindBreak("aa", 0, 13, &width, 0, &atLF), 2);
   EXPECT_EQ(width, 12);
+  // a, b, c and d are 5, 6, 6 and 6 wide, the space 2: "ab c" is 23 wide
+  // with its spacing, and the d reaches 30.
+  EXPECT_EQ(fonts.FindBreak("ab cd", 0, 25, &width, 0, &atLF), 4);
+  EXPECT_EQ(width, 30);
   EXPECT_EQ(fonts.FindBreak("ab\ncd", 0, 100, &width, 1, &atLF), 2);
   EXPECT_EQ(atLF, 1u);
   // Wrapping goes back to the last space; without one the rest is one line.

@@ -31,6 +31,7 @@
 #include "mapobjects/InteractAction.h"
 #include "platform/Canvas.h"
 #include "platform/Font.h"
+#include "platform/FontGlyphTable.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ListBox.h"
@@ -546,6 +547,9 @@ TEST_F(TextFit, EveryTextOfOursFitsTheBoxItIsShownIn) {
 
 // The word space is plainly wider than any gap between two letters of a
 // word, as the strip draws them with the spacing.
+// Every glyph's ink fills its columns, from the first to the last, so the
+// gap between two letters of a word is the font's spacing alone, and a
+// word space, with the spacing on both sides, stands at least 2 px wider.
 TEST_F(TextFit, WordsStandApartFromTheGapsInsideThem) {
   const Font& font = *fonts->current;
   const Image* strip = font.image;
@@ -561,6 +565,11 @@ TEST_F(TextFit, WordsStandApartFromTheGapsInsideThem) {
     }
     return blank;
   };
+  for (const FontGlyph& g : kMediumGlyphs) {
+    if (g.code == ' ' || g.code == 11) continue;  // the blanks
+    EXPECT_EQ(blankAt(g.code, false), 0) << "blank columns left of glyph " << (int)g.code;
+    EXPECT_EQ(blankAt(g.code, true), 0) << "blank columns right of glyph " << (int)g.code;
+  }
   i32 widestInWord = 0, narrowestSpace = 1000;
   for (u8 a = 'a'; a <= 'z'; ++a)
     for (u8 b = 'a'; b <= 'z'; ++b) {
@@ -568,6 +577,7 @@ TEST_F(TextFit, WordsStandApartFromTheGapsInsideThem) {
       widestInWord = std::max(widestInWord, gap);
       narrowestSpace = std::min(narrowestSpace, gap + fonts->GlyphWidth(' ') + (i32)font.spacing);
     }
+  EXPECT_EQ(widestInWord, (i32)font.spacing);
   EXPECT_GE(narrowestSpace, widestInWord + 2) << "widest gap in a word " << widestInWord;
 }
 
