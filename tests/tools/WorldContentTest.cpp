@@ -157,6 +157,7 @@ TEST_F(WorldContent, EachFaultOfTheContentStatementsIsToldAtItsLine) {
       {"pile a\n  item \"Sword\" 0\n", "pile a", "pile a has no end line"},
       {"area a\n  state 0x100\nend\n", "  state 0x100", "a state is 0..255"},
       {"area a\n  state 0x\nend\n", "  state 0x", "a state is 0..255"},
+      {"backdrop \"forest\" variant 173\n", "backdrop \"forest\" variant 173", "a colour variant is 0..172"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.extra);
