@@ -164,7 +164,10 @@ const ItemKindRow kItemKindRows[kItemKindCount] = {
      5, {{6, 0}, {0, 4}, {7, 5}, {8, 5}, {30, 0}}},
     {28, "Warrior Shield", kMetalArmourFlags, kArmoury, 1, 15, 5260, 6359, 0, 0, 5, 700, 71, 48, 61, 46, 0, 41,
      5, {{6, 2}, {0, 3}, {7, 4}, {8, 5}, {30, 0}}},
-    {29, "Round Shield", kMetalArmourFlags, kArmoury, 1, 15, 5261, 6359, 0, 0, 2, 300, 71, 48, 61, 46, 0, 42,
+    // The Round Shield and the Helm are of AC 3, so that rust (AC - 2) still
+    // leaves them a point: at AC 2 a Rusty one protected nothing and the
+    // value rule still asked 100 gold for it.
+    {29, "Round Shield", kMetalArmourFlags, kArmoury, 1, 15, 5261, 6359, 0, 0, 3, 400, 71, 48, 61, 46, 0, 42,
      5, {{6, 1}, {0, 2}, {7, 2}, {8, 3}, {30, 4}}},
     {30, "Serpent Shield", kMetalArmourFlags, kArmoury, 1, 15, 5262, 6359, 0, 0, 4, 600, 71, 48, 61, 46, 0, 43,
      5, {{6, 2}, {0, 3}, {7, 4}, {8, 5}, {30, 0}}},
@@ -174,7 +177,7 @@ const ItemKindRow kItemKindRows[kItemKindCount] = {
      1, {{0, 4}}},
     // Helms.
     {33, "Crown", kCrownFlags, kArmoury, 7, 10, 5224, 6340, 0, 0, 1, 150, 43, 1, 46, 6, 0, 46, 1, {{0, 1}}},
-    {34, "Helm", kArmourFlags, kArmoury, 7, 10, 5225, 6341, 0, 0, 2, 300, 43, 2, 46, 6, 0, 47,
+    {34, "Helm", kArmourFlags, kArmoury, 7, 10, 5225, 6341, 0, 0, 3, 400, 43, 2, 46, 6, 0, 47,
      5, {{6, 1}, {0, 2}, {7, 3}, {8, 4}, {30, 5}}},
     {35, "Full Helm", kMaleMetalArmourFlags, kArmoury, 7, 10, 5233, 6346, 0, 0, 3, 500, 43, 3, 0, 0, 0, 48,
      5, {{6, 2}, {0, 3}, {7, 4}, {8, 5}, {30, 0}}},

@@ -679,27 +679,37 @@ ArtCanvas Cupboard() {
   return Finish(c);
 }
 
-// A town's people, shown from the knees up.
+// A town's people, shown from the knees up, as their portraits show them:
+// the man (portrait 1) young, fair-skinned, dark-haired and clean-shaven
+// in a red shirt; the woman (portrait 3) old, dark-skinned, her white hair
+// in a bun, in an ochre dress with a shawl.
 ArtCanvas Person(bool man) {
   ArtCanvas c(44, 60);
-  const ArtMaterial cloth = man ? kMatWater : kMatRed;
+  const ArtMaterial cloth = man ? kMatRed : kMatWood;
+  const i32 skinLow = man ? 8 : 3, skinHigh = man ? 14 : 8;
   c.Polygon({{8, 60}, {12, 26}, {32, 26}, {36, 60}}, Tone(cloth, 7));
   c.Polygon({{8, 60}, {12, 26}, {22, 26}, {20, 60}}, Tone(cloth, 9));
   if (!man) c.Polygon({{4, 60}, {12, 36}, {32, 36}, {40, 60}}, Tone(cloth, 6));  // a skirt
   c.Rect(12, 40, 20, 3, Tone(kMatLeather, 5));                                  // belt
   c.ThickLine(12, 28, 6, 48, 3, Tone(cloth, 8));
   c.ThickLine(32, 28, 38, 48, 3, Tone(cloth, 6));
-  c.ShadedEllipse(6, 49, 2.5, 2.5, kMatSkin, 6, 12);
-  c.ShadedEllipse(38, 49, 2.5, 2.5, kMatSkin, 6, 12);
-  c.ShadedEllipse(22, 16, 8, 10, kMatSkin, 6, 13);
+  if (!man) c.Polygon({{11, 25}, {33, 25}, {30, 35}, {22, 38}, {14, 35}}, Tone(kMatStone, 9));  // the shawl
+  c.ShadedEllipse(6, 49, 2.5, 2.5, kMatSkin, skinLow, skinHigh);
+  c.ShadedEllipse(38, 49, 2.5, 2.5, kMatSkin, skinLow, skinHigh);
+  c.ShadedEllipse(22, 16, 8, 10, kMatSkin, skinLow, skinHigh);
   c.Rect(18, 15, 2, 2, Tone(kMatStone, 1));
   c.Rect(25, 15, 2, 2, Tone(kMatStone, 1));
-  c.Rect(20, 21, 5, 1, Tone(kMatSkin, 4));
+  c.Rect(20, 21, 5, 1, Tone(kMatSkin, skinLow - 2));
   if (man) {
-    c.Polygon({{13, 10}, {22, 3}, {31, 10}, {31, 13}, {13, 13}}, Tone(kMatWood, 4));  // hair
-    c.Polygon({{15, 20}, {29, 20}, {27, 27}, {17, 27}}, Tone(kMatWood, 5));          // beard
+    c.Polygon({{13, 10}, {22, 3}, {31, 10}, {31, 13}, {13, 13}}, Tone(kMatLeather, 2));  // short dark hair
   } else {
-    c.Polygon({{12, 22}, {13, 8}, {22, 4}, {31, 8}, {32, 22}, {29, 12}, {15, 12}}, Tone(kMatGold, 9));
+    // White hair drawn back into a bun, and the lines of her years.
+    c.Polygon({{14, 13}, {15, 8}, {22, 5}, {29, 8}, {30, 13}, {27, 10}, {17, 10}}, Tone(kMatStone, 14));
+    c.ShadedEllipse(22, 4, 4, 3, kMatStone, 11, 15);
+    c.Rect(17, 12, 3, 1, Tone(kMatSkin, 2));
+    c.Rect(24, 12, 3, 1, Tone(kMatSkin, 2));
+    c.Set(17, 19, Tone(kMatSkin, 2));
+    c.Set(27, 19, Tone(kMatSkin, 2));
   }
   return Finish(c);
 }

@@ -130,17 +130,24 @@ void Floor(ArtCanvas& c) {
     }
 }
 
-// A night window of small panes in the first panel past the left post.
+// A window of bottle-glass panes in the first panel past the left post:
+// thick glass that lets the light through and shows nothing of the sky,
+// so the one picture of the room is true at any hour.
 void Window(ArtCanvas& c) {
   const i32 x0 = 56, y0 = 12, w = 28, h = 46;
+  const i32 paneW = 9, paneH = 11;
   c.Rect(x0 - 2, y0 - 2, w + 4, h + 4, Tone(kMatWood, 2));
   for (i32 y = y0; y < y0 + h; ++y)
-    for (i32 x = x0; x < x0 + w; ++x) c.Set(x, y, Tone(kMatWater, 2 + (y - y0) / 16 + Grain(x, y, 51, 40)));
-  // A moon in the upper right pane and the lamplight's glint on the glass.
-  c.Ellipse(x0 + 21, y0 + 7, 2.6, 2.6, Tone(kMatSand, 13));
-  for (i32 k = 0; k < 5; ++k) c.Set(x0 + 3 + k, y0 + h - 4 - k, Tone(kMatWater, 7));
-  for (i32 x = x0 + 8; x < x0 + w - 1; x += 9) c.Rect(x, y0, 1, h, Tone(kMatWood, 3));
-  for (i32 y = y0 + 10; y < y0 + h - 1; y += 11) c.Rect(x0, y, w, 1, Tone(kMatWood, 3));
+    for (i32 x = x0; x < x0 + w; ++x) {
+      // Each pane's bullseye: a bright middle, a darker ring, a pale rim.
+      const double px = ((x - x0) % paneW - (paneW - 1) / 2.0) / (paneW / 2.0);
+      const double py = ((y - y0) % paneH - (paneH - 1) / 2.0) / (paneH / 2.0);
+      const double r = std::sqrt(px * px + py * py);
+      const i32 level = r < 0.3 ? 14 : r < 0.65 ? 10 : 12;
+      c.Set(x, y, Tone(kMatMoss, level - (y - y0) / 24 + Grain(x, y, 51, 40)));
+    }
+  for (i32 x = x0 + paneW - 1; x < x0 + w - 1; x += paneW) c.Rect(x, y0, 1, h, Tone(kMatWood, 3));
+  for (i32 y = y0 + paneH - 1; y < y0 + h - 1; y += paneH) c.Rect(x0, y, w, 1, Tone(kMatWood, 3));
   c.Rect(x0 - 3, y0 + h + 1, w + 6, 3, Tone(kMatWood, 7));
   c.Rect(x0 - 3, y0 + h + 3, w + 6, 1, Tone(kMatWood, 2));
 }

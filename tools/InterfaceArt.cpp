@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "adventure/ConversationScreen.h"
 #include "platform/Blob.h"
 #include "platform/RecordIds.h"
 #include "tools/DataBuilder.h"
@@ -23,6 +24,16 @@ Colour Scale(Colour c, double f) {
     return s < 0 ? 0 : (s > 255 ? 255 : s);
   };
   return {ch(c.r), ch(c.g), ch(c.b)};
+}
+
+// Skin darkens as skin does: red holds longest and blue goes first, so a
+// shaded cheek stays a warm skin tone and never greys toward beige.
+Colour ShadeSkin(Colour c, double f) {
+  auto ch = [](int v, double k) {
+    int s = (int)std::lround(v * k);
+    return s < 0 ? 0 : (s > 255 ? 255 : s);
+  };
+  return {ch(c.r, 1 - (1 - f) * 0.6), ch(c.g, f), ch(c.b, 1 - (1 - f) * 1.3)};
 }
 
 Colour Mix(Colour a, Colour b, double t) {
@@ -69,12 +80,20 @@ class Painter {
 
   // A filled ellipse lit from the upper left.
   void Ball(double cx, double cy, double rx, double ry, Colour c, double light = 0.35) {
+    BallShaded(cx, cy, rx, ry, c, light, Scale);
+  }
+  // A ball of skin, shaded as skin darkens.
+  void SkinBall(double cx, double cy, double rx, double ry, Colour c, double light = 0.35) {
+    BallShaded(cx, cy, rx, ry, c, light, ShadeSkin);
+  }
+
+  void BallShaded(double cx, double cy, double rx, double ry, Colour c, double light, Colour (*shade)(Colour, double)) {
     for (i32 y = (i32)(cy - ry - 1); y <= (i32)(cy + ry + 1); ++y)
       for (i32 x = (i32)(cx - rx - 1); x <= (i32)(cx + rx + 1); ++x) {
         const double nx = (x + 0.5 - cx) / rx, ny = (y + 0.5 - cy) / ry;
         const double d = nx * nx + ny * ny;
         if (d > 1.0) continue;
-        Set(x, y, Scale(c, 1.0 + light * (-0.55 * nx - 0.75 * ny) - 0.18 * d));
+        Set(x, y, shade(c, 1.0 + light * (-0.55 * nx - 0.75 * ny) - 0.18 * d));
       }
   }
 
@@ -313,6 +332,15 @@ Face FaceOf(int index) {
   f.headgear = gear < 5 ? 0 : gear - 4;  // about half wear something
   if (f.female && f.headgear == 1) f.headgear = 4;
   f.eyes = index % 3;
+  if (index + 1 == ConversationScreen::kBartenderPortrait) {
+    // The bartender is the man every inn shows at its counter: dark hair,
+    // a full moustache, bare-headed.
+    f.skin = kSkins[2];
+    f.hair = kHairs[0];
+    f.hairStyle = 0;
+    f.beard = 2;
+    f.headgear = 0;
+  }
   return f;
 }
 
@@ -335,12 +363,12 @@ ArtPicture Portrait(int index) {
   if (f.headgear == 2) figure.Ball(18, 17, 12, 14, Scale(f.clothes, 0.9));  // hood
   // Shoulders and neck.
   figure.Ball(18, 38, 16, 10, f.clothes, 0.4);
-  figure.Rect(15, 24, 6, 6, Scale(f.skin, 0.78));
+  figure.Rect(15, 24, 6, 6, ShadeSkin(f.skin, 0.78));
   if (f.hairStyle == 3) figure.Ball(18, 5, 4, 3.5, hair);  // bun
   // Head and ears.
-  figure.Ball(9.5, 17.5, 2, 3, Scale(f.skin, 0.92));
-  figure.Ball(26.5, 17.5, 2, 3, Scale(f.skin, 0.92));
-  figure.Ball(18, 16.5, 8, 10, f.skin, 0.3);
+  figure.SkinBall(9.5, 17.5, 2, 3, ShadeSkin(f.skin, 0.92));
+  figure.SkinBall(26.5, 17.5, 2, 3, ShadeSkin(f.skin, 0.92));
+  figure.SkinBall(18, 16.5, 8, 10, f.skin, 0.3);
   // Hair on top of the head.
   if (f.hairStyle != 2 && f.headgear != 2) {
     for (i32 y = 5; y < 14; ++y)
@@ -392,14 +420,14 @@ ArtPicture Portrait(int index) {
     p.Rect(ex, 17, 3, 2, white);
     p.Set(ex + 1, 17, iris[f.eyes]);
     p.Set(ex + 1, 18, kInk);
-    const Colour brow = f.hairStyle == 2 ? Scale(f.skin, 0.6) : Scale(hair, 0.8);
+    const Colour brow = f.hairStyle == 2 ? ShadeSkin(f.skin, 0.6) : Scale(hair, 0.8);
     p.Rect(ex, 15, 3, 1, brow);
   }
-  p.Set(18, 19, Scale(f.skin, 0.8));
-  p.Set(18, 20, Scale(f.skin, 0.8));
-  p.Set(17, 21, Scale(f.skin, 0.7));
-  p.Set(19, 21, Scale(f.skin, 0.75));
-  const Colour lips = f.female ? Colour{190, 60, 70} : Scale(f.skin, 0.6);
+  p.Set(18, 19, ShadeSkin(f.skin, 0.8));
+  p.Set(18, 20, ShadeSkin(f.skin, 0.8));
+  p.Set(17, 21, ShadeSkin(f.skin, 0.7));
+  p.Set(19, 21, ShadeSkin(f.skin, 0.75));
+  const Colour lips = f.female ? Colour{190, 60, 70} : ShadeSkin(f.skin, 0.6);
   p.Rect(16, 23, 5, 1, lips);
   if (f.female) p.Set(18, 24, Scale(lips, 1.1));
   if (f.beard == 1) {

@@ -63,6 +63,7 @@ int AssembleMap(const MapSource& source, Map& map) {
   map.height = h;
   map.cells = new MapCell[(size_t)w * h]();
   for (int k = 0; k < Map::kDefaultKinds; ++k) map.defaultKinds[k].kind = source.defaultKinds[k];
+  map.defaultKinds[Map::kBackdrop].value = source.backdropVariant;
 
   for (int y = 0; y < h; ++y) {
     where.line = source.gridLine + y;

@@ -272,6 +272,12 @@ int ParseMapFile(const std::string& path, const std::string& shownName, MapSourc
     } else if (key == "nomapping" && words.size() == 1) {
       // The no-mapping flag rides in the fourth default kind.
       map.defaultKinds[Map::kNoMapping] = 1;
+    } else if (key == "backdrop" && words.size() == 4 && words[2].text == "variant") {
+      // The backdrop drawn through one of the map objects' colour variants.
+      long variant = 0;
+      if (!ParseKind(words[1], map.defaultKinds[Map::kBackdrop], error)) return ReportSourceError(where, error);
+      if (!ParseNumber(words[3].text, 0, 172, variant)) return ReportSourceError(where, "a colour variant is 0..172");
+      map.backdropVariant = (int)variant;
     } else if (words.size() != 2) {
       return ReportSourceError(where, "\"" + key + "\" wants one value");
     } else if (key == "map") {

@@ -113,6 +113,7 @@ struct MapSource {
   int nameLine = 0;
   std::string title;
   int defaultKinds[Map::kDefaultKinds] = {};
+  int backdropVariant = 0;  // the colour variant the backdrop is drawn in, 0 none
   std::map<char, LegendEntry> legend;
   std::vector<std::string> grid;
   int gridLine = 0;

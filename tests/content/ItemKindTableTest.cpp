@@ -255,6 +255,26 @@ TEST_F(ItemKindTableTest, TreasureTablesServeTheShopsAndChests) {
   }
 }
 
+// A shop or a chest hands out no armour that protects nothing: a Rusty
+// variant of a kind of AC 2 would be a shield of AC 0 at a price of 100.
+// The Worn Boots and the Rusty Heavy Gauntlets are the kept exceptions
+// (docs/intended-quirks.md).
+TEST_F(ItemKindTableTest, EveryArmourAShopOrChestHandsOutProtects) {
+  for (u32 level = 1; level <= 5; ++level) {
+    const TreasureTable& table = t.game.items->TableOfLevel(level);
+    for (u32 i = 0; i < table.count; ++i) {
+      const TreasureEntry& e = table.entries[i];
+      const ItemKind* kind = Kind(e.kind);
+      if (!(kind->flags & kItemArmour) || kind->ac == 0) continue;
+      const std::string name = std::string(kind->GetVariant(e.variant)->name) + " " + kind->name;
+      if (name == "Worn Boots" || name == "Rusty Heavy Gauntlets") continue;
+      i32 ac = 0, low = 0, high = 0, value = 0;
+      kind->GetBaseStats(e.variant, ac, low, high, value);
+      EXPECT_GT(ac, 0) << name << " at treasure level " << level;
+    }
+  }
+}
+
 struct StartingItem {
   const char* hireling;
   bool male;

@@ -119,8 +119,8 @@ class CellarContainers : public BuiltDataFixture {
   AdventureScreen* adventure = nullptr;
 };
 
-TEST_F(CellarContainers, TheShelfAndTheStatueOpenOnTheirPiles) {
-  for (auto [name, tag] : {std::pair{"shelf", "Varnok@key1"}, std::pair{"hallstatue", "Varnok@silverdagger"}}) {
+TEST_F(CellarContainers, TheCellarsShelvesOpenOnTheirPiles) {
+  for (auto [name, tag] : {std::pair{"shelf", "Varnok@key1"}, std::pair{"roomshelf", "Varnok@silverdagger"}}) {
     SCOPED_TRACE(name);
     MapArea* area = nullptr;
     MapCell* cell = nullptr;

@@ -189,4 +189,27 @@ TEST_F(InterfaceData, PicturesHaveTheirSizesAndShowSomething) {
   }
 }
 
+// A woman's cheeks, nose and chin, below the eyes, are skin in light and
+// shade: every pixel there is warm (its red leads its green by at least as
+// much as the green leads the blue), so a shaded cheek never comes out the
+// grey beige of stubble. The lips' red and the outline's ink are left out.
+TEST_F(InterfaceData, WomensFacesAreShadedInWarmSkinTones) {
+  for (int portrait = 1; portrait <= (int)kPortraitCount; ++portrait) {
+    if (!PortraitShowsWoman(portrait)) continue;
+    std::unique_ptr<Image> face = Load((u16)(kPortraitFirstRecord + portrait - 1));
+    ASSERT_NE(face, nullptr) << portrait;
+    for (i32 y = 19; y <= 27; ++y)
+      for (i32 x = 12; x <= 24; ++x) {
+        const double nx = (x + 0.5 - 18) / 8.0, ny = (y + 0.5 - 16.5) / 10.0;
+        if (nx * nx + ny * ny > 0.8) continue;
+        const u8 index = At(*face, x, y);
+        const int r = palette.Red(index), g = palette.Green(index), b = palette.Blue(index);
+        const bool lips = r > 2 * g, ink = r < 60;
+        if (lips || ink) continue;
+        EXPECT_GE(r - g, g - b) << "portrait " << portrait << " at " << x << "," << y << ": (" << r << "," << g
+                                << "," << b << ") is no skin tone";
+      }
+  }
+}
+
 }  // namespace

@@ -157,6 +157,7 @@ TEST_F(WorldContent, EachFaultOfTheContentStatementsIsToldAtItsLine) {
       {"pile a\n  item \"Sword\" 0\n", "pile a", "pile a has no end line"},
       {"area a\n  state 0x100\nend\n", "  state 0x100", "a state is 0..255"},
       {"area a\n  state 0x\nend\n", "  state 0x", "a state is 0..255"},
+      {"backdrop \"forest\" variant 173\n", "backdrop \"forest\" variant 173", "a colour variant is 0..172"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.extra);
@@ -438,7 +439,7 @@ TEST(WorldListing, ShowsMonstersPilesAndTheMonsterData) {
     while (size_t n = fread(buffer, 1, sizeof(buffer), pipe)) output.append(buffer, n);
     EXPECT_EQ(pclose(pipe), 0);
     if (std::string(file) == "Varnok.pdb") {
-      EXPECT_NE(output.find("      4 Bandit \"Orrin\" at (3,8), level 3, link "), std::string::npos) << output;
+      EXPECT_NE(output.find("      4 Bandit \"Orrin\" at (3,8), level 2, link "), std::string::npos) << output;
       EXPECT_NE(output.find(" in no cell: Small Key 0 tag \"Varnok@key1\"\n"), std::string::npos) << output;
       EXPECT_NE(output.find("monster data (record 10001): the kinds' own, for the main world\n"), std::string::npos);
     } else {
