@@ -72,6 +72,12 @@ void AdventureScreen::Enter(uintptr_t a1, uintptr_t a2) {
   ambientMonsterKind = nullptr;
   demonicKindNear = 0;
   LoadAutomapImages();
+  // A game just loaded tells what its save holds that the game could not
+  // bring back (a world whose add-on is missing), once.
+  if (a1 != 0 && game && !game->loadNotice.IsEmpty()) {
+    ShowMessageBox(game->loadNotice.CStr());
+    game->loadNotice.Clear();
+  }
   Draw();
   if (game) game->tickHold = 0;
   MarkFrame();

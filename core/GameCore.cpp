@@ -3,6 +3,7 @@
 #include "content/ItemCatalogue.h"
 #include "content/MonsterKindTable.h"
 #include "content/SpellTable.h"
+#include "core/AbsentWorld.h"
 #include "core/HirelingRoster.h"
 #include "core/Party.h"
 #include "core/RecordsTheGameReads.h"
@@ -51,7 +52,7 @@ ColourVariant* NewColourVariant(Canvas* canvas, u32 remapId, const char* name) {
 
 }  // namespace
 
-GameCore::GameCore() : worlds(10) {}
+GameCore::GameCore() : worlds(10), absentWorlds(10) {}
 
 GameCore::~GameCore() {
   if (!savedAtEnd) SaveAutomatic();
@@ -259,6 +260,8 @@ int GameCore::IsGameInProgress() const {
 
 i32 GameCore::SaveAutomatic() {
   if (!IsGameInProgress()) return 1;
+  String keptAs;
+  if (KeepUnreadableSave(0, keptAs) < 0) return 0;
   // Items put on the ground or into a new container become a pile only
   // when the character screen closes: settle them first, or the save loses them.
   if (current) current->SettleBeforeSave();

@@ -5,6 +5,7 @@
 #include "platform/String.h"
 #include "platform/Types.h"
 
+class AbsentWorld;
 class AdventureServices;
 class Clock;
 class ColourVariant;
@@ -81,7 +82,9 @@ class GameCore : public PlatformServices {
   // blank with the screen and so can't tell a game just begun).
   int IsGameInProgress() const;
   // Writes the automatic save when a game is in progress; 0 when it was
-  // due and failed (the old one is then kept as it was).
+  // due and failed (the old one is then kept as it was). An old one that
+  // can't be read is first kept aside (KeepUnreadableSave); one that can't
+  // be moved is never written over, and the save fails.
   i32 SaveAutomatic();
   // The automatic save of the program's end, written once: the stop hook
   // calls it to report a failure, and the destructor then writes none (a
@@ -141,6 +144,15 @@ class GameCore : public PlatformServices {
   ColourVariant* allDarkGray = nullptr;
   PointerStack<World> worlds;
   World* currentWorld = nullptr;
+  // The stored states of the worlds the loaded game's save names but the
+  // game has not loaded (their add-on is missing, damaged or left out):
+  // every later save carries them as they were stored, after the loaded
+  // worlds. A new game or the end of one lets go of them.
+  PointerStack<AbsentWorld> absentWorlds;
+  // What the adventure screen tells the player when it is entered with the
+  // game just loaded (the worlds of the save that are missing); empty for
+  // nothing.
+  String loadNotice;
   ProgressBox progress;
   HirelingRoster* roster = nullptr;
   Image* softKeyLeft = nullptr;
@@ -188,6 +200,17 @@ class GameCore : public PlatformServices {
   // The slot's header, or null for an empty, foreign or damaged slot. The
   // caller deletes it.
   SaveSlotInfo* ReadSaveSlotInfo(u32 slot);
+  // A slot whose file is there but can't be read (damaged, or written by a
+  // newer program) is never written over without a word: its file is moved
+  // aside beside itself ("VarnokSave0.pdb.unreadable-YYYY-MM-DD-HHMMSS") and
+  // stderr says so. 1 when it was moved (keptAs: its new file name, without
+  // the folder), 0 when the slot holds a readable save or no file, -1 when
+  // it could not be moved (it stays; the file system's lastFailure says why).
+  i32 KeepUnreadableSave(u32 slot, String& keptAs);
+  // Moves the slot's file aside likewise, readable header or not: for a save
+  // whose header read but whose game failed to load. 1 moved, 0 no file, -1
+  // it could not be moved.
+  i32 KeepSaveAside(u32 slot, String& keptAs);
   // "Day 1, 1:05 pm" for game minute 785.
   static void DescribeGameTime(u32 minutes, String& out);
   // The file name of a slot: in saveFolder, or the program folder when

@@ -2,6 +2,7 @@
 // size the progress box between them), and the end that frees what it loaded.
 #include "content/ItemCatalogue.h"
 #include "content/MonsterKindTable.h"
+#include "core/AbsentWorld.h"
 #include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
@@ -34,6 +35,9 @@ i32 GameCore::NewGame(u32 prepare) {
     adventure->SetGameTime(kStartTime);
     return kNewGameSteps + main->SetCurrentMap(start);
   }
+  // Nothing of a game loaded before is carried into a new one.
+  absentWorlds.DeleteAll();
+  loadNotice.Clear();
   roster->CreateForNewGame();
   AdvanceProgress(1);
   party->StartNew();
@@ -68,6 +72,8 @@ void GameCore::EndGame() {
   if (roster) roster->Clear();
   if (party) party->Reset();
   FreeWorlds();
+  absentWorlds.DeleteAll();
+  loadNotice.Clear();
   if (items) {
     items->FreeInventoryImages();
     items->FreeEquippedImages();

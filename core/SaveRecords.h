@@ -20,6 +20,11 @@ constexpr u16 kParty = 7000;
 constexpr u16 kAdventure = 6000;
 constexpr u32 kFirstWorld = 10000;
 constexpr u32 kWorldStride = 1000;
+// Saves up to this version keep no visit time in a world's map list.
+constexpr u32 kLastVersionWithoutVisitTime = 10;
+// The form version departed maps' monsters and piles are kept in as
+// snapshot bytes, whatever the version of the save they came from.
+constexpr u32 kSnapshotVersion = 24;
 // A map's records: its base, then areas, explored, monsters and piles.
 constexpr u32 MapBase(u32 worldBase, i32 map) { return worldBase + 10 + 10 * (u32)map; }
 constexpr u32 kAreas = 0, kExplored = 1, kMonsters = 2, kPiles = 3;

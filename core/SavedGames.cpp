@@ -2,8 +2,10 @@
 // running game and read back whole. A load reads every record into fresh
 // worlds and scratch objects first and makes it the running game only when
 // all of it was read, so a damaged save changes nothing.
+#include <cstdio>
 #include <cstring>
 
+#include "core/AbsentWorld.h"
 #include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
@@ -13,13 +15,19 @@
 #include "core/SaveSlotInfo.h"
 #include "core/World.h"
 #include "platform/Canvas.h"
+#include "platform/FileSystem.h"
 #include "platform/Image.h"
+#include "platform/StringList.h"
 
 namespace sr = save_records;
 
 namespace {
 
+// A slot's file name and its database's own name: "VarnokSave0".."VarnokSave4".
+const char* const kSlotName = "VarnokSave%u";
 const char* const kSaveType = "save";
+// What a save that can't be read is kept aside as: "VarnokSave0.pdb.unreadable-...".
+const char* const kUnreadableTag = "unreadable";
 const char* const kSaveCreator = "Varn";
 const u8 kHeaderTags[3] = {2, 3, 255};
 // Saves from this version on name the current world by its id.
@@ -84,6 +92,12 @@ i32 ReadHeader(RecordStream& s, SaveHeader& header) {
   return s.Failed() ? 0 : 1;
 }
 
+AbsentWorld* FindAbsent(const PointerStack<AbsentWorld>& absent, const String& id) {
+  for (i32 i = 0; i < absent.Count(); ++i)
+    if (absent.Get(i)->id.Equals(id.CStr())) return absent.Get(i);
+  return nullptr;
+}
+
 // Opens the slot's database and reads its header; 0 unless it is a save of
 // this program with the header's tags.
 i32 OpenSave(GameCore& game, u32 slot, PalmDatabase& save, SaveHeader& header) {
@@ -94,22 +108,42 @@ i32 OpenSave(GameCore& game, u32 slot, PalmDatabase& save, SaveHeader& header) {
   return sr::Read(save, &game, sr::kHeader, [&](RecordStream& s) { return ReadHeader(s, header); }) == 1;
 }
 
+// The most worlds whose records the 16-bit record ids can number, each
+// with the most maps a world may save.
+constexpr i32 kMaxSavedWorlds =
+    (i32)((0xFFFFu - sr::MapBase(sr::kFirstWorld, World::kMaxSavedMaps - 1) - sr::kPiles) / sr::kWorldStride) + 1;
+
+// The absent worlds a save carries after the loaded ones: as many as the
+// record ids leave room for.
+i32 CarriedAbsentWorlds(const GameCore& game) {
+  const i32 room = kMaxSavedWorlds - game.worlds.Count();
+  return room <= 0 ? 0 : game.absentWorlds.Count() < room ? game.absentWorlds.Count() : room;
+}
+
+u32 WorldBase(i32 index) { return sr::kFirstWorld + sr::kWorldStride * (u32)index; }
+
+// The loaded worlds in list order, then the absent ones the save carries.
 void WriteWorldList(GameCore& game, RecordStream& s) {
-  i32 count = game.worlds.Count();
+  const i32 loaded = game.worlds.Count();
+  i32 count = loaded + CarriedAbsentWorlds(game);
   s.I32(count);
   String current;
   if (game.currentWorld) current.Assign(game.currentWorld->id);
   s.ScrambledString(current);
   for (i32 i = 0; i < count; ++i) {
-    s.ScrambledString(game.worlds.Get(i)->id);
-    i32 base = (i32)(sr::kFirstWorld + sr::kWorldStride * (u32)i);
+    String id(i < loaded ? game.worlds.Get(i)->id : game.absentWorlds.Get(i - loaded)->id);
+    s.ScrambledString(id);
+    i32 base = (i32)WorldBase(i);
     s.I32(base);
   }
 }
 
 // Gives each loaded world that the list names its save base, and answers
-// the world the party was in: the main world when that one is gone.
-i32 ReadWorldList(GameCore& game, RecordStream& s, u32 version, World*& current) {
+// the world the party was in: the main world when that one is gone. Each
+// world the list names that is not loaded goes into absent, by its id and
+// base, once.
+i32 ReadWorldList(GameCore& game, RecordStream& s, u32 version, World*& current, PointerStack<AbsentWorld>& absent,
+                  int& currentIsAbsent) {
   i32 count = 0;
   s.I32(count);
   String currentId;
@@ -123,15 +157,44 @@ i32 ReadWorldList(GameCore& game, RecordStream& s, u32 version, World*& current)
     i32 base = 0;
     s.ScrambledString(worldId);
     s.I32(base);
-    World* world = s.Failed() || worldId.Length() == 0 ? nullptr : game.FindWorldById(worldId.CStr());
-    if (!world) continue;
-    world->saveBase = (u32)base;
+    if (s.Failed() || worldId.Length() == 0) continue;
+    World* world = game.FindWorldById(worldId.CStr());
     const int isCurrent = version >= kCurrentWorldByIdVersion ? worldId.Equals(currentId.CStr()) : i == currentIndex;
+    if (!world) {
+      if (isCurrent) currentIsAbsent = 1;
+      if (!FindAbsent(absent, worldId)) {
+        AbsentWorld* stored = new AbsentWorld;
+        stored->id.Assign(worldId);
+        stored->storedBase = (u32)base;
+        absent.Push(stored);
+      }
+      continue;
+    }
+    world->saveBase = (u32)base;
     if (isCurrent) current = world;
   }
   if (s.Failed()) return 0;
   if (!current && game.worlds.Count() > 0) current = game.worlds.Get(0);
   return current ? 1 : 0;
+}
+
+// What the player is told of the save's worlds that are not loaded: which
+// are missing, where the party stands when it was in one, and whether what
+// was done there is kept (a world whose records are damaged has nothing
+// to keep).
+void ComposeMissingWorldsNotice(const StringList& missing, const World& standIn, int currentIsAbsent, int allKept,
+                                String& out) {
+  out.Clear();
+  if (missing.Count() == 0) return;
+  String names;
+  for (i32 i = 0; i < missing.Count(); ++i) {
+    if (i > 0) names.Append(", ");
+    names.Append(missing.Get(i)->CStr());
+  }
+  const int one = missing.Count() == 1;
+  out.Format(one ? "The world %s of this game is missing." : "The worlds %s of this game are missing.", names.CStr());
+  if (currentIsAbsent) out.AppendFormat(" The party stands in %s.", standIn.title.CStr());
+  if (allKept) out.Append(one ? " Its state is kept for its return." : " Their states are kept for their return.");
 }
 
 // The worlds of the running game, set aside while a load builds fresh ones.
@@ -185,7 +248,7 @@ void GameCore::DescribeGameTime(u32 minutes, String& out) {
 String GameCore::SaveName(u32 slot) const {
   String name(saveFolder);
   if (name.Length() > 0 && name.CStr()[name.Length() - 1] != '/') name.Append("/");
-  name.AppendFormat("VarnokSave%u", slot);
+  name.AppendFormat(kSlotName, slot);
   return name;
 }
 
@@ -200,13 +263,19 @@ i32 sr::WriteSave(GameCore& game, u32 slot, u32 version) {
   PalmDatabaseWriter writer;
   writer.Init(&game);
   const String name = game.SaveName(slot);
-  writer.Begin(name.CStr(), kSaveType, kSaveCreator, 0);
+  // The database's own name is the slot's alone: the file's folder (which
+  // on a desktop holds the login name) stays out of the file.
+  String databaseName;
+  databaseName.Format(kSlotName, slot);
+  writer.Begin(databaseName.CStr(), kSaveType, kSaveCreator, 0);
   RecordStream stream;
   stream.OpenForWrite(&game, nullptr, 0);
   i32 ok = Queue(writer, stream, kHeader, [&](RecordStream& s) { WriteHeader(game, s, version); });
   ok = ok && Queue(writer, stream, kWorldList, [&](RecordStream& s) { WriteWorldList(game, s); });
-  for (i32 i = 0; ok && i < game.worlds.Count(); ++i)
-    ok = game.worlds.Get(i)->SaveState(writer, stream, version, kFirstWorld + kWorldStride * (u32)i);
+  const i32 loaded = game.worlds.Count();
+  for (i32 i = 0; ok && i < loaded; ++i) ok = game.worlds.Get(i)->SaveState(writer, stream, version, WorldBase(i));
+  for (i32 k = 0; ok && k < CarriedAbsentWorlds(game); ++k)
+    ok = game.absentWorlds.Get(k)->Write(game, writer, stream, version, WorldBase(loaded + k));
   ok = ok && Queue(writer, stream, kRoster, [&](RecordStream& s) { game.roster->Write(s, version); });
   ok = ok && Queue(writer, stream, kParty, [&](RecordStream& s) { game.party->Save(s, version); });
   ok = ok && Queue(writer, stream, kAdventure, [&](RecordStream& s) { game.adventure->SerializeState(s, version); });
@@ -226,6 +295,33 @@ SaveSlotInfo* GameCore::ReadSaveSlotInfo(u32 slot) {
   if (info->thumbnail->AllocatePixels(header.width, header.height))
     std::memcpy(info->thumbnail->pixels, header.pixels, (size_t)header.width * header.height);
   return info;
+}
+
+i32 GameCore::KeepUnreadableSave(u32 slot, String& keptAs) {
+  keptAs.Clear();
+  SaveSlotInfo* info = ReadSaveSlotInfo(slot);
+  const int readable = info != nullptr;
+  delete info;
+  return readable ? 0 : KeepSaveAside(slot, keptAs);
+}
+
+i32 GameCore::KeepSaveAside(u32 slot, String& keptAs) {
+  keptAs.Clear();
+  if (!fileSystem || slot >= kSaveSlots) return 0;
+  const String file = PalmDatabase::FileNameFor(SaveName(slot).CStr());
+  if (!fileSystem->Exists(file.CStr())) return 0;
+  const String kept = fileSystem->KeepAside(file.CStr(), kUnreadableTag);
+  const String path = fileSystem->PathFor(file.CStr());
+  if (kept.IsEmpty()) {
+    std::fprintf(stderr, "varnok: the saved game %s can't be loaded and could not be kept aside (%s); it is left as it is\n",
+                 path.CStr(), fileSystem->lastFailure.CStr());
+    return -1;
+  }
+  const char* slash = std::strrchr(kept.CStr(), '/');
+  keptAs.Assign(slash ? slash + 1 : kept.CStr());
+  std::fprintf(stderr, "varnok: the saved game %s can't be loaded (damaged, or from a newer version); it is kept as %s\n",
+               path.CStr(), kept.CStr());
+  return 1;
 }
 
 i32 GameCore::LoadGame(u32 slot) {
@@ -248,15 +344,30 @@ i32 GameCore::LoadGame(u32 slot) {
   WorldsAside aside;
   aside.Take(*this);
   World* current = nullptr;
+  PointerStack<AbsentWorld> absent(10);
+  int currentIsAbsent = 0;
   i32 ok = LoadWorlds();
   AdvanceProgress(kLoadStage);
-  ok = ok && sr::Read(save, this, sr::kWorldList,
-                      [&](RecordStream& s) { return ReadWorldList(*this, s, header.version, current); }) == 1;
+  ok = ok && sr::Read(save, this, sr::kWorldList, [&](RecordStream& s) {
+              return ReadWorldList(*this, s, header.version, current, absent, currentIsAbsent);
+            }) == 1;
   AdvanceProgress(kLoadStage);
   RecordStream unused;
   for (i32 i = 0; ok && i < worlds.Count(); ++i) {
     World* world = worlds.Get(i);
     if (world->saveBase) ok = world->LoadState(save, unused, header.version);
+  }
+  // A missing world's records are carried on; one whose records are
+  // damaged is still named as missing, but has nothing to carry.
+  StringList missing;
+  int allKept = 1;
+  for (i32 k = 0; ok && k < absent.Count(); ++k) {
+    AbsentWorld* world = absent.Get(k);
+    missing.Add(world->id);
+    if (world->Read(*this, save, header.version)) continue;
+    allKept = 0;
+    absent.RemoveAt(k--);
+    delete world;
   }
   AdvanceProgress(kLoadStage);
   // The stored map of the party's world, or its first map when that is
@@ -271,6 +382,11 @@ i32 GameCore::LoadGame(u32 slot) {
   // From here on the save is the running game.
   adventure->ForgetMap();
   aside.worlds.DeleteAll();
+  absentWorlds.DeleteAll();
+  for (i32 k = 0; k < absent.Count(); ++k) absentWorlds.Push(absent.Get(k));
+  absent.count = 0;
+  ComposeMissingWorldsNotice(missing, *current, currentIsAbsent, allKept, loadNotice);
+  if (!loadNotice.IsEmpty()) std::fprintf(stderr, "varnok: %s\n", loadNotice.CStr());
   roster->Clear();
   party->Reset();
   sr::Read(save, this, sr::kRoster, [&](RecordStream& s) { return roster->Read(s, header.version); });

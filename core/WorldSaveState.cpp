@@ -10,10 +10,8 @@ namespace sr = save_records;
 
 namespace {
 
-// The form version monsters' snapshots are kept in, whatever the save's.
-constexpr i32 kSnapshotVersion = 24;
-// Saves up to this version keep no visit time.
-constexpr u32 kLastVersionWithoutVisitTime = 10;
+constexpr i32 kSnapshotVersion = (i32)sr::kSnapshotVersion;
+constexpr u32 kLastVersionWithoutVisitTime = sr::kLastVersionWithoutVisitTime;
 
 i32 Clamp(i32 n, i32 low, i32 high) { return n < low ? low : n > high ? high : n; }
 

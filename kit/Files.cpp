@@ -10,9 +10,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace kit {
 
@@ -104,9 +106,41 @@ std::string SizeText(size_t bytes) {
   return std::to_string(bytes) + " bytes";
 }
 
-// The file a path names once every symbolic link on the last step is
-// followed, so a replacement lands where the link points; empty for a loop.
-std::string FinalTarget(const std::string& path) {
+// Whether a process of that id runs (EPERM: it does, as another user's).
+bool ProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+// Whether a leftover's tail after ".tmp-" names a writer by "PID" or
+// "PID-N"; the process id goes into pid.
+bool NamesAWriter(const std::string& tail, long& pid) {
+  const size_t dash = tail.find('-');
+  const std::string digits = tail.substr(0, dash);
+  const auto allDigits = [](const std::string& text) {
+    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (!allDigits(digits) || (dash != std::string::npos && !allDigits(tail.substr(dash + 1)))) return false;
+  pid = std::stol(digits);
+  return pid > 0;
+}
+
+// A writer killed between making its file beside the target and renaming
+// it leaves "TARGET.tmp-PID-N" behind for good; the next write removes those
+// whose process is gone. One of a process that still runs may be mid-write.
+void RemoveLeftoverTemps(const std::string& tempPrefix) {
+  const std::string folder = FolderOf(tempPrefix);
+  const std::string namePrefix = tempPrefix.substr(tempPrefix.rfind('/') + 1);
+  for (const std::string& name : ListFiles(folder.c_str(), (namePrefix + "*").c_str())) {
+    // The listing ignores case; only our own exact name with a process id.
+    if (name.compare(0, namePrefix.size(), namePrefix) != 0) continue;
+    long pid = 0;
+    if (!NamesAWriter(name.substr(namePrefix.size()), pid) || ProcessRuns(pid)) continue;
+    ::unlink((folder + "/" + name).c_str());
+  }
+}
+
+}  // namespace
+
+std::string ReplacementTarget(const char* path) {
+  if (!path || !*path) return "";
   std::string current = path;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat info;
@@ -119,6 +153,8 @@ std::string FinalTarget(const std::string& path) {
   }
   return "";
 }
+
+namespace {
 
 // Why a file that is there (old) or is to be made at path must not be
 // written; empty when it may. A rename would replace a file marked
@@ -137,10 +173,11 @@ std::string WriteRefusal(const std::string& path, const struct stat* old) {
   return "";
 }
 
-// "PATH.tmp-" for the file beside a target, its name cut where the process
-// id would carry it past the longest name a folder takes.
+// "PATH.tmp-" for the file beside a target, its name cut where the
+// writer's process id and number would carry it past the longest name a
+// folder takes.
 std::string TempPrefixOf(const std::string& target) {
-  const size_t kLongestName = 255, kSuffix = 5 + 10;  // ".tmp-" and a process id
+  const size_t kLongestName = 255, kSuffix = 5 + 10 + 1 + 10;  // ".tmp-", a process id, "-" and a number
   const size_t slash = target.rfind('/');
   const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   std::string prefix = target;
@@ -150,27 +187,16 @@ std::string TempPrefixOf(const std::string& target) {
   return prefix + ".tmp-";
 }
 
-// Whether a process of that id runs (EPERM: it does, as another user's).
-bool ProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
-
-// A writer killed between making its file beside the target and renaming
-// it leaves "TARGET.tmp-PID" behind for good; the next write removes those
-// whose process is gone. One of a process that still runs may be mid-write.
-void RemoveLeftoverTemps(const std::string& tempPrefix) {
-  const std::string folder = FolderOf(tempPrefix);
-  const std::string namePrefix = tempPrefix.substr(tempPrefix.rfind('/') + 1);
-  for (const std::string& name : ListFiles(folder.c_str(), (namePrefix + "*").c_str())) {
-    // The listing ignores case; only our own exact name with a process id.
-    if (name.compare(0, namePrefix.size(), namePrefix) != 0) continue;
-    const std::string digits = name.substr(namePrefix.size());
-    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-    const long pid = std::stol(digits);
-    if (pid <= 0 || ProcessRuns(pid)) continue;
-    ::unlink((folder + "/" + name).c_str());
-  }
-}
-
 }  // namespace
+
+std::string FreshTemporaryBeside(const std::string& target) {
+  // Writers of one process (the settings and a save, two saves) each get
+  // a number of their own; the process id keeps two processes apart.
+  static std::atomic<unsigned long> writers{0};
+  const std::string prefix = TempPrefixOf(target);
+  RemoveLeftoverTemps(prefix);
+  return prefix + std::to_string(::getpid()) + "-" + std::to_string(++writers);
+}
 
 File* OpenRead(const char* path) {
   if (!path) return nullptr;
@@ -349,6 +375,29 @@ std::vector<std::string> ListFiles(const char* dir, const char* pattern) {
   return names;
 }
 
+std::string DateAndTimeName(uint32_t localSeconds) {
+  const time_t seconds = static_cast<time_t>(localSeconds);
+  struct tm when = {};
+  gmtime_r(&seconds, &when);  // the seconds already count local time
+  char name[32];
+  std::snprintf(name, sizeof name, "%04d-%02d-%02d-%02d%02d%02d", when.tm_year + 1900, when.tm_mon + 1, when.tm_mday,
+                when.tm_hour, when.tm_min, when.tm_sec);
+  return name;
+}
+
+std::string AsideName(const char* path, const char* tag, uint32_t localSeconds) {
+  if (!path || !*path || !tag) return "";
+  // More tries than files kept in one second.
+  constexpr int kMaxTries = 100;
+  const std::string stem = std::string(path) + "." + tag + "-" + DateAndTimeName(localSeconds);
+  for (int attempt = 1; attempt <= kMaxTries; ++attempt) {
+    const std::string aside = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
+    struct stat info;
+    if (::lstat(aside.c_str(), &info) != 0 && errno == ENOENT) return aside;
+  }
+  return "";
+}
+
 int ReadWholeFile(const char* path, std::vector<uint8_t>& bytes) {
   std::string error;
   return ReadWholeFile(path, SIZE_MAX, bytes, error);
@@ -412,7 +461,7 @@ int WriteWholeFileAtomic(const char* given, const void* data, size_t n, std::str
     error = "no file given";
     return 0;
   }
-  const std::string target = FinalTarget(given);
+  const std::string target = ReplacementTarget(given);
   if (target.empty()) {
     error = "is a loop of symbolic links";
     return 0;
@@ -422,9 +471,7 @@ int WriteWholeFileAtomic(const char* given, const void* data, size_t n, std::str
   const bool replacing = ::stat(path, &old) == 0;
   error = WriteRefusal(target, replacing ? &old : nullptr);
   if (!error.empty()) return 0;
-  const std::string tempPrefix = TempPrefixOf(target);
-  RemoveLeftoverTemps(tempPrefix);
-  std::string temp = tempPrefix + std::to_string(::getpid());
+  const std::string temp = FreshTemporaryBeside(target);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = std::strerror(errno);

@@ -51,6 +51,15 @@ int RemoveFolderTree(const char* path);
 // case; sorted bytewise so every run lists the same order.
 std::vector<std::string> ListFiles(const char* dir, const char* pattern);
 
+// "YYYY-MM-DD-HHMMSS" for localSeconds (local time counted as universal
+// time, as Backend::LocalSeconds counts it): the stamp in the names of
+// files kept by the time they were made.
+std::string DateAndTimeName(uint32_t localSeconds);
+// The name a file at path is kept under rather than replaced:
+// "PATH.TAG-YYYY-MM-DD-HHMMSS", from the second try on with "-N" after it,
+// the first that names nothing yet; empty when a hundred are taken.
+std::string AsideName(const char* path, const char* tag, uint32_t localSeconds);
+
 // Whole-file helpers for tools and tests.
 int ReadWholeFile(const char* path, std::vector<uint8_t>& bytes);
 // A file from outside, read whole when it holds at most maxBytes: a plain
@@ -60,13 +69,21 @@ int ReadWholeFile(const char* path, size_t maxBytes, std::vector<uint8_t>& bytes
 // Why a plain file at path can't be opened for reading ("No such file or
 // directory", "is a folder", ...); empty when it can.
 std::string ReadFailure(const char* path);
-// Writes beside the target and renames over it once everything is on disk.
-// A symbolic link is followed: the file it leads to is replaced, the link
-// stays. The new file keeps the old one's mode; a file or folder marked
-// read-only (no write permission for anyone) is never written. The file
-// beside is "PATH.tmp-PID" (the name cut to fit the longest name a folder
-// takes); those a killed writer left (their process no longer runs) are
-// removed by the next write.
+// The file a replacement of path lands in: every symbolic link on the last
+// step followed, so the link stays and the file it leads to is replaced;
+// empty for a loop of links.
+std::string ReplacementTarget(const char* path);
+// The name a writer puts its new file under beside the target before it
+// renames it over the target: "TARGET.tmp-PID-N" (the name cut to fit the
+// longest name a folder takes), N counting the writers of this process, so
+// that no two writers ever share one. Those a killed writer left
+// ("TARGET.tmp-PID" or "TARGET.tmp-PID-N" of a process that no longer runs)
+// are removed first.
+std::string FreshTemporaryBeside(const std::string& target);
+// Writes beside the target and renames over it once everything is on disk,
+// through ReplacementTarget and FreshTemporaryBeside. The new file keeps the
+// old one's mode; a file or folder marked read-only (no write permission for
+// anyone) is never written.
 int WriteWholeFileAtomic(const char* path, const void* data, size_t n);
 // The same, with why it failed in `error` ("is read-only", "its folder is
 // read-only", "File name too long", "No space left on device", ...).

@@ -1,8 +1,5 @@
 #include "kit/Screenshot.h"
 
-#include <cstdio>
-#include <ctime>
-
 #include "kit/Files.h"
 #include "kit/Png.h"
 
@@ -17,13 +14,7 @@ constexpr int kMaxAttempts = 100;
 }  // namespace
 
 std::string ScreenshotName(uint32_t localSeconds, int attempt) {
-  const time_t seconds = static_cast<time_t>(localSeconds);
-  struct tm when = {};
-  gmtime_r(&seconds, &when);  // the seconds already count local time
-  char name[64];
-  std::snprintf(name, sizeof name, "varnok-%04d-%02d-%02d-%02d%02d%02d", when.tm_year + 1900, when.tm_mon + 1,
-                when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
-  std::string text = name;
+  std::string text = "varnok-" + DateAndTimeName(localSeconds);
   if (attempt > 1) {
     text += '-';
     text += std::to_string(attempt);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/Files.h"
+#include "platform/Clock.h"
 #include "platform/PlatformServices.h"
 
 // The state of one directory search: every matching name, taken at
@@ -116,9 +117,40 @@ int FileSystem::Rename(const char* from, const char* to) {
   return 0;
 }
 
+String FileSystem::ReplacementPathFor(const char* name) {
+  String path;
+  if (!name) return path;
+  path.Assign(kit::ReplacementTarget(PathFor(name).CStr()).c_str());
+  if (path.IsEmpty()) NoteFailure(ELOOP);
+  return path;
+}
+
+String FileSystem::TemporaryBeside(const char* path) {
+  String name;
+  if (path) name.Assign(kit::FreshTemporaryBeside(path).c_str());
+  return name;
+}
+
 int FileSystem::Remove(const char* name) {
   if (!name) return 0;
   return kit::Remove(PathFor(name).CStr());
+}
+
+String FileSystem::KeepAside(const char* name, const char* tag) {
+  String kept;
+  if (!name || !tag) return kept;
+  const String path = PathFor(name);
+  kept.Assign(kit::AsideName(path.CStr(), tag, NowSeconds()).c_str());
+  if (kept.IsEmpty()) {
+    lastFailure.Assign("every name to keep it under is taken");
+    return kept;
+  }
+  if (!Rename(path.CStr(), kept.CStr())) {
+    kept.Clear();
+    return kept;
+  }
+  SyncFolderOf(kept.CStr());
+  return kept;
 }
 
 int FileSystem::Exists(const char* name) {

@@ -41,7 +41,20 @@ class FileSystem {
   void Close(FileHandle*& handle);
 
   int Rename(const char* from, const char* to);  // replaces `to`
+  // Where a file replaced whole under that name lands: its path with every
+  // symbolic link on the last step followed, so the link stays and the file
+  // it leads to is replaced; empty (and the reason kept) for a loop of links.
+  String ReplacementPathFor(const char* name);
+  // A name of this writer's own beside that path for the new file before
+  // it is renamed over the path; what killed writers left there is removed.
+  String TemporaryBeside(const char* path);
   int Remove(const char* name);
+  // Keeps the file rather than let a new one replace it: renamed beside
+  // itself to "NAME.TAG-YYYY-MM-DD-HHMMSS" (the local time; "-N" after it
+  // for a name already taken; a symbolic link is moved as the link). The
+  // new path; empty, and the reason kept, when it could not be moved (as
+  // Rename, failRename fails it).
+  String KeepAside(const char* name, const char* tag);
   int Exists(const char* name);
 
   // Lists the program folder's files that match the pattern, in sorted

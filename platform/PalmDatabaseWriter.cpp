@@ -82,17 +82,22 @@ int PalmDatabaseWriter::Write(const char* name) {
   if (!image) return 0;
 
   // Written whole beside the old file first: only a complete file that has
-  // reached the disk replaces it.
-  String fileName = PalmDatabase::FileNameFor(name);
-  String partName(fileName);
-  partName.Append(".part");
+  // reached the disk replaces it. A name that is a symbolic link keeps its
+  // link, and the file it leads to is replaced.
+  const String fileName = PalmDatabase::FileNameFor(name);
+  const String target = fileSystem_->ReplacementPathFor(fileName.CStr());
+  if (target.IsEmpty()) {
+    delete[] image;
+    return 0;
+  }
+  const String partName = fileSystem_->TemporaryBeside(target.CStr());
   FileHandle* file = fileSystem_->OpenWrite(partName.CStr());
   int ok = file != nullptr;
   ok = ok && fileSystem_->Write(file, fileSize, image);
   ok = ok && fileSystem_->Sync(file);
   if (file) fileSystem_->Close(file);
   delete[] image;
-  ok = ok && fileSystem_->Rename(partName.CStr(), fileName.CStr());
+  ok = ok && fileSystem_->Rename(partName.CStr(), target.CStr());
   if (!ok) {
     fileSystem_->Remove(partName.CStr());
     return 0;
@@ -100,6 +105,6 @@ int PalmDatabaseWriter::Write(const char* name) {
   // The rename reaches the disk only with its folder: without this a power
   // cut can bring the old file back. The new file is in place whatever the
   // folder's sync answers, so a failed one is no failed write.
-  fileSystem_->SyncFolderOf(fileName.CStr());
+  fileSystem_->SyncFolderOf(target.CStr());
   return 1;
 }

@@ -1,6 +1,9 @@
 #include "screens/TitleScreen.h"
 #include "screens/WebAddress.h"
 
+#include <cstring>
+#include <string>
+
 #include "core/GameCore.h"
 #include "core/SaveSlotInfo.h"
 #include "platform/Canvas.h"
@@ -31,6 +34,10 @@ const char* const kGameInProgressQuestion = "You have a game in progress. Are yo
 const char* const kExitQuestion = "Are you sure you want to exit the game?";
 const char* const kAutoSaveQuestion = "Do you want to load the auto-saved game (stored at last exit) ?";
 const char* const kAutoSaveUnreadable = "The auto-saved game could not be loaded.";
+// An automatic save that can't be loaded is kept aside rather than lost to
+// the next one; the message names the file it is kept as.
+const char* const kAutoSaveKeptAs = " It is kept as\r%s.";
+const char* const kAutoSaveNotKept = " It could not be kept aside, so no game will be saved over it.";
 
 }  // namespace
 
@@ -171,11 +178,58 @@ i32 TitleScreen::OpenMapVersionMessage(const StringList& names) {
   return 1;
 }
 
+// A slot 0 that can't be read is not offered: it is kept aside, and the
+// message says where.
 void TitleScreen::OfferAutoSave() {
   autoSaveOffered = 1;
-  SaveSlotInfo* info = game ? game->ReadSaveSlotInfo(0) : nullptr;
-  if (info) OpenQuestion(kLoadAutoSave, kAutoSaveQuestion);
+  if (!game) return;
+  SaveSlotInfo* info = game->ReadSaveSlotInfo(0);
+  const bool readable = info != nullptr;
   delete info;
+  if (readable) {
+    OpenQuestion(kLoadAutoSave, kAutoSaveQuestion);
+    return;
+  }
+  String keptAs;
+  const i32 kept = game->KeepUnreadableSave(0, keptAs);
+  if (kept != 0) OpenKeptAsideMessage(kept, keptAs);
+}
+
+void TitleScreen::BreakKeptName(const String& name, String& out) {
+  // "VarnokSave0.pdb.unreadable-YYYY-MM-DD-HHMMSS" is one word far wider
+  // than the box: its lines break before and after ".unreadable-" and
+  // after the date, where nothing else would break it.
+  const char* const tag = ".unreadable-";
+  const char* at = std::strstr(name.CStr(), tag);
+  if (!at) {
+    out.Assign(name);
+    return;
+  }
+  const char* stamp = at + std::strlen(tag);
+  constexpr size_t kDateLength = 10;  // YYYY-MM-DD
+  std::string shown(name.CStr(), (size_t)(at - name.CStr()));
+  shown += "\r";
+  shown += tag;
+  shown += "\r";
+  if (std::strlen(stamp) > kDateLength) {
+    shown.append(stamp, kDateLength);
+    shown += "\r";
+    shown += stamp + kDateLength;
+  } else {
+    shown += stamp;
+  }
+  out.Assign(shown.c_str());
+}
+
+void TitleScreen::OpenKeptAsideMessage(i32 kept, const String& keptAs) {
+  String text(kAutoSaveUnreadable);
+  if (kept > 0) {
+    String shown;
+    BreakKeptName(keptAs, shown);
+    text.AppendFormat(kAutoSaveKeptAs, shown.CStr());
+  }
+  else if (kept < 0) text.Append(kAutoSaveNotKept);
+  OpenMessageBox(text.CStr());
 }
 
 // --- Keys ---------------------------------------------------------------
@@ -314,7 +368,10 @@ u32 TitleScreen::LoadAutoSave() {
   gameInProgress = 0;
   PlaceMenu();
   BuildMainMenu();
-  OpenMessageBox(kAutoSaveUnreadable);
+  // Damaged past its header, or gone unreadable since the offer: kept
+  // aside, so that the automatic save at the end does not take its place.
+  String keptAs;
+  OpenKeptAsideMessage(game->KeepSaveAside(0, keptAs), keptAs);
   return 0;
 }
 

@@ -47,6 +47,10 @@ class TitleScreen : public Screen {
   static Box QuestionBoxFor(i32 textWidth, i32 lines, i32 lineHeight);
   // The message box, centred, from its text's wrapped size.
   static Box MessageBoxFor(i32 textWidth, i32 lines, i32 lineHeight);
+  // The name an unreadable automatic save is kept under, broken into lines
+  // the message box holds ("\r" before and after ".unreadable-", and after
+  // the date).
+  static void BreakKeptName(const String& name, String& out);
   // The message naming map databases that need a newer program.
   static void ComposeTooNewMessage(const StringList& names, String& out);
 
@@ -91,6 +95,9 @@ class TitleScreen : public Screen {
   u32 DoMenuAction(u32 code);
   u32 LoadAutoSave();
   void OfferAutoSave();
+  // "could not be loaded", and where it was kept (kept 1) or that it could
+  // not be moved (kept -1), from KeepUnreadableSave's answer.
+  void OpenKeptAsideMessage(i32 kept, const String& keptAs);
   void ShowTooNewMaps();
   void OpenQuestion(u32 id, const char* text);
   void OpenMessageBox(const char* text);

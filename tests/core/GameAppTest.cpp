@@ -6,6 +6,7 @@
 
 #include "core/GameApp.h"
 #include "core/GameCore.h"
+#include "kit/Files.h"
 #include "kit/Host.h"
 #include "kit/Keys.h"
 #include "kit/NullBackend.h"
@@ -152,32 +153,57 @@ TEST(GameAppQuit, AFailedSaveAtTheEndIsSaidAndEndsWithStatusOne) {
   const std::string savedFolder = kit::ProgramFolder(), savedSettings = kit::SettingsPath(),
                     savedSaves = kit::SaveFolder();
   kit::SetProgramFolder(VARNOK_BIN_DIR);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TempDir dir;
-    kit::SetSettingsPath(dir.File("settings.ini"));
-    kit::SetSaveFolder(dir.path());
-    std::ofstream(dir.File("VarnokSave0.pdb"), std::ios::binary) << "an earlier game";
+  // One run that quits in a game, in a folder of its own: what it said and
+  // the automatic save it left.
+  auto quitInAGame = [](const std::string& folder, void (*fault)(FileSystem&), std::string& said) {
+    kit::SetSettingsPath(folder + "/settings.ini");
+    kit::SetSaveFolder(folder);
     kit::NullBackend backend;
     kit::SetCurrent(&backend);
     QuitInAGame app;
-    app.fault = c.fault;
+    app.fault = fault;
     testing::internal::CaptureStderr();
     const int status = app.Run(backend, "Varnok", 176, 220);
-    const std::string said = testing::internal::GetCapturedStderr();
+    said = testing::internal::GetCapturedStderr();
     kit::SetCurrent(nullptr);
+    return status;
+  };
+  auto fileText = [](const std::string& path) {
+    std::stringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+  };
+  // The earlier game is a save of the program's own (one it can't read
+  // would be kept aside first), told apart by a pixel of its picture.
+  std::string earlier;
+  {
+    TempDir first;
+    std::string said;
+    ASSERT_EQ(quitInAGame(first.path(), [](FileSystem&) {}, said), 0) << said;
+    earlier = fileText(first.File("VarnokSave0.pdb"));
+    ASSERT_GT(earlier.size(), 200u);
+    const size_t header = ((size_t)(u8)earlier[78] << 24) | ((size_t)(u8)earlier[79] << 16) |
+                          ((size_t)(u8)earlier[80] << 8) | (u8)earlier[81];
+    earlier.at(header + 12 + 100) ^= 1;
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    std::ofstream(dir.File("VarnokSave0.pdb"), std::ios::binary) << earlier;
+    std::string said;
+    const int status = quitInAGame(dir.path(), c.fault, said);
     EXPECT_EQ(status, c.status);
     const std::string expected = c.firstLine.empty() ? "" : "varnok: the game could not be saved in " + dir.path() +
                                                               ": " + c.firstLine;
     EXPECT_EQ(said.substr(0, said.find('\n')), expected);
-    std::stringstream kept;
-    kept << std::ifstream(dir.File("VarnokSave0.pdb"), std::ios::binary).rdbuf();
+    const std::string kept = fileText(dir.File("VarnokSave0.pdb"));
     if (c.status) {
-      EXPECT_EQ(kept.str(), "an earlier game");
+      EXPECT_EQ(kept, earlier);
     } else {
-      EXPECT_NE(kept.str(), "an earlier game");
+      EXPECT_NE(kept, earlier);
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.File("VarnokSave0.pdb.part")));
+    EXPECT_EQ(kit::ListFiles(dir.path().c_str(), "*.pdb*"), (std::vector<std::string>{"VarnokSave0.pdb"}))
+        << "nothing written beside it stays";
   }
   kit::SetProgramFolder(savedFolder);
   kit::SetSettingsPath(savedSettings);

@@ -3,7 +3,13 @@
 // failing disk or damaged bytes must not turn into a lost or half-loaded game.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +28,8 @@
 #include "core/SaveSlotInfo.h"
 #include "core/World.h"
 #include "kit/Files.h"
+#include "kit/Host.h"
+#include "mapobjects/MapArea.h"
 #include "platform/Blob.h"
 #include "platform/FileSystem.h"
 #include "platform/Image.h"
@@ -397,7 +405,7 @@ TEST_F(SavedGames, AFailingDiskNeverCostsThePreviousSave) {
     *flag = 0;
     ASSERT_EQ(FileBytes(1), previous);
   }
-  EXPECT_TRUE(kit::ListFiles(dir.path().c_str(), "*.part").empty()) << "no half file stays behind";
+  EXPECT_TRUE(kit::ListFiles(dir.path().c_str(), "*.tmp-*").empty()) << "no half file stays behind";
   EXPECT_EQ(game.LoadGame(1), 1);
   EXPECT_EQ(adventure->gameTime, 360u);
 }
@@ -414,7 +422,7 @@ TEST_F(SavedGames, AFolderThatCannotBeSyncedStillKeepsTheNewSave) {
   EXPECT_EQ(game.SaveGame(1), 1);
   game.fileSystem->failFolderSync = 0;
   EXPECT_NE(FileBytes(1), previous);
-  EXPECT_TRUE(kit::ListFiles(dir.path().c_str(), "*.part").empty());
+  EXPECT_TRUE(kit::ListFiles(dir.path().c_str(), "*.tmp-*").empty());
   adventure->gameTime = 0;
   ASSERT_EQ(game.LoadGame(1), 1);
   EXPECT_EQ(adventure->gameTime, 2000u);
@@ -500,6 +508,187 @@ TEST_F(SavedGames, TooManyMapsForTheRecordIdsAreRefused) {
   EXPECT_FALSE(kit::FileExists(SlotFile(1).c_str()));
   world->maps.count -= extra.Count();
   EXPECT_EQ(game.SaveGame(1), 1);
+}
+
+// The id of a process that has ended, as a writer killed before its rename.
+std::string EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return std::to_string(child);
+}
+
+// A slot that is a symbolic link is written through it, as the settings
+// are: the link stays and the file it leads to takes the new save. What
+// writers killed before their rename left beside that file goes with the
+// next save; a file of a writer that still runs stays.
+TEST_F(SavedGames, ASaveGoesThroughItsLinkAndClearsWhatKilledWritersLeft) {
+  StartNewGame();
+  ASSERT_EQ(mkdir(dir.File("kept").c_str(), 0755), 0);
+  ASSERT_EQ(symlink("kept/mine.pdb", SlotFile(1).c_str()), 0);
+  const std::string running = "mine.pdb.tmp-" + std::to_string(getppid()) + "-1";
+  for (const std::string& name : {"mine.pdb.tmp-" + EndedProcess() + "-3", "mine.pdb.tmp-" + EndedProcess(), running})
+    ASSERT_TRUE(std::ofstream(dir.File("kept/" + name)).good());
+
+  for (u32 time : {400u, 800u}) {
+    adventure->gameTime = time;
+    ASSERT_EQ(game.SaveGame(1), 1);
+    struct stat info;
+    ASSERT_EQ(lstat(SlotFile(1).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the slot is still the link";
+    EXPECT_EQ(kit::ListFiles(dir.File("kept").c_str(), "*"), (std::vector<std::string>{"mine.pdb", running}));
+    EXPECT_TRUE(kit::ListFiles(dir.path().c_str(), "*.tmp-*").empty());
+    adventure->gameTime = 0;
+    ASSERT_EQ(game.LoadGame(1), 1);
+    EXPECT_EQ(adventure->gameTime, time) << "the file behind the link holds the new save";
+  }
+}
+
+// The database's own name is the slot's name alone, never the saves
+// folder's path (which holds the login name). Saves of earlier builds hold
+// that path there; the name is never read, so they load as they did.
+TEST_F(SavedGames, TheDatabaseIsNamedByItsSlotAlone) {
+  StartNewGame();
+  ASSERT_EQ(game.SaveGame(2), 1);
+  std::vector<u8> bytes = FileBytes(2);
+  ASSERT_GT(bytes.size(), 32u);
+  std::vector<u8> name(32, 0);
+  std::memcpy(name.data(), "VarnokSave2", 11);
+  EXPECT_EQ(std::vector<u8>(bytes.begin(), bytes.begin() + 32), name);
+  EXPECT_EQ(std::string((const char*)bytes.data(), 32).find(dir.path()), std::string::npos);
+
+  const char* olderName = "/home/somebody/.local/share/var";  // 31 bytes and the end
+  std::memcpy(bytes.data(), olderName, 32);
+  PutFile(2, bytes);
+  SaveSlotInfo* info = game.ReadSaveSlotInfo(2);
+  EXPECT_NE(info, nullptr);
+  delete info;
+  EXPECT_EQ(game.LoadGame(2), 1);
+}
+
+// The automatic save never takes the place of one that can't be read:
+// that one is kept aside first, and where it can't be moved the save fails
+// and leaves it as it was.
+TEST_F(SavedGames, TheAutomaticSaveKeepsAnUnreadableOneAside) {
+  StartNewGame();
+  const std::vector<u8> damaged = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+  PutFile(0, damaged);
+  String keptAs;
+  game.fileSystem->failRename = 1;
+  EXPECT_EQ(game.KeepUnreadableSave(0, keptAs), -1);
+  EXPECT_EQ(game.SaveAutomatic(), 0);
+  game.fileSystem->failRename = 0;
+  EXPECT_EQ(FileBytes(0), damaged);
+  EXPECT_TRUE(kit::ListFiles(dir.path().c_str(), "*.unreadable-*").empty());
+
+  EXPECT_EQ(game.SaveAutomatic(), 1);
+  const std::vector<std::string> kept = kit::ListFiles(dir.path().c_str(), "VarnokSave0.pdb.unreadable-*");
+  ASSERT_EQ(kept.size(), 1u);
+  std::vector<u8> keptBytes;
+  ASSERT_TRUE(kit::ReadWholeFile(dir.File(kept[0]).c_str(), keptBytes));
+  EXPECT_EQ(keptBytes, damaged);
+  SaveSlotInfo* info = game.ReadSaveSlotInfo(0);
+  EXPECT_NE(info, nullptr) << "slot 0 holds the new save";
+  delete info;
+  EXPECT_EQ(game.KeepUnreadableSave(0, keptAs), 0) << "a readable save stays where it is";
+  EXPECT_TRUE(keptAs.IsEmpty());
+  EXPECT_EQ(game.SaveAutomatic(), 1);
+  EXPECT_EQ(kit::ListFiles(dir.path().c_str(), "*.unreadable-*").size(), 1u);
+}
+
+// The add-on beside the main world in a data folder of the test's own, so
+// that a case can take it away and put it back.
+class AddOnSaves : public SavedGames {
+ protected:
+  void SetUp() override {
+    SavedGames::SetUp();
+    data = dir.File("data");
+    std::filesystem::create_directories(data);
+    for (const char* file : {"VarnokData.pdb", "Varnok.pdb", "Frostmere.pdb"})
+      std::filesystem::copy_file(std::string(VARNOK_BIN_DIR) + "/" + file, data + "/" + file);
+    kit::SetProgramFolder(data + "/");
+  }
+  void TakeTheAddOnAway() { std::filesystem::rename(data + "/Frostmere.pdb", dir.File("Frostmere.away")); }
+  void PutTheAddOnBack() { std::filesystem::rename(dir.File("Frostmere.away"), data + "/Frostmere.pdb"); }
+  // A save whose scrambled texts all take the key 0, so that the same
+  // state writes the same bytes however many texts came before it.
+  i32 SaveUnkeyed(u32 slot) {
+    RandomGenerator* random = game.random;
+    game.random = nullptr;
+    const i32 saved = slot == 0 ? game.SaveAutomatic() : game.SaveGame(slot);
+    game.random = random;
+    return saved;
+  }
+  // The records of the world at that place of the slot's world list.
+  Records WorldRecords(u32 slot, u32 index) {
+    Records records;
+    const u32 base = save_records::kFirstWorld + save_records::kWorldStride * index;
+    for (const auto& [id, bytes] : ReadRecords(slot))
+      if (id >= base && id < base + save_records::kWorldStride) records[id] = bytes;
+    return records;
+  }
+  std::string data;
+};
+
+// A save made in the add-on, loaded while the add-on is gone: the party
+// stands in the main world, the player is told which world is missing,
+// and every later save carries the add-on's records as they were stored,
+// so that the add-on finds its state again when it comes back.
+TEST_F(AddOnSaves, AMissingWorldIsNamedAndItsStateOutlastsTheSavesWithoutIt) {
+  StartNewGame();
+  ASSERT_EQ(adventure->TravelToNamedPlace("Frostmere", "STARTGAME"), 1);
+  Map* shore = adventure->currentMap;
+  const std::string shoreName = shore->name.CStr();
+  ASSERT_GT(shore->areaCount, 0);
+  shore->areas[0].state ^= 3;  // something done there
+  adventure->ComputeViewCells(3);
+  game.party->gold = 4321;
+  ASSERT_EQ(SaveUnkeyed(1), 1);
+  const Records stored = WorldRecords(1, 1);
+  ASSERT_GE(stored.size(), 5u) << "the world's record, and those of the map the party stands on";
+
+  u32 from = 1;
+  for (u32 slot : {2u, 0u}) {
+    SCOPED_TRACE(slot);
+    // The party was in the missing world only in the first save.
+    const char* notice = from == 1 ? "The world Frostmere of this game is missing. The party stands in Varnok. Its "
+                                     "state is kept for its return."
+                                   : "The world Frostmere of this game is missing. Its state is kept for its return.";
+    game.EndGame();
+    if (from == 1) TakeTheAddOnAway();
+    ASSERT_EQ(game.LoadGame(from), 1);
+    EXPECT_EQ(game.FindWorldById("Frostmere"), nullptr);
+    EXPECT_EQ(game.currentWorld, game.worlds.Get(0)) << "the party stands in the main world";
+    EXPECT_EQ(adventure->currentMap, game.worlds.Get(0)->currentMap);
+    EXPECT_EQ(game.party->gold, 4321u);
+    EXPECT_STREQ(game.loadNotice.CStr(), notice);
+    // The adventure screen entered with the game just loaded shows it once.
+    game.current->arg1 = 1;
+    game.current->arg2 = 0;
+    game.SetScreen(kScreenAdventure);
+    ASSERT_EQ(game.current, (Screen*)adventure);
+    EXPECT_EQ(adventure->messageBoxUp, 1u);
+    EXPECT_STREQ(adventure->messageBoxText.CStr(), notice);
+    EXPECT_TRUE(game.loadNotice.IsEmpty());
+    // A save, and then the automatic one of the program's end.
+    ASSERT_EQ(SaveUnkeyed(slot), 1);
+    EXPECT_EQ(WorldRecords(slot, 1), stored) << "carried as stored";
+    from = slot;
+  }
+
+  game.EndGame();
+  PutTheAddOnBack();
+  ASSERT_EQ(game.LoadGame(0), 1);
+  EXPECT_TRUE(game.loadNotice.IsEmpty());
+  World* frost = game.FindWorldById("Frostmere");
+  ASSERT_NE(frost, nullptr);
+  EXPECT_EQ(game.currentWorld, game.worlds.Get(0)) << "the party stays where the last save had it";
+  Map* back = frost->FindMap(shoreName.c_str());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->facing, 3);
+  ASSERT_EQ(SaveUnkeyed(3), 1);
+  EXPECT_EQ(WorldRecords(3, 1), stored) << "the add-on's state is intact";
 }
 
 // A game left the moment it began, before any view was captured, is still

@@ -78,10 +78,13 @@ void Touch(const std::string& path) { ASSERT_TRUE(std::ofstream(path).good()) <<
 TEST(Files, AtomicWriteRemovesTheFilesKilledWritersLeft) {
   KitTestFolder folder;
   const std::string path = folder.File("settings.ini");
-  for (int i = 0; i < 7; ++i) Touch(path + ".tmp-" + EndedProcess());
+  // Older runs named theirs by the process id alone, today's add a number.
+  for (int i = 0; i < 7; ++i) Touch(path + ".tmp-" + EndedProcess() + (i % 2 ? "-" + std::to_string(i) : ""));
+  const std::string running = std::to_string(getppid());
   const std::vector<std::string> kept = {"Settings.ini.tmp-" + EndedProcess(), "other.ini.tmp-" + EndedProcess(),
-                                         "settings.ini.tmp-" + std::to_string(getppid()), "settings.ini.tmp-12x",
-                                         "settings.ini.tmp-"};
+                                         "settings.ini.tmp-" + running,        "settings.ini.tmp-" + running + "-4",
+                                         "settings.ini.tmp-12x",               "settings.ini.tmp-12-",
+                                         "settings.ini.tmp-12-3-4",            "settings.ini.tmp-"};
   for (const std::string& name : kept) Touch(folder.File(name));
   ASSERT_EQ(kit::ListFiles(folder.path().c_str(), "*").size(), 7u + kept.size());
 
@@ -91,6 +94,23 @@ TEST(Files, AtomicWriteRemovesTheFilesKilledWritersLeft) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(kit::ListFiles(folder.path().c_str(), "*"), expected);
   EXPECT_EQ(Get(path), "Gamma=90\n");
+}
+
+// Two writers of one process never share a file beside the target: each
+// name is the process id and a number of its own.
+TEST(Files, EveryWriterGetsATemporaryNameOfItsOwn) {
+  KitTestFolder folder;
+  const std::string target = folder.File("VarnokSave1.pdb");
+  const std::string prefix = target + ".tmp-" + std::to_string(getpid()) + "-";
+  const std::string first = kit::FreshTemporaryBeside(target);
+  const std::string second = kit::FreshTemporaryBeside(target);
+  EXPECT_NE(first, second);
+  for (const std::string& name : {first, second}) {
+    ASSERT_EQ(name.compare(0, prefix.size(), prefix), 0) << name;
+    const std::string number = name.substr(prefix.size());
+    EXPECT_FALSE(number.empty());
+    EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << name;
+  }
 }
 
 TEST(Files, AFolderIsSyncedOnlyWhenItExists) {

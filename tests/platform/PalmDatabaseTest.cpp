@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/Files.h"
 #include "kit/NullBackend.h"
 #include "platform/Blob.h"
 #include "platform/FileSystem.h"
@@ -267,11 +268,13 @@ TEST_F(PalmFiles, AFileCutShortAfterOpeningGivesNoRecord) {
 TEST_F(PalmFiles, AFailedWriteLeavesTheOldFileAsItWas) {
   ASSERT_EQ(WriteDatabase("VarnokSave4", {{9000, Bytes(50, 1)}}), 1);
   Bytes before = FileBytes("VarnokSave4.pdb");
-  // The new file goes beside the old one first; make that disk full.
-  std::filesystem::create_symlink("/dev/full", dir.File("VarnokSave4.pdb.part"));
+  // The new file goes beside the old one first; the disk fills up half-way.
+  game.fileSystem->writeBudget = 3000;
   EXPECT_EQ(WriteDatabase("VarnokSave4", {{9000, Bytes(5000, 2)}}), 0);
+  game.fileSystem->writeBudget = -1;
   EXPECT_EQ(FileBytes("VarnokSave4.pdb"), before);
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.File("VarnokSave4.pdb.part"))));
+  EXPECT_EQ(kit::ListFiles(dir.path().c_str(), "*"), (std::vector<std::string>{"VarnokSave4.pdb"}))
+      << "the half-written file beside it is gone";
 
   // A folder that does not exist: nothing written, and said so.
   EXPECT_EQ(WriteDatabase((dir.path() + "/none/Db").c_str(), {{1, {1}}}), 0);

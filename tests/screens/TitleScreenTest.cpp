@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -9,12 +11,14 @@
 #include "content/MonsterKind.h"
 #include "content/MonsterKindTable.h"
 #include "core/GameCore.h"
+#include "core/SaveRecords.h"
 #include "kit/Host.h"
 #include "mapobjects/MapObject.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/Canvas.h"
 #include "platform/GameKey.h"
 #include "platform/MenuList.h"
+#include "platform/PalmDatabase.h"
 #include "platform/Settings.h"
 #include "platform/SoundPlayer.h"
 #include "platform/StringList.h"
@@ -250,15 +254,76 @@ TEST_F(Title, AnAutoSaveThatCannotBeReadLeavesTheTitleWithoutAGame) {
   SaveAGameInSlot0();
   EnterTitle(0, 1);
   ASSERT_EQ(title().state, (u32)TitleScreen::kQuestion);
-  // The slot goes bad between the offer and the answer.
+  // The slot goes bad between the offer and the answer: it is kept aside
+  // all the same.
   std::ofstream(dir.File("VarnokSave0.pdb"), std::ios::binary | std::ios::trunc) << "not a save";
   Press(kKeySoftLeft);
   EXPECT_EQ(game.current, (Screen*)TitleScreenOf(game));
   EXPECT_EQ(title().state, (u32)TitleScreen::kMessage);
+  EXPECT_NE(std::strstr(title().messageText.CStr(), "It is kept as\rVarnokSave0.pdb\r.unreadable-\r"), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("VarnokSave0.pdb")));
   EXPECT_EQ(game.IsGameInProgress(), 0);
   EXPECT_EQ(MenuIds(), (Ids{1, 2, 8, 4}));
   Press(kKeyAction);
   EXPECT_EQ(title().state, (u32)TitleScreen::kMenu);
+}
+
+// "VarnokSave0.pdb.unreadable-YYYY-MM-DD-HHMMSS", perhaps with "-N" after it.
+bool IsKeptAsideName(const std::string& name) {
+  const std::string stem = "VarnokSave0.pdb.unreadable-", date = "dddd-dd-dd-dddddd";
+  if (name.compare(0, stem.size(), stem) != 0 || name.size() < stem.size() + date.size()) return false;
+  for (size_t i = 0; i < date.size(); ++i) {
+    const char c = name[stem.size() + i];
+    if (date[i] == 'd' ? !std::isdigit((unsigned char)c) : c != '-') return false;
+  }
+  const std::string tail = name.substr(stem.size() + date.size());
+  return tail.empty() || (tail.size() > 1 && tail[0] == '-' && tail.find_first_not_of("0123456789", 1) == std::string::npos);
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A slot 0 that can't be read (damaged, or written by a newer version) is
+// neither offered nor lost: it is kept aside beside itself under a name
+// that says so, and the message says under which; then the menu.
+TEST_F(Title, AnUnreadableAutoSaveIsKeptAsideAndTheMessageSaysWhere) {
+  SaveAGameInSlot0();
+  const std::string slot0 = dir.File("VarnokSave0.pdb");
+  std::string newer = FileText(slot0);
+  PalmDatabase db;
+  db.Init(&game);
+  ASSERT_TRUE(db.Open(game.SaveName(0).CStr()));
+  newer.at(db.Slot(0)->offset + 3) = (char)(save_records::kVersion + 1);  // the header's version
+  db.Close();
+  const std::pair<const char*, std::string> cases[] = {
+      {"damaged", "not a save"}, {"cut", newer.substr(0, 100)}, {"from a newer version", newer}};
+  // The name is shown on lines of its own, broken around ".unreadable-".
+  const std::string said = "The auto-saved game could not be loaded. It is kept as\r";
+  std::vector<std::string> kept;
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    std::ofstream(slot0, std::ios::binary | std::ios::trunc) << bytes;
+    title().autoSaveOffered = 0;  // as in a new run
+    EnterTitle(0, 1);
+    ASSERT_EQ(title().state, (u32)TitleScreen::kMessage);
+    const std::string text = title().messageText.CStr();
+    ASSERT_EQ(text.compare(0, said.size(), said), 0) << text;
+    ASSERT_EQ(text.back(), '.');
+    std::string name = text.substr(said.size(), text.size() - said.size() - 1);
+    EXPECT_EQ(name.find("VarnokSave0.pdb\r.unreadable-\r"), 0u) << name;
+    EXPECT_EQ(name.find('\r', 30), 39u) << "the date on a line of its own: " << name;
+    name.erase(std::remove(name.begin(), name.end(), '\r'), name.end());
+    EXPECT_TRUE(IsKeptAsideName(name)) << name;
+    EXPECT_EQ(FileText(dir.File(name)), bytes) << "the old bytes are kept";
+    EXPECT_FALSE(std::filesystem::exists(slot0));
+    kept.push_back(name);
+    Press(kKeyAction);
+    EXPECT_EQ(title().state, (u32)TitleScreen::kMenu) << "nothing is offered";
+  }
+  EXPECT_NE(kept[0], kept[1]) << "one kept file never takes another's place";
+  EXPECT_NE(kept[1], kept[2]);
 }
 
 TEST_F(Title, TheMapVersionMessageLeadsToTheAutoSaveOffer) {
