@@ -20,20 +20,7 @@
 
 namespace {
 
-class InterfacePictureFiles : public BuiltArtFixture {
- protected:
-  static void SetUpTestSuite() {
-    StartBuilder();
-    fontsAdded = AddFontRecords(*builder);
-    artAdded = AddInterfaceArt(*builder);
-  }
-
-  static int fontsAdded, artAdded;
-  const Palette palette = BaseArtPalette();
-};
-
-int InterfacePictureFiles::fontsAdded = 0;
-int InterfacePictureFiles::artAdded = 0;
+using InterfacePictureFiles = InterfaceArtFixture;
 
 TEST_F(InterfacePictureFiles, Writes) {
   ASSERT_TRUE(fontsAdded);

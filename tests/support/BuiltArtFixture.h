@@ -11,6 +11,7 @@
 #include "platform/Types.h"
 #include "support/LzwTestStream.h"
 #include "tools/DataBuilder.h"
+#include "tools/FontStripBuilder.h"
 #include "tools/InterfaceArt.h"
 
 // A data builder of the suite's own, holding the scramble pad, into which
@@ -72,4 +73,19 @@ class ArtStageFixture : public BuiltArtFixture {
   static inline int added = 0;
   const Palette palette = BaseArtPalette();
   const u8 key = palette.Nearest(255, 255, 255);
+};
+
+// The font strip and the interface pictures, added once for the suite
+// (each stage's answer kept), with the base palette.
+class InterfaceArtFixture : public BuiltArtFixture {
+ protected:
+  static void SetUpTestSuite() {
+    StartBuilder();
+    fontsAdded = AddFontRecords(*builder);
+    artAdded = AddInterfaceArt(*builder);
+  }
+
+  static inline int fontsAdded = 0;
+  static inline int artAdded = 0;
+  const Palette palette = BaseArtPalette();
 };

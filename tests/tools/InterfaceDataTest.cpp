@@ -20,20 +20,7 @@
 
 namespace {
 
-class InterfaceData : public BuiltArtFixture {
- protected:
-  static void SetUpTestSuite() {
-    StartBuilder();
-    fontsAdded = AddFontRecords(*builder);
-    artAdded = AddInterfaceArt(*builder);
-  }
-
-  static int fontsAdded, artAdded;
-  const Palette palette = BaseArtPalette();
-};
-
-int InterfaceData::fontsAdded = 0;
-int InterfaceData::artAdded = 0;
+using InterfaceData = InterfaceArtFixture;
 
 const FontGlyph* Glyph(u8 code) {
   for (const FontGlyph& g : kMediumGlyphs)
