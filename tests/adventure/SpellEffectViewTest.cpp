@@ -24,45 +24,20 @@
 #include "platform/ImageLoader.h"
 #include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
+#include "support/SpellEffectFixture.h"
 #include "support/GoldenFrame.h"
 #include "support/TestGame.h"
 
 namespace {
 
-// Spells by id, for the effect each shows.
-enum : u32 {
-  kPlainHit = 0,
-  kHeal = 8,
-  kBless = 2,
-  kTeleport = 12,
-  kParalyze = 15,
-  kCurse = 17,
-  kSparks = 18,
-  kPoisonCloud = 19,
-  kVampiricTouch = 20,
-  kHarmUndead = 21,
-  kFireBlast = 22,
-  kFireball = 23,
-  kLightningBolt = 24,
-};
-
-// The game started on the data the build made, the effects' pictures
-// loaded with the dungeon's shading, and the view filled with one colour.
-class EffectView : public BuiltDataFixture {
+// The effects' fixture with the view filled with one colour.
+class EffectView : public SpellEffectFixture {
  protected:
   void SetUp() override {
-    BuiltDataFixture::SetUp();
-    StartGame();
-    canvas = game.canvas;
-    adventure = AdventureScreenOf(game);
-    spells = game.spells;
-    spells->LoadEffectImages(&game.registry->remapSets[kDungeonShading]);
+    SpellEffectFixture::SetUp();
     ClearView();
   }
 
-  static constexpr int kDungeonShading = 0;
-
-  Spell* SpellOf(u32 id) { return spells->GetSpell(id); }
   u8 Ground() const { return canvas->NearestColour(70, 62, 58); }
   void ClearView() {
     canvas->Clear(MakeColourValue(0, 0, 0, canvas->blackIndex));
@@ -91,9 +66,6 @@ class EffectView : public BuiltDataFixture {
     return std::vector<u8>(canvas->frameBuffer, canvas->frameBuffer + Canvas::kWidth * AdventureScreen::kViewHeight);
   }
 
-  Canvas* canvas = nullptr;
-  AdventureScreen* adventure = nullptr;
-  SpellTable* spells = nullptr;
 };
 
 TEST_F(EffectView, FlyingPicturesStandWhereTheirRuleSaysAtEveryDepth) {

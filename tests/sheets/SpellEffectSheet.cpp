@@ -20,46 +20,11 @@
 #include "platform/ImageLoader.h"
 #include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
+#include "support/SpellEffectFixture.h"
 
 namespace {
 
-// Spells by id, for the effect each shows.
-enum : u32 {
-  kPlainHit = 0,
-  kHeal = 8,
-  kBless = 2,
-  kParalyze = 15,
-  kCurse = 17,
-  kSparks = 18,
-  kPoisonCloud = 19,
-  kVampiricTouch = 20,
-  kHarmUndead = 21,
-  kFireBlast = 22,
-  kFireball = 23,
-  kLightningBolt = 24,
-};
-
-// The game started on the data the build made, the effects' pictures
-// loaded with the dungeon's shading.
-class SpellEffectSheet : public BuiltDataFixture {
- protected:
-  void SetUp() override {
-    BuiltDataFixture::SetUp();
-    StartGame();
-    canvas = game.canvas;
-    adventure = AdventureScreenOf(game);
-    spells = game.spells;
-    spells->LoadEffectImages(&game.registry->remapSets[kDungeonShading]);
-  }
-
-  static constexpr int kDungeonShading = 0;
-
-  Spell* SpellOf(u32 id) { return spells->GetSpell(id); }
-
-  Canvas* canvas = nullptr;
-  AdventureScreen* adventure = nullptr;
-  SpellTable* spells = nullptr;
-};
+using SpellEffectSheet = SpellEffectFixture;
 
 TEST_F(SpellEffectSheet, Writes) {
   // Each row one effect, each column one depth (the band and the drain: a
