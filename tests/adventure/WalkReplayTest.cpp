@@ -608,6 +608,81 @@ TEST(InnWalk, BackFromTheInnTheChosenMemberIsTheOneTheInnLeft) {
   }
 }
 
+// In a round beside the wolves, the second member's page opened by her
+// digit, its key popup and the first member's digit: the status page's
+// title names the member it shows, not the one shown before.
+TEST(RoundPageWalk, TheStatusTitleNamesTheMemberADigitSwitchedTo) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  ASSERT_EQ(adventure->ChangeMap("cellarwing", 0, 0, 0), 1u);
+  adventure->ComputeViewCells(1);
+  driver.Ticks(2);
+  Party* party = driver.game.party;
+  party->AddMember(driver.game.roster->At(1));
+  party->characterView = kViewStatus;
+  ASSERT_EQ(driver.Keys("up left up softleft"), 1);
+  ASSERT_EQ(adventure->roundFlag, 1u) << "the wolves ahead hold the round";
+  ASSERT_EQ(driver.Keys("2"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+  CharacterScreen& page = *CharacterScreenOf(driver.game);
+  EXPECT_EQ(std::string(page.messageText.CStr()), std::string("Status of ") + party->members[1]->name);
+  ASSERT_EQ(driver.Keys("softleft 1"), 1);
+  ASSERT_EQ(page.view, (u32)kViewStatus);
+  ASSERT_EQ(page.activeMember, party->members[0]);
+  EXPECT_EQ(std::string(page.messageText.CStr()), std::string("Status of ") + party->members[0]->name);
+  const std::vector<u8> shown(driver.game.canvas->frameBuffer, driver.game.canvas->frameBuffer + Canvas::kPixelCount);
+  page.Draw();
+  EXPECT_EQ(shown, std::vector<u8>(driver.game.canvas->frameBuffer,
+                                   driver.game.canvas->frameBuffer + Canvas::kPixelCount))
+      << "the frame shows the title it remembers";
+}
+
+// Two identical daggers, one of them wielded, at the blacksmith's: the
+// other one sold from the member's goods. The wielded one keeps its mark,
+// in the shop and then on the member's own page, as the frame shows it
+// and as a page drawn afresh from the pack would show it.
+TEST(ShoppingWalk, SellingOneOfTwoIdenticalDaggersKeepsTheWieldedOnesMark) {
+  constexpr u8 kKindDagger = 5;
+  for (int wornFirst = 0; wornFirst < 2; ++wornFirst) {
+    SCOPED_TRACE(wornFirst ? "the wielded dagger first in the pack" : "the wielded dagger second");
+    PlayDriver driver;
+    ASSERT_EQ(driver.Init(), 1);
+    ASSERT_EQ(driver.Start(), 1);
+    driver.Adventure()->ComputeViewCells(2);
+    driver.Ticks(2);
+    Character* member = driver.game.party->members[0];
+    Item* first = driver.game.items->CreateItem(kKindDagger, 0);
+    Item* second = driver.game.items->CreateItem(kKindDagger, 0);
+    member->AddItem(first);
+    member->AddItem(second);
+    Item* worn = wornFirst ? member->inventory->At(0) : member->inventory->At(1);
+    Item* other = worn == first ? second : first;
+    ASSERT_TRUE(member->Equip(worn));
+    CharacterScreen& screen = *CharacterScreenOf(driver.game);
+    auto shownAsAfresh = [&] {
+      const std::vector<u8> shown(driver.game.canvas->frameBuffer,
+                                  driver.game.canvas->frameBuffer + Canvas::kPixelCount);
+      screen.BuildItemCells();
+      screen.Draw();
+      return shown == std::vector<u8>(driver.game.canvas->frameBuffer,
+                                      driver.game.canvas->frameBuffer + Canvas::kPixelCount);
+    };
+    ASSERT_EQ(driver.Keys("left up up up up right up up softleft"), 1);
+    ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+    ASSERT_EQ(driver.Keys((ArrowsTo(screen, member, other) + " action").c_str()), 1);
+    EXPECT_GE(screen.items->IndexOf(other), 0) << "the other dagger sold";
+    EXPECT_GE(member->inventory->IndexOf(worn), 0);
+    EXPECT_TRUE(member->IsEquipped(worn));
+    EXPECT_TRUE(shownAsAfresh()) << "in the shop";
+    ASSERT_EQ(driver.Keys("softright 1"), 1);
+    ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+    ASSERT_EQ(screen.view, (u32)kViewItems);
+    EXPECT_TRUE(shownAsAfresh()) << "on the member's page";
+  }
+}
+
 // A shopping trip to the blacksmith from the new game's place: the first
 // weapon on the shelves bought, out of the door and wielded on the
 // member's page, back in and the old one sold (it joins the shelves), out
