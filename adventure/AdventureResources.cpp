@@ -100,11 +100,10 @@ void AdventureScreen::Resume() {
   overlay = kOverlayNone;
   lastKeySecond = NowSeconds();
   ambientMark = lastKeySecond;
-  FixActiveCharacter();
   // A screen above may have let go of the chosen member (the inn keeps its
-  // own choice in it): between rounds the party comes back with one chosen,
-  // so the portraits and the soft keys show who attacks and casts.
-  if (!roundFlag) ChooseActiveMemberIfNone();
+  // own choice in it): nobody chosen stays so until a digit or a soft key
+  // chooses; only a member who left an empty slot behind gives way.
+  FixActiveCharacter();
   CheckLevelUp();
   Draw();
   if (roundFlag) {

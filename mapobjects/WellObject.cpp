@@ -62,8 +62,6 @@ void WellObject::InitArea(MapArea* area) {
   if (area) area->state = 0;
 }
 
-i32 WellObject::IsBlocking(MapArea* area) { return !area || area->IsVisible() ? 1 : 0; }
-
 void WellObject::Draw(MapArea* area, i32 depth, i32 column, i32 face, i32 side, MapCell* cell, i32 parity) {
   if (depth < 1 || !adventure || !registry) return;
   Image* image = SpriteForDepth(well, depth);

@@ -36,10 +36,6 @@ class WellObject : public MapObject {
   i32 Animate(MapArea* area, MapCell* cell, i32 side, Image* image, i32 depth, i32 column, i32 face, i32 x,
               i32 y) override;
   i32 OnUse(MapArea* area, MapCell* cell, u32* redraw) override;
-  // The well's stone rim fills its cell, as a stand or a statue does: the
-  // party bumps into it, and monsters and flying spells stop at it, while
-  // it is there (a hidden area takes it away).
-  i32 IsBlocking(MapArea* area) override;
 
   // The drink's effect on the party by the cell's option byte, and the
   // whole message it shows; an option above 5 does nothing and shows

@@ -52,6 +52,10 @@ u32 CharacterScreen::HandleSoftKeyLayoutKeys(u32 key, u32* extra) {
     case kViewItems: return HandleItemsKeys(key, extra);
     case kViewStatusKeys:
       view = kViewStatus;
+      // The popup's view has no title of its own, so the line still names
+      // the member shown before a digit switched: the page's title names
+      // the member it now shows.
+      if (slot >= 0) DrawTitle();
       Draw();
       if (key == kKeyAction || key == kKeySoftLeft) {
         PlayScreenSound(kSoundMessage);

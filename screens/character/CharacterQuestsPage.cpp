@@ -19,6 +19,7 @@ constexpr i32 kTextBottom = QuestPageRules::kTextBottom;
 constexpr i32 kQuestWidth = kTextRight - kTextLeft;
 constexpr i32 kMarkX = 159;
 constexpr i32 kLineLeft = 5, kLineRight = 172;
+constexpr i32 kEmptyLogRight = 210;
 
 }  // namespace
 
@@ -67,9 +68,11 @@ void CharacterScreen::DrawQuests() {
 
 void CharacterScreen::DrawQuestPage() {
   const i32 questCount = party ? party->quests.Count() : 0;
-  // The notices keep inside the page's frame, as the quests' rules do.
+  // The empty log's notice has a box wider than the screen and stands on
+  // one line inside it. The filter's notice is longer: in so wide a box the
+  // screen's edge would cut its words, so it wraps inside the page's frame.
   if (questCount == 0) {
-    fonts->DrawTextBox(kTextLeft, 50, kLineRight, 70, "You haven't got quests yet.", 0, 0, nullptr, nullptr);
+    fonts->DrawTextBox(kTextLeft, 50, kEmptyLogRight, 70, "You haven't got quests yet.", 0, 0, nullptr, nullptr);
     return;
   }
   if (questPageCount == 0 || questPage < 0 || questPage >= questPages.Count()) {

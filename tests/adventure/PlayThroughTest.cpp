@@ -155,7 +155,7 @@ TEST(PlayThrough, FromTheLogoThroughTheEndingToTheWonGameSavedAndLoaded) {
       {"its-things-taken", "action action action action star", kScreenAdventure, "city01", 5, 10},
       {"the-inn", "left left up right up up up up up up up up left up up up up up tick", kScreenInn, "city01", 13, 5},
       {"two-hirelings", "6 right action right action softright star", kScreenAdventure, "city01", 13, 5},
-      {"seirenna-to-the-front", "1 softright 0 3", kScreenCharacter, "city01", 13, 5, "Ketiara is replaced with Seirenna."},
+      {"seirenna-to-the-front", "1 1 softright 0 3", kScreenCharacter, "city01", 13, 5, "Ketiara is replaced with Seirenna."},
       {"back-from-the-status-page", "star", kScreenAdventure, "city01", 13, 5},
       {"the-armourers-prices", "left up up up up up up up up up right up action", kScreenCharacter, "city01", 4, 5,
        "Not enough gold.", "", "", 50, "", nullptr},

@@ -209,11 +209,11 @@ const Walk kWalks[] = {
      "city01", 11, 9, 3, 421, {"step_rock", "step_rock2", "step_rock"}, "", 0},
     {"the town circle to the add-on world, down its cave stairs and up again", "STARTGAME", 2, 0,
      "left up up up up up up left up up up right up left up up up up right up down down action "
-     "left up up right up up up action left left action",
+     "up up left up up right up action left left action",
      "frost01", 5, 1, 1, 380,
      {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock",
       "step_rock2", "step_rock", "step_rock", "step_ground", "step_ground2", "step_ground", "step_ground2",
-      "step_ground2", "spellteleport", "step_nature", "step_nature2", "step_nature2", "step_nature",
+      "step_ground2", "spellteleport", "step_nature2", "step_nature", "step_nature", "step_nature2",
       "step_nature2", "stairdown", "stairup"},
      "", 0},
     {"out by the town gate, and the forest's way back answered no", "STARTGAME", 2, 0,
@@ -230,8 +230,8 @@ const Walk kWalks[] = {
      "You can't find mellow fruits on the bush.", 0},
     {"herb flowers are picked into the pack", "STARTGAME", 2, 0, "left up up up right up up action",
      "city01", 11, 11, 2, 365, {}, "You pick seasoned flowers.", 0, nullptr, -1, "herb"},
-    {"the town well stands in its cell: the step into it is a bump that costs no minute", "STARTGAME", 0, 0,
-     "up up", "city01", 8, 8, 0, 361, {"step_ground"}, "", 0},
+    {"the town well stands in a walkable cell: the party steps onto it", "STARTGAME", 0, 0, "up up", "city01", 8,
+     7, 0, 362, {"step_ground", "step_ground2"}, "", 0},
     {"the town well greets the morning, answers by chance and tells of the locked cell, all in one message",
      "STARTGAME", 0, 0, "up action", "city01", 8, 8, 0, 361, {},
      "Morning light dances on the water. The water tastes sweet. (You have a new quest.)", 0, nullptr, -1, nullptr,
@@ -567,21 +567,20 @@ TEST(HealInARoundWalk, TheBarNamesTheRoundsKeysOnceTheTargetIsChosen) {
   EXPECT_EQ(adventure->roundFlag, 0u) << "the action key ended the turn, as the bar said";
 }
 
-// Back from the inn, which lets go of the chosen member, the party has
-// one chosen again: the member last chosen, or the first who can act when
-// that one can't. The white frame and the soft keys "attack" and "cast"
-// come back with it.
-TEST(InnWalk, ThePartyComesBackFromTheInnWithAMemberChosen) {
+// Back from the inn, the adventure screen keeps the member the inn left
+// chosen: nobody when nobody is chosen there (no white frame, no "attack"
+// or "cast" until a digit chooses), and the first who can act only when
+// the member shown there was dismissed and left an empty slot.
+TEST(InnWalk, BackFromTheInnTheChosenMemberIsTheOneTheInnLeft) {
   struct Case {
     const char* name;
-    const char* before;  // keys before the walk to the inn
-    i32 deadSlot;        // a member killed at the inn's door, -1 none
+    const char* atTheInn;  // keys at the inn before star
     i32 chosen;
   };
   const Case cases[] = {
-      {"a new game's party", "", -1, 0},
-      {"the second member chosen before", "2", -1, 1},
-      {"the member chosen before died", "2", 1, 0},
+      {"nobody chosen at the inn", "", -1},
+      {"the second member shown at the inn, then put back", "2 softright", -1},
+      {"the second member shown and dismissed", "2 action", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -593,20 +592,94 @@ TEST(InnWalk, ThePartyComesBackFromTheInnWithAMemberChosen) {
     driver.Ticks(2);
     Party* party = driver.game.party;
     party->AddMember(driver.game.roster->At(1));
-    ASSERT_EQ(driver.Keys(c.before), 1);
-    ASSERT_EQ(driver.Keys("left up up up up up left up up up up up tick"), 1);
+    ASSERT_EQ(driver.Keys("2 left up up up up up left up up up up up tick"), 1);
     ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenInn);
-    EXPECT_EQ(adventure->activeCharacter, -1) << "the inn chooses its own";
-    if (c.deadSlot >= 0) party->members[c.deadSlot]->flags |= kCharacterDead;
+    EXPECT_EQ(adventure->activeCharacter, -1) << "the inn lets go of the member chosen outside";
+    ASSERT_EQ(driver.Keys(c.atTheInn), 1);
     ASSERT_EQ(driver.Keys("star"), 1);
     ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
     EXPECT_EQ(adventure->activeCharacter, c.chosen);
     const AdventureScreen::SoftKeyLabels labels = adventure->ChooseSoftKeyLabels();
-    EXPECT_STREQ(labels.left, "attack");
-    EXPECT_STREQ(labels.right, "cast");
+    EXPECT_STREQ(labels.left, c.chosen >= 0 ? "attack" : "");
+    EXPECT_STREQ(labels.right, c.chosen >= 0 ? "cast" : "");
     const std::vector<u8> shown = ShownSoftKeyBar(driver.game);
     adventure->DrawSoftKeys();
-    EXPECT_EQ(shown, ShownSoftKeyBar(driver.game)) << "the frame shows the chosen member's keys";
+    EXPECT_EQ(shown, ShownSoftKeyBar(driver.game)) << "the frame shows the bar of the member chosen";
+  }
+}
+
+// In a round beside the wolves, the second member's page opened by her
+// digit, its key popup and the first member's digit: the status page's
+// title names the member it shows, not the one shown before.
+TEST(RoundPageWalk, TheStatusTitleNamesTheMemberADigitSwitchedTo) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  ASSERT_EQ(adventure->ChangeMap("cellarwing", 0, 0, 0), 1u);
+  adventure->ComputeViewCells(1);
+  driver.Ticks(2);
+  Party* party = driver.game.party;
+  party->AddMember(driver.game.roster->At(1));
+  party->characterView = kViewStatus;
+  ASSERT_EQ(driver.Keys("up left up softleft"), 1);
+  ASSERT_EQ(adventure->roundFlag, 1u) << "the wolves ahead hold the round";
+  ASSERT_EQ(driver.Keys("2"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+  CharacterScreen& page = *CharacterScreenOf(driver.game);
+  EXPECT_EQ(std::string(page.messageText.CStr()), std::string("Status of ") + party->members[1]->name);
+  ASSERT_EQ(driver.Keys("softleft 1"), 1);
+  ASSERT_EQ(page.view, (u32)kViewStatus);
+  ASSERT_EQ(page.activeMember, party->members[0]);
+  EXPECT_EQ(std::string(page.messageText.CStr()), std::string("Status of ") + party->members[0]->name);
+  const std::vector<u8> shown(driver.game.canvas->frameBuffer, driver.game.canvas->frameBuffer + Canvas::kPixelCount);
+  page.Draw();
+  EXPECT_EQ(shown, std::vector<u8>(driver.game.canvas->frameBuffer,
+                                   driver.game.canvas->frameBuffer + Canvas::kPixelCount))
+      << "the frame shows the title it remembers";
+}
+
+// Two identical daggers, one of them wielded, at the blacksmith's: the
+// other one sold from the member's goods. The wielded one keeps its mark,
+// in the shop and then on the member's own page, as the frame shows it
+// and as a page drawn afresh from the pack would show it.
+TEST(ShoppingWalk, SellingOneOfTwoIdenticalDaggersKeepsTheWieldedOnesMark) {
+  constexpr u8 kKindDagger = 5;
+  for (int wornFirst = 0; wornFirst < 2; ++wornFirst) {
+    SCOPED_TRACE(wornFirst ? "the wielded dagger first in the pack" : "the wielded dagger second");
+    PlayDriver driver;
+    ASSERT_EQ(driver.Init(), 1);
+    ASSERT_EQ(driver.Start(), 1);
+    driver.Adventure()->ComputeViewCells(2);
+    driver.Ticks(2);
+    Character* member = driver.game.party->members[0];
+    Item* first = driver.game.items->CreateItem(kKindDagger, 0);
+    Item* second = driver.game.items->CreateItem(kKindDagger, 0);
+    member->AddItem(first);
+    member->AddItem(second);
+    Item* worn = wornFirst ? member->inventory->At(0) : member->inventory->At(1);
+    Item* other = worn == first ? second : first;
+    ASSERT_TRUE(member->Equip(worn));
+    CharacterScreen& screen = *CharacterScreenOf(driver.game);
+    auto shownAsAfresh = [&] {
+      const std::vector<u8> shown(driver.game.canvas->frameBuffer,
+                                  driver.game.canvas->frameBuffer + Canvas::kPixelCount);
+      screen.BuildItemCells();
+      screen.Draw();
+      return shown == std::vector<u8>(driver.game.canvas->frameBuffer,
+                                      driver.game.canvas->frameBuffer + Canvas::kPixelCount);
+    };
+    ASSERT_EQ(driver.Keys("left up up up up right up up softleft"), 1);
+    ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+    ASSERT_EQ(driver.Keys((ArrowsTo(screen, member, other) + " action").c_str()), 1);
+    EXPECT_GE(screen.items->IndexOf(other), 0) << "the other dagger sold";
+    EXPECT_GE(member->inventory->IndexOf(worn), 0);
+    EXPECT_TRUE(member->IsEquipped(worn));
+    EXPECT_TRUE(shownAsAfresh()) << "in the shop";
+    ASSERT_EQ(driver.Keys("softright 1"), 1);
+    ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+    ASSERT_EQ(screen.view, (u32)kViewItems);
+    EXPECT_TRUE(shownAsAfresh()) << "on the member's page";
   }
 }
 

@@ -1,6 +1,6 @@
 // The well, the sphere stand and the button on the built town: what a
-// drink does by the cell's option, the 25-hour locks, the cell a well or a
-// stand fills, and the toggle.
+// drink does by the cell's option, the 25-hour locks, the cell a well
+// leaves walkable and a stand fills, and the toggle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -154,17 +154,27 @@ TEST_F(UsedAhead, TheSphereRestoresSpellPointsOnlyWhileItIsThere) {
   EXPECT_EQ(fresh.state, 1);
 }
 
-// A well fills its cell as a sphere stand does: it stops the party and
-// whatever flies while it is there, and a hidden one lets them through.
-TEST_F(UsedAhead, AWellStandsInItsCellLikeAStand) {
-  for (i32 kind : {kWell, kSphereStand}) {
-    SCOPED_TRACE(kind);
-    MapObject* object = game.registry->GetKind(kind);
+// A well stands in a walkable cell: the party, the monsters and whatever
+// flies pass it. A sphere stand fills its cell while it is there.
+TEST_F(UsedAhead, AWellLeavesItsCellWalkableWhereAStandFillsIt) {
+  MapCell* well = town->GetCell(8, 7);
+  ASSERT_NE(well, nullptr);
+  ASSERT_EQ(well->kind, kWell) << "the town square's well";
+  EXPECT_EQ(town->IsCellBlocked(well, 1), 0) << "the party and the monsters step onto it";
+  EXPECT_EQ(adventure->IsEffectBlocked(well, 0), 0u) << "a flight passes it";
+  struct Case {
+    i32 kind;
+    i32 visible, absent, hidden;  // IsBlocking with a shown area, none, a hidden one
+  };
+  const Case cases[] = {{kWell, 0, 0, 0}, {kSphereStand, 1, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    MapObject* object = game.registry->GetKind(c.kind);
     area.flags = MapArea::kVisible;
-    EXPECT_EQ(object->IsBlocking(&area), 1);
-    EXPECT_EQ(object->IsBlocking(nullptr), 1);
+    EXPECT_EQ(object->IsBlocking(&area), c.visible);
+    EXPECT_EQ(object->IsBlocking(nullptr), c.absent);
     area.flags = 0;
-    EXPECT_EQ(object->IsBlocking(&area), 0);
+    EXPECT_EQ(object->IsBlocking(&area), c.hidden);
   }
 }
 

@@ -125,7 +125,8 @@ TEST_F(CharacterSpellsQuests, ThePagesAreBuiltAfreshAtEachVisit) {
 
 // The tallest quest a page takes (seven lines at the column's width) shows
 // every line inside the column, though the message line left the screen's
-// line gap set; so does the notice of an empty log, inside the page.
+// line gap set. The empty log's notice stands on one line inside the
+// screen; the filter's longer notice wraps inside the page.
 TEST_F(CharacterSpellsQuests, APageShowsEveryLineOfItsQuestsInsideTheColumn) {
   Fonts& fonts = *driver.game.fonts;
   fonts.Select(Fonts::kMedium, driver.game.colours[8].Value(), driver.game.colours[10].Value());
@@ -137,17 +138,22 @@ TEST_F(CharacterSpellsQuests, APageShowsEveryLineOfItsQuestsInsideTheColumn) {
   std::string tallest = "The";
   while (lines(tallest + " road") <= 7) tallest += " road";
   ASSERT_EQ(lines(tallest), 7);
+  const i32 lineHeight = fonts.LineHeight();
   DrawnText drawn(driver.game.canvas, fonts.current, driver.game.colours[1].index);
 
-  OpenOnPage(kViewQuests);
-  const std::string empty = "You haven't got quests yet.";
-  const std::vector<u8> notice = drawn.TextPixels([&] { Screen().DrawQuests(); });
-  int inside = 0, outside = 0;
-  for (i32 i = 0; i < Canvas::kPixelCount; ++i)
-    if (notice[i]) (i % Canvas::kWidth < 172 ? inside : outside) += 1;
-  EXPECT_EQ(outside, 0);
-  EXPECT_EQ(inside, drawn.InkOf(empty));
-  Keys("star");
+  // A notice drawn on the quests page lies inside its box, all of its ink shown.
+  auto noticeFits = [&](const std::string& text, const TextBox& box) {
+    SCOPED_TRACE(text);
+    OpenOnPage(kViewQuests);
+    const std::vector<u8> notice = drawn.TextPixels([&] { Screen().DrawQuests(); });
+    int inside = 0, outside = 0;
+    for (i32 i = 0; i < Canvas::kPixelCount; ++i)
+      if (notice[i]) (box.Holds(i % Canvas::kWidth, i / Canvas::kWidth) ? inside : outside) += 1;
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(inside, drawn.InkOf(text)) << "the whole notice is shown";
+    Keys("star");
+  };
+  noticeFits("You haven't got quests yet.", {QuestPageRules::kTextLeft, 50, Canvas::kWidth, 50 + lineHeight});
 
   ThisParty().AddQuest("road", tallest.c_str());
   OpenOnPage(kViewQuests);
@@ -160,6 +166,11 @@ TEST_F(CharacterSpellsQuests, APageShowsEveryLineOfItsQuestsInsideTheColumn) {
     Screen().DrawQuests();
   };
   EXPECT_EQ(drawn.Misfit(draw, tallest, {column}), "");
+  Keys("star");
+
+  for (i32 i = 0; i < ThisParty().quests.Count(); ++i) ThisParty().quests.Get(i)->solved = 1;
+  driver.game.settings.startUnsolved = 1;
+  noticeFits("You haven't got unsolved quests now.", {QuestPageRules::kTextLeft, 50, 172, 90});
 }
 
 TEST_F(CharacterSpellsQuests, GoldenPages) {
