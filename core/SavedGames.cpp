@@ -4,6 +4,7 @@
 // all of it was read, so a damaged save changes nothing.
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/AbsentWorld.h"
 #include "core/AdventureServices.h"
@@ -12,6 +13,7 @@
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/SaveRecords.h"
+#include "core/SaidOnce.h"
 #include "core/SaveSlotInfo.h"
 #include "core/World.h"
 #include "platform/Canvas.h"
@@ -178,23 +180,41 @@ i32 ReadWorldList(GameCore& game, RecordStream& s, u32 version, World*& current,
   return current ? 1 : 0;
 }
 
+void AppendNames(const StringList& names, i32 from, String& out) {
+  for (i32 i = from; i < names.Count(); ++i) {
+    if (i > from) out.Append(", ");
+    out.Append(names.Get(i)->CStr());
+  }
+}
+
 // What the player is told of the save's worlds that are not loaded: which
 // are missing, where the party stands when it was in one, and whether what
-// was done there is kept (a world whose records are damaged has nothing
-// to keep).
-void ComposeMissingWorldsNotice(const StringList& missing, const World& standIn, int currentIsAbsent, int allKept,
-                                String& out) {
+// was done there is kept. A world whose records are damaged has nothing to
+// keep; those past the first `carried` (kept in the load's order) find no
+// room in the next save's record ids, and are named.
+void ComposeMissingWorldsNotice(const StringList& missing, const StringList& kept, i32 carried, const World& standIn,
+                                int currentIsAbsent, String& out) {
   out.Clear();
   if (missing.Count() == 0) return;
   String names;
-  for (i32 i = 0; i < missing.Count(); ++i) {
-    if (i > 0) names.Append(", ");
-    names.Append(missing.Get(i)->CStr());
-  }
+  AppendNames(missing, 0, names);
   const int one = missing.Count() == 1;
   out.Format(one ? "The world %s of this game is missing." : "The worlds %s of this game are missing.", names.CStr());
   if (currentIsAbsent) out.AppendFormat(" The party stands in %s.", standIn.title.CStr());
-  if (allKept) out.Append(one ? " Its state is kept for its return." : " Their states are kept for their return.");
+  const int allKept = kept.Count() == missing.Count();
+  if (allKept && carried == kept.Count()) {
+    out.Append(one ? " Its state is kept for its return." : " Their states are kept for their return.");
+    return;
+  }
+  if (carried >= kept.Count()) return;
+  String dropped;
+  AppendNames(kept, carried, dropped);
+  out.AppendFormat(" A saved game holds at most %d worlds: the next save drops the state of ", (int)kMaxSavedWorlds);
+  out.Append(dropped.CStr());
+  out.Append(".");
+  if (allKept && carried > 0)
+    out.Append(carried == 1 ? " The other's state is kept for its return."
+                            : " The others' states are kept for their return.");
 }
 
 // The worlds of the running game, set aside while a load builds fresh ones.
@@ -313,8 +333,13 @@ i32 GameCore::KeepSaveAside(u32 slot, String& keptAs) {
   const String kept = fileSystem->KeepAside(file.CStr(), kUnreadableTag);
   const String path = fileSystem->PathFor(file.CStr());
   if (kept.IsEmpty()) {
-    std::fprintf(stderr, "varnok: the saved game %s can't be loaded and could not be kept aside (%s); it is left as it is\n",
-                 path.CStr(), fileSystem->lastFailure.CStr());
+    // Said once: the title finds the slot so at the start, and the
+    // automatic save again at the end.
+    String line("varnok: the saved game ");
+    for (const char* piece : {path.CStr(), " can't be loaded and could not be kept aside (",
+                              fileSystem->lastFailure.CStr(), "); it is left as it is\n"})
+      line.Append(piece);
+    SayOnceARun(line.CStr());
     return -1;
   }
   const char* slash = std::strrchr(kept.CStr(), '/');
@@ -343,6 +368,9 @@ i32 GameCore::LoadGame(u32 slot) {
   // every record has been read.
   WorldsAside aside;
   aside.Take(*this);
+  // The worlds' states say their news here as they are read.
+  const String noticeBefore(loadNotice);
+  loadNotice.Clear();
   World* current = nullptr;
   PointerStack<AbsentWorld> absent(10);
   int currentIsAbsent = 0;
@@ -359,13 +387,14 @@ i32 GameCore::LoadGame(u32 slot) {
   }
   // A missing world's records are carried on; one whose records are
   // damaged is still named as missing, but has nothing to carry.
-  StringList missing;
-  int allKept = 1;
+  StringList missing, kept;
   for (i32 k = 0; ok && k < absent.Count(); ++k) {
     AbsentWorld* world = absent.Get(k);
     missing.Add(world->id);
-    if (world->Read(*this, save, header.version)) continue;
-    allKept = 0;
+    if (world->Read(*this, save, header.version)) {
+      kept.Add(world->id);
+      continue;
+    }
     absent.RemoveAt(k--);
     delete world;
   }
@@ -375,6 +404,7 @@ i32 GameCore::LoadGame(u32 slot) {
   if (ok && current && !current->currentMap && current->maps.Count() > 0) current->currentMap = current->maps.Get(0);
   if (!ok || !current || !current->currentMap) {
     aside.PutBack(*this);
+    loadNotice.Assign(noticeBefore);
     EndProgress();
     return 0;
   }
@@ -385,7 +415,11 @@ i32 GameCore::LoadGame(u32 slot) {
   absentWorlds.DeleteAll();
   for (i32 k = 0; k < absent.Count(); ++k) absentWorlds.Push(absent.Get(k));
   absent.count = 0;
-  ComposeMissingWorldsNotice(missing, *current, currentIsAbsent, allKept, loadNotice);
+  // The worlds' own news (a map that lost the party's place) come last.
+  const String worldsSaid(loadNotice);
+  ComposeMissingWorldsNotice(missing, kept, CarriedAbsentWorlds(*this), *current, currentIsAbsent, loadNotice);
+  if (!loadNotice.IsEmpty() && !worldsSaid.IsEmpty()) loadNotice.Append(" ");
+  loadNotice.Append(worldsSaid.CStr());
   if (!loadNotice.IsEmpty()) std::fprintf(stderr, "varnok: %s\n", loadNotice.CStr());
   roster->Clear();
   party->Reset();

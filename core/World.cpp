@@ -10,6 +10,7 @@
 #include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
+#include "core/StartCell.h"
 #include "mapobjects/BackgroundObject.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/MapObjectRegistry.h"
@@ -104,6 +105,31 @@ void ReadRecord(GameCore* game, PalmDatabase* db, u32 id, Reader reader) {
   stream.OpenForRead(game, record ? record->data : nullptr, record ? record->size : 0);
   reader(stream);
   delete record;
+}
+
+// Where a new game starts; a map that has it is where a party without a
+// place of its own on the map stands.
+const char* const kStartAreaName = "STARTGAME";
+
+// Where a party without a place of its own on the map stands: the cell of
+// the start area when the map has one a party can stand on, else the
+// first cell, row by row, that blocks nobody. 0 when the map's cells are
+// not read, or none would do.
+i32 FindStartCell(Map& map, i32& x, i32& y) {
+  if (!map.cells) return 0;
+  const MapArea* start = map.FindAreaByName(kStartAreaName);
+  i32 side = 0;
+  // A monster's area shows on the monster's cell, which is no place to stand.
+  if (start && map.FindAreaCell(start->id, x, y, side) && (side >= 0 || map.GetCell(x, y)->area == start->id))
+    return 1;
+  for (i32 row = 0; row < map.height; ++row)
+    for (i32 column = 0; column < map.width; ++column)
+      if (!map.IsCellBlocked(map.GetCell(column, row), 0)) {
+        x = column;
+        y = row;
+        return 1;
+      }
+  return 0;
 }
 
 }  // namespace
@@ -310,6 +336,16 @@ void World::LoadMap(Map* map) {
     map->FillAllTreasures();
   }
   map->SetLoaded(1);
+}
+
+void PlaceOnStartCell(World& world, Map& map, i32& x, i32& y) {
+  x = 0;
+  y = 0;
+  const i32 format = world.format;
+  ReadRecord(world.game, world.database, map.recordBase + kMapGrid,
+             [&](RecordStream& s) { map.SerializeCells(s, format); });
+  FindStartCell(map, x, y);
+  map.FreeCells();
 }
 
 void World::LoadMapImages() {

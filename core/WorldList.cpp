@@ -4,6 +4,7 @@
 
 #include "core/GameCore.h"
 #include "core/Map.h"
+#include "core/SaidOnce.h"
 #include "core/World.h"
 #include "platform/PalmDatabase.h"
 #include "platform/StringList.h"
@@ -17,9 +18,13 @@ const char* const kMapsType = "maps";
 const char* const kStartArea = "STARTGAME";
 
 // An add-on the list leaves out is named on stderr with the reason, so a
-// player who put it beside the game learns why it is not there.
+// player who put it beside the game learns why it is not there; once a
+// run, though the list is made again at every new game and load.
 void SayLeftOut(const char* name, const char* why) {
-  std::fprintf(stderr, "varnok: the world %s is left out: %s\n", PalmDatabase::FileNameFor(name).CStr(), why);
+  const String file = PalmDatabase::FileNameFor(name);
+  String line("varnok: the world ");
+  for (const char* piece : {file.CStr(), " is left out: ", why, "\n"}) line.Append(piece);
+  SayOnceARun(line.CStr());
 }
 
 // A save keeps at most World::kMaxSavedMaps maps a world: a world with
@@ -27,8 +32,9 @@ void SayLeftOut(const char* name, const char* why) {
 // at quit included. It is left out of the list, and said so.
 int HoldsTheMapsASaveKeeps(const World& world, const char* name) {
   if (world.maps.Count() <= World::kMaxSavedMaps) return 1;
-  std::fprintf(stderr, "varnok: the world %s has %d maps, more than the %d a saved game keeps; it is left out\n",
-               PalmDatabase::FileNameFor(name).CStr(), (int)world.maps.Count(), (int)World::kMaxSavedMaps);
+  const std::string why = "it has " + std::to_string(world.maps.Count()) + " maps, more than the " +
+                          std::to_string(World::kMaxSavedMaps) + " a saved game keeps";
+  SayLeftOut(name, why.c_str());
   return 0;
 }
 

@@ -1,9 +1,12 @@
 // A world's part of a saved game: where the party stood on each map, and
 // each map's areas, explored cells, monsters and piles.
+#include <initializer_list>
+
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/SaveRecords.h"
 #include "core/World.h"
+#include "core/StartCell.h"
 #include "mapobjects/MapArea.h"
 
 namespace sr = save_records;
@@ -14,6 +17,19 @@ constexpr i32 kSnapshotVersion = (i32)sr::kSnapshotVersion;
 constexpr u32 kLastVersionWithoutVisitTime = sr::kLastVersionWithoutVisitTime;
 
 i32 Clamp(i32 n, i32 low, i32 high) { return n < low ? low : n > high ? high : n; }
+
+// Tells the player, with the load's other news, which world and map lost
+// the party's place, and why. Appended piece by piece: names read from
+// outside bytes have no bound.
+void SayMovedToStart(GameCore& game, const World& world, const Map& map) {
+  String& notice = game.loadNotice;
+  if (!notice.IsEmpty()) notice.Append(" ");
+  for (const char* piece : {"The party's place on the map ", map.title.CStr(), " (", map.name.CStr(),
+                            ") of the world ", world.id.CStr(),
+                            " lies off that map (the world has changed since, or the save is damaged): it is "
+                            "moved to the map's start."})
+    notice.Append(piece);
+}
 
 }  // namespace
 
@@ -95,9 +111,13 @@ i32 World::LoadState(PalmDatabase& save, RecordStream& stream, u32 version) {
       s.I32(facing);
       Map* map = s.Failed() ? nullptr : FindMap(mapName.CStr());
       if (!map || found.IndexOf(map) >= 0) continue;
-      // The party's cell names a cell of the map: one off it is a damaged save.
-      if (x < 0 || y < 0 || x >= map->width || y >= map->height) return 0;
       map->loaded = 0;
+      // A cell off the map (an add-on updated to a smaller map, a record
+      // damaged while its add-on was away) costs that map alone its place.
+      if (x < 0 || y < 0 || x >= map->width || y >= map->height) {
+        PlaceOnStartCell(*this, *map, x, y);
+        SayMovedToStart(*game, *this, *map);
+      }
       map->saveStateBase = (u32)mapBase;
       map->kept = kept ? 1 : 0;
       map->visitTime = (u32)visit;

@@ -31,9 +31,11 @@
 #include "kit/Host.h"
 #include "mapobjects/MapArea.h"
 #include "platform/Blob.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Image.h"
 #include "platform/PalmDatabase.h"
+#include "platform/PalmDatabaseWriter.h"
 #include "platform/RandomGenerator.h"
 #include "platform/RecordStream.h"
 #include "screens/GameScreens.h"
@@ -568,19 +570,31 @@ TEST_F(SavedGames, TheDatabaseIsNamedByItsSlotAlone) {
 }
 
 // The automatic save never takes the place of one that can't be read:
-// that one is kept aside first, and where it can't be moved the save fails
-// and leaves it as it was.
+// that one is kept aside first, and where it can't be moved (every name to
+// keep it under is taken) the save fails and leaves it as it was. That is
+// said once on stderr, though the title finds it first and the end again.
 TEST_F(SavedGames, TheAutomaticSaveKeepsAnUnreadableOneAside) {
   StartNewGame();
   const std::vector<u8> damaged = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
   PutFile(0, damaged);
+  // Every name of every second the calls below may take: the date's name
+  // and its numbered ones.
+  const std::string slotFile = dir.File("VarnokSave0.pdb");
+  for (u32 second = NowSeconds(), last = second + 30; second <= last; ++second) {
+    const std::string stem = slotFile + ".unreadable-" + kit::DateAndTimeName(second);
+    for (int n = 1; n <= 100; ++n) std::ofstream(n == 1 ? stem : stem + "-" + std::to_string(n));
+  }
   String keptAs;
-  game.fileSystem->failRename = 1;
+  testing::internal::CaptureStderr();
   EXPECT_EQ(game.KeepUnreadableSave(0, keptAs), -1);
   EXPECT_EQ(game.SaveAutomatic(), 0);
-  game.fileSystem->failRename = 0;
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "varnok: the saved game " + slotFile +
+                      " can't be loaded and could not be kept aside (every name to keep it under is taken); it is "
+                      "left as it is\n");
   EXPECT_EQ(FileBytes(0), damaged);
-  EXPECT_TRUE(kit::ListFiles(dir.path().c_str(), "*.unreadable-*").empty());
+  for (const std::string& name : kit::ListFiles(dir.path().c_str(), "*.unreadable-*"))
+    std::filesystem::remove(dir.File(name));
 
   EXPECT_EQ(game.SaveAutomatic(), 1);
   const std::vector<std::string> kept = kit::ListFiles(dir.path().c_str(), "VarnokSave0.pdb.unreadable-*");
@@ -619,6 +633,30 @@ class AddOnSaves : public SavedGames {
     const i32 saved = slot == 0 ? game.SaveAutomatic() : game.SaveGame(slot);
     game.random = random;
     return saved;
+  }
+  void PutRecords(u32 slot, const Records& records) {
+    PalmDatabaseWriter writer;
+    writer.Init(&game);
+    writer.Begin(("VarnokSave" + std::to_string(slot)).c_str(), "save", "Varn", 0);
+    for (const auto& [id, bytes] : records) writer.AddRecord(id, bytes.data(), (u32)bytes.size());
+    ASSERT_EQ(writer.Write(game.SaveName(slot).CStr()), 1);
+  }
+  // The slot's world list: the worlds' ids in order.
+  std::vector<std::string> WorldIds(u32 slot) {
+    const std::vector<u8> bytes = ReadRecords(slot)[save_records::kWorldList];
+    RecordStream s;
+    s.OpenForRead(&game, bytes.data(), (u32)bytes.size());
+    i32 count = 0, base = 0;
+    String id;
+    s.I32(count);
+    s.ScrambledString(id);
+    std::vector<std::string> ids;
+    for (i32 i = 0; i < count && !s.Failed(); ++i) {
+      s.ScrambledString(id);
+      s.I32(base);
+      ids.push_back(id.CStr());
+    }
+    return ids;
   }
   // The records of the world at that place of the slot's world list.
   Records WorldRecords(u32 slot, u32 index) {
@@ -689,6 +727,45 @@ TEST_F(AddOnSaves, AMissingWorldIsNamedAndItsStateOutlastsTheSavesWithoutIt) {
   EXPECT_EQ(back->facing, 3);
   ASSERT_EQ(SaveUnkeyed(3), 1);
   EXPECT_EQ(WorldRecords(3, 1), stored) << "the add-on's state is intact";
+}
+
+// A save whose history names more worlds than a save's record ids can
+// number loads with all of them, and its notice names the world the next
+// save drops; that save carries the others.
+TEST_F(AddOnSaves, TheWorldANextSaveDropsIsNamed) {
+  StartNewGame();
+  ASSERT_EQ(game.SaveGame(1), 1);
+  Records records = ReadRecords(1);
+  // The two loaded worlds, then 54 gone ones, each stored as Frostmere is:
+  // a save carries 55 worlds.
+  std::vector<std::string> ids = {"Varnok", "Frostmere"};
+  for (int n = 1; n <= 54; ++n) ids.push_back((n < 10 ? "Gone0" : "Gone") + std::to_string(n));
+  RecordStream list;
+  list.OpenForWrite(&game, nullptr, 0);
+  i32 count = (i32)ids.size();
+  String current("Varnok");
+  list.I32(count);
+  list.ScrambledString(current);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    String id(ids[i].c_str());
+    i32 base = (i32)(save_records::kFirstWorld + save_records::kWorldStride * (i == 0 ? 0 : 1));
+    list.ScrambledString(id);
+    list.I32(base);
+  }
+  records[save_records::kWorldList].assign(list.Start(), list.Start() + list.Position());
+  PutRecords(1, records);
+
+  game.EndGame();
+  ASSERT_EQ(game.LoadGame(1), 1);
+  std::string gone;
+  for (size_t i = 2; i < ids.size(); ++i) gone += (i > 2 ? ", " : "") + ids[i];
+  EXPECT_EQ(std::string(game.loadNotice.CStr()),
+            "The worlds " + gone +
+                " of this game are missing. A saved game holds at most 55 worlds: the next save drops the state of "
+                "Gone54. The others' states are kept for their return.");
+  ASSERT_EQ(game.SaveGame(2), 1);
+  ids.pop_back();
+  EXPECT_EQ(WorldIds(2), ids);
 }
 
 // A game left the moment it began, before any view was captured, is still

@@ -381,7 +381,7 @@ TEST_F(Worlds, AWorldOfMoreMapsThanASaveKeepsIsLeftOutAndNamed) {
   testing::internal::CaptureStderr();
   ASSERT_EQ(game.LoadWorlds(), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "varnok: the world b-toomany.pdb has 100 maps, more than the 99 a saved game keeps; it is left out\n");
+            "varnok: the world b-toomany.pdb is left out: it has 100 maps, more than the 99 a saved game keeps\n");
   EXPECT_EQ(WorldIds(), (std::vector<std::string>{"Varnok", "Most"}));
 
   game.FreeWorlds();
@@ -389,7 +389,7 @@ TEST_F(Worlds, AWorldOfMoreMapsThanASaveKeepsIsLeftOutAndNamed) {
   Write(WorldDatabase("Varnok", tooMany));
   testing::internal::CaptureStderr();
   EXPECT_EQ(game.LoadWorlds(), 0) << "nor the main world: no game can be saved in it";
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("Varnok.pdb has 100 maps"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Varnok.pdb is left out: it has 100 maps"), std::string::npos);
   EXPECT_TRUE(game.worlds.IsEmpty());
 }
 

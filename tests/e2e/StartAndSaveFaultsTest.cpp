@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Map.h"
 #include "core/SaveRecords.h"
 #include "kit/NullBackend.h"
 #include "platform/Blob.h"
@@ -79,10 +80,11 @@ class DatabaseFiles {
 
 // Frostmere under the id given, its header listing its maps again and again
 // up to `maps` (0: its own maps once): an add-on the game tells apart from
-// Frostmere itself.
-std::string AddOnOf(const std::string& folder, const std::string& newWorldId, int maps = 0) {
+// Frostmere itself. Without its maps' areas it has no start place.
+std::string AddOnOf(const std::string& folder, const std::string& newWorldId, int maps = 0, bool withAreas = true) {
   DatabaseFiles files(folder);
   std::vector<std::pair<u16, std::string>> records = files.Records(kBuilt + "Frostmere.pdb");
+  std::vector<u16> areaRecords;
   for (auto& [id, bytes] : records) {
     if (id != kWorldHeaderRecord) continue;
     RecordStream in;
@@ -119,7 +121,12 @@ std::string AddOnOf(const std::string& folder, const std::string& newWorldId, in
     out.U8(newCount);
     for (int i = 0; i < newCount; ++i) out.U16(bases[(size_t)i % bases.size()]);
     bytes.assign((const char*)out.Start(), out.Position());
+    for (u16 base : bases) areaRecords.push_back((u16)(base + 2));
   }
+  if (!withAreas)
+    std::erase_if(records, [&](const auto& record) {
+      return std::find(areaRecords.begin(), areaRecords.end(), record.first) != areaRecords.end();
+    });
   files.Write(folder + "/addon.pdb", "maps", records);
   return Bytes(folder + "/addon.pdb");
 }
@@ -155,6 +162,186 @@ std::string NewerSave(const std::string& folder, const std::string& save) {
     if (db.Slot(i)->id == save_records::kHeader) bytes.at(db.Slot(i)->offset + 3) = (char)(save_records::kVersion + 1);
   return bytes;
 }
+
+// The built Frostmere updated to a version whose map mapName is cut to its
+// first `width` columns: its header and its grid say the new size.
+std::string FrostmereWithANarrowerMap(const std::string& folder, const std::string& mapName, i32 width) {
+  DatabaseFiles files(folder);
+  std::vector<std::pair<u16, std::string>> records = files.Records(kBuilt + "Frostmere.pdb");
+  std::map<u16, std::string*> byId;
+  for (auto& [id, bytes] : records) byId[id] = &bytes;
+  RecordStream world;
+  world.OpenForRead(nullptr, (const u8*)byId.at(kWorldHeaderRecord)->data(), (u32)byId.at(kWorldHeaderRecord)->size());
+  u8 version = 0, format = 0, count = 0;
+  i32 major = 0, minor = 0, group = 0;
+  String title, worldId;
+  world.Tag('#');
+  world.Tag('v');
+  world.U8(version);
+  world.U8(format);
+  world.I32(major);
+  world.I32(minor);
+  world.PlainString(title);
+  world.PlainString(worldId);
+  world.I32(group);
+  world.U8(count);
+  for (int m = 0; m < count; ++m) {
+    u16 base = 0;
+    world.U16(base);
+    std::string& header = *byId.at(base);
+    RecordStream in;
+    in.OpenForRead(nullptr, (const u8*)header.data(), (u32)header.size());
+    String mapTitle, name;
+    i32 w = 0, h = 0;
+    in.PlainString(mapTitle);
+    in.PlainString(name);
+    in.I32(w);
+    in.I32(h);
+    if (!name.Equals(mapName.c_str())) continue;
+    EXPECT_LT(width, w);
+    RecordStream out;
+    out.OpenForWrite(nullptr, nullptr, 0);
+    out.PlainString(mapTitle);
+    out.PlainString(name);
+    out.I32(width);
+    out.I32(h);
+    header.assign((const char*)out.Start(), out.Position());
+    // The grid read by the game's own map, and written again column by column up to the new width.
+    std::string& gridBytes = *byId.at((u16)(base + 1));
+    Map grid;
+    grid.Init(nullptr);
+    RecordStream cells;
+    cells.OpenForRead(nullptr, (const u8*)gridBytes.data(), (u32)gridBytes.size());
+    EXPECT_TRUE(grid.SerializeCells(cells, format));
+    RecordStream narrower;
+    narrower.OpenForWrite(nullptr, nullptr, 0);
+    narrower.I32(width);
+    narrower.I32(h);
+    for (int k = 0; k < Map::kDefaultKinds; ++k) {
+      narrower.I32(grid.defaultKinds[k].kind);
+      if (k + 1 < Map::kDefaultKinds) narrower.I32(grid.defaultKinds[k].value);
+    }
+    narrower.I32(grid.gridExtra);
+    for (i32 y = 0; y < h; ++y)
+      for (i32 x = 0; x < width; ++x) Map::SerializeCell(narrower, *grid.GetCell(x, y), format);
+    gridBytes.assign((const char*)narrower.Start(), narrower.Position());
+  }
+  EXPECT_FALSE(world.Failed());
+  files.Write(folder + "/narrower.pdb", "maps", records);
+  return Bytes(folder + "/narrower.pdb");
+}
+
+// Where a save has the party: its world, and the cell stored for each map
+// of each world, read and written again with the game's own record streams
+// (the scrambled texts with the built game data's pad).
+class StoredPlaces {
+ public:
+  struct StoredMap {
+    std::string name;
+    i32 base = 0, kept = 0, visit = 0, x = 0, y = 0, facing = 0;
+  };
+  struct StoredWorld {
+    std::string id;
+    i32 base = 0, currentMap = -1;
+    std::vector<StoredMap> maps;
+  };
+
+  StoredPlaces(const std::string& folder, const std::string& savePath) : files(folder) {
+    PalmDatabase data;
+    data.Init(&files.services);
+    EXPECT_TRUE(data.Open((kBuilt + "VarnokData.pdb").c_str()));
+    files.services.scrambleTable = data.GetRecord(kScramblePadRecord);
+    records = files.Records(savePath);
+    RecordStream list;
+    OpenRecord(save_records::kWorldList, list);
+    i32 count = 0;
+    String id;
+    list.I32(count);
+    list.ScrambledString(id);
+    currentWorld = id.CStr();
+    for (i32 i = 0; i < count; ++i) {
+      StoredWorld world;
+      list.ScrambledString(id);
+      list.I32(world.base);
+      world.id = id.CStr();
+      RecordStream state;
+      OpenRecord((u16)world.base, state);
+      u8 maps = 0;
+      state.U8(maps);
+      state.I32(world.currentMap);
+      for (int j = 0; j < maps; ++j) {
+        StoredMap map;
+        String name;
+        state.ScrambledString(name);
+        map.name = name.CStr();
+        for (i32* value : {&map.base, &map.kept, &map.visit, &map.x, &map.y, &map.facing}) state.I32(*value);
+        world.maps.push_back(map);
+      }
+      EXPECT_FALSE(state.Failed()) << world.id;
+      worlds.push_back(world);
+    }
+    EXPECT_FALSE(list.Failed());
+  }
+
+  StoredWorld& WorldOf(const std::string& id) {
+    for (StoredWorld& world : worlds)
+      if (world.id == id) return world;
+    ADD_FAILURE() << "no world " << id;
+    return worlds.at(0);
+  }
+  StoredMap& MapOf(const std::string& worldId, const std::string& name) {
+    for (StoredMap& map : WorldOf(worldId).maps)
+      if (map.name == name) return map;
+    ADD_FAILURE() << "no map " << name;
+    return WorldOf(worldId).maps.at(0);
+  }
+
+  void Write(const std::string& savePath) {
+    Record(save_records::kWorldList, [&](RecordStream& s) {
+      i32 count = (i32)worlds.size();
+      String id(currentWorld.c_str());
+      s.I32(count);
+      s.ScrambledString(id);
+      for (StoredWorld& world : worlds) {
+        String worldId(world.id.c_str());
+        s.ScrambledString(worldId);
+        s.I32(world.base);
+      }
+    });
+    for (StoredWorld& world : worlds)
+      Record((u16)world.base, [&](RecordStream& s) {
+        u8 maps = (u8)world.maps.size();
+        s.U8(maps);
+        s.I32(world.currentMap);
+        for (StoredMap& map : world.maps) {
+          String name(map.name.c_str());
+          s.ScrambledString(name);
+          for (i32* value : {&map.base, &map.kept, &map.visit, &map.x, &map.y, &map.facing}) s.I32(*value);
+        }
+      });
+    files.Write(savePath, "save", records);
+  }
+
+  std::string currentWorld;
+  std::vector<StoredWorld> worlds;
+
+ private:
+  void OpenRecord(u16 id, RecordStream& stream) {
+    for (const auto& [at, bytes] : records)
+      if (at == id) stream.OpenForRead(&files.services, (const u8*)bytes.data(), (u32)bytes.size());
+  }
+  template <class Writer>
+  void Record(u16 id, Writer write) {
+    RecordStream stream;
+    stream.OpenForWrite(&files.services, nullptr, 0);
+    write(stream);
+    for (auto& [at, bytes] : records)
+      if (at == id) bytes.assign((const char*)stream.Start(), stream.Position());
+  }
+
+  DatabaseFiles files;
+  std::vector<std::pair<u16, std::string>> records;
+};
 
 class StartAndSaveFaults : public ::testing::Test {
  protected:
@@ -207,7 +394,7 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
        {{"Many.pdb", many}},
        kNewGameToSlotOne + "press action\nwait 3\nquit\n",
        0,
-       "varnok: the world Many.pdb has 130 maps, more than the 99 a saved game keeps; it is left out",
+       "varnok: the world Many.pdb is left out: it has 130 maps, more than the 99 a saved game keeps",
        {{"Many.pdb", After::kSame}, {"VarnokSave1.pdb", After::kPresent}, {"VarnokSave0.pdb", After::kPresent}}},
       {"game data that holds none of the records the game reads",
        {{"VarnokData.pdb", Bytes(kBuilt + "Frostmere.pdb")}},
@@ -305,23 +492,30 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
   }
 }
 
-// Every add-on the list leaves out is named once on stderr with its reason:
-// one that can't be read (cut in its record table, empty), one whose header
-// is damaged, one of an id loaded before it, and those past the 31st, in the
-// order listed.
+// Every add-on the list leaves out is named once a run on stderr with its
+// reason: one that can't be read (cut in its record table, empty), one whose
+// header is damaged, one of an id loaded before it, one without a start
+// place, and those past the 31st, in the order listed. The list is made
+// again at the second new game, and says nothing more.
 TEST_F(StartAndSaveFaults, EachAddOnLeftOutIsNamedWithWhy) {
   const std::string frostmere = Bytes(kBuilt + "Frostmere.pdb");
   std::map<std::string, std::string> placed = {{"Cut.pdb", frostmere.substr(0, 100)},  // inside its record table
                                                {"Empty.pdb", ""},
                                                {"Frostmere2.pdb", frostmere},
-                                               {"Header.pdb", AddOnWithADamagedHeader(dir.path())}};
+                                               {"Header.pdb", AddOnWithADamagedHeader(dir.path())},
+                                               {"NoStart.pdb", AddOnOf(dir.path(), "NoStart", 0, false)}};
   // With Frostmere, the 30 of Z01..Z31 before Z31 make the 31 the game takes.
   for (int n = 1; n <= 31; ++n) {
     const std::string name = (n < 10 ? "Z0" : "Z") + std::to_string(n);
     placed[name + ".pdb"] = AddOnOf(dir.path(), name);
   }
   const std::string data = DataFolder("addons", placed);
-  ASSERT_EQ(Run(data, "wait 120\npress action\nwait 5\npress soft2\nwait 10\nquit\n"), 0)
+  // The title's "Start New Game", the intro skipped, the town; then the
+  // title over the game, its "Start New Game" again and yes to the question.
+  const std::string newGame = "press action\nwait 5\npress soft2\nwait 10\n";
+  const std::string again =
+      "press pound\nwait 3\npress down\npress action\nwait 3\npress soft1\nwait 5\npress soft2\nwait 10\n";
+  ASSERT_EQ(Run(data, "wait 120\n" + newGame + again + "quit\n"), 0)
       << ReadText(dir.File("output.txt"));
   const std::string unreadable = "it can't be read as a maps database (it is damaged, or another kind of file)";
   EXPECT_EQ(ReadText(dir.File("output.txt")),
@@ -329,8 +523,106 @@ TEST_F(StartAndSaveFaults, EachAddOnLeftOutIsNamedWithWhy) {
                 "varnok: the world Empty.pdb is left out: " + unreadable + "\n" +
                 "varnok: the world Frostmere2.pdb is left out: a world loaded before it has its id \"Frostmere\"\n"
                 "varnok: the world Header.pdb is left out: its header is damaged\n"
+                "varnok: the world NoStart.pdb is left out: it has no start place (an area named STARTGAME)\n"
                 "varnok: the world Z31.pdb is left out: the game takes at most 31 add-on worlds\n");
   EXPECT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb")) << "the game was played and saved";
+}
+
+// The keys of a player who loads slot 1 from the title (no automatic save
+// is offered), and of one who takes the automatic save the title offers;
+// each then quits, which writes the automatic save.
+const char kLoadSlotOneKeys[] = "wait 120\npress down\npress action\nwait 3\npress action\nwait 10\nquit\n";
+const char kLoadAutoSaveKeys[] = "wait 120\npress soft1\nwait 10\nquit\n";
+// What a load says of the shore's place when it lies off the shore.
+const char kShoreMovedLine[] =
+    "varnok: The party's place on the map Frostmere shore (frost01) of the world Frostmere lies off that map (the "
+    "world has changed since, or the save is damaged): it is moved to the map's start.\n";
+// The shore's start place (its area STARTGAME), and the circle in its
+// south-east corner, which an update that cut the shore's east columns lost.
+constexpr i32 kShoreStartX = 2, kShoreStartY = 3, kShoreCircleX = 6, kShoreCircleY = 3;
+
+// An add-on updated to a version whose map is smaller than the cell a save
+// holds for it: that map alone takes its start place, and the rest of the
+// save loads, the main world's progress with it. Where the party stood on
+// that map, it stands on the start; elsewhere it stays where it was.
+TEST_F(StartAndSaveFaults, AMapGrownSmallerCostsTheSaveOnlyThePlaceOnIt) {
+  const std::string save = ASave();
+  const std::string narrower = FrostmereWithANarrowerMap(dir.path(), "frost01", kShoreCircleX);
+  for (const bool partyOnTheShore : {false, true}) {
+    SCOPED_TRACE(partyOnTheShore ? "the party on the shore" : "the party in the main world");
+    const std::string data = DataFolder(partyOnTheShore ? "shore" : "main", {{"VarnokSave1.pdb", save}});
+    std::string mainWorldPlaces;
+    {
+      StoredPlaces places(dir.path(), data + "/VarnokSave1.pdb");
+      StoredPlaces::StoredMap& shore = places.MapOf("Frostmere", "frost01");
+      shore.x = kShoreCircleX;
+      shore.y = kShoreCircleY;
+      if (partyOnTheShore) {
+        places.currentWorld = "Frostmere";
+        places.WorldOf("Frostmere").currentMap = 0;
+        ASSERT_EQ(places.WorldOf("Frostmere").maps.at(0).name, "frost01");
+      }
+      places.Write(data + "/VarnokSave1.pdb");
+      for (const auto& map : places.WorldOf("Varnok").maps)
+        mainWorldPlaces += map.name + " " + std::to_string(map.x) + "," + std::to_string(map.y) + "; ";
+    }
+    std::ofstream(data + "/Frostmere.pdb", std::ios::binary | std::ios::trunc) << narrower;
+
+    ASSERT_EQ(Run(data, kLoadSlotOneKeys), 0) << ReadText(dir.File("output.txt"));
+    EXPECT_EQ(ReadText(dir.File("output.txt")), kShoreMovedLine);
+    ASSERT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb")) << "the loaded game ran and was kept at quit";
+    StoredPlaces kept(dir.path(), data + "/VarnokSave0.pdb");
+    const StoredPlaces::StoredMap& shore = kept.MapOf("Frostmere", "frost01");
+    EXPECT_EQ(shore.x, kShoreStartX);
+    EXPECT_EQ(shore.y, kShoreStartY);
+    EXPECT_EQ(kept.currentWorld, partyOnTheShore ? "Frostmere" : "Varnok");
+    if (partyOnTheShore) {
+      EXPECT_EQ(kept.WorldOf("Frostmere").currentMap, 0);
+    }
+    std::string keptMainWorldPlaces;
+    for (const auto& map : kept.WorldOf("Varnok").maps)
+      keptMainWorldPlaces += map.name + " " + std::to_string(map.x) + "," + std::to_string(map.y) + "; ";
+    EXPECT_EQ(keptMainWorldPlaces, mainWorldPlaces);
+  }
+}
+
+// A save whose record of a missing add-on is damaged (its place on the
+// shore at row 65535) loads while the add-on is away, and the saves after
+// it carry the record as it was; once the add-on is back, the next load
+// puts the party's place on the shore on its start and loses nothing else.
+TEST_F(StartAndSaveFaults, ADamagedPlaceOfAMissingAddOnIsMendedWhenItComesBack) {
+  const std::string save = ASave();
+  const std::string data = DataFolder("away", {{"VarnokSave1.pdb", save}});
+  std::filesystem::rename(data + "/Frostmere.pdb", dir.File("Frostmere.away"));
+  {
+    StoredPlaces places(dir.path(), data + "/VarnokSave1.pdb");
+    places.MapOf("Frostmere", "frost01").y = 65535;
+    places.MapOf("Frostmere", "frost02").x = -1;
+    places.Write(data + "/VarnokSave1.pdb");
+  }
+
+  ASSERT_EQ(Run(data, kLoadSlotOneKeys), 0) << ReadText(dir.File("output.txt"));
+  EXPECT_EQ(ReadText(dir.File("output.txt")),
+            "varnok: The world Frostmere of this game is missing. Its state is kept for its return.\n");
+  ASSERT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb"));
+  EXPECT_EQ(StoredPlaces(dir.path(), data + "/VarnokSave0.pdb").MapOf("Frostmere", "frost01").y, 65535)
+      << "carried as it was stored";
+
+  std::filesystem::rename(dir.File("Frostmere.away"), data + "/Frostmere.pdb");
+  ASSERT_EQ(Run(data, kLoadAutoSaveKeys), 0) << ReadText(dir.File("output.txt"));
+  std::string said = kShoreMovedLine;
+  said.insert(said.size() - 1,
+              " The party's place on the map Ice cave (frost02) of the world Frostmere lies off that map (the world "
+              "has changed since, or the save is damaged): it is moved to the map's start.");
+  EXPECT_EQ(ReadText(dir.File("output.txt")), said);
+  StoredPlaces kept(dir.path(), data + "/VarnokSave0.pdb");
+  EXPECT_EQ(kept.MapOf("Frostmere", "frost01").x, kShoreStartX);
+  EXPECT_EQ(kept.MapOf("Frostmere", "frost01").y, kShoreStartY);
+  // The cave has no start place of its own: its first cell that blocks
+  // nobody, the stairs up in its north-west corner.
+  EXPECT_EQ(kept.MapOf("Frostmere", "frost02").x, 1);
+  EXPECT_EQ(kept.MapOf("Frostmere", "frost02").y, 1);
+  EXPECT_EQ(kept.currentWorld, "Varnok");
 }
 
 }  // namespace
