@@ -1,11 +1,14 @@
-// The cellar is a new party's first fight. A fresh party of four level-1
-// hirelings (a knight and a swordmaster in front, an adventurer with a bow
-// and a cleric behind) goes down the cellar stairs from the town and seeks
-// out Orrin the bandit, playing plainly: the front two strike what stands
-// ahead, the bow shoots down the line, the cleric heals whoever is below
-// half. A meeting is won when Orrin dies and nobody of the party has.
+// The cellar is a new party's first fight. A new game's first member and
+// the first three hirelings the town's inn shows on the first morning,
+// hired there in the order shown, go down the cellar stairs from the town
+// and seek out Orrin the bandit, playing plainly: the front two strike what
+// stands ahead, a mage or battlemage casts its attack spell while its
+// points last, a bow shoots down the line, a cleric heals whoever is below
+// half. Nothing is handed over. A meeting is won when Orrin dies and nobody
+// of the party has; each first day's party wins most of its meetings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -13,60 +16,80 @@
 #include "adventure/AdventureScreen.h"
 #include "adventure/CastRules.h"
 #include "content/Item.h"
-#include "content/ItemCatalogue.h"
-#include "content/ItemKind.h"
 #include "content/MonsterInstance.h"
 #include "content/Spell.h"
+#include "content/SpellTable.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
-#include "core/HirelingRoster.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
 #include "core/Party.h"
 #include "core/ScreenId.h"
 #include "platform/RandomGenerator.h"
+#include "screens/GameScreens.h"
+#include "screens/inn/InnScreen.h"
 #include "support/PlayDriver.h"
 
 namespace {
 
 constexpr i32 kOrrin = 4;
-constexpr u32 kHeal = 8;
-
-// The four hirelings by portrait, in the order they stand.
-constexpr u32 kKnight = 21, kSwordmaster = 12, kAdventurer = 14, kCleric = 26;
-constexpr i32 kBowSlot = 2, kClericSlot = 3;
+constexpr u32 kHeal = 8, kSparks = 18, kFireBlast = 22;
+constexpr u32 kHealingSchool = 1, kAttackSchool = 4;
 // A meeting that has not ended after this many keys counts as lost.
 constexpr int kMostDecisions = 2000;
+constexpr u32 kMeetings = 20;
+constexpr int kLeastWins = 16;
 
-// From the new game's place: the lever, the cellar house and down its
-// stairs, as the town's walks go.
-const char* const kDownTheStairs = "up right up up up up up left action tick40 action left up right tick20 up action";
+// From the new game's place into the inn, as the town's walks go; the
+// first three the inn shows join (each hire refills the row); out again,
+// along the road to the lever beside the cellar house and down its stairs.
+const char* const kToTheInn = "left up up up up up left up up up up up tick";
+const char* const kHireTheFirstThree = "6 right action right action right action softright star";
+const char* const kDownTheStairs =
+    "left left up up up up right up up up up up up up up up up left up action tick40 action left up right tick20 up "
+    "action";
 
 // The step of each facing: north, west, south, east.
 constexpr i32 kStepX[4] = {0, -1, 0, 1};
 constexpr i32 kStepY[4] = {-1, 0, 1, 0};
 
-void SeatThePlainParty(PlayDriver& driver) {
-  Party& party = *driver.game.party;
-  for (Character* member : party.members)
-    if (member) party.RemoveMember(member);
-  for (u32 portrait : {kKnight, kSwordmaster, kAdventurer, kCleric})
-    party.AddMember(driver.game.roster->FindByPortrait(portrait));
-  Character& archer = *party.members[kBowSlot];
-  Item* bow = driver.game.items->CreateItem(kKindShortBow, 0);
-  archer.AddItem(bow);
-  ASSERT_TRUE(archer.Equip(bow));
-  Item* quiver = driver.game.items->CreateItem(kKindQuiver, 0);
-  quiver->amount = 12;
-  archer.AddItem(quiver);
-  archer.slots[kSlotQuiver] = quiver;
-  driver.Adventure()->activeCharacter = 0;
+// The classes of some characters, in their order.
+std::string ClassesOf(Character* const* characters, i32 count) {
+  std::string classes;
+  for (i32 i = 0; i < count; ++i) {
+    if (!characters[i]) continue;
+    if (!classes.empty()) classes += ", ";
+    classes += Character::GetClassName(characters[i]->characterClass);
+  }
+  return classes;
+}
+
+// Who a new game's first day brings: the first member, and the
+// hirelings the inn shows before anybody is hired.
+struct FirstDay {
+  std::string firstMember;
+  std::string innShows;
+};
+
+// A new game of the seed played from its start to the cellar's first
+// cell, hiring on the way; 0 when the walk does not arrive there.
+int HireAndGoDown(PlayDriver& driver, u32 newGameSeed, FirstDay& day) {
+  if (driver.Init() != 1) return 0;
+  SeedRandom(newGameSeed);
+  if (driver.Start() != 1) return 0;
+  day.firstMember = ClassesOf(driver.game.party->members, kPartySize);
+  if (!driver.Keys(kToTheInn) || driver.CurrentScreenId() != kScreenInn) return 0;
+  const InnScreen* inn = InnScreenOf(driver.game);
+  day.innShows = ClassesOf(inn->hirelings, inn->hirelingCount);
+  if (!driver.Keys(kHireTheFirstThree) || driver.game.party->CountMembers() != kPartySize) return 0;
+  return driver.Keys(kDownTheStairs) && driver.MapName() == "dungeon01";
 }
 
 // One meeting, a key at a time as a plain player plays it: outside a
 // round the party walks the shortest way to Orrin and faces whatever comes
 // beside it; in a round the game hands the turn from member to member, and
-// each does the one thing the plan gives them or ends the turn.
+// each does the one thing the plan gives them, or the player picks a
+// member who has something to do, or ends the turn.
 class Meeting {
  public:
   explicit Meeting(PlayDriver& d) : driver(d), adventure(*d.Adventure()), party(*d.game.party) {}
@@ -75,13 +98,16 @@ class Meeting {
   int Play() {
     for (int decision = 0; decision < kMostDecisions; ++decision) {
       if (AnyMemberDead() || driver.CurrentScreenId() == kScreenGameOver) return 0;
+      NoteWounds();
       if (driver.CurrentScreenId() == kScreenConversation) {
         driver.Keys("softleft");
         continue;
       }
       if (driver.CurrentScreenId() != kScreenAdventure) return 0;
       if (!Map().FindMonster(kOrrin)) return 1;
-      if (adventure.messageShown) {
+      if (adventure.overlay != AdventureScreen::kOverlayNone) {
+        driver.Keys("softright");  // a book a cast left open
+      } else if (adventure.messageShown) {
         driver.Keys("action");
       } else if (adventure.roundFlag) {
         ActInTheRound();
@@ -92,11 +118,20 @@ class Meeting {
     return 0;
   }
 
+  // How deep the worst wound of the meeting went: the fewest hit points
+  // a member had, in percent of their most.
+  i32 DeepestWound() const { return deepestWound; }
+
  private:
   ::Map& Map() { return *adventure.currentMap; }
 
+  void NoteWounds() {
+    for (const Character* member : party.members)
+      if (member && member->maxHp > 0) deepestWound = std::min(deepestWound, member->hp * 100 / member->maxHp);
+  }
+
   int AnyMemberDead() const {
-    for (Character* member : party.members)
+    for (const Character* member : party.members)
       if (member && member->IsDead()) return 1;
     return 0;
   }
@@ -116,9 +151,32 @@ class Meeting {
     if (adventure.activeCharacter != slot) driver.Keys(std::to_string(slot + 1).c_str());
   }
 
-  int ArrowsLeft() {
-    const Item* quiver = party.members[kBowSlot]->slots[kSlotQuiver];
-    return quiver && quiver->amount > 0;
+  Character& Member(i32 slot) { return *party.members[slot]; }
+
+  int CanShoot(i32 slot) {
+    const Character& member = Member(slot);
+    const Item* quiver = member.slots[kSlotQuiver];
+    return member.HasTwoHandedWeapon() && quiver && quiver->amount > 0;
+  }
+
+  // The member's attack spell, when it knows one, has the points for it
+  // and a monster stands within its reach straight ahead; 0 otherwise.
+  u32 AttackSpellFor(i32 slot) {
+    const Character& member = Member(slot);
+    const i32 range = Map().StepsToMonsterAhead();
+    for (u32 id : {kSparks, kFireBlast}) {
+      const Spell* spell = driver.game.spells->GetSpell(id);
+      if (!member.KnowsSpell(id) || !spell || member.sp < CastRules::SpellCost(*spell, member)) continue;
+      if (range > 0 && (id != kFireBlast || range == 1)) return id;
+    }
+    return 0;
+  }
+
+  int CanHeal(i32 slot) {
+    const Character& member = Member(slot);
+    const Spell* heal = driver.game.spells->GetSpell(kHeal);
+    return member.characterClass == kClassCleric && member.KnowsSpell(kHeal) && heal &&
+           member.sp >= CastRules::SpellCost(*heal, member);
   }
 
   // The member below half their hit points with the fewest, -1 for none.
@@ -126,41 +184,77 @@ class Meeting {
     i32 found = -1;
     for (i32 slot = 0; slot < kPartySize; ++slot) {
       const Character* member = party.members[slot];
-      if (!member || member->hp * 2 >= member->maxHp) continue;
+      if (!member || member->IsDead() || member->hp * 2 >= member->maxHp) continue;
       if (found < 0 || member->hp * party.members[found]->maxHp < party.members[found]->hp * member->maxHp)
         found = slot;
     }
     return found;
   }
 
+  // The active member casts a spell it knows from its book: the book
+  // opened, its school turned to, the spell's row chosen.
+  void Cast(u32 school, u32 spellId) {
+    Character& member = Member(adventure.activeCharacter);
+    driver.Keys("softright");
+    for (int turn = 0; turn < 6 && member.firstSchool != school; ++turn) driver.Keys("softleft");
+    for (int row = 0; row < 8 && member.readySpell != (i32)spellId; ++row) driver.Keys("down");
+    driver.Keys("action");
+  }
+
+  // What a member would do now.
+  enum Deed { kNothing, kHealTheWounded, kCastAttack, kShoot, kStrike };
+
+  Deed DeedOf(i32 slot) {
+    if (MostWounded() >= 0 && CanHeal(slot)) return kHealTheWounded;
+    if (AttackSpellFor(slot)) return kCastAttack;
+    if (CanShoot(slot) && Map().StepsToMonsterAhead() > 0) return kShoot;
+    if (slot < 2 && MonsterAhead()) return kStrike;
+    return kNothing;
+  }
+
+  // The active member does its deed.
+  void Do(Deed deed) {
+    const i32 slot = adventure.activeCharacter;
+    if (deed == kHealTheWounded) {
+      const i32 wounded = MostWounded();
+      Cast(kHealingSchool, kHeal);
+      driver.Keys(std::to_string(wounded + 1).c_str());
+    } else if (deed == kCastAttack) {
+      Cast(kAttackSchool, AttackSpellFor(slot));
+    } else {
+      driver.Keys("softleft");
+    }
+  }
+
+  int MayAct(i32 slot) {
+    const Character* member = party.members[slot];
+    return member && member->roundFlag && !member->IsDead() && !member->paralysed;
+  }
+
+  // The active member acts; one with nothing to do hands the turn to a
+  // member who has, and when nobody has, the turn ends.
   void ActInTheRound() {
     const i32 slot = adventure.activeCharacter;
     if (slot < 0) {
       driver.Keys("1");
       return;
     }
-    if (slot < kBowSlot) {
-      driver.Keys(MonsterAhead() ? "softleft" : "action");
-    } else if (slot == kBowSlot) {
-      driver.Keys(ArrowsLeft() && Map().StepsToMonsterAhead() > 0 ? "softleft" : "action");
-    } else {
-      const i32 wounded = MostWounded();
-      const Character& cleric = *party.members[kClericSlot];
-      CastRules::CastSource heal;
-      if (wounded >= 0 && CastRules::ChooseCastSource(cleric, *driver.game.spells, driver.game.items, heal) &&
-          heal.spell && heal.spell->id == kHeal && cleric.sp >= heal.cost) {
-        driver.Keys("softright action");
-        driver.Keys(std::to_string(wounded + 1).c_str());
-      } else {
-        driver.Keys("action");
-      }
+    if (const Deed deed = DeedOf(slot)) {
+      Do(deed);
+      return;
     }
+    for (i32 other = 0; other < kPartySize; ++other) {
+      if (other == slot || !MayAct(other) || DeedOf(other) == kNothing) continue;
+      Choose(other);
+      return;
+    }
+    driver.Keys("action");
   }
 
   void OutsideARound() {
     if (MonsterAhead()) {
       Choose(0);
-      driver.Keys("softleft");
+      Do(kStrike);
       return;
     }
     // A monster beside or behind: face it.
@@ -170,11 +264,16 @@ class Meeting {
       driver.Keys(turn == 1 ? "left" : turn == 3 ? "right" : "left left");
       return;
     }
-    const i32 range = Map().StepsToMonsterAhead();
-    if (range > 1 && ArrowsLeft()) {
-      Choose(kBowSlot);
-      driver.Keys("softleft");
-      return;
+    // A monster down the line: whoever reaches that far opens the round.
+    if (Map().StepsToMonsterAhead() > 1) {
+      for (i32 slot = 0; slot < kPartySize; ++slot) {
+        if (!party.members[slot] || Member(slot).IsDead()) continue;
+        const u32 spell = AttackSpellFor(slot);
+        if (!CanShoot(slot) && spell != kSparks) continue;
+        Choose(slot);
+        Do(DeedOf(slot));
+        return;
+      }
     }
     StepTowardOrrin();
   }
@@ -217,26 +316,39 @@ class Meeting {
   PlayDriver& driver;
   AdventureScreen& adventure;
   Party& party;
+  i32 deepestWound = 100;
 };
 
-TEST(CellarFirstFight, AFreshPartyPlayingPlainlyBeatsOrrinInAtLeast16Of20Meetings) {
-  int wins = 0;
-  std::string lost;
-  for (u32 seed = 0; seed < 20; ++seed) {
-    PlayDriver driver;
-    ASSERT_EQ(driver.Init(), 1);
-    ASSERT_EQ(driver.Start(), 1);
-    driver.Adventure()->ComputeViewCells(2);
-    driver.Ticks(2);
-    SeatThePlainParty(driver);
-    SeedRandom(seed);
-    ASSERT_EQ(driver.Keys(kDownTheStairs), 1);
-    ASSERT_EQ(driver.MapName(), "dungeon01");
-    const int won = Meeting(driver).Play();
-    wins += won;
-    if (!won) lost += " " + std::to_string(seed);
+// New games whose first days bring all seven classes between them: a
+// party with a cleric and one without, a mage standing in front, a
+// battlemage with three adventurers. Each party wins at least 16 of its
+// 20 meetings, and the fight stays a fight: in some meeting Orrin takes a
+// quarter of a member's hit points or more.
+TEST(CellarFirstFight, EachFirstDaysPartyPlayingPlainlyBeatsOrrinInAtLeast16Of20Meetings) {
+  for (u32 newGameSeed : {1u, 3u, 6u, 20u, 23u}) {
+    FirstDay day;
+    std::string party, lost;
+    int wins = 0;
+    i32 deepestWound = 100;
+    for (u32 seed = 0; seed < kMeetings; ++seed) {
+      PlayDriver driver;
+      ASSERT_EQ(HireAndGoDown(driver, newGameSeed, day), 1) << "new game " << newGameSeed;
+      party = ClassesOf(driver.game.party->members, kPartySize);
+      SeedRandom(seed);
+      Meeting meeting(driver);
+      if (meeting.Play()) {
+        ++wins;
+        deepestWound = std::min(deepestWound, meeting.DeepestWound());
+      } else {
+        lost += ' ';
+        lost += std::to_string(seed);
+      }
+    }
+    SCOPED_TRACE("new game " + std::to_string(newGameSeed) + ": " + day.firstMember + " first, the inn shows " +
+                 day.innShows + "; the party " + party);
+    EXPECT_GE(wins, kLeastWins) << "lost with the seeds" << lost;
+    EXPECT_LE(deepestWound, 75) << "no member lost a quarter of their hit points";
   }
-  EXPECT_GE(wins, 16) << "lost with the seeds" << lost;
 }
 
 }  // namespace

@@ -371,7 +371,7 @@ const Walk kWalks[] = {
      "You received 100 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, FireballAtTheWolves, 7, 200, 5},
     {"Orrin speaks as he dies, two pages, and is gone", "cellarwing", 1, 0, "softleft tick softleft softleft",
      "dungeon01", 4, 8, 1, 360, {"hitclub", "message", "message"},
-     "You received 256 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, BesideAWoundedOrrin, 7, 256, 6},
+     "You received 128 Xp.\r", 0, nullptr, -1, nullptr, -1, kScreenAdventure, -1, BesideAWoundedOrrin, 7, 128, 6},
     // A cast of each school and of a scroll.
     {"Sparks fly from the book and kill the wounded wolf", "cellarwing", 1, 0, "up left softright action tick20",
      "dungeon01", 10, 1, 2, 361, {"step_dungeon2", "page", "message", "spellsparks", "spellhit1"},

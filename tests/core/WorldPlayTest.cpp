@@ -119,14 +119,14 @@ TEST_F(WorldPlay, TheCellarLivesFightsRemembersAndComesBackAfterFiveDays) {
   EXPECT_GT(treasure->Count(), 0);
 
   // Orrin's hit script lets a blow that is not silver land in full: 29
-  // less his armour of 6 (his level 2 times 300 %) is 23.
+  // less his armour of 3 (his level 1 times 300 %) is 26.
   MonsterInstance* orrin = cellar->FindMonster(4);
   ASSERT_NE(orrin, nullptr);
   MonsterKind* bandit = game.monsterKinds->GetKind(orrin->kind);
   MapCell* cell = cellar->GetCell(orrin->x, orrin->y);
   const i16 full = orrin->hp;
-  EXPECT_EQ(bandit->DamageByWeapon(orrin, nullptr, cell, 29), 23);
-  EXPECT_EQ(orrin->hp, full - 23);
+  EXPECT_EQ(bandit->DamageByWeapon(orrin, nullptr, cell, 29), 26);
+  EXPECT_EQ(orrin->hp, full - 26);
   EXPECT_EQ(bandit->KillMonster(orrin, cell), 0);
 
   // The last blow: his experience goes to the party, his death script

@@ -439,7 +439,7 @@ TEST(WorldListing, ShowsMonstersPilesAndTheMonsterData) {
     while (size_t n = fread(buffer, 1, sizeof(buffer), pipe)) output.append(buffer, n);
     EXPECT_EQ(pclose(pipe), 0);
     if (std::string(file) == "Varnok.pdb") {
-      EXPECT_NE(output.find("      4 Bandit \"Orrin\" at (3,8), level 2, link "), std::string::npos) << output;
+      EXPECT_NE(output.find("      4 Bandit \"Orrin\" at (3,8), level 1, link "), std::string::npos) << output;
       EXPECT_NE(output.find(" in no cell: Small Key 0 tag \"Varnok@key1\"\n"), std::string::npos) << output;
       EXPECT_NE(output.find("monster data (record 10001): the kinds' own, for the main world\n"), std::string::npos);
     } else {
