@@ -13,7 +13,6 @@
 namespace {
 
 const char* const kMainWorldId = "Varnok";
-const char* const kStartPlace = "STARTGAME";
 // The main world's three cities that lead to the other worlds; a world's
 // entry city number indexes them.
 const char* const kEntryCities[] = {"city01", "city02", "city03"};
@@ -226,7 +225,7 @@ void AdventureScreen::TravelToDestination(i32 index) {
 
 void AdventureScreen::TravelToWorld(i32 index) {
   World* world = index >= 0 && index < game->worlds.Count() ? game->worlds.Get(index) : nullptr;
-  if (!world || !TravelToNamedPlace(world->id.CStr(), kStartPlace)) {
+  if (!world || !TravelToNamedPlace(world->id.CStr(), World::kStartArea)) {
     ShowMessage("Teleport failed.", game->colours[kColourWhite].Value());
     return;
   }

@@ -13,7 +13,6 @@
 
 namespace {
 
-const char* const kStartArea = "STARTGAME";
 // 06:00 of day 1.
 constexpr u32 kStartTime = 360;
 // A new game faces the party south.
@@ -29,7 +28,7 @@ i32 GameCore::NewGame(u32 prepare) {
   if (worlds.Count() == 0 && !LoadWorlds()) return 0;
   World* main = worlds.Get(0);
   Map* start = nullptr;
-  if (!main->FindArea(kStartArea, start) || !start) return 0;
+  if (!main->FindArea(World::kStartArea, start) || !start) return 0;
   if (prepare) {
     currentWorld = main;
     adventure->SetGameTime(kStartTime);
@@ -47,7 +46,7 @@ i32 GameCore::NewGame(u32 prepare) {
   main->SetCurrentMap(start);  // already current after the first call
   main->LoadMapImages();
   adventure->SetCurrentMap(start);
-  adventure->ChangeMap(kStartArea, 0, 0, 0);
+  adventure->ChangeMap(World::kStartArea, 0, 0, 0);
   adventure->ComputeViewCells(kStartFacing);
   party->AddHomeDestination();
   AdvanceProgress(1);

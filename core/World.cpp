@@ -107,17 +107,13 @@ void ReadRecord(GameCore* game, PalmDatabase* db, u32 id, Reader reader) {
   delete record;
 }
 
-// Where a new game starts; a map that has it is where a party without a
-// place of its own on the map stands.
-const char* const kStartAreaName = "STARTGAME";
-
 // Where a party without a place of its own on the map stands: the cell of
 // the start area when the map has one a party can stand on, else the
 // first cell, row by row, that blocks nobody. 0 when the map's cells are
 // not read, or none would do.
 i32 FindStartCell(Map& map, i32& x, i32& y) {
   if (!map.cells) return 0;
-  const MapArea* start = map.FindAreaByName(kStartAreaName);
+  const MapArea* start = map.FindAreaByName(World::kStartArea);
   i32 side = 0;
   // A monster's area shows on the monster's cell, which is no place to stand.
   if (start && map.FindAreaCell(start->id, x, y, side) && (side >= 0 || map.GetCell(x, y)->area == start->id))

@@ -68,13 +68,19 @@ class World {
   // --- Saved games (WorldSaveState.cpp) ---
   // A save's record ids allow this many maps a world; none has more (WorldList.cpp).
   static constexpr i32 kMaxSavedMaps = 99;
+  // The area where a new game starts, and where travel to a world without
+  // a place named lands; every world the list takes has one.
+  static constexpr const char* kStartArea = "STARTGAME";
   // Queues the world-state record at base and each map's records behind
   // it. 0 when the world has too many maps or a record could not be made.
   i32 SaveState(PalmDatabaseWriter& writer, RecordStream& stream, u32 version, u32 base);
   // Reads the world-state record at saveBase and the maps' records into
   // this freshly loaded world (the world of the party gets its current map
   // there; others only when they name one). 0 when a record is damaged; the world is
-  // then half changed, so the caller throws it away.
+  // then half changed, so the caller throws it away. A stored party place
+  // that lies off its map (the add-on was changed since, or its record was
+  // damaged while it was away) costs only that place: the party's place on
+  // that map is its start (StartCell.h), and the load's notice names it.
   i32 LoadState(PalmDatabase& save, RecordStream& stream, u32 version);
   // Whether the world asks for a newer program than this one (1.5).
   i32 NeedsNewerProgram() const;

@@ -15,7 +15,6 @@ const char* const kMainDatabase = "Varnok";
 const char* const kMapsCreator = "Varn";
 const char* const kMapsType = "maps";
 // Where a new game starts: every world must have it.
-const char* const kStartArea = "STARTGAME";
 
 // An add-on the list leaves out is named on stderr with the reason, so a
 // player who put it beside the game learns why it is not there; once a
@@ -54,7 +53,7 @@ int AcceptsAddOn(GameCore& game, World& world, PalmDatabase* db, const char* nam
   if (!HoldsTheMapsASaveKeeps(world, name)) return 0;
   world.LoadAreas();
   Map* startMap = nullptr;
-  if (!world.FindArea(kStartArea, startMap)) {
+  if (!world.FindArea(World::kStartArea, startMap)) {
     SayLeftOut(name, "it has no start place (an area named STARTGAME)");
     return 0;
   }
@@ -131,7 +130,7 @@ i32 GameCore::MainWorldCanStart() {
   World scratch;
   scratch.Init(this);
   Map* start = nullptr;
-  return ReadMainWorld(*this, scratch) && scratch.FindArea(kStartArea, start) != nullptr ? 1 : 0;
+  return ReadMainWorld(*this, scratch) && scratch.FindArea(World::kStartArea, start) != nullptr ? 1 : 0;
 }
 
 i32 GameCore::LoadAddOnWorld(const char* name) {
