@@ -96,8 +96,13 @@ ArtPoint Fist(const Figure& f, bool mirrored) {
   return {hand.x + (mirrored ? 0.5 : -0.5), hand.y + 2.5};
 }
 
-Rgb Skin(int level) { return Tone(kMatSkin, level); }
-Rgb Linen(int level) { return Tone(kMatSand, level); }
+// The figure is an artist's lay figure of pale plaster, not a person: the
+// doll serves every member of one sex, so it shows nobody's hair, beard or
+// skin, and each member's own face stays the portrait's. The plaster is
+// the cool stone ramp, which no face is painted in, a few steps above the
+// alcove behind it.
+Rgb Plaster(int level) { return Tone(kMatStone, level); }
+constexpr int kPlaster = 11, kPlasterLit = 12, kPlasterShade = 9, kPlasterRim = 8, kPlasterSeam = 6;
 
 // A limb from a to b narrowing from radius ra to rb.
 void Taper(ArtCanvas& c, ArtPoint a, ArtPoint b, double ra, double rb, Rgb colour) {
@@ -109,36 +114,49 @@ void Taper(ArtCanvas& c, ArtPoint a, ArtPoint b, double ra, double rb, Rgb colou
   }
 }
 
-// A part in skin lit from the upper left: its lower right edge a step
-// darker, so parts laid over each other stay apart.
-ArtCanvas SkinPart(const ArtCanvas& shape) {
+// A part lit from the upper left: its lower right edge a step darker, so
+// parts laid over each other stay apart.
+ArtCanvas PlasterPart(const ArtCanvas& shape) {
   ArtCanvas part = shape;
-  part.Rim(kMatSkin, 6);
+  part.Rim(kMatStone, kPlasterRim);
   return part;
+}
+
+// A lay figure's ball joint: a shaded sphere a little wider than the limbs
+// it joins, with a dark seam round it.
+void Joint(ArtCanvas& c, ArtPoint at, double radius) {
+  c.Ellipse(at.x, at.y, radius + 0.8, radius + 0.8, Plaster(kPlasterSeam));
+  c.ShadedEllipse(at.x, at.y, radius, radius, kMatStone, kPlasterShade, kPlasterLit + 1);
 }
 
 ArtCanvas Leg(const Figure& f, bool mirrored) {
   ArtCanvas c(kBodyWidth, kBodyHeight);
   auto at = [&](ArtPoint p) { return mirrored ? Mirror(f, p) : p; };
-  Taper(c, at(f.hip), at(f.knee), f.thigh, f.calf, Skin(9));
-  Taper(c, at(f.knee), at(f.ankle), f.calf, f.shin, Skin(9));
+  Taper(c, at(f.hip), at(f.knee), f.thigh, f.calf, Plaster(kPlaster));
+  Taper(c, at(f.knee), at(f.ankle), f.calf, f.shin, Plaster(kPlaster));
   const ArtPoint ankle = at(f.ankle);
-  // The foot points a little outwards.
+  // The foot, a plain block, points a little outwards.
   const double toe = mirrored ? 1.5 : -1.5;
-  c.Ellipse(ankle.x + toe, f.footY, f.shin + 2.2, 3.2, Skin(9));
-  c.Rect((i32)(ankle.x - f.shin), (i32)ankle.y, (i32)(2 * f.shin), (i32)(f.footY - ankle.y), Skin(9));
-  return SkinPart(c);
+  c.Ellipse(ankle.x + toe, f.footY, f.shin + 2.2, 3.2, Plaster(kPlaster));
+  c.Rect((i32)(ankle.x - f.shin), (i32)ankle.y, (i32)(2 * f.shin), (i32)(f.footY - ankle.y), Plaster(kPlaster));
+  ArtCanvas part = PlasterPart(c);
+  Joint(part, at(f.knee), f.calf + 0.6);
+  Joint(part, ankle, f.shin * 0.8);
+  return part;
 }
 
 ArtCanvas Arm(const Figure& f, bool mirrored) {
   ArtCanvas c(kBodyWidth, kBodyHeight);
   auto at = [&](ArtPoint p) { return mirrored ? Mirror(f, p) : p; };
-  Taper(c, at(f.shoulder), at(f.elbow), f.upperArm + 0.6, f.upperArm, Skin(9));
-  Taper(c, at(f.elbow), at(f.hand), f.upperArm, f.foreArm, Skin(9));
+  Taper(c, at(f.shoulder), at(f.elbow), f.upperArm + 0.6, f.upperArm, Plaster(kPlaster));
+  Taper(c, at(f.elbow), at(f.hand), f.upperArm, f.foreArm, Plaster(kPlaster));
+  // The hand is a mitten with no fingers, closed round where a grip goes.
   const ArtPoint fist = Fist(f, mirrored);
-  c.Ellipse(fist.x, fist.y, f.foreArm + 0.3, f.foreArm + 1.5, Skin(10));
-  ArtCanvas part = SkinPart(c);
-  part.Outline(Skin(3));
+  c.Ellipse(fist.x, fist.y, f.foreArm + 0.3, f.foreArm + 1.5, Plaster(kPlasterLit));
+  ArtCanvas part = PlasterPart(c);
+  Joint(part, at(f.shoulder), f.upperArm + 0.8);
+  Joint(part, at(f.elbow), f.upperArm * 0.85);
+  part.Outline(Plaster(3));
   return part;
 }
 
@@ -152,95 +170,34 @@ ArtCanvas Torso(const Figure& f) {
                                 {m - f.hipHalf + 3, f.hipY + 8}};
   std::vector<ArtPoint> outline = side;
   for (auto it = side.rbegin(); it != side.rend(); ++it) outline.push_back({2 * m - it->x, it->y});
-  c.Polygon(outline, Skin(9));
+  c.Polygon(outline, Plaster(kPlaster));
   // The lit left flank and the shadowed right one.
   for (i32 y = (i32)f.shoulderY; y < (i32)f.hipY + 8; ++y)
     for (i32 x = 0; x < kBodyWidth; ++x) {
       if (!c.Opaque(x, y)) continue;
-      if (!c.Opaque(x - 3, y)) c.Set(x, y, Skin(10));
-      if (!c.Opaque(x + 4, y)) c.Set(x, y, Skin(7));
+      if (!c.Opaque(x - 3, y)) c.Set(x, y, Plaster(kPlasterLit));
+      if (!c.Opaque(x + 4, y)) c.Set(x, y, Plaster(kPlasterShade));
     }
-  // Collarbones, the navel and, for the man, the chest's line.
-  c.Line((i32)(m - 8), (i32)f.shoulderY + 4, (i32)m - 2, (i32)f.shoulderY + 6, Skin(7));
-  c.Line((i32)m + 2, (i32)f.shoulderY + 6, (i32)(m + 8), (i32)f.shoulderY + 4, Skin(7));
-  c.Set((i32)m, (i32)f.waistY + 2, Skin(6));
-  if (!f.female) {
-    c.Line((i32)(m - 9), (i32)f.chestY + 4, (i32)m - 2, (i32)f.chestY + 5, Skin(7));
-    c.Line((i32)m + 2, (i32)f.chestY + 5, (i32)(m + 9), (i32)f.chestY + 4, Skin(7));
-    c.Line((i32)m, (i32)f.chestY + 8, (i32)m, (i32)f.waistY - 6, Skin(8));
-  }
-  return SkinPart(c);
+  // The two carved blocks, chest and pelvis, meet at a seam above the
+  // waist; the woman's chest block is rounder at its foot.
+  const i32 seamY = (i32)(f.waistY - 4);
+  for (i32 x = 0; x < kBodyWidth; ++x) c.Tint(x, seamY, Plaster(kPlasterSeam));
+  if (f.female)
+    for (double side : {-1.0, 1.0})
+      c.Line((i32)(m + side * (f.chestHalf - 2)), (i32)f.chestY + 2, (i32)(m + side * 2), (i32)f.chestY + 4,
+             Plaster(kPlasterShade));
+  return PlasterPart(c);
 }
 
+// A smooth egg of a head on a round neck: no face, hair or beard.
 ArtCanvas Head(const Figure& f) {
   ArtCanvas c(kBodyWidth, kBodyHeight);
   const double m = f.middle;
-  c.Rect((i32)(m - f.neckHalf), (i32)f.headY, (i32)(2 * f.neckHalf + 1), (i32)(f.neckBottom - f.headY), Skin(8));
-  c.Ellipse(m, f.headY, f.headRx, f.headRy, Skin(10));
-  // Ears, eyes, brows, nose and mouth.
-  c.Set((i32)(m - f.headRx) - 1, (i32)f.headY, Skin(8));
-  c.Set((i32)(m + f.headRx), (i32)f.headY, Skin(7));
-  const i32 eyeY = (i32)f.headY;
-  c.Rect((i32)m - 4, eyeY, 2, 1, Tone(kMatGrey, 1));
-  c.Rect((i32)m + 2, eyeY, 2, 1, Tone(kMatGrey, 1));
-  c.Rect((i32)m - 4, eyeY - 2, 2, 1, Skin(6));
-  c.Rect((i32)m + 2, eyeY - 2, 2, 1, Skin(6));
-  c.Set((i32)m, eyeY + 2, Skin(7));
-  c.Rect((i32)m - 1, eyeY + 5, 3, 1, f.female ? Tone(kMatRed, 7) : Skin(6));
-  c.Rim(kMatSkin, 7);
+  c.Rect((i32)(m - f.neckHalf) + 1, (i32)f.headY, (i32)(2 * f.neckHalf - 1), (i32)(f.neckBottom - f.headY),
+         Plaster(kPlasterShade));
+  c.ShadedEllipse(m, f.headY, f.headRx, f.headRy, kMatStone, kPlasterShade, kPlasterLit + 1);
+  c.Rim(kMatStone, kPlasterRim);
   return c;
-}
-
-// Hair over the head: the man's short, the woman's falling behind her
-// shoulders (drawn first, under the head).
-ArtCanvas Hair(const Figure& f, bool behind) {
-  ArtCanvas c(kBodyWidth, kBodyHeight);
-  const double m = f.middle, top = f.headY - f.headRy;
-  const Rgb hair = f.female ? Tone(kMatWood, 5) : Tone(kMatWood, 3);
-  if (behind) {
-    if (f.female) {
-      c.Ellipse(m, f.headY + 2, f.headRx + 2.5, f.headRy + 1, hair);
-      c.Rect((i32)(m - f.headRx - 2), (i32)f.headY, (i32)(2 * f.headRx + 5), (i32)(f.neckBottom + 3 - f.headY), hair);
-      c.Rim(kMatWood, 3);
-    }
-    return c;
-  }
-  c.Ellipse(m, f.headY - 3, f.headRx + 0.8, f.headRy - 2.5, hair);
-  c.ClearRect(0, (i32)(f.headY - 3), kBodyWidth, kBodyHeight);
-  // Side locks down to the ears and a parting of lighter strands.
-  c.Rect((i32)(m - f.headRx), (i32)(f.headY - 4), 2, 3, hair);
-  c.Rect((i32)(m + f.headRx) - 1, (i32)(f.headY - 4), 2, 3, hair);
-  c.Line((i32)m - 4, (i32)top + 2, (i32)m + 1, (i32)top + 1, Tone(kMatWood, f.female ? 8 : 6));
-  return c;
-}
-
-// Plain underclothes: linen drawers, and for the woman a band round the
-// chest.
-void Underclothes(ArtCanvas& body, const Figure& f) {
-  const double m = f.middle, top = f.hipY - 8;
-  ArtCanvas cloth(kBodyWidth, kBodyHeight);
-  cloth.Polygon({{m - f.hipHalf - 1, top},
-                 {m + f.hipHalf + 1, top},
-                 {m + f.hipHalf + 2, top + 14},
-                 {m + 3, top + 19},
-                 {m - 3, top + 19},
-                 {m - f.hipHalf - 2, top + 14}},
-                Linen(11));
-  cloth.Rect(0, (i32)top, kBodyWidth, 2, Linen(8));
-  cloth.Line((i32)m, (i32)top + 6, (i32)m, (i32)top + 18, Linen(8));
-  if (f.female) {
-    cloth.Rect((i32)(m - f.chestHalf - 1), (i32)f.chestY - 6, (i32)(2 * f.chestHalf + 3), 10, Linen(11));
-    cloth.Rect((i32)(m - f.chestHalf - 1), (i32)f.chestY + 3, (i32)(2 * f.chestHalf + 3), 1, Linen(8));
-    cloth.Line((i32)m, (i32)f.chestY - 5, (i32)m, (i32)f.chestY + 3, Linen(9));
-  }
-  for (i32 y = 0; y < kBodyHeight; ++y)
-    for (i32 x = 0; x < kBodyWidth; ++x)
-      if (cloth.Opaque(x, y) && body.Opaque(x, y)) body.Set(x, y, cloth.At(x, y));
-  // The cloth's shadowed edge where it meets the skin.
-  for (i32 y = 1; y < kBodyHeight - 1; ++y)
-    for (i32 x = 1; x < kBodyWidth - 1; ++x)
-      if (cloth.Opaque(x, y) && body.Opaque(x, y) && (!cloth.Opaque(x + 1, y) || !cloth.Opaque(x, y + 1)))
-        body.Set(x, y, Linen(7));
 }
 
 // A dark alcove behind the figure: lighter in the middle, a floor below
@@ -266,13 +223,10 @@ ArtCanvas Alcove(const Figure& f) {
 
 ArtCanvas Body(const Figure& f) {
   ArtCanvas figure(kBodyWidth, kBodyHeight);
-  figure.Stamp(Hair(f, true), 0, 0);
   figure.Stamp(Leg(f, false), 0, 0);
   figure.Stamp(Leg(f, true), 0, 0);
   figure.Stamp(Torso(f), 0, 0);
-  Underclothes(figure, f);
   figure.Stamp(Head(f), 0, 0);
-  figure.Stamp(Hair(f, false), 0, 0);
   figure.Stamp(Arm(f, false), 0, 0);
   figure.Stamp(Arm(f, true), 0, 0);
   figure.Outline(Ink());
@@ -322,6 +276,8 @@ ArtCanvas StatusPage() {
 // The spell list's colour: the header's title band and the tile below it
 // share it with the list box the screen fills, so they meet without an
 // edge.
+Rgb Linen(int level) { return Tone(kMatSand, level); }
+
 Rgb SpellPaper() { return Rgb{123, 93, 74}; }
 
 // The spells page's header: a dark wooden rail above the title band, and
@@ -440,6 +396,11 @@ ArtCanvas StatButton(bool pressed) {
 DollHands DollHandsOf(bool female) {
   const Figure& f = female ? kWoman : kMan;
   return {Fist(f, false), Fist(f, true), Mirror(f, f.elbow), f.middle + f.chestHalf};
+}
+
+DollFace DollFaceOf(bool female) {
+  const Figure& f = female ? kWoman : kMan;
+  return {{f.middle, f.headY - f.headRy + 2}, {f.middle - 3, f.headY + 1}, {f.middle, f.headY + f.headRy - 2}};
 }
 
 ArtCanvas DrawCharacterPicture(u16 id) {

@@ -7,8 +7,8 @@
 class DataBuilder;
 
 // The character screen's pictures drawn by code, by record id: the paper
-// doll's two bodies (a figure in plain underclothes standing where the
-// worn items' pictures are placed, on a dark alcove, all opaque), the item
+// doll's two bodies (a faceless lay figure of pale plaster standing where
+// the worn items' pictures are placed, on a dark alcove, all opaque), the item
 // cells' backgrounds, the status page's left half, the spells page's
 // header and tile, the side strip tile, the 10 x 10 cell marks, the solved
 // quest's check (white the key) and the stat button with its pressed
@@ -26,6 +26,13 @@ struct DollHands {
   double chestEdge;
 };
 DollHands DollHandsOf(bool female);
+
+// Where a paper-doll body's head would show whose it is: the crown (where
+// hair grows), the face (skin) and the chin (a beard).
+struct DollFace {
+  ArtPoint crown, face, chin;
+};
+DollFace DollFaceOf(bool female);
 
 // The builder's character-screen stage; 0 with a message on stderr on
 // failure.

@@ -64,6 +64,9 @@ const Build kInRoom = {.width = 40,
                        .legs = true,
                        .feetY = 106};
 
+// His green shirt, the one his portrait shows.
+Rgb Shirt(int level) { return Tone(kMatLeaf, level); }
+
 // The head bows a pixel in the loop's fifth and sixth frames: the nod.
 i32 NodOf(i32 frame) { return frame == 4 || frame == 5 ? 1 : 0; }
 
@@ -82,7 +85,7 @@ void Legs(ArtCanvas& c, const Build& b) {
   }
 }
 
-// Shirt sleeves and the leather waistcoat over them, widest at the belly.
+// The shirt and the leather waistcoat over it, widest at the belly.
 void Torso(ArtCanvas& c, const Build& b) {
   const double m = b.middle;
   c.Polygon({{m - b.shoulderHalf, b.shoulderY}, {m + b.shoulderHalf, b.shoulderY},
@@ -90,8 +93,7 @@ void Torso(ArtCanvas& c, const Build& b) {
              {m - b.waistHalf - 1, b.waistY - 6}},
             Tone(kMatLeather, 5));
   // The shirt's open front between the waistcoat's sides.
-  c.Polygon({{m - 3, b.shoulderY}, {m + 3, b.shoulderY}, {m + 1, b.apronTop}, {m - 1, b.apronTop}},
-            Tone(kMatSand, 11));
+  c.Polygon({{m - 3, b.shoulderY}, {m + 3, b.shoulderY}, {m + 1, b.apronTop}, {m - 1, b.apronTop}}, Shirt(9));
   c.Rect((i32)(m - b.waistHalf), (i32)b.waistY - 2, (i32)(2 * b.waistHalf) + 1, 2, Tone(kMatLeather, 2));
   c.Set((i32)m, (i32)b.waistY - 2, Tone(kMatGold, 10));
 }
@@ -139,7 +141,7 @@ void Arms(ArtCanvas& c, const Build& b, i32 frame) {
   const ArtPoint rightShoulder = {m + b.shoulderHalf - b.arm, b.shoulderY + b.arm};
   const ArtPoint rag = RagHand(b, frame);
   const ArtPoint rightElbow = {rightShoulder.x + 1, rag.y + 1};
-  const Rgb sleeve = Tone(kMatSand, 10);
+  const Rgb sleeve = Shirt(9);
   c.ThickLine(leftShoulder.x, leftShoulder.y, leftElbow.x, leftElbow.y, b.arm, sleeve);
   c.ThickLine(leftElbow.x, leftElbow.y, b.mugHand.x, b.mugHand.y - 1, b.arm * 0.85, Tone(kMatSkin, 8));
   Mug(c, b);

@@ -302,6 +302,9 @@ const Colour kClothes[7] = {{140, 36, 36}, {40, 80, 150}, {48, 110, 56}, {110, 7
 const Colour kBackdrops[8] = {{70, 90, 120}, {96, 70, 60}, {60, 96, 72}, {100, 84, 120},
                               {120, 100, 60}, {60, 84, 100}, {110, 64, 64}, {80, 80, 90}};
 
+// The bartender's shirt, which the inn's pictures of him wear too.
+const Colour kBartenderShirt = kClothes[2];
+
 struct Face {
   Colour skin, hair, clothes, backdrop;
   int female;
@@ -334,8 +337,9 @@ Face FaceOf(int index) {
   f.eyes = index % 3;
   if (index + 1 == ConversationScreen::kBartenderPortrait) {
     // The bartender is the man every inn shows at its counter: dark hair,
-    // a full moustache, bare-headed.
+    // a full moustache, bare-headed, in his green shirt.
     f.skin = kSkins[2];
+    f.clothes = kBartenderShirt;
     f.hair = kHairs[0];
     f.hairStyle = 0;
     f.beard = 2;

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "adventure/ConversationScreen.h"
 #include "platform/ColourVariant.h"
 #include "platform/Image.h"
 #include "platform/Palette.h"
@@ -111,6 +112,47 @@ TEST_F(InnArtData, TheRemapRetintsTheRoomAndKeepsTheKey) {
     changed += (*record)[wall->pixels[i]] != wall->pixels[i];
   }
   EXPECT_GT(changed, total * 3 / 4);
+}
+
+// The bartender every inn shows wears what his portrait wears: a good part
+// of him, where his frames differ from the room behind them, is in the
+// ramp of the shirt on his portrait's shoulders.
+class BartenderLook : public BuiltArtFixture {
+ protected:
+  static void SetUpTestSuite() {
+    StartBuilder();
+    added = AddInterfaceArt(*builder) && AddInnArt(*builder);
+  }
+  static inline int added = 0;
+};
+
+TEST_F(BartenderLook, HisFramesWearHisPortraitsShirt) {
+  ASSERT_TRUE(added);
+  std::unique_ptr<Image> portrait = Load((u16)(kPortraitFirstRecord + ConversationScreen::kBartenderPortrait - 1));
+  std::unique_ptr<Image> strips[2] = {Load(kInnWallFirstRecord), Load(kInnWallFirstRecord + 1)};
+  std::unique_ptr<Image> counter = Load(kInnCounterRecord);
+  ASSERT_TRUE(portrait && strips[0] && strips[1] && counter);
+  const u8 shirtRamp = At(*portrait, 8, 34) >> 4;
+  struct Frames {
+    u16 first;
+    i32 roomX, roomY;  // where the frame's corner stands on the room
+  };
+  for (const Frames& frames : {Frames{kRoomBartenderFirstRecord, 12, 0}, Frames{kCounterBartenderFirstRecord, 150, 30}})
+    for (u16 n = 0; n < kBartenderFrameCount; ++n) {
+      std::unique_ptr<Image> frame = Load(frames.first + n);
+      ASSERT_NE(frame, nullptr);
+      i32 him = 0, shirt = 0;
+      for (i32 y = 0; y < frame->height; ++y)
+        for (i32 x = 0; x < frame->width; ++x) {
+          const i32 rx = frames.roomX + x, ry = frames.roomY + y;
+          const u8 room = rx < 88 ? At(*strips[rx / 44], rx % 44, ry) : At(*counter, rx - 132, ry);
+          if (At(*frame, x, y) == room) continue;
+          ++him;
+          shirt += At(*frame, x, y) >> 4 == shirtRamp;
+        }
+      ASSERT_GT(him, 0) << frames.first + n;
+      EXPECT_GE(shirt * 10, him) << frames.first + n << ": " << shirt << " of his " << him << " pixels are his shirt";
+    }
 }
 
 }  // namespace
