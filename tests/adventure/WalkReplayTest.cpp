@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
+#include "adventure/AdventureScreensOf.h"
+#include "adventure/ConversationScreen.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemList.h"
@@ -611,6 +613,27 @@ TEST(InnWalk, ThePartyComesBackFromTheInnWithAMemberChosen) {
     adventure->DrawSoftKeys();
     EXPECT_EQ(shown, ShownSoftKeyBar(driver.game)) << "the frame shows the chosen member's keys";
   }
+}
+
+// Through the town circle to Frostmere and into the shore's inn: its
+// bartender tells of N'Gora, who sought the ice that wakes the circle in
+// the main world, and of the spider that keeps it.
+TEST(FrostmereInnWalk, BrennaTellsOfNGoraAndTheSpidersShard) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  driver.Adventure()->ComputeViewCells(2);
+  driver.Ticks(2);
+  ASSERT_EQ(driver.Keys("left up up up up up up left up up up right up left up up up up right up down down action"),
+            1);
+  ASSERT_EQ(driver.MapName(), "frost01");
+  ASSERT_EQ(driver.Keys("left up up right up left up tick"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenInn);
+  ASSERT_EQ(driver.Keys("5 tick"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenConversation);
+  EXPECT_STREQ(ConversationScreenOf(driver.game)->shownText.CStr(),
+               "Brenna sets down a hot cup. 'N'Gora sat there once, fleeing the Tower. He went down to the cave for "
+               "ice that never melts and came back with frozen hands and no shard. The spider keeps it still.'");
 }
 
 // A shopping trip to the blacksmith from the new game's place: the first
