@@ -154,7 +154,8 @@ TEST(PlayThrough, FromTheLogoThroughTheEndingToTheWonGameSavedAndLoaded) {
       // Ysolde tells whose way the sleeping circle was and where it leads.
       {"ysolde-gives-the-task", "left up up up up up up right up up tick", kScreenConversation, "city01", 14, 10,
        "Ysolde looks up from her loom. 'A circle sleeps in the lower cellar, below the east wing's holes. The sorcerer "
-       "N'Gora fled Sohl's Tower through it and put it to sleep behind him. His tablet beside it tells what wakes it.'",
+       "N'Gora fled Sohl's Tower through it and put it to sleep behind him. His tablet beside it tells what wakes "
+       "it.'\r\r(You have a new quest.)",
        "Journey's end"},
       {"bye", "softleft", kScreenAdventure, "city01", 14, 10},
       {"the-mages-cupboard", "left left up left up up up up up up up up up left up action", kScreenCharacter, "city01",
@@ -196,7 +197,7 @@ TEST(PlayThrough, FromTheLogoThroughTheEndingToTheWonGameSavedAndLoaded) {
       {"no-second-game", "softright action tick", kScreenInn, "city01", 13, 5, "", "", "", 350},
       {"a-night-at-the-inn", "8 softleft tick200 star", kScreenAdventure, "city01", 13, 5, "", "", "", 310},
       {"the-town-circle", "right up up left up up right up left up", kScreenAdventure, "city01", 16, 2},
-      {"to-frostmere", "down action", kScreenAdventure, "frost01", 2, 3, "You arrived at the Shores of Frostmere."},
+      {"to-frostmere", "down action", kScreenAdventure, "frost01", 2, 3, "You arrived at the Frostmere shore."},
       {"the-ice-cave", "up up right up up up action", kScreenAdventure, "frost02", 2, 1},
       {"the-frost-wolf", kFrostWolf, kScreenAdventure, "frost02", 3, 1, "", "", "", 310, "", nullptr, 125},
       {"the-ice-spider", kIceSpider, kScreenAdventure, "frost02", 4, 1, "", "", "", 310, "", nullptr, 151},
