@@ -318,7 +318,7 @@ TEST_F(Journeys, ACircleOfTheCityLeadsToItsWorldsAndTheWayBackLeadsHome) {
   EXPECT_EQ(adventure->travelKinds[adventure->travelEntryCount - 1], (u32)AdventureScreen::kTravelWorld);
   Choose(AdventureScreen::kTravelWorldBase + frostIndex);
   EXPECT_EQ(game.currentWorld, frost);
-  EXPECT_EQ(Message(), "You arrived at the Frostmere.");
+  EXPECT_EQ(Message(), "You arrived at the Frostmere shore.");
 
   // The way back from the add-on by its entry city: none, none built, city01.
   struct Case {
@@ -365,8 +365,11 @@ TEST_F(Journeys, TheTownCircleListsEveryPlaceOnce) {
   ASSERT_EQ(adventure->travelListUp, 1u);
   std::vector<std::string> shown;
   for (u32 i = 0; i < adventure->travelEntryCount; ++i) shown.push_back(adventure->travelTexts[i]);
-  EXPECT_EQ(shown, (std::vector<std::string>{"Varnok", "Frostmere"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Town of Varnok", "Frostmere shore"}));
   EXPECT_EQ(party->destinations.Count(), 1);
+  // Each title reads in the arrival's words.
+  Choose(0);
+  EXPECT_EQ(Message(), "You arrived at the Town of Varnok.");
 }
 
 TEST_F(Journeys, AnEmptyListWaitsAndCancellingPaysNothing) {

@@ -115,14 +115,32 @@ TEST_F(Interaction, UsesInTheTownSayWhatTheyFound) {
   adventure->arg2 = 0;
   adventure->kept = 0;
 
-  // The lever's script moves the cellar door and says so; the first pull
-  // also shows the key hidden behind the lever, in the same message.
+  // The locked cellar door itself answers: shut, it points to the lever
+  // beside it; open, it is the locked door that cannot be closed.
+  MapArea* door = AreaNamed("dungeondoor");
+  ASSERT_NE(door, nullptr);
+  ASSERT_EQ(door->state, 0);
+  adventure->ShowMessage("", 0);
+  Stand(4, 10, 2);
+  EXPECT_EQ(adventure->Interact(kActionUse, Ahead(), 7, 0, nullptr), 0u);
+  EXPECT_STREQ(Message(), "The cellar door is locked fast. The lever beside it, on your right, works it.");
+  EXPECT_EQ(door->state, 0);
+  door->state = 1;
+  adventure->ShowMessage("", 0);
+  EXPECT_EQ(adventure->Interact(kActionUse, Ahead(), 7, 0, nullptr), 0u);
+  EXPECT_STREQ(Message(), "The door cannot be closed.");
+  EXPECT_EQ(door->state, 1);
+  door->state = 0;
+
+  // The lever's script moves the cellar door beside it and says where it
+  // is; the first pull also shows the key hidden behind the lever, in the
+  // same message.
   adventure->ShowMessage("", 0);
   Stand(3, 10, 2);
   EXPECT_EQ(adventure->Interact(kActionUse, Ahead(), 7, 0, nullptr), 0u);
-  EXPECT_STREQ(Message(), "Somewhere below, a door grinds open. You found: Cell key.");
+  EXPECT_STREQ(Message(), "The cellar door on your left grinds open. You found: Cell key.");
   EXPECT_EQ(adventure->Interact(kActionUse, Ahead(), 7, 0, nullptr), 0u);
-  EXPECT_STREQ(Message(), "Somewhere below, a door grinds shut.");
+  EXPECT_STREQ(Message(), "The cellar door on your left grinds shut.");
 
   // Without its script the lever does nothing, and says nothing either.
   adventure->ShowMessage("", 0);

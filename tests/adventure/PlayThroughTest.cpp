@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
+#include "adventure/AdventureScreensOf.h"
+#include "adventure/ConversationScreen.h"
 #include "content/Item.h"
 #include "content/ItemList.h"
 #include "core/Character.h"
@@ -81,7 +83,7 @@ struct Step {
   u32 screen;
   const char* map;
   i32 x, y;
-  const char* message = "";      // in the message bar, or the character screen's line
+  const char* message = "";      // in the message bar, the character screen's line or the talk's page
   const char* questGiven = "";   // a quest the party now knows
   const char* questSolved = "";  // a quest now solved
   i32 gold = -1;
@@ -111,6 +113,8 @@ const char* const kIceSpider = "action up right softleft softleft softright acti
 std::string TextOnScreen(PlayDriver& driver) {
   if (driver.CurrentScreenId() == kScreenCharacter && CharacterScreenOf(driver.game))
     return CharacterScreenOf(driver.game)->messageText.CStr();
+  if (driver.CurrentScreenId() == kScreenConversation && ConversationScreenOf(driver.game))
+    return ConversationScreenOf(driver.game)->shownText.CStr();
   return driver.MessageText();
 }
 
@@ -147,7 +151,11 @@ bool KnowsQuest(const Party& party, const char* name) {
 
 TEST(PlayThrough, FromTheLogoThroughTheEndingToTheWonGameSavedAndLoaded) {
   const std::vector<Step> steps = {
-      {"ysolde-gives-the-task", "left up up up up up up right up up tick", kScreenConversation, "city01", 14, 10, "",
+      // Ysolde tells whose way the sleeping circle was and where it leads.
+      {"ysolde-gives-the-task", "left up up up up up up right up up tick", kScreenConversation, "city01", 14, 10,
+       "Ysolde looks up from her loom. 'A circle sleeps in the lower cellar, below the east wing's holes. The sorcerer "
+       "N'Gora fled Sohl's Tower through it and put it to sleep behind him. His tablet beside it tells what wakes "
+       "it.'\r\r(You have a new quest.)",
        "Journey's end"},
       {"bye", "softleft", kScreenAdventure, "city01", 14, 10},
       {"the-mages-cupboard", "left left up left up up up up up up up up up left up action", kScreenCharacter, "city01",
@@ -167,8 +175,8 @@ TEST(PlayThrough, FromTheLogoThroughTheEndingToTheWonGameSavedAndLoaded) {
       {"the-hole-that-asks", "up up up up up up up right up", kScreenAdventure, "dungeon01", 15, 2},
       {"climbed-down", "softleft", kScreenAdventure, "dungeon02", 2, 1},
       {"the-tablet", "left up up up up up up right up left action", kScreenAdventure, "dungeon02", 8, 2,
-       "Runes run round an empty socket: 'Ice that never melts wakes the circle. Seek it in the cave below the frozen "
-       "lake.'",
+       "Runes run round an empty socket: 'I, N'Gora, put this way into the Tower to sleep. Ice that never melts wakes "
+       "it: seek it in the cave below the frozen lake.'",
        "The frost shard"},
       {"up-into-the-wing", "left up left up up up up up up action", kScreenAdventure, "dungeon01", 11, 1},
       {"the-spider", "up up up up up up up", kScreenAdventure, "dungeon01", 4, 1},
@@ -189,7 +197,7 @@ TEST(PlayThrough, FromTheLogoThroughTheEndingToTheWonGameSavedAndLoaded) {
       {"no-second-game", "softright action tick", kScreenInn, "city01", 13, 5, "", "", "", 350},
       {"a-night-at-the-inn", "8 softleft tick200 star", kScreenAdventure, "city01", 13, 5, "", "", "", 310},
       {"the-town-circle", "right up up left up up right up left up", kScreenAdventure, "city01", 16, 2},
-      {"to-frostmere", "down action", kScreenAdventure, "frost01", 2, 3, "You arrived at the Frostmere."},
+      {"to-frostmere", "down action", kScreenAdventure, "frost01", 2, 3, "You arrived at the Frostmere shore."},
       {"the-ice-cave", "up up right up up up action", kScreenAdventure, "frost02", 2, 1},
       {"the-frost-wolf", kFrostWolf, kScreenAdventure, "frost02", 3, 1, "", "", "", 310, "", nullptr, 125},
       {"the-ice-spider", kIceSpider, kScreenAdventure, "frost02", 4, 1, "", "", "", 310, "", nullptr, 151},
@@ -213,7 +221,7 @@ TEST(PlayThrough, FromTheLogoThroughTheEndingToTheWonGameSavedAndLoaded) {
        "dungeon02", 2, 1},
       {"the-shard-in-the-tablet", "left up up up up up up right up left action", kScreenAdventure, "dungeon02", 8, 2,
        "The frost shard sinks into the socket. Light runs along the runes, and in the corner beside you a circle "
-       "wakes.",
+       "wakes: the way into the Tower, to Mersant.",
        "", "Journey's end", 330, "", nullptr, 234},
       {"into-the-ending-circle", "right up", kScreenEnding, "dungeon02", 8, 3},
       // The three pages turned, each before its typing ends, then the

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
+#include "adventure/AdventureScreensOf.h"
+#include "adventure/ConversationScreen.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemList.h"
@@ -239,9 +241,12 @@ const Walk kWalks[] = {
     {"the town well at night: its second answer tells no news again", "STARTGAME", 0, 1320,
      "up action action action", "city01", 8, 8, 0, 1321, {}, "The well is dark and quiet. The water tastes sweet.", 0,
      nullptr, -1, nullptr, -1, kScreenAdventure, -1, nullptr, 7},
-    {"the lever's first pull tells of the door below and the key behind it in one message", "STARTGAME", 2, 0,
+    {"the lever's first pull tells of the door beside it and the key behind it in one message", "STARTGAME", 2, 0,
      "up right up up up up up left action", "city01", 3, 10, 2, 366, {},
-     "Somewhere below, a door grinds open. You found: Cell key.", 0, "lever", 1, "cellkey"},
+     "The cellar door on your left grinds open. You found: Cell key.", 0, "lever", 1, "cellkey"},
+    {"the locked cellar door, used before the lever, points to the lever", "STARTGAME", 2, 0,
+     "up right up up up up left action", "city01", 4, 10, 2, 365, {},
+     "The cellar door is locked fast. The lever beside it, on your right, works it.", 0, "dungeondoor", 0},
     {"the old well gives its water once a day, the magic stone works once", "STARTGAME", 2, 0,
      "left up up up up up up up right up left action action action right up left action action action",
      "city01", 15, 11, 3, 369,
@@ -681,6 +686,27 @@ TEST(ShoppingWalk, SellingOneOfTwoIdenticalDaggersKeepsTheWieldedOnesMark) {
     ASSERT_EQ(screen.view, (u32)kViewItems);
     EXPECT_TRUE(shownAsAfresh()) << "on the member's page";
   }
+}
+
+// Through the town circle to Frostmere and into the shore's inn: its
+// bartender tells of N'Gora, who sought the ice that wakes the circle in
+// the main world, and of the spider that keeps it.
+TEST(FrostmereInnWalk, BrennaTellsOfNGoraAndTheSpidersShard) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  driver.Adventure()->ComputeViewCells(2);
+  driver.Ticks(2);
+  ASSERT_EQ(driver.Keys("left up up up up up up left up up up right up left up up up up right up down down action"),
+            1);
+  ASSERT_EQ(driver.MapName(), "frost01");
+  ASSERT_EQ(driver.Keys("left up up right up left up tick"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenInn);
+  ASSERT_EQ(driver.Keys("5 tick"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenConversation);
+  EXPECT_STREQ(ConversationScreenOf(driver.game)->shownText.CStr(),
+               "Brenna sets down a hot cup. 'N'Gora sat there once, fleeing the Tower. He went down to the cave for "
+               "ice that never melts and came back with frozen hands and no shard. The spider keeps it still.'");
 }
 
 // A shopping trip to the blacksmith from the new game's place: the first

@@ -134,11 +134,11 @@ TEST_F(SwitchesAndPlants, TheTownLeverOpensTheCellarDoorOnItsFirstPull) {
   ASSERT_EQ(lever->state, 0);
   EXPECT_EQ(adventure->Interact(kActionUse, adventure->GetViewCell(2, 1), 7, 0, nullptr), 0u);
   EXPECT_EQ(lever->state, 1);
-  EXPECT_STREQ(Message(), "Somewhere below, a door grinds open.");
+  EXPECT_STREQ(Message(), "The cellar door on your left grinds open.");
   EXPECT_TRUE(Sounded(kSoundLever));
   EXPECT_EQ(adventure->Interact(kActionUse, adventure->GetViewCell(2, 1), 7, 0, nullptr), 0u);
   EXPECT_EQ(lever->state, 0);
-  EXPECT_STREQ(Message(), "Somewhere below, a door grinds shut.");
+  EXPECT_STREQ(Message(), "The cellar door on your left grinds shut.");
 
   // A state a script set to 5 is on, and one use turns it off; a hidden
   // lever does nothing.
