@@ -444,10 +444,9 @@ std::string DateAndTimeName(uint32_t localSeconds) {
   const time_t seconds = static_cast<time_t>(localSeconds);
   struct tm when = {};
   gmtime_r(&seconds, &when);  // the seconds already count local time
+  // 32 bits of seconds end in 2106: the stamp is always 17 characters.
   char name[32];
-  std::snprintf(name, sizeof name, "%04d-%02d-%02d-%02d%02d%02d", when.tm_year + 1900, when.tm_mon + 1, when.tm_mday,
-                when.tm_hour, when.tm_min, when.tm_sec);
-  return name;
+  return std::strftime(name, sizeof name, "%Y-%m-%d-%H%M%S", &when) ? name : "";
 }
 
 std::string AsideName(const char* path, const char* tag, uint32_t localSeconds) {
