@@ -441,16 +441,16 @@ TEST_F(MapContents, TreasureDrawsInItsOrder) {
   };
   const Case cases[] = {
       // 2 potions, roll 67, item 4; potions 4, 5, 4 refused, then 0, 0.
-      {1, 1, {{kSunAmulet, 0}}, {0, 0}},
+      {1, 1, {{kSunAmulet, 0}}, {0, 0}, 0},
       // 2 potions, roll 16; item 3 refused, then 0; potions 0, 0; gold
       // (2 + 2) x 10.
       {1, 2, {{kCrown, 0}}, {0, 0}, 40},
       // 1 potion, roll 96; item 4; potion 1 refused, then 5.
-      {2, 3, {{kSunAmulet, 0}}, {5}},
+      {2, 3, {{kSunAmulet, 0}}, {5}, 0},
       // 2 potions, roll 45; item 4; potions 2, 5; gold (4 + 5) x 20.
       {2, 4, {{kSunAmulet, 0}}, {2, 5}, 180},
       // 2 potions, roll 67, 1 item: 0; potions 5, 4.
-      {3, 1, {{kCrown, 0}}, {5, 4}},
+      {3, 1, {{kCrown, 0}}, {5, 4}, 0},
       // 2 potions, roll 22, 2 items: 0, 1 and 1 refused, 2; potions 4, 1
       // refused, 4; gold (2 + 4) x 100.
       {3, 7, {{kCrown, 0}, {kNecklace, 0}}, {4, 4}, 600},
@@ -458,11 +458,11 @@ TEST_F(MapContents, TreasureDrawsInItsOrder) {
       // 4; gold (0 + 1) x 1000.
       {4, 4, {{kCrown, 0}, {kSunAmulet, 0}}, {2, 4}, 1000},
       // 1 potion, roll 73, 2 items: 0, 1 refused, 4; potion 4.
-      {4, 6, {{kCrown, 0}, {kSunAmulet, 0}}, {4}},
+      {4, 6, {{kCrown, 0}, {kSunAmulet, 0}}, {4}, 0},
       // 1 potion, roll 48, 1 item: 4; potion 5; gold (3 + 1) x 2000.
       {5, 11, {{kSunAmulet, 0}}, {5}, 8000},
       // 1 potion, roll 70, 2 items: 3 refused, 0, 3 refused, 2; potion 5.
-      {5, 8, {{kCrown, 0}, {kNecklace, 0}}, {5}},
+      {5, 8, {{kCrown, 0}, {kNecklace, 0}}, {5}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " seed " << c.seed);

@@ -157,7 +157,7 @@ TEST(Files, AWritersFileIsHeldUntilItIsClosed) {
     EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << name;
   }
   struct stat info;
-  ASSERT_EQ(stat(first.c_str(), &info), 0);
+  ASSERT_EQ(stat(first.c_str(), &info), 0) << "the second writer's clean-up leaves the first one's file";
   EXPECT_EQ(info.st_mode & 07777, 0444u) << "the target's mode";
 
   kit::Close(other);  // as a writer killed before its rename
