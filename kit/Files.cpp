@@ -5,7 +5,7 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,35 +106,73 @@ std::string SizeText(size_t bytes) {
   return std::to_string(bytes) + " bytes";
 }
 
-// Whether a process of that id runs (EPERM: it does, as another user's).
-bool ProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+// The largest process id the system hands out; a number above it names
+// no writer, whatever its digits.
+long LargestProcessId() {
+  long largest = 4194304;  // the kernel's own ceiling, when /proc can't say
+  if (FILE* limit = std::fopen("/proc/sys/kernel/pid_max", "re")) {
+    long read = 0;
+    if (std::fscanf(limit, "%ld", &read) == 1 && read > 0) largest = read;
+    std::fclose(limit);
+  }
+  return largest;
+}
 
-// Whether a leftover's tail after ".tmp-" names a writer by "PID" or
-// "PID-N"; the process id goes into pid.
-bool NamesAWriter(const std::string& tail, long& pid) {
+// A number as a writer writes it: digits without a leading zero.
+bool IsWrittenNumber(const std::string& text, size_t longest) {
+  return !text.empty() && text.size() <= longest && text[0] != '0' &&
+         text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Whether a name's tail after ".tmp-" is exactly what a writer puts
+// there, "PID-N": anything else (a date, a name of the player's own) is no
+// file of ours.
+bool IsWritersTail(const std::string& tail) {
   const size_t dash = tail.find('-');
-  const std::string digits = tail.substr(0, dash);
-  const auto allDigits = [](const std::string& text) {
-    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
-  };
-  if (!allDigits(digits) || (dash != std::string::npos && !allDigits(tail.substr(dash + 1)))) return false;
-  pid = std::stol(digits);
-  return pid > 0;
+  if (dash == std::string::npos) return false;
+  const std::string pid = tail.substr(0, dash), number = tail.substr(dash + 1);
+  return IsWrittenNumber(pid, 10) && std::stol(pid) <= LargestProcessId() && IsWrittenNumber(number, 20);
+}
+
+// Whether fd and path are one file: a name can be taken by another file
+// between a look at it and a step on it.
+bool IsSameFile(int fd, const std::string& path) {
+  struct stat opened, named;
+  return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// A writer holds the lock of its file from making it to closing it, so a
+// file whose lock can be taken has no writer any more, whichever process
+// (or PID namespace) made it. A file system that takes no locks keeps the
+// file: it can't tell.
+void RemoveIfNoWriterHolds(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && IsSameFile(fd, path)) ::unlink(path.c_str());
+  ::close(fd);
 }
 
 // A writer killed between making its file beside the target and renaming
-// it leaves "TARGET.tmp-PID-N" behind for good; the next write removes those
-// whose process is gone. One of a process that still runs may be mid-write.
+// it leaves "TARGET.tmp-PID-N" behind for good; the next write removes
+// those no writer holds.
 void RemoveLeftoverTemps(const std::string& tempPrefix) {
   const std::string folder = FolderOf(tempPrefix);
   const std::string namePrefix = tempPrefix.substr(tempPrefix.rfind('/') + 1);
   for (const std::string& name : ListFiles(folder.c_str(), (namePrefix + "*").c_str())) {
-    // The listing ignores case; only our own exact name with a process id.
+    // The listing ignores case; only our own exact name.
     if (name.compare(0, namePrefix.size(), namePrefix) != 0) continue;
-    long pid = 0;
-    if (!NamesAWriter(name.substr(namePrefix.size()), pid) || ProcessRuns(pid)) continue;
-    ::unlink((folder + "/" + name).c_str());
+    if (IsWritersTail(name.substr(namePrefix.size()))) RemoveIfNoWriterHolds(folder + "/" + name);
   }
+}
+
+// Takes the lock of a writer's new file and checks that its name still
+// leads to it: a clean-up that took the lock first removes the file. A
+// file system without locks leaves the file unlocked, and no clean-up
+// removes it there either.
+bool LockAsItsWriter(int fd, const std::string& path) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+  return IsSameFile(fd, path);
 }
 
 }  // namespace
@@ -189,13 +227,40 @@ std::string TempPrefixOf(const std::string& target) {
 
 }  // namespace
 
-std::string FreshTemporaryBeside(const std::string& target) {
+File* CreateTemporaryBeside(const std::string& target, std::string& path) {
   // Writers of one process (the settings and a save, two saves) each get
   // a number of their own; the process id keeps two processes apart.
   static std::atomic<unsigned long> writers{0};
   const std::string prefix = TempPrefixOf(target);
   RemoveLeftoverTemps(prefix);
-  return prefix + std::to_string(::getpid()) + "-" + std::to_string(++writers);
+  struct stat old;
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  // A name taken already (a process of the same id in another namespace)
+  // or lost to a clean-up before the lock was held: the next number.
+  constexpr int kMaxTries = 8;
+  for (int attempt = 0; attempt < kMaxTries; ++attempt) {
+    path = prefix + std::to_string(::getpid()) + "-" + std::to_string(++writers);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) break;
+    if (!LockAsItsWriter(fd, path)) {
+      ::close(fd);
+      errno = EEXIST;
+      continue;
+    }
+    // The new file keeps the old one's mode: a file its owner keeps
+    // private stays private, and one marked read-only stays so.
+    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
+      const int why = errno;
+      ::unlink(path.c_str());
+      ::close(fd);
+      errno = why;
+      break;
+    }
+    return Wrap(fd);
+  }
+  path.clear();
+  return nullptr;
 }
 
 File* OpenRead(const char* path) {
@@ -379,10 +444,9 @@ std::string DateAndTimeName(uint32_t localSeconds) {
   const time_t seconds = static_cast<time_t>(localSeconds);
   struct tm when = {};
   gmtime_r(&seconds, &when);  // the seconds already count local time
+  // 32 bits of seconds end in 2106: the stamp is always 17 characters.
   char name[32];
-  std::snprintf(name, sizeof name, "%04d-%02d-%02d-%02d%02d%02d", when.tm_year + 1900, when.tm_mon + 1, when.tm_mday,
-                when.tm_hour, when.tm_min, when.tm_sec);
-  return name;
+  return std::strftime(name, sizeof name, "%Y-%m-%d-%H%M%S", &when) ? name : "";
 }
 
 std::string AsideName(const char* path, const char* tag, uint32_t localSeconds) {
@@ -471,28 +535,24 @@ int WriteWholeFileAtomic(const char* given, const void* data, size_t n, std::str
   const bool replacing = ::stat(path, &old) == 0;
   error = WriteRefusal(target, replacing ? &old : nullptr);
   if (!error.empty()) return 0;
-  const std::string temp = FreshTemporaryBeside(target);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
+  std::string temp;
+  File* file = CreateTemporaryBeside(target, temp);
+  if (!file) {
     error = std::strerror(errno);
     return 0;
   }
-  // The new file keeps the old one's mode: a file its owner keeps private
-  // stays private.
-  int ok = (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, data, n) && ::fsync(fd) == 0;
+  int ok = WriteAll(file->fd, data, n) && ::fsync(file->fd) == 0;
   if (!ok) error = std::strerror(errno);
-  if (::close(fd) != 0 && ok) {
-    error = std::strerror(errno);
-    ok = 0;
-  }
+  // The rename comes before the close: the lock is held until the file is
+  // in place, so no clean-up takes it for a killed writer's. What the
+  // close could still report is on the disk already (the sync said so).
   if (ok && ::rename(temp.c_str(), path) != 0) {
     error = std::strerror(errno);
     ok = 0;
   }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return 0;
-  }
+  if (!ok) ::unlink(temp.c_str());
+  Close(file);
+  if (!ok) return 0;
   // Make the rename itself durable; a folder that can't be synced still
   // holds the new file, so this is not a failure.
   SyncFolderOf(path);

@@ -73,15 +73,19 @@ std::string ReadFailure(const char* path);
 // step followed, so the link stays and the file it leads to is replaced;
 // empty for a loop of links.
 std::string ReplacementTarget(const char* path);
-// The name a writer puts its new file under beside the target before it
-// renames it over the target: "TARGET.tmp-PID-N" (the name cut to fit the
-// longest name a folder takes), N counting the writers of this process, so
-// that no two writers ever share one. Those a killed writer left
-// ("TARGET.tmp-PID" or "TARGET.tmp-PID-N" of a process that no longer runs)
-// are removed first.
-std::string FreshTemporaryBeside(const std::string& target);
+// The new file a writer writes beside the target before it renames it
+// over the target, open for writing, its name in `path`:
+// "TARGET.tmp-PID-N" (the name cut to fit the longest name a folder
+// takes), N counting the writers of this process, so that no two writers
+// ever share one. It is made afresh, with the target's mode when the
+// target is there, and locked (flock) until it is closed: a writer renames
+// before it closes. Files of exactly that form whose lock nobody holds are
+// a killed writer's and are removed first; a file of a writer at work,
+// even one of another PID namespace, stays. Null, with errno, when it
+// can't be made.
+File* CreateTemporaryBeside(const std::string& target, std::string& path);
 // Writes beside the target and renames over it once everything is on disk,
-// through ReplacementTarget and FreshTemporaryBeside. The new file keeps the
+// through ReplacementTarget and CreateTemporaryBeside. The new file keeps the
 // old one's mode; a file or folder marked read-only (no write permission for
 // anyone) is never written.
 int WriteWholeFileAtomic(const char* path, const void* data, size_t n);

@@ -125,10 +125,14 @@ String FileSystem::ReplacementPathFor(const char* name) {
   return path;
 }
 
-String FileSystem::TemporaryBeside(const char* path) {
-  String name;
-  if (path) name.Assign(kit::FreshTemporaryBeside(path).c_str());
-  return name;
+FileHandle* FileSystem::OpenTemporaryBeside(const char* path, String& name) {
+  name.Clear();
+  if (!path) return nullptr;
+  std::string made;
+  FileHandle* handle = Wrap(kit::CreateTemporaryBeside(PathFor(path).CStr(), made));
+  if (!handle) NoteFailure(errno);
+  name.Assign(made.c_str());
+  return handle;
 }
 
 int FileSystem::Remove(const char* name) {

@@ -45,9 +45,12 @@ class FileSystem {
   // symbolic link on the last step followed, so the link stays and the file
   // it leads to is replaced; empty (and the reason kept) for a loop of links.
   String ReplacementPathFor(const char* name);
-  // A name of this writer's own beside that path for the new file before
-  // it is renamed over the path; what killed writers left there is removed.
-  String TemporaryBeside(const char* path);
+  // The new file of this writer's own beside that path, open for writing,
+  // its name in `name`, to be renamed over the path before it is closed
+  // (it is locked while open, so no other writer's clean-up takes it); it
+  // has the old file's mode, and what killed writers left there is
+  // removed. Null (and the reason kept) when it can't be made.
+  FileHandle* OpenTemporaryBeside(const char* path, String& name);
   int Remove(const char* name);
   // Keeps the file rather than let a new one replace it: renamed beside
   // itself to "NAME.TAG-YYYY-MM-DD-HHMMSS" (the local time; "-N" after it
@@ -75,7 +78,8 @@ class FileSystem {
   u32 failFolderSync = 0;
   u32 failRename = 0;
 
-  // Why the latest OpenWrite, Write, Sync or Rename that failed did, as
+  // Why the latest OpenWrite, OpenTemporaryBeside, Write, Sync or Rename
+  // that failed did, as
   // the system says it ("No space left on device"); empty when none failed
   // since it was last cleared.
   String lastFailure;

@@ -20,7 +20,11 @@ void PalmDatabase::Init(PlatformServices* game) {
 
 String PalmDatabase::FileNameFor(const char* name) {
   String fileName(name ? name : "");
-  if (!name || !strstr(name, ".pdb")) fileName.Append(".pdb");
+  // Only the file's own name counts: a folder on the way may hold ".pdb"
+  // ("my.pdb.saves/VarnokSave1") and still needs the ending.
+  const char* slash = name ? strrchr(name, '/') : nullptr;
+  const char* ownName = slash ? slash + 1 : name;
+  if (!ownName || !strstr(ownName, ".pdb")) fileName.Append(".pdb");
   return fileName;
 }
 

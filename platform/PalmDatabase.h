@@ -53,8 +53,9 @@ class PalmDatabase {
   // The table's entry i in file order; null outside 0..count-1.
   const PalmRecordSlot* Slot(i32 i) const;
 
-  // The file name a database name opens: ".pdb" is appended unless the name
-  // already contains it (case-sensitive, anywhere).
+  // The file name a database name opens: ".pdb" is appended unless the
+  // file's own name (after the last '/') already contains it
+  // (case-sensitive, anywhere in it).
   static String FileNameFor(const char* name);
 
   PalmHeader header;  // as read, in host order

@@ -90,18 +90,18 @@ int PalmDatabaseWriter::Write(const char* name) {
     delete[] image;
     return 0;
   }
-  const String partName = fileSystem_->TemporaryBeside(target.CStr());
-  FileHandle* file = fileSystem_->OpenWrite(partName.CStr());
+  String partName;
+  FileHandle* file = fileSystem_->OpenTemporaryBeside(target.CStr(), partName);
   int ok = file != nullptr;
   ok = ok && fileSystem_->Write(file, fileSize, image);
   ok = ok && fileSystem_->Sync(file);
-  if (file) fileSystem_->Close(file);
   delete[] image;
+  // Renamed while still open: the file stays locked as this writer's
+  // until it is in place.
   ok = ok && fileSystem_->Rename(partName.CStr(), target.CStr());
-  if (!ok) {
-    fileSystem_->Remove(partName.CStr());
-    return 0;
-  }
+  if (!ok && file) fileSystem_->Remove(partName.CStr());
+  if (file) fileSystem_->Close(file);
+  if (!ok) return 0;
   // The rename reaches the disk only with its folder: without this a power
   // cut can bring the old file back. The new file is in place whatever the
   // folder's sync answers, so a failed one is no failed write.

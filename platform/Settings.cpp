@@ -81,11 +81,13 @@ SettingValues ValuesOf(const SettingsText& file) {
 SettingValues ReadValues(const char* path) { return ValuesOf(ReadText(path)); }
 
 // The last failure said, so that the same one is said once however often
-// the game saves its settings; a write that works clears it.
+// the game saves its settings; a write that works clears it. What failed
+// (the start's read, a write) is part of it: a write that fails for the
+// reason the start could not read the file is still said.
 std::string last_reported;
 
 void Report(const char* path, const std::string& why, const char* consequence) {
-  std::string said = std::string(path) + '\n' + why;
+  std::string said = std::string(path) + '\n' + why + '\n' + consequence;
   if (said == last_reported) return;
   last_reported = said;
   std::fprintf(stderr, "varnok: settings file %s: %s; %s\n", path, why.c_str(), consequence);

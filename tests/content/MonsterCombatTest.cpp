@@ -94,6 +94,17 @@ TEST_F(MonsterCombat, TheMeleeRollDrawsThreeTimesAndNeverGoesBelowZero) {
       {kSpider, 7, 7, 60, 2},
       // At level 1 the chance is 0 x 20: never poisons.
       {kSpider, 1, 7, 5, 0},
+      // L 2: lo 10, hi 20, spread 6; draws 7, 5, 2, then 38: not below
+      // (2 - 1) x 20 (it would be below 2 x 20).
+      {kSpider, 2, 15, 20, 0},
+      // L 3: lo 15, hi 30; draws 1, 4, 5, then 40: 2 x 20 is not above it.
+      {kSpider, 3, 7, 15, 0},
+      // L 5: lo 25, hi 50; draws 11, 4, 5, then 40 < 80: strength 5 / 6 + 1
+      // (5 / 5 + 1 would be 2).
+      {kSpider, 5, 7, 35, 1},
+      // L 10: lo 50, hi 100, spread 11; draws 4, 5, 1, then 49 < 180:
+      // strength 10 / 6 + 1.
+      {kSpider, 10, 5, 58, 2},
       // Cacodemon (400-700 %, 20 %), L 40: lo 160, hi 280, spread 41; draws
       // 61, 38, 4; 40 < 780, strength 40 / 6 + 1 = 7 capped at 5.
       {kCacodemon, 40, 7, 255, 5},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "content/Item.h"
 #include "content/ItemKind.h"
@@ -414,32 +416,53 @@ TEST_F(MapContents, StepsAheadFollowTheFacing) {
 }
 
 // The treasure of a container drawn in its order: the potions, the gold
-// roll and (levels 3 to 5) the item count come first, from the row's seed;
-// the items, the potions and the gold follow. Each row's counts follow from
-// the C generator's first draws: seed 1 draws 41, 18467, 6334, so 41 % 2 + 1
-// = 2 potions, 18467 % 100 = 67 is no gold (below 50 is), 6334 % 2 + 1 = 1
-// item. Gold comes as (Random(n) + base) x step: levels 1 to 5 give 20-50
-// by 10, 100-300 by 20, 400-1000 by 100, 1000-10000 by 1000 and
-// 2000-20000 by 2000; potions are of level 1 in a level-1 chest, else 2.
+// roll and (levels 3 to 5) the item count come first; then the items, the
+// potions and the gold. Each level's table is five entries here, so every
+// draw shows: a Crown (33), a Hand Axe (1, not light: refused), a Necklace
+// (55), a Spellbook (69, light but left out) and a Sun Amulet (58); an
+// item is entry Random(5). Potions are Random(6) until the variant's level
+// is 1 in a level-1 chest, else 2 (level 1: Mana 0, Cure poison 1,
+// Healing 3; level 2: Full mana 2, Remove paralysis 4, Full healing 5).
+// The draws listed are the C generator's from the row's seed, already
+// taken modulo (seed 1 draws 41, 18467, 6334: 2 potions, roll 67, item 4).
 TEST_F(MapContents, TreasureDrawsInItsOrder) {
+  const u8 kCrown = 33, kHandAxe = 1, kNecklace = 55, kSunAmulet = 58;
+  for (TreasureTable& table : t.game.items->treasure) {
+    table.Clear();
+    for (u8 kind : {kCrown, kHandAxe, kNecklace, kKindSpellbook, kSunAmulet}) table.Add(kind, 0, 0, 0);
+  }
+  using Kinds = std::vector<std::pair<u8, u8>>;  // kind, variant
   struct Case {
     i32 level;
     u32 seed;
-    i32 potions, items;  // the items beside the potions and the gold
-    bool gold;
-    i32 goldLow, goldHigh, goldStep;
+    Kinds items;
+    std::vector<u8> potions;  // variants
+    i32 gold;  // 0: the roll was no gold
   };
   const Case cases[] = {
-      {1, 1, 2, 1, false, 0, 0, 1},            // 41, 18467: 2 potions, roll 67
-      {1, 2, 2, 1, true, 20, 50, 10},          // 45, 29216: 2 potions, roll 16
-      {2, 3, 1, 1, false, 0, 0, 1},            // 48, 7196: 1 potion, roll 96
-      {2, 4, 2, 1, true, 100, 300, 20},        // 51, 17945: 2 potions, roll 45
-      {3, 1, 2, 1, false, 0, 0, 1},            // 41, 18467, 6334: 1 item
-      {3, 7, 2, 2, true, 400, 1000, 100},      // 61, 17422, 15215: roll 22, 2 items
-      {4, 4, 2, 2, true, 1000, 10000, 1000},   // 51, 17945, 27159: roll 45, 2 items
-      {4, 6, 1, 2, false, 0, 0, 1},            // 58, 6673, 30119: roll 73, 2 items
-      {5, 11, 1, 1, true, 2000, 20000, 2000},  // 74, 27648, 21136: roll 48, 1 item
-      {5, 8, 1, 2, false, 0, 0, 1},            // 64, 28170, 311: roll 70, 2 items
+      // 2 potions, roll 67, item 4; potions 4, 5, 4 refused, then 0, 0.
+      {1, 1, {{kSunAmulet, 0}}, {0, 0}, 0},
+      // 2 potions, roll 16; item 3 refused, then 0; potions 0, 0; gold
+      // (2 + 2) x 10.
+      {1, 2, {{kCrown, 0}}, {0, 0}, 40},
+      // 1 potion, roll 96; item 4; potion 1 refused, then 5.
+      {2, 3, {{kSunAmulet, 0}}, {5}, 0},
+      // 2 potions, roll 45; item 4; potions 2, 5; gold (4 + 5) x 20.
+      {2, 4, {{kSunAmulet, 0}}, {2, 5}, 180},
+      // 2 potions, roll 67, 1 item: 0; potions 5, 4.
+      {3, 1, {{kCrown, 0}}, {5, 4}, 0},
+      // 2 potions, roll 22, 2 items: 0, 1 and 1 refused, 2; potions 4, 1
+      // refused, 4; gold (2 + 4) x 100.
+      {3, 7, {{kCrown, 0}, {kNecklace, 0}}, {4, 4}, 600},
+      // 2 potions, roll 45, 2 items: 1 refused, 0, 4; potions 1 refused, 2,
+      // 4; gold (0 + 1) x 1000.
+      {4, 4, {{kCrown, 0}, {kSunAmulet, 0}}, {2, 4}, 1000},
+      // 1 potion, roll 73, 2 items: 0, 1 refused, 4; potion 4.
+      {4, 6, {{kCrown, 0}, {kSunAmulet, 0}}, {4}, 0},
+      // 1 potion, roll 48, 1 item: 4; potion 5; gold (3 + 1) x 2000.
+      {5, 11, {{kSunAmulet, 0}}, {5}, 8000},
+      // 1 potion, roll 70, 2 items: 3 refused, 0, 3 refused, 2; potion 5.
+      {5, 8, {{kCrown, 0}, {kNecklace, 0}}, {5}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " seed " << c.seed);
@@ -449,27 +472,23 @@ TEST_F(MapContents, TreasureDrawsInItsOrder) {
     map.FillTreasure(&t.Area(1));
     ItemList* got = map.FindPile(t.Area(1).pile);
     ASSERT_NE(got, nullptr);
-    i32 gold = 0, coins = 0, potions = 0;
+    Kinds items;
+    std::vector<u8> potions;
+    i32 gold = 0;
     for (i32 i = 0; i < got->Count(); ++i) {
       const Item* item = got->At(i);
-      if (item->kind == kKindMoney) {
-        gold = item->valueBonus;
-        ++coins;
-      } else if (item->kind == kKindPotion) {
-        ++potions;
-        EXPECT_EQ(t.game.items->GetKind(kKindPotion)->GetVariant(item->variant)->treasureLevel, c.level == 1 ? 1u : 2u);
-      }
+      if (item->kind == kKindMoney) gold += item->valueBonus;
+      else if (item->kind == kKindPotion) potions.push_back(item->variant);
+      else items.push_back({item->kind, item->variant});
     }
-    // A treasure item may itself be a potion: the potions drawn are at
-    // least the row's, and everything but the gold is potions and items.
-    EXPECT_GE(potions, c.potions);
-    EXPECT_EQ(got->Count() - coins, c.potions + c.items);
-    EXPECT_EQ(coins, c.gold ? 1 : 0);
-    if (c.gold) {
-      EXPECT_GE(gold, c.goldLow);
-      EXPECT_LE(gold, c.goldHigh);
-      EXPECT_EQ(gold % c.goldStep, 0) << gold;
-    }
+    // The pile keeps its own order; what was drawn is compared as a set.
+    Kinds wantItems = c.items;
+    std::vector<u8> wantPotions = c.potions;
+    for (auto* list : {&items, &wantItems}) std::sort(list->begin(), list->end());
+    for (auto* list : {&potions, &wantPotions}) std::sort(list->begin(), list->end());
+    EXPECT_EQ(items, wantItems);
+    EXPECT_EQ(potions, wantPotions);
+    EXPECT_EQ(gold, c.gold);
   }
 }
 

@@ -3,6 +3,8 @@
 // failing disk or damaged bytes must not turn into a lost or half-loaded game.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -524,14 +526,18 @@ std::string EndedProcess() {
 // A slot that is a symbolic link is written through it, as the settings
 // are: the link stays and the file it leads to takes the new save. What
 // writers killed before their rename left beside that file goes with the
-// next save; a file of a writer that still runs stays.
+// next save; the file of a writer at work (it holds its lock, whatever
+// its process id says here) stays, and so does a name of the player's.
 TEST_F(SavedGames, ASaveGoesThroughItsLinkAndClearsWhatKilledWritersLeft) {
   StartNewGame();
   ASSERT_EQ(mkdir(dir.File("kept").c_str(), 0755), 0);
   ASSERT_EQ(symlink("kept/mine.pdb", SlotFile(1).c_str()), 0);
-  const std::string running = "mine.pdb.tmp-" + std::to_string(getppid()) + "-1";
-  for (const std::string& name : {"mine.pdb.tmp-" + EndedProcess() + "-3", "mine.pdb.tmp-" + EndedProcess(), running})
+  const std::string running = "mine.pdb.tmp-" + EndedProcess() + "-1";
+  const std::string players = "mine.pdb.tmp-20241231";
+  for (const std::string& name : {"mine.pdb.tmp-" + EndedProcess() + "-3", running, players})
     ASSERT_TRUE(std::ofstream(dir.File("kept/" + name)).good());
+  const int writerAtWork = open(dir.File("kept/" + running).c_str(), O_RDONLY);
+  ASSERT_EQ(flock(writerAtWork, LOCK_EX), 0);
 
   for (u32 time : {400u, 800u}) {
     adventure->gameTime = time;
@@ -539,11 +545,30 @@ TEST_F(SavedGames, ASaveGoesThroughItsLinkAndClearsWhatKilledWritersLeft) {
     struct stat info;
     ASSERT_EQ(lstat(SlotFile(1).c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the slot is still the link";
-    EXPECT_EQ(kit::ListFiles(dir.File("kept").c_str(), "*"), (std::vector<std::string>{"mine.pdb", running}));
+    EXPECT_EQ(kit::ListFiles(dir.File("kept").c_str(), "*"), (std::vector<std::string>{"mine.pdb", running, players}));
     EXPECT_TRUE(kit::ListFiles(dir.path().c_str(), "*.tmp-*").empty());
     adventure->gameTime = 0;
     ASSERT_EQ(game.LoadGame(1), 1);
     EXPECT_EQ(adventure->gameTime, time) << "the file behind the link holds the new save";
+  }
+  close(writerAtWork);
+}
+
+// A slot replaced (after "Overwrite?") keeps its file's mode, as the
+// settings do: one marked read-only stays so, a private one private.
+TEST_F(SavedGames, AReplacedSlotKeepsItsMode) {
+  StartNewGame();
+  for (unsigned mode : {0444u, 0600u, 0640u}) {
+    ASSERT_EQ(game.SaveGame(1), 1);
+    ASSERT_EQ(chmod(SlotFile(1).c_str(), mode), 0);
+    adventure->gameTime = 400 + mode;
+    ASSERT_EQ(game.SaveGame(1), 1);
+    struct stat info;
+    ASSERT_EQ(stat(SlotFile(1).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+    adventure->gameTime = 0;
+    ASSERT_EQ(game.LoadGame(1), 1);
+    EXPECT_EQ(adventure->gameTime, 400 + mode) << "the new save is in place";
   }
 }
 

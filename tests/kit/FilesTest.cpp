@@ -1,6 +1,8 @@
 #include "kit/Files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,20 +75,56 @@ std::string EndedProcess() {
 
 void Touch(const std::string& path) { ASSERT_TRUE(std::ofstream(path).good()) << path; }
 
-// Killed writers' files beside the target go at the next write; those of
-// a process that runs, of another target or not named by a process id stay.
-TEST(Files, AtomicWriteRemovesTheFilesKilledWritersLeft) {
+// The largest process id this system hands out.
+long LargestProcessId() {
+  long largest = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> largest;
+  return largest > 0 ? largest : 4194304;
+}
+
+// A writer at work elsewhere (another PID namespace, where its id names
+// no process here) holds the lock of its file.
+struct LockedFile {
+  explicit LockedFile(const std::string& path) : fd(open(path.c_str(), O_RDWR | O_CREAT, 0644)) {
+    EXPECT_EQ(flock(fd, LOCK_EX), 0) << path;
+  }
+  ~LockedFile() { close(fd); }
+  int fd;
+};
+
+// The files of exactly the writers' form "TARGET.tmp-PID-N" that no
+// writer holds go at the next write, whatever process made them (even
+// this one); a held one, one of another target or any other name stays.
+TEST(Files, AtomicWriteRemovesOnlyTheFilesOfWritersThatAreGone) {
   KitTestFolder folder;
   const std::string path = folder.File("settings.ini");
-  // Older runs named theirs by the process id alone, today's add a number.
-  for (int i = 0; i < 7; ++i) Touch(path + ".tmp-" + EndedProcess() + (i % 2 ? "-" + std::to_string(i) : ""));
-  const std::string running = std::to_string(getppid());
-  const std::vector<std::string> kept = {"Settings.ini.tmp-" + EndedProcess(), "other.ini.tmp-" + EndedProcess(),
-                                         "settings.ini.tmp-" + running,        "settings.ini.tmp-" + running + "-4",
-                                         "settings.ini.tmp-12x",               "settings.ini.tmp-12-",
-                                         "settings.ini.tmp-12-3-4",            "settings.ini.tmp-"};
+  const std::string largest = std::to_string(LargestProcessId());
+  const std::string tooLarge = std::to_string(LargestProcessId() + 1);
+  const std::vector<std::string> gone = {"settings.ini.tmp-" + EndedProcess() + "-1",
+                                         "settings.ini.tmp-" + EndedProcess() + "-12",
+                                         "settings.ini.tmp-" + std::to_string(getpid()) + "-4",
+                                         "settings.ini.tmp-" + largest + "-1", "settings.ini.tmp-1-1"};
+  const std::string held = "settings.ini.tmp-" + EndedProcess() + "-2";
+  const std::vector<std::string> kept = {
+      held,
+      "Settings.ini.tmp-" + EndedProcess() + "-1",
+      "other.ini.tmp-" + EndedProcess() + "-1",
+      "settings.ini.tmp-" + EndedProcess(),  // no writer's number
+      "settings.ini.tmp-20241231",           // a date of the player's
+      "settings.ini.tmp-2024-12-31",
+      "settings.ini.tmp-" + tooLarge + "-1",
+      "settings.ini.tmp-0-1",
+      "settings.ini.tmp-012-1",
+      "settings.ini.tmp-12-03",
+      "settings.ini.tmp-12x-1",
+      "settings.ini.tmp-12-",
+      "settings.ini.tmp-12-3-4",
+      "settings.ini.tmp-",
+  };
+  for (const std::string& name : gone) Touch(folder.File(name));
   for (const std::string& name : kept) Touch(folder.File(name));
-  ASSERT_EQ(kit::ListFiles(folder.path().c_str(), "*").size(), 7u + kept.size());
+  LockedFile writerAtWork(folder.File(held));
+  ASSERT_EQ(kit::ListFiles(folder.path().c_str(), "*").size(), gone.size() + kept.size());
 
   Put(path, "Gamma=90\n");
   std::vector<std::string> expected = kept;
@@ -96,14 +134,21 @@ TEST(Files, AtomicWriteRemovesTheFilesKilledWritersLeft) {
   EXPECT_EQ(Get(path), "Gamma=90\n");
 }
 
-// Two writers of one process never share a file beside the target: each
-// name is the process id and a number of its own.
-TEST(Files, EveryWriterGetsATemporaryNameOfItsOwn) {
+// A writer's file is its own from making to renaming: another writer's
+// clean-up in between leaves it, and it has the target's mode. Closed
+// without a rename (its writer gone), the next write removes it. Two
+// writers of one process never share a name.
+TEST(Files, AWritersFileIsHeldUntilItIsClosed) {
   KitTestFolder folder;
   const std::string target = folder.File("VarnokSave1.pdb");
+  Put(target, "old");
+  ASSERT_EQ(chmod(target.c_str(), 0444), 0);
   const std::string prefix = target + ".tmp-" + std::to_string(getpid()) + "-";
-  const std::string first = kit::FreshTemporaryBeside(target);
-  const std::string second = kit::FreshTemporaryBeside(target);
+  std::string first, second;
+  kit::File* writing = kit::CreateTemporaryBeside(target, first);
+  kit::File* other = kit::CreateTemporaryBeside(target, second);
+  ASSERT_NE(writing, nullptr);
+  ASSERT_NE(other, nullptr);
   EXPECT_NE(first, second);
   for (const std::string& name : {first, second}) {
     ASSERT_EQ(name.compare(0, prefix.size(), prefix), 0) << name;
@@ -111,6 +156,20 @@ TEST(Files, EveryWriterGetsATemporaryNameOfItsOwn) {
     EXPECT_FALSE(number.empty());
     EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << name;
   }
+  struct stat info;
+  ASSERT_EQ(stat(first.c_str(), &info), 0) << "the second writer's clean-up leaves the first one's file";
+  EXPECT_EQ(info.st_mode & 07777, 0444u) << "the target's mode";
+
+  kit::Close(other);  // as a writer killed before its rename
+  ASSERT_EQ(chmod(target.c_str(), 0644), 0);
+  Put(target, "between");
+  EXPECT_TRUE(kit::FileExists(first.c_str())) << "the writer at work keeps its file";
+  EXPECT_FALSE(kit::FileExists(second.c_str())) << "the gone writer's file is removed";
+  EXPECT_TRUE(kit::Write(writing, "new", 3));
+  EXPECT_TRUE(kit::Rename(first.c_str(), target.c_str()));
+  kit::Close(writing);
+  EXPECT_EQ(Get(target), "new");
+  EXPECT_EQ(kit::ListFiles(folder.path().c_str(), "*"), (std::vector<std::string>{"VarnokSave1.pdb"}));
 }
 
 TEST(Files, AFolderIsSyncedOnlyWhenItExists) {

@@ -194,6 +194,20 @@ TEST_F(PalmFiles, NameRuleAppendsPdbUnlessTheNameHoldsIt) {
   EXPECT_EQ(database.Open(nullptr), 0);
 }
 
+// A folder whose name holds ".pdb" on the way to the file changes nothing:
+// a slot written there is "VarnokSave1.pdb", and one already there opens.
+TEST_F(PalmFiles, AFolderHoldingPdbStillGetsTheEnding) {
+  const std::string folder = dir.File("my.pdb.saves");
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  const std::string slot = folder + "/VarnokSave1";
+  EXPECT_EQ(PalmDatabase::FileNameFor(slot.c_str()).CStr(), slot + ".pdb");
+  EXPECT_EQ(PalmDatabase::FileNameFor((folder + "/x.pdb.old").c_str()).CStr(), folder + "/x.pdb.old");
+  ASSERT_EQ(WriteDatabase(slot.c_str(), {{9000, {7}}}), 1);
+  EXPECT_EQ(kit::ListFiles(folder.c_str(), "*"), (std::vector<std::string>{"VarnokSave1.pdb"}));
+  EXPECT_EQ(database.Open(slot.c_str()), 1);
+  EXPECT_EQ(database.RecordCount(), 1);
+}
+
 TEST_F(PalmFiles, OnlyCreatorVarnOpens) {
   ASSERT_EQ(WriteDatabase("Other", {{1, {1}}}, "maps", "Wxyz"), 1);
   EXPECT_EQ(database.Open("Other"), 0);

@@ -149,12 +149,19 @@ TEST_F(SettingsFile, OnlyTheDefaultFolderIsMade) {
 
 // A file too large to be a settings file of ours gives the defaults and is
 // never replaced by them.
+// Each failed operation is said once: the start's read and the writes
+// after it, which fail for the same reason.
 TEST_F(SettingsFile, AnOversizedFileIsLeftAlone) {
   WriteFile("Gamma=90\n" + std::string((1u << 20), '#'));
   TestServices game;
+  testing::internal::CaptureStderr();
   LoadSettings(&game);
   EXPECT_EQ(game.settings.gamma, 100u);
   SaveSettings(&game);
+  SaveSettings(&game);
+  const std::string head = "varnok: settings file " + path + ": is larger than 1 MB; ";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), head + "the defaults are used and the file is left as it is\n" +
+                                                        head + "the settings are not saved\n");
   EXPECT_EQ(std::filesystem::file_size(path), 9u + (1u << 20));
 }
 
