@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr i32 kCardWidth = 32, kCardHeight = 52;
+constexpr i32 kCardWidth = 32, kCardHeight = 60;
 constexpr i32 kFigureWidth = 33, kFigureHeight = 36;
 constexpr i32 kMarkSize = 12;
 constexpr double kPi = 3.14159265358979323846;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Canvas.h"
+#include "platform/Font.h"
 #include "platform/Fonts.h"
 #include "support/DrawnText.h"
 #include "support/TextTestServices.h"
@@ -44,6 +45,46 @@ TEST(DrawnText, FailsAWrongPitchAWrongBoxAndACoveredLine) {
     };
     const std::string why = drawn.Misfit(draw, text, {column});
     EXPECT_EQ(why.empty(), c.fits) << "gap " << c.gap << " cover " << c.cover << " shift " << c.shift << ": " << why;
+  }
+}
+
+// A text with letters of which the frame shows nothing is no fit, though
+// no pixel of it lies outside its box and the ink it shows matches the ink
+// counted: the drawing left it out, its letters follow an LF, or the font
+// has no strip to draw or count with.
+TEST(DrawnText, FailsATextOfWhichNothingShows) {
+  TextTestServices t;
+  Fonts& fonts = *t.fonts;
+  Canvas& canvas = *t.game.canvas;
+  const ColourValue ink = TextTestServices::Colour(5, 5, 0), ground = TextTestServices::Colour(0, 0, 2);
+  fonts.Select(Fonts::kMedium, ink, ground);
+  const TextBox column = {10, 10, 100, 49};
+  struct Case {
+    const char* what;
+    std::string text;
+    bool drawsText;
+    bool strip;
+  } const cases[] = {
+      {"left out", "six", false, true},
+      {"after an LF", "\nsix", true, true},
+      // Drawing would load the strip again: a font without one draws nothing.
+      {"without a strip", "six", false, false},
+  };
+  for (const Case& c : cases) {
+    auto draw = [&](const char* shown) {
+      canvas.FillRect(0, 0, Canvas::kWidth, 60, ground);
+      if (c.drawsText)
+        fonts.DrawTextBox(column.left, column.top, column.right, column.bottom, shown, 0, 0, nullptr, nullptr);
+    };
+    Image* strip = fonts.current->image;
+    if (!c.strip) fonts.current->image = nullptr;
+    std::string why;
+    {
+      DrawnText drawn(&canvas, fonts.current, t.game.colours[1].index);
+      why = drawn.Misfit(draw, c.text, {column});
+    }
+    fonts.current->image = strip;
+    EXPECT_NE(why, "") << c.what;
   }
 }
 

@@ -21,6 +21,14 @@ int Count(const std::vector<u8>& pixels) {
   return n;
 }
 
+// Whether the text has a character that shows ink anywhere in it: all but
+// the blanks and the line breaks.
+bool HasLetters(const std::string& text) {
+  for (char c : text)
+    if (c != ' ' && c != '\r' && c != '\n' && c != 11) return true;
+  return false;
+}
+
 }  // namespace
 
 DrawnText::DrawnText(Canvas* canvas, Font* font, u8 key)
@@ -93,6 +101,10 @@ std::string DrawnText::Misfit(const std::function<void(const char*)>& draw, cons
     return std::to_string(outside) + " of its pixels lie outside its box, the first at (" + std::to_string(firstX) +
            ", " + std::to_string(firstY) + ")";
   const int shown = Count(with) - Count(without), ink = InkOf(text);
+  // No ink at all agrees with no ink expected, which a text with letters
+  // never is: a drawing that left it out, letters after an LF, or a strip
+  // that is not there.
+  if (HasLetters(text) && (shown <= 0 || ink == 0)) return "nothing of it is drawn";
   if (shown != ink)
     return "the frame shows " + std::to_string(shown) + " of its " + std::to_string(ink) +
            " ink pixels: a line is not drawn, cut or covered";

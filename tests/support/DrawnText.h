@@ -44,7 +44,7 @@ class DrawnText {
   // apart. Every pixel the text adds lies inside one of the boxes, and the
   // frame shows exactly its ink more than with the space: a line left
   // undrawn, cut by the frame's edge or covered by a later drawing shows
-  // less.
+  // less. A text with letters of which nothing shows never fits.
   std::string Misfit(const std::function<void(const char*)>& draw, const std::string& text,
                      const std::vector<TextBox>& boxes);
 

@@ -29,8 +29,8 @@ TEST_F(CardArtData, EachPictureHasItsSizeAndIsOpaqueOrKeyedAsItIsDrawn) {
     bool opaque;
     i32 mostKeyed;
   };
-  std::vector<Row> rows = {{kCardFaceRecord, 32, 52, false, 32 * 52 / 10},
-                           {kEmptyPileRecord, 32, 52, false, 32 * 52},
+  std::vector<Row> rows = {{kCardFaceRecord, 32, 60, false, 32 * 60 / 10},
+                           {kEmptyPileRecord, 32, 60, false, 32 * 60},
                            {kCardTableTileRecord, 16, 16, true, 0},
                            {kHumanFigureRecord, 33, 36, true, 0},
                            {kVampireFigureRecord, 33, 36, true, 0},

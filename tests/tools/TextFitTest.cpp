@@ -26,7 +26,9 @@
 #include "content/MonsterInstance.h"
 #include "content/MonsterKind.h"
 #include "content/MonsterKindTable.h"
+#include "core/Character.h"
 #include "core/GameCore.h"
+#include "core/HirelingRoster.h"
 #include "core/Party.h"
 #include "mapobjects/InteractAction.h"
 #include "platform/Canvas.h"
@@ -51,6 +53,8 @@
 #include "screens/cards/CardScreenRules.h"
 #include "screens/character/CharacterScreen.h"
 #include "screens/character/QuestPageRules.h"
+#include "screens/inn/InnRules.h"
+#include "screens/inn/InnScreen.h"
 #include "support/DrawnText.h"
 #include "support/PlayDriver.h"
 #include "tools/WorldSource.h"
@@ -391,7 +395,7 @@ std::string TextFit::TravelEntryMisfit(const std::string& text) {
 
 // A label on the card table, on a card in each place of the hand, raised,
 // and on the discard pile: it keeps to its card, a few pixels over its
-// sides as the labels' widest word runs, and above the soft keys.
+// sides as the labels' widest word runs, and above the card's bottom edge.
 std::string TextFit::CardLabelMisfit(const std::string& text) {
   CardGameScreen* cards = CardGameScreenOf(game);
   cards->Enter(1, 0);
@@ -403,6 +407,7 @@ std::string TextFit::CardLabelMisfit(const std::string& text) {
   places.push_back({CardScreenRules::PlayerPlace(CardDuel::kHandSize - 1).x, CardScreenRules::kRaisedHandY});
   places.push_back({CardScreenRules::kDiscardPile.x + 5, CardScreenRules::kDiscardPile.y - 5});
   const i32 w = cards->cardImage ? cards->cardImage->width : 0;
+  const i32 h = cards->cardImage ? cards->cardImage->height : 0;
   std::string why;
   for (const CardPoint& at : places) {
     auto draw = [&](const char* label) {
@@ -410,7 +415,7 @@ std::string TextFit::CardLabelMisfit(const std::string& text) {
       cards->DrawTable();
       cards->DrawCardFace(&card, at.x, at.y, 1);
     };
-    const TextBox face = {at.x - kCardLabelSpill, at.y, at.x + w + kCardLabelSpill, kSoftKeyBarTop};
+    const TextBox face = {at.x - kCardLabelSpill, at.y, at.x + w + kCardLabelSpill, at.y + h - 1};
     why = drawn->Misfit(draw, text, {face});
     if (!why.empty()) {
       why += " on the card at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
@@ -542,6 +547,42 @@ TEST_F(TextFit, EveryTextOfOursFitsTheBoxItIsShownIn) {
   for (const ShownText& shown : texts) {
     const std::string why = Misfit(shown);
     EXPECT_EQ(why, "") << BoxName(shown.box) << ", " << shown.source << ": \"" << shown.text << "\"";
+  }
+}
+
+// What an inn's summary of a character shows: its name, its class and
+// level, and its four attributes, each after the blank of code 11.
+std::string SummaryText(const Character& character) {
+  String shown;
+  shown.Format("%s\r%s, level %u\rStr:\x0b%u Dex:\x0b%u End:\x0b%u Int:\x0b%u", character.name ? character.name : "",
+               Character::GetClassName(character.characterClass), character.level, (u32)character.str,
+               (u32)character.dex, (u32)character.end, (u32)character.intelligence);
+  GameCore::UseAltDigitsA(shown);
+  return shown.CStr();
+}
+
+// Every hireling's summary at the inn, from its name to its Intelligence,
+// inside the text area under the portraits. Its lines stop where they
+// would start below y 188, so under a one-line name a class and level that
+// wrap leave room for the attributes in two lines only.
+TEST_F(TextFit, EveryHirelingsSummaryShowsWholeAtTheInn) {
+  InnScreen* inn = InnScreenOf(game);
+  ASSERT_NE(inn, nullptr);
+  using namespace InnRules;
+  const TextBox area = {kTextX, kTextY, kTextX + kTextW, kTextY + 78};
+  for (i32 slot = 0; slot < HirelingRoster::kHirelingCount; ++slot) {
+    Character* character = game.roster->At(slot);
+    ASSERT_NE(character, nullptr);
+    const std::string text = SummaryText(*character);
+    // The blank Misfit draws to tell the rest of the screen apart shows
+    // the area without a summary.
+    auto draw = [&](const char* shown) {
+      if (text == shown) inn->ShowCharacterSummary(character, 0);
+      else
+        game.canvas->FillRect(area.left, area.top, area.right - area.left, area.bottom - area.top,
+                              game.colours[0].Value());
+    };
+    EXPECT_EQ(drawn->Misfit(draw, text, {area}), "") << text;
   }
 }
 
