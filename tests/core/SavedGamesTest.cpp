@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -545,7 +546,11 @@ TEST_F(SavedGames, ASaveGoesThroughItsLinkAndClearsWhatKilledWritersLeft) {
     struct stat info;
     ASSERT_EQ(lstat(SlotFile(1).c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the slot is still the link";
-    EXPECT_EQ(kit::ListFiles(dir.File("kept").c_str(), "*"), (std::vector<std::string>{"mine.pdb", running, players}));
+    // The listing is sorted by name, and where the writer's name stands
+    // among the others depends on the process id.
+    std::vector<std::string> expected{"mine.pdb", running, players};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kit::ListFiles(dir.File("kept").c_str(), "*"), expected);
     EXPECT_TRUE(kit::ListFiles(dir.path().c_str(), "*.tmp-*").empty());
     adventure->gameTime = 0;
     ASSERT_EQ(game.LoadGame(1), 1);
