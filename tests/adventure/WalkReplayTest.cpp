@@ -164,6 +164,18 @@ void CurseAtOneWolf(PlayDriver& driver) {
   OpenOnSchool(driver, kSchoolCurse);
 }
 
+// A new game made current in the cellar wing, the wolves' hall two steps
+// ahead, with a second member hired; 1 when all of it went through.
+int StartInTheCellarWingAsTwo(PlayDriver& driver) {
+  if (driver.Init() != 1 || driver.Start() != 1) return 0;
+  AdventureScreen* adventure = driver.Adventure();
+  if (adventure->ChangeMap("cellarwing", 0, 0, 0) != 1u) return 0;
+  adventure->ComputeViewCells(1);
+  driver.Ticks(2);
+  driver.game.party->AddMember(driver.game.roster->At(1));
+  return 1;
+}
+
 // Two Heal scrolls after the starting staff, the member wounded.
 void HealScrollsAndAWound(PlayDriver& driver) {
   Character& member = FirstMember(driver);
@@ -539,14 +551,9 @@ std::vector<u8> ShownSoftKeyBar(const GameCore& game) {
 // turn.
 TEST(HealInARoundWalk, TheBarNamesTheRoundsKeysOnceTheTargetIsChosen) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
+  ASSERT_EQ(StartInTheCellarWingAsTwo(driver), 1);
   AdventureScreen* adventure = driver.Adventure();
-  ASSERT_EQ(adventure->ChangeMap("cellarwing", 0, 0, 0), 1u);
-  adventure->ComputeViewCells(1);
-  driver.Ticks(2);
   Party* party = driver.game.party;
-  party->AddMember(driver.game.roster->At(1));
   ASSERT_NE(party->members[1], nullptr);
   HealScrollsAndAWound(driver);
   SeedRandom(7);
@@ -618,14 +625,9 @@ TEST(InnWalk, BackFromTheInnTheChosenMemberIsTheOneTheInnLeft) {
 // title names the member it shows, not the one shown before.
 TEST(RoundPageWalk, TheStatusTitleNamesTheMemberADigitSwitchedTo) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
+  ASSERT_EQ(StartInTheCellarWingAsTwo(driver), 1);
   AdventureScreen* adventure = driver.Adventure();
-  ASSERT_EQ(adventure->ChangeMap("cellarwing", 0, 0, 0), 1u);
-  adventure->ComputeViewCells(1);
-  driver.Ticks(2);
   Party* party = driver.game.party;
-  party->AddMember(driver.game.roster->At(1));
   party->characterView = kViewStatus;
   ASSERT_EQ(driver.Keys("up left up softleft"), 1);
   ASSERT_EQ(adventure->roundFlag, 1u) << "the wolves ahead hold the round";

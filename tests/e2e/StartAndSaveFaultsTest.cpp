@@ -78,20 +78,18 @@ class DatabaseFiles {
   kit::NullBackend backend;
 };
 
-// Frostmere under the id given, its header listing its maps again and again
-// up to `maps` (0: its own maps once): an add-on the game tells apart from
-// Frostmere itself. Without its maps' areas it has no start place.
-std::string AddOnOf(const std::string& folder, const std::string& newWorldId, int maps = 0, bool withAreas = true) {
-  DatabaseFiles files(folder);
-  std::vector<std::pair<u16, std::string>> records = files.Records(kBuilt + "Frostmere.pdb");
-  std::vector<u16> areaRecords;
-  for (auto& [id, bytes] : records) {
-    if (id != kWorldHeaderRecord) continue;
+// A world header record as the builder writes it: its fields and the map
+// records' bases, read and written again field by field.
+struct StoredWorldHeader {
+  u8 version = 0, format = 0;
+  i32 major = 0, minor = 0, group = 0;
+  String title, worldId;
+  std::vector<u16> bases;
+
+  bool Read(const std::string& bytes) {
     RecordStream in;
     in.OpenForRead(nullptr, (const u8*)bytes.data(), (u32)bytes.size());
-    u8 version = 0, format = 0, count = 0;
-    i32 major = 0, minor = 0, group = 0;
-    String title, worldId;
+    u8 count = 0;
     in.Tag('#');
     in.Tag('v');
     in.U8(version);
@@ -102,9 +100,12 @@ std::string AddOnOf(const std::string& folder, const std::string& newWorldId, in
     in.PlainString(worldId);
     in.I32(group);
     in.U8(count);
-    std::vector<u16> bases(count);
+    bases.assign(count, 0);
     for (u16& base : bases) in.U16(base);
-    EXPECT_FALSE(in.Failed());
+    return !in.Failed();
+  }
+
+  std::string Written() {
     RecordStream out;
     out.OpenForWrite(nullptr, nullptr, 0);
     out.Tag('#');
@@ -113,15 +114,35 @@ std::string AddOnOf(const std::string& folder, const std::string& newWorldId, in
     out.U8(format);
     out.I32(major);
     out.I32(minor);
-    String newId(newWorldId.c_str());
     out.PlainString(title);
-    out.PlainString(newId);
+    out.PlainString(worldId);
     out.I32(group);
-    u8 newCount = maps ? (u8)maps : count;
-    out.U8(newCount);
-    for (int i = 0; i < newCount; ++i) out.U16(bases[(size_t)i % bases.size()]);
-    bytes.assign((const char*)out.Start(), out.Position());
-    for (u16 base : bases) areaRecords.push_back((u16)(base + 2));
+    u8 count = (u8)bases.size();
+    out.U8(count);
+    for (u16 base : bases) out.U16(base);
+    return std::string((const char*)out.Start(), out.Position());
+  }
+};
+
+// Frostmere under the id given, its header listing its maps again and again
+// up to `maps` (0: its own maps once): an add-on the game tells apart from
+// Frostmere itself. Without its maps' areas it has no start place.
+std::string AddOnOf(const std::string& folder, const std::string& newWorldId, int maps = 0, bool withAreas = true) {
+  DatabaseFiles files(folder);
+  std::vector<std::pair<u16, std::string>> records = files.Records(kBuilt + "Frostmere.pdb");
+  std::vector<u16> areaRecords;
+  for (auto& [id, bytes] : records) {
+    if (id != kWorldHeaderRecord) continue;
+    StoredWorldHeader header;
+    EXPECT_TRUE(header.Read(bytes));
+    const std::vector<u16> own = header.bases;
+    header.worldId.Assign(newWorldId.c_str());
+    if (maps) {
+      header.bases.clear();
+      for (int i = 0; i < maps; ++i) header.bases.push_back(own[(size_t)i % own.size()]);
+    }
+    bytes = header.Written();
+    for (u16 base : own) areaRecords.push_back((u16)(base + 2));
   }
   if (!withAreas)
     std::erase_if(records, [&](const auto& record) {
@@ -170,24 +191,10 @@ std::string FrostmereWithANarrowerMap(const std::string& folder, const std::stri
   std::vector<std::pair<u16, std::string>> records = files.Records(kBuilt + "Frostmere.pdb");
   std::map<u16, std::string*> byId;
   for (auto& [id, bytes] : records) byId[id] = &bytes;
-  RecordStream world;
-  world.OpenForRead(nullptr, (const u8*)byId.at(kWorldHeaderRecord)->data(), (u32)byId.at(kWorldHeaderRecord)->size());
-  u8 version = 0, format = 0, count = 0;
-  i32 major = 0, minor = 0, group = 0;
-  String title, worldId;
-  world.Tag('#');
-  world.Tag('v');
-  world.U8(version);
-  world.U8(format);
-  world.I32(major);
-  world.I32(minor);
-  world.PlainString(title);
-  world.PlainString(worldId);
-  world.I32(group);
-  world.U8(count);
-  for (int m = 0; m < count; ++m) {
-    u16 base = 0;
-    world.U16(base);
+  StoredWorldHeader world;
+  EXPECT_TRUE(world.Read(*byId.at(kWorldHeaderRecord)));
+  const u8 format = world.format;
+  for (u16 base : world.bases) {
     std::string& header = *byId.at(base);
     RecordStream in;
     in.OpenForRead(nullptr, (const u8*)header.data(), (u32)header.size());
@@ -226,7 +233,6 @@ std::string FrostmereWithANarrowerMap(const std::string& folder, const std::stri
       for (i32 x = 0; x < width; ++x) Map::SerializeCell(narrower, *grid.GetCell(x, y), format);
     gridBytes.assign((const char*)narrower.Start(), narrower.Position());
   }
-  EXPECT_FALSE(world.Failed());
   files.Write(folder + "/narrower.pdb", "maps", records);
   return Bytes(folder + "/narrower.pdb");
 }
