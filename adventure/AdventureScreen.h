@@ -107,6 +107,8 @@ class AdventureScreen : public Screen, public AdventureServices {
   // --- Party panel and member selection (PartyPanel.cpp) ---
   static constexpr i32 kPanelTop = 120;
   static constexpr i32 kCompassX = 81, kCompassY = 131;
+  // The panel's mini map: its square's top left corner and its side.
+  static constexpr i32 kMiniMapX = 68, kMiniMapY = 154, kMiniMapSide = 40;
   // The places of a party slot's portrait and bars; 0 for a slot out of
   // 0..3.
   static u32 GetPartyMemberPlace(i32 slot, i32* x, i32* y, i32* hpX, i32* hpY, i32* spX, i32* spY);

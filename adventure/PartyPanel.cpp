@@ -37,7 +37,6 @@ constexpr i32 kActiveFrame = 37;
 constexpr i32 kRoundFrame = 35;
 constexpr i32 kPoisonMarkRow = 20;
 constexpr i32 kBarCapRows = 3;
-constexpr i32 kMiniMapX = 68, kMiniMapY = 154;
 // The party-effect icons over the view's lower corners.
 constexpr i32 kEffectIconsX = 1, kEffectIconsBottom = 85, kEffectIconStep = 17;
 constexpr i32 kCurseIconX = 158, kCurseIcon = 5;

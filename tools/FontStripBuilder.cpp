@@ -41,6 +41,8 @@ const HandGlyph kHandGlyphs[] = {
     {12,  // the wide symbol: an ornamental rule with a diamond
      {"", "", "            ##            ", "           #..#           ", "+########+#.##.#+########+",
       "           #..#           ", "            ##            ", "", "", "", "", "", ""}},
+    {101,  // 'e' in five columns, so "denied" fits the mini map's square: the face narrowed that far blurs its bar
+     {"", "", "", ".###.", "#. .#", "#####", "#.   ", "#.   ", ".####", "", "", "", ""}},
     {206,  // I with a circumflex, which the face draws narrower than its columns at the size it fits in
      {" .#. ", "#+ +#", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "", "", "", ""}},
     // The spell book's item icons, by the item's equipment slot.

@@ -15,7 +15,8 @@ enum FontInk : u8 { kInkPaper = 0, kInkLight = 1, kInkMid = 2, kInkBlack = 3 };
 // the anti-aliasing quantised to black and the two greys, each glyph's ink
 // reaching from the first of its columns to the last (a narrower one is
 // drawn wider), so that the spacing alone parts letters. The symbol
-// glyphs (coin, wide symbol, spell-book icons) are drawn by code. Empty
+// glyphs (coin, wide symbol, spell-book icons), 'e' and one accented
+// capital are drawn by code. Empty
 // with a message in error when the font cannot be read.
 std::vector<u8> RenderMediumStrip(const char* fontPath, std::string& error);
 

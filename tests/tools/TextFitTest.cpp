@@ -29,6 +29,7 @@
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
+#include "core/Map.h"
 #include "core/Party.h"
 #include "mapobjects/InteractAction.h"
 #include "platform/Canvas.h"
@@ -584,6 +585,27 @@ TEST_F(TextFit, EveryHirelingsSummaryShowsWholeAtTheInn) {
     };
     EXPECT_EQ(drawn->Misfit(draw, text, {area}), "") << text;
   }
+}
+
+// On a map whose magic forbids mapping the panel's mini map says "denied":
+// all of its ink inside the map's square, left of the gold edge line at
+// the square's right, and none of it cut.
+TEST_F(TextFit, TheMiniMapsDeniedStaysInsideItsSquare) {
+  Map* map = adventure->CurrentMap();
+  ASSERT_NE(map, nullptr);
+  map->defaultKinds[Map::kNoMapping].kind = 1;
+  const std::vector<u8> pixels = drawn->TextPixels([&] { adventure->DrawMiniMapPanel(); });
+  using A = AdventureScreen;
+  const TextBox square = {A::kMiniMapX, A::kMiniMapY, A::kMiniMapX + A::kMiniMapSide, A::kMiniMapY + A::kMiniMapSide};
+  int inside = 0, beyond = 0, rightmost = -1;
+  for (i32 y = 0; y < Canvas::kHeight; ++y)
+    for (i32 x = 0; x < Canvas::kWidth; ++x)
+      if (pixels[y * Canvas::kWidth + x]) {
+        (square.Holds(x, y) ? inside : beyond) += 1;
+        rightmost = std::max(rightmost, x);
+      }
+  EXPECT_EQ(beyond, 0) << "its ink reaches x " << rightmost;
+  EXPECT_EQ(inside, drawn->InkOf("denied"));
 }
 
 // The word space is plainly wider than any gap between two letters of a
