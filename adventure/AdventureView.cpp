@@ -77,7 +77,7 @@ u32 AdventureScreen::DrawView(u32 noFlight) {
   drawingPass = 0;
   EndHiddenAttackPoses();
   const u32 result = AnimateFreshPaint(noFlight);
-  DrawAutomap(68, 154, 0, 1, 1);
+  DrawAutomap(kMiniMapX, kMiniMapY, 0, 1, 1);
   DrawSoftKeys();
   return result;
 }
