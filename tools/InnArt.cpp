@@ -273,8 +273,8 @@ ArtCanvas Counter() {
   return c;
 }
 
-// A frame of the bartender: the room behind him cut to the frame, him over
-// it, and what stands in front of him over both.
+// A frame of a bartender: the room behind cut to the frame, the figure over
+// it, and what stands in front of the figure over both.
 ArtCanvas Framed(const ArtCanvas& back, const ArtCanvas& figure, const ArtCanvas& front, i32 x, i32 y) {
   ArtCanvas c = Crop(back, x, y, figure.Width(), figure.Height());
   c.Stamp(figure, 0, 0);
@@ -312,7 +312,9 @@ ArtCanvas HirelingFrame() {
   return c;
 }
 
-// A type-7 inn by moonlight: cool blue-grey, the lamps' warmth drained.
+// A type-7 inn by moonlight: the room cool blue-grey, the lamps' warmth
+// drained. The tint falls on the bartender too, so the ramps she is painted
+// in stay as they are, or she would not be the woman of her portrait.
 constexpr ColourRule kInnTint = {215, 0.28, 0.65, 1.0, 0};
 
 }  // namespace
@@ -339,7 +341,12 @@ std::vector<u16> InnPictureIds() {
   return ids;
 }
 
-std::vector<u8> MakeInnRemap() { return MakeColourRemap(MakeBasePalette(), kInnTint); }
+std::vector<u8> MakeInnRemap() {
+  std::vector<u8> table = MakeColourRemap(MakeBasePalette(), kInnTint);
+  for (ArtMaterial ramp : kCounterBartenderRamps)
+    for (int level = 0; level < 16; ++level) table[ramp + level] = (u8)(ramp + level);
+  return table;
+}
 
 int AddInnArt(DataBuilder& builder) {
   char what[48];

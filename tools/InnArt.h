@@ -8,9 +8,9 @@ class DataBuilder;
 
 // The inn's pictures drawn by code, by record id: the four wall strips of
 // one timbered, lamplit room (44 x 120 each, side by side one wall), the
-// counter that stands right of the last three, the bartender's seven
+// counter that stands right of the last three, the bartenders' seven
 // frames behind the counter and in the open room, each carrying what is
-// behind him (the screen draws them unkeyed over the room), and the
+// behind the figure (the screen draws them unkeyed over the room), and the
 // wooden frame behind a waiting hireling's portrait. All opaque. Any other
 // id gives an empty canvas.
 ArtCanvas DrawInnPicture(u16 id);

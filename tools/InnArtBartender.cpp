@@ -4,8 +4,8 @@
 
 namespace {
 
-// Where one drawing of the bartender puts his parts; the two frames' sizes
-// share the figure and differ only in these.
+// Where one drawing of a bartender puts the parts; the two frames' sizes
+// share the loop and differ in these.
 struct Build {
   i32 width, height;
   double middle;
@@ -20,24 +20,25 @@ struct Build {
   double feetY;
 };
 
+// Brenna is slighter than Tobin: a narrower head, shoulders and waist.
 const Build kBehindCounter = {.width = 26,
                               .height = 60,
                               .middle = 13,
                               .headY = 11,
-                              .headRx = 5,
-                              .headRy = 6,
+                              .headRx = 4.6,
+                              .headRy = 5.8,
                               .shoulderY = 20,
-                              .shoulderHalf = 10,
-                              .waistY = 50,
-                              .waistHalf = 9,
+                              .shoulderHalf = 8.5,
+                              .waistY = 40,
+                              .waistHalf = 6.5,
                               .hipY = 60,
-                              .apronTop = 30,
-                              .apronBottom = 60,
-                              .apronHalf = 7,
+                              .apronTop = 0,
+                              .apronBottom = 0,
+                              .apronHalf = 0,
                               .mugHand = {10, 38},
                               .mugW = 5,
                               .mugH = 6,
-                              .arm = 2.2,
+                              .arm = 2.0,
                               .ragCircle = 2.0,
                               .legs = false,
                               .feetY = 0};
@@ -64,7 +65,7 @@ const Build kInRoom = {.width = 40,
                        .legs = true,
                        .feetY = 106};
 
-// His green shirt, the one his portrait shows.
+// Tobin's green shirt, the one his portrait shows.
 Rgb Shirt(int level) { return Tone(kMatLeaf, level); }
 
 // The head bows a pixel in the loop's fifth and sixth frames: the nod.
@@ -107,7 +108,7 @@ void Apron(ArtCanvas& c, const Build& b) {
     c.Line((i32)x, (i32)b.apronTop + 6, (i32)x, (i32)b.apronBottom - 1, Tone(kMatSand, 9));
 }
 
-void Head(ArtCanvas& c, const Build& b, i32 nod) {
+void HisHead(ArtCanvas& c, const Build& b, i32 nod) {
   const double m = b.middle, y = b.headY + nod;
   c.Rect((i32)(m - 2), (i32)(y + b.headRy - 2), 5, 4, Tone(kMatSkin, 7));  // neck
   c.ShadedEllipse(m, y, b.headRx, b.headRy, kMatSkin, 6, 10);
@@ -132,33 +133,101 @@ void Mug(ArtCanvas& c, const Build& b) {
   c.Rect(x - 2, y + 1, 1, h - 2, Tone(kMatMetal, 6));
 }
 
-// The arms: his right (the picture's left) holds the mug, the other's hand
-// wipes it with the rag.
-void Arms(ArtCanvas& c, const Build& b, i32 frame) {
+// The arms: the right (the picture's left) holds the mug, the other hand
+// wipes it with the rag; sleeves to the elbows, bare forearms.
+void Arms(ArtCanvas& c, const Build& b, i32 frame, Rgb sleeve, Rgb forearm) {
   const double m = b.middle;
   const ArtPoint leftShoulder = {m - b.shoulderHalf + b.arm, b.shoulderY + b.arm};
   const ArtPoint leftElbow = {leftShoulder.x - 1, b.mugHand.y - (b.mugHand.y - b.shoulderY) * 0.3};
   const ArtPoint rightShoulder = {m + b.shoulderHalf - b.arm, b.shoulderY + b.arm};
   const ArtPoint rag = RagHand(b, frame);
   const ArtPoint rightElbow = {rightShoulder.x + 1, rag.y + 1};
-  const Rgb sleeve = Shirt(9);
   c.ThickLine(leftShoulder.x, leftShoulder.y, leftElbow.x, leftElbow.y, b.arm, sleeve);
-  c.ThickLine(leftElbow.x, leftElbow.y, b.mugHand.x, b.mugHand.y - 1, b.arm * 0.85, Tone(kMatSkin, 8));
+  c.ThickLine(leftElbow.x, leftElbow.y, b.mugHand.x, b.mugHand.y - 1, b.arm * 0.85, forearm);
   Mug(c, b);
   c.ThickLine(rightShoulder.x, rightShoulder.y, rightElbow.x, rightElbow.y, b.arm, sleeve);
-  c.ThickLine(rightElbow.x, rightElbow.y, rag.x, rag.y, b.arm * 0.85, Tone(kMatSkin, 8));
-  // The rag bunched in his hand.
+  c.ThickLine(rightElbow.x, rightElbow.y, rag.x, rag.y, b.arm * 0.85, forearm);
+  // The rag bunched in the hand.
   c.Ellipse(rag.x - 0.5, rag.y, b.arm * 1.1, b.arm * 0.9, Tone(kMatSand, 13));
   c.Set((i32)(rag.x - 1), (i32)rag.y, Tone(kMatSand, 9));
 }
 
-ArtCanvas Bartender(const Build& b, i32 frame) {
+// Her colours, the ones her portrait shows: auburn hair, fair skin, a
+// dress and headband of grey cloth (kCounterBartenderRamps).
+Rgb Auburn(int level) { return Tone(kMatLeather, level); }
+Rgb HerSkin(int level) { return Tone(kMatSkin, level); }
+Rgb DressTone(int level) { return Tone(kMatStone, level); }
+
+// The hair that falls behind her head to her shoulders, drawn first.
+void HairBehind(ArtCanvas& c, const Build& b, i32 nod) {
+  const double m = b.middle, y = b.headY + nod;
+  c.Ellipse(m, y, b.headRx + 1.8, b.headRy + 0.6, Auburn(8));
+  c.Rect((i32)std::lround(m - b.headRx - 2), (i32)y, (i32)std::lround(2 * b.headRx + 4), (i32)(b.shoulderY + 5 - y),
+         Auburn(8));
+  // Strands down the fall, lit on the left.
+  c.Line((i32)std::lround(m - b.headRx - 1), (i32)y + 1, (i32)std::lround(m - b.headRx - 1), (i32)b.shoulderY + 3,
+         Auburn(10));
+  c.Line((i32)std::lround(m + b.headRx + 1), (i32)y + 1, (i32)std::lround(m + b.headRx + 1), (i32)b.shoulderY + 3,
+         Auburn(6));
+}
+
+// The grey dress: narrow shoulders, a round neck, lit down its left side.
+void Dress(ArtCanvas& c, const Build& b) {
+  const double m = b.middle;
+  ArtCanvas dress(b.width, b.height);
+  dress.Polygon({{m - b.shoulderHalf, b.shoulderY + 1}, {m - b.shoulderHalf + 2, b.shoulderY - 1},
+                 {m + b.shoulderHalf - 2, b.shoulderY - 1}, {m + b.shoulderHalf, b.shoulderY + 1},
+                 {m + b.waistHalf, b.waistY}, {m + b.waistHalf + 2, b.hipY}, {m - b.waistHalf - 2, b.hipY},
+                 {m - b.waistHalf, b.waistY}},
+                DressTone(6));
+  for (i32 y = 0; y < b.height; ++y)
+    for (i32 x = 0; x < b.width; ++x) {
+      if (!dress.Opaque(x, y)) continue;
+      if (!dress.Opaque(x - 2, y)) dress.Set(x, y, DressTone(8));
+      if (!dress.Opaque(x + 2, y)) dress.Set(x, y, DressTone(4));
+    }
+  // The bare throat in the round neck, inside the neck's darker hem.
+  for (i32 y = (i32)b.shoulderY - 2; y < (i32)b.shoulderY + 3; ++y)
+    for (i32 x = (i32)m - 4; x <= (i32)m + 4; ++x) {
+      const double dx = (x + 0.5 - m) / 3.0, dy = (y + 0.5 - (b.shoulderY - 1)) / 3.0;
+      const double d = dx * dx + dy * dy;
+      if (d <= 0.55) dress.Tint(x, y, HerSkin(10));
+      else if (d <= 1.0) dress.Tint(x, y, DressTone(3));
+    }
+  c.Stamp(dress, 0, 0);
+}
+
+// Her face between the locks that frame it, the grey band over her brow.
+void HerHead(ArtCanvas& c, const Build& b, i32 nod) {
+  const double m = b.middle, y = b.headY + nod;
+  c.Rect((i32)(m - 1), (i32)(y + b.headRy - 2), 3, 4, HerSkin(10));  // neck
+  c.ShadedEllipse(m, y, b.headRx, b.headRy, kMatSkin, 10, 13);
+  // The hair over her crown down to the band, and a lock at each temple.
+  const i32 bandY = (i32)std::lround(y - b.headRy * 0.45);
+  ArtCanvas crown(b.width, b.height);
+  crown.Ellipse(m, y - 0.5, b.headRx + 0.8, b.headRy + 0.4, Auburn(9));
+  crown.ClearRect(0, bandY, b.width, b.height);
+  c.Stamp(crown, 0, 0);
+  c.Line((i32)std::lround(m - 3), bandY - 3, (i32)m, bandY - 4, Auburn(11));
+  c.Rect((i32)std::lround(m - b.headRx), bandY, 1, (i32)std::lround(b.headRy * 1.1), Auburn(9));
+  c.Rect((i32)std::lround(m + b.headRx) - 1, bandY, 1, (i32)std::lround(b.headRy * 1.1), Auburn(7));
+  c.Rect((i32)std::lround(m - b.headRx), bandY, (i32)std::lround(2 * b.headRx), 1, DressTone(8));
+  // Eyes, the nose's shadow and red lips.
+  const i32 eyeY = (i32)std::lround(y + 0.5);
+  c.Set((i32)std::lround(m - b.headRx * 0.45) - 1, eyeY, Ink());
+  c.Set((i32)std::lround(m + b.headRx * 0.45), eyeY, Ink());
+  c.Set((i32)m, eyeY + 2, HerSkin(9));
+  c.Rect((i32)m - 1, (i32)std::lround(y + b.headRy * 0.55), 2, 1, Tone(kMatRed, 9));
+}
+
+// Tobin: waistcoat over his green shirt, an apron, trousers and boots.
+ArtCanvas Tobin(const Build& b, i32 frame) {
   ArtCanvas c(b.width, b.height);
   if (b.legs) Legs(c, b);
   Torso(c, b);
   Apron(c, b);
-  Head(c, b, NodOf(frame));
-  Arms(c, b, frame);
+  HisHead(c, b, NodOf(frame));
+  Arms(c, b, frame, Shirt(9), Tone(kMatSkin, 8));
   c.Outline(Ink());
   if (!b.legs) return c;
   // His shadow on the boards, under the outline.
@@ -168,8 +237,20 @@ ArtCanvas Bartender(const Build& b, i32 frame) {
   return shadowed;
 }
 
+// Brenna: her hair down her back, the grey dress, the fair face.
+ArtCanvas Brenna(const Build& b, i32 frame) {
+  ArtCanvas c(b.width, b.height);
+  const i32 nod = NodOf(frame);
+  HairBehind(c, b, nod);
+  Dress(c, b);
+  HerHead(c, b, nod);
+  Arms(c, b, frame, DressTone(7), HerSkin(11));
+  c.Outline(Ink());
+  return c;
+}
+
 }  // namespace
 
-ArtCanvas BartenderBehindCounter(i32 frame) { return Bartender(kBehindCounter, frame); }
+ArtCanvas BartenderBehindCounter(i32 frame) { return Brenna(kBehindCounter, frame); }
 
-ArtCanvas BartenderInRoom(i32 frame) { return Bartender(kInRoom, frame); }
+ArtCanvas BartenderInRoom(i32 frame) { return Tobin(kInRoom, frame); }

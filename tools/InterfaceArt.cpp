@@ -336,7 +336,7 @@ Face FaceOf(int index) {
   if (f.female && f.headgear == 1) f.headgear = 4;
   f.eyes = index % 3;
   if (index + 1 == ConversationScreen::kBartenderPortrait) {
-    // The bartender is the man every inn shows at its counter: dark hair,
+    // The bartender is the man the open room of an inn shows: dark hair,
     // a full moustache, bare-headed, in his green shirt.
     f.skin = kSkins[2];
     f.clothes = kBartenderShirt;

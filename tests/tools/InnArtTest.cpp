@@ -114,9 +114,11 @@ TEST_F(InnArtData, TheRemapRetintsTheRoomAndKeepsTheKey) {
   EXPECT_GT(changed, total * 3 / 4);
 }
 
-// The bartender every inn shows wears what his portrait wears: a good part
-// of him, where his frames differ from the room behind them, is in the
-// ramp of the shirt on his portrait's shoulders.
+// The town's bartender, standing in his open room, wears what his
+// portrait wears: a good part of him, where his frames differ from the
+// room behind them, is in the ramp of the shirt on his portrait's
+// shoulders. (Frostmere's, behind the counter, is held to her portrait by
+// the inn's own frames, tests/screens/inn/InnBartenderLookTest.cpp.)
 class BartenderLook : public BuiltArtFixture {
  protected:
   static void SetUpTestSuite() {
@@ -126,33 +128,26 @@ class BartenderLook : public BuiltArtFixture {
   static inline int added = 0;
 };
 
-TEST_F(BartenderLook, HisFramesWearHisPortraitsShirt) {
+TEST_F(BartenderLook, TheRoomsFramesWearHisPortraitsShirt) {
   ASSERT_TRUE(added);
   std::unique_ptr<Image> portrait = Load((u16)(kPortraitFirstRecord + ConversationScreen::kBartenderPortrait - 1));
   std::unique_ptr<Image> strips[2] = {Load(kInnWallFirstRecord), Load(kInnWallFirstRecord + 1)};
-  std::unique_ptr<Image> counter = Load(kInnCounterRecord);
-  ASSERT_TRUE(portrait && strips[0] && strips[1] && counter);
+  ASSERT_TRUE(portrait && strips[0] && strips[1]);
   const u8 shirtRamp = At(*portrait, 8, 34) >> 4;
-  struct Frames {
-    u16 first;
-    i32 roomX, roomY;  // where the frame's corner stands on the room
-  };
-  for (const Frames& frames : {Frames{kRoomBartenderFirstRecord, 12, 0}, Frames{kCounterBartenderFirstRecord, 150, 30}})
-    for (u16 n = 0; n < kBartenderFrameCount; ++n) {
-      std::unique_ptr<Image> frame = Load(frames.first + n);
-      ASSERT_NE(frame, nullptr);
-      i32 him = 0, shirt = 0;
-      for (i32 y = 0; y < frame->height; ++y)
-        for (i32 x = 0; x < frame->width; ++x) {
-          const i32 rx = frames.roomX + x, ry = frames.roomY + y;
-          const u8 room = rx < 88 ? At(*strips[rx / 44], rx % 44, ry) : At(*counter, rx - 132, ry);
-          if (At(*frame, x, y) == room) continue;
-          ++him;
-          shirt += At(*frame, x, y) >> 4 == shirtRamp;
-        }
-      ASSERT_GT(him, 0) << frames.first + n;
-      EXPECT_GE(shirt * 10, him) << frames.first + n << ": " << shirt << " of his " << him << " pixels are his shirt";
-    }
+  for (u16 n = 0; n < kBartenderFrameCount; ++n) {
+    std::unique_ptr<Image> frame = Load(kRoomBartenderFirstRecord + n);
+    ASSERT_NE(frame, nullptr);
+    i32 him = 0, shirt = 0;
+    for (i32 y = 0; y < frame->height; ++y)
+      for (i32 x = 0; x < frame->width; ++x) {
+        const i32 roomX = 12 + x;  // where the frame's column stands on the wall
+        if (At(*frame, x, y) == At(*strips[roomX / 44], roomX % 44, y)) continue;
+        ++him;
+        shirt += At(*frame, x, y) >> 4 == shirtRamp;
+      }
+    ASSERT_GT(him, 0) << n;
+    EXPECT_GE(shirt * 10, him) << n << ": " << shirt << " of his " << him << " pixels are his shirt";
+  }
 }
 
 }  // namespace
