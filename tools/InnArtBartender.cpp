@@ -11,7 +11,7 @@ struct Build {
   double middle;
   double headY, headRx, headRy;
   double shoulderY, shoulderHalf, waistY, waistHalf, hipY;
-  double apronTop, apronBottom, apronHalf;
+  double apronTop, apronBottom, apronHalf;  // Tobin's apron; Brenna wears none
   ArtPoint mugHand;  // the hand under the mug, on the picture's left
   double mugW, mugH;
   double arm;         // the arms' thickness
