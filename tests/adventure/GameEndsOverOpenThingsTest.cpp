@@ -1,11 +1,12 @@
 // A new game started, or a game loaded, from the title menu while something
 // of the running game is open over the view: the travel circle's and the
 // teleport spell's lists, the question, the message box, the spell book,
-// the automap, a conversation, a battle round, an item pile. Each is
-// opened by a walk through the in-process driver, then pound leads to the
-// title and its "Start New Game" or "Load Game" ends the running game. Run
-// under the sanitizers, nothing of the ended game may be read once it is
-// freed, and the game that follows starts with none of it open.
+// the automap, a conversation and a talk prepared but not shown, a battle
+// round, an item pile. Each is opened by a walk through the in-process
+// driver, then pound leads to the title and its "Start New Game" or "Load
+// Game" ends the running game. Run under the sanitizers, nothing of the
+// ended game may be read once it is freed, and the game that follows starts
+// with none of it open.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -61,7 +62,7 @@ struct OpenWalk {
 
 Character& FirstMember(PlayDriver& driver) { return *driver.game.party->members[0]; }
 
-// The first member's book on one spell of the protection school.
+// The first member's book on the Teleport, of the protection school.
 void ReadyToTeleport(PlayDriver& driver) {
   constexpr u32 kTeleport = 12;
   Character& member = FirstMember(driver);
