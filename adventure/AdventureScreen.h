@@ -348,6 +348,11 @@ class AdventureScreen : public Screen, public AdventureServices {
   // Lets go of everything that points into the worlds (the current map,
   // view cells, hot spots, front targets, the flight) before they are freed.
   void ForgetMap() override;
+  // The game ends (GameCore::EndGame): ForgetMap, and then every box,
+  // list and overlay, the message, the round and the cast let go of. A new
+  // game paints its first view before Enter, and nothing of the game
+  // before may show in it.
+  void ForgetGame() override;
   // The view cell at column 0..4 (2 is the party's line) and depth 0..5
   // (0 is the party's row); the map's blank cell outside those ranges.
   MapCell* GetViewCell(i32 column, i32 depth) override;
@@ -555,6 +560,9 @@ class AdventureScreen : public Screen, public AdventureServices {
   // other key moves the selection (1 when it moved).
   void AcceptTravelChoice();
   void CancelTravelList();
+  // The list closed with no entries: they point into the party's
+  // destinations and the worlds' titles.
+  void ForgetTravelList();
   u32 TravelListKey(u32 key);
   void DrawTravelList();
   // The list box and the entry colours (Init).
@@ -679,6 +687,8 @@ class AdventureScreen : public Screen, public AdventureServices {
   // it is refreshed, and drawing it.
   u32 OpenViewBox() const;
   void SetViewBoxHidden(u32 box, u32 hidden);
+  // Every box closed and emptied, the travel list's entries with it.
+  void CloseViewBoxes();
   void DrawViewBox(u32 box);
   // What lies over the view after a paint: the message bar when a message
   // is shown, else the status area (MessageBar.cpp); the status area.
@@ -835,6 +845,9 @@ class AdventureScreen : public Screen, public AdventureServices {
   // Called when the character screen closes onto a conversation; casting
   // has nothing to do then.
   void OnConversationOpened();
+  // The cast under way and the party spell's animation let go of: they
+  // name members, scrolls and charged items of the party.
+  void ForgetCast();
   // Helpers of the cast: an open book put away quietly (the cast redraws),
   // the cast of the book's entry once the member may cast, and a cast that
   // flies at the monsters.
@@ -867,6 +880,8 @@ class AdventureScreen : public Screen, public AdventureServices {
   void OpenSpellBook();
   // Overlay 0, the soft keys and the screen redrawn.
   void CloseSpellBook();
+  // The book's rows and its chosen magic item let go of, drawing nothing.
+  void ForgetSpellBook();
   // The list's keys, the school key and the digits.
   u32 SpellBookListKey(u32 key);
   // The member's next school the class uses; the magic items always.
@@ -1033,7 +1048,7 @@ class AdventureScreen : public Screen, public AdventureServices {
   // "(back to main world)", 0..99 a destination's index, 100 + w the world
   // at index w of the world list. Kinds: 0 the two special entries, 1 a
   // destination, 2 a world. The texts point into the party's destinations
-  // and the worlds, which stay while the list is up.
+  // and the worlds, which stay while the list is up; the game's end empties it.
   enum TravelCode : i32 { kTravelGoBack = -1, kTravelMainWorld = -2, kTravelWorldBase = 100 };
   enum TravelKind : u32 { kTravelSpecial = 0, kTravelDestination = 1, kTravelWorld = 2 };
   static constexpr int kMaxTravelEntries = 50;

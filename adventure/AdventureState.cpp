@@ -65,3 +65,16 @@ void AdventureScreen::ForgetMap() {
   ForgetViewForMapChange();
   SetCurrentMap(nullptr);
 }
+
+void AdventureScreen::ForgetGame() {
+  ForgetMap();
+  CloseViewBoxes();
+  overlay = kOverlayNone;
+  ForgetSpellBook();
+  ForgetCast();
+  messageShown = 0;
+  message.Clear();
+  // The round went with the map; nobody of the party that goes is chosen.
+  activeCharacter = -1;
+  turnMarker = -1;
+}

@@ -73,6 +73,12 @@ void AdventureScreen::CloseSpellBook() {
   Draw();
 }
 
+void AdventureScreen::ForgetSpellBook() {
+  spellBookRows.count = 0;
+  spellBookList.SetItems(0, spellBookRows.texts);
+  spellBookItem = nullptr;
+}
+
 void AdventureScreen::BuildSpellList(Character* member) {
   spellBookRows.count = 0;
   if (member && game && game->spells && game->items) {

@@ -250,6 +250,19 @@ void AdventureScreen::EndPartySpellAnimation() {
 
 void AdventureScreen::OnConversationOpened() {}
 
+void AdventureScreen::ForgetCast() {
+  spellCostPending = 0;
+  castCaster = nullptr;
+  castScroll = nullptr;
+  castChargedItem = nullptr;
+  castCost = 0;
+  partySpellFrame = 0;
+  partySpell = nullptr;
+  partySpellTarget = nullptr;
+  partySpellTargetSlot = -1;
+  actor = nullptr;
+}
+
 void AdventureScreen::HideSpellBook() {
   if (overlay != kOverlaySpellBook) return;
   overlay = kOverlayNone;

@@ -99,6 +99,14 @@ void AdventureScreen::FillTravelList(u32 fromCircle, u32 backToMainWorld) {
   travelList.selection = -1;
 }
 
+void AdventureScreen::ForgetTravelList() {
+  travelListUp = 0;
+  travelOpener = nullptr;
+  travelEntryCount = 0;
+  for (const char*& text : travelTexts) text = nullptr;
+  travelList.SetItems(0, travelTexts);
+}
+
 // ---- Journeys
 
 World* AdventureScreen::FindTravelWorld(const char* worldId) const {

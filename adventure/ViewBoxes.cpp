@@ -11,6 +11,17 @@ u32 AdventureScreen::OpenViewBox() const {
   return kNoBox;
 }
 
+void AdventureScreen::CloseViewBoxes() {
+  questionUp = 0;
+  question.Clear();
+  questionTarget.Clear();
+  questionYesSound = nullptr;
+  messageBoxUp = 0;
+  messageBoxText.Clear();
+  ForgetTravelList();
+  viewBoxHidden = 0;
+}
+
 void AdventureScreen::SetViewBoxHidden(u32 box, u32 hidden) { viewBoxHidden = box != kNoBox && hidden ? 1 : 0; }
 
 void AdventureScreen::DrawViewBox(u32 box) {

@@ -47,6 +47,11 @@ class AdventureServices {
   virtual void ComputeViewCells(i32 facing) = 0;
   // Lets go of everything that points into the worlds before they are freed.
   virtual void ForgetMap() = 0;
+  // Lets go of everything of the game that ends, before its worlds and
+  // party are freed: the map as ForgetMap does, and every box, list and
+  // overlay over the view, the message, the round and the cast under way,
+  // which name its places, members and items.
+  virtual void ForgetGame() = 0;
   // The view cell at column 0..4 (2 the party's line) and depth 0..5 (0 the
   // party's row); the map's blank cell outside those ranges.
   virtual MapCell* GetViewCell(i32 column, i32 depth) = 0;

@@ -4,6 +4,7 @@
 #include "content/MonsterKindTable.h"
 #include "core/AbsentWorld.h"
 #include "core/AdventureServices.h"
+#include "core/ConversationServices.h"
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
 #include "core/Map.h"
@@ -66,8 +67,12 @@ i32 GameCore::StartNewGame() {
 
 void GameCore::EndGame() {
   PopAllScreens();
-  // The view names cells, areas and monsters of the worlds about to go.
-  if (adventure) adventure->ForgetMap();
+  // What the screens keep open over the game names its cells, areas,
+  // monsters, members and items, all about to go: the adventure screen's
+  // view, boxes, lists and overlays, and a talk prepared and not shown. A
+  // new game draws its first view before the screen is entered again.
+  if (adventure) adventure->ForgetGame();
+  if (conversation) conversation->DropTalk();
   if (roster) roster->Clear();
   if (party) party->Reset();
   FreeWorlds();

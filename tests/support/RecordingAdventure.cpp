@@ -25,6 +25,10 @@ void RecordingAdventure::ForgetMap() {
   map = nullptr;
   Log("forget-map");
 }
+void RecordingAdventure::ForgetGame() {
+  map = nullptr;
+  Log("forget-game");
+}
 
 MapCell* RecordingAdventure::GetViewCell(i32 column, i32 depth) {
   return column >= 0 && column <= 4 && depth >= 0 && depth <= 5 ? viewCells[depth * 5 + column] : nullptr;

@@ -36,6 +36,7 @@ class RecordingAdventure : public AdventureServices {
   void SetCurrentMap(Map* m) override;
   void ComputeViewCells(i32 facing) override;
   void ForgetMap() override;
+  void ForgetGame() override;
   MapCell* GetViewCell(i32 column, i32 depth) override;
   MapCell* PartyViewCell() const override { return viewCells[2]; }
   void GetForwardStep(i32& dx, i32& dy) const override;
