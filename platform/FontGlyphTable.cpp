@@ -9,10 +9,13 @@
 // ink fills their columns, so inside a word only the spacing parts two
 // letters and a space, with the spacing on both sides, is four times that
 // gap. The colon is 2 wide and 'x' 6, so an inn's summary holds two two-digit
-// attributes to a line ("Str: 19 Dex: 26" measures 89 of its 90). 'e' is 5
+// attributes to a line ("Str: 19 Dex: 26" measures 87 of its 90). 'e' is 5
 // wide, so the mini map's "denied" (35 of ink from x 73) ends at x 107,
-// inside the map's square. The bold digits (14-23) are 7 wide, so "v1.05"
-// stands clear of the title menu's frame.
+// inside the map's square. 'Y' is 7 wide, its stem in the middle column, so
+// it stands as close to the next letter as the others do, and the inn's
+// "You wake up. Your health and mana points are restored." takes four lines
+// above the gold line ("Your health and" measures 89 of 90). The bold digits
+// (14-23) are 7 wide, so "v1.05" stands clear of the title menu's frame.
 const FontGlyph kMediumGlyphs[kMediumGlyphCount] = {
     {9, 790, 800}, {11, 662, 664}, {12, 882, 908}, {14, 804, 811}, {15, 811, 818}, {16, 819, 826},
     {17, 827, 834}, {18, 834, 841}, {19, 842, 849}, {20, 850, 857}, {21, 857, 864}, {22, 865, 872},
@@ -24,7 +27,7 @@ const FontGlyph kMediumGlyphs[kMediumGlyphCount] = {
     {66, 203, 210}, {67, 211, 219}, {68, 220, 227}, {69, 228, 234}, {70, 235, 240}, {71, 241, 249},
     {72, 250, 257}, {73, 258, 260}, {74, 261, 265}, {75, 266, 273}, {76, 274, 280}, {77, 281, 289},
     {78, 290, 297}, {79, 298, 307}, {80, 308, 314}, {81, 315, 324}, {82, 325, 332}, {83, 333, 340},
-    {84, 341, 349}, {85, 350, 358}, {86, 359, 367}, {87, 453, 464}, {88, 464, 472}, {89, 473, 481},
+    {84, 341, 349}, {85, 350, 358}, {86, 359, 367}, {87, 453, 464}, {88, 464, 472}, {89, 473, 480},
     {90, 482, 490}, {97, 0, 5}, {98, 5, 11}, {99, 12, 18}, {100, 19, 25}, {101, 26, 31},
     {102, 34, 39}, {103, 40, 46}, {104, 47, 53}, {105, 60, 62}, {106, 62, 66}, {107, 67, 73},
     {108, 74, 76}, {109, 82, 90}, {110, 90, 96}, {111, 97, 104}, {112, 105, 111}, {113, 112, 118},

@@ -587,6 +587,23 @@ TEST_F(TextFit, EveryHirelingsSummaryShowsWholeAtTheInn) {
   }
 }
 
+// The night's usual wake-up line takes four of the text area's lines, so
+// the gold line under it stands a line's height apart and does not read as
+// the message's next line (a fifth line would start at y 176, its cell
+// ending on the gold line's first row).
+TEST_F(TextFit, TheInnsWakeUpLineKeepsALineClearAboveTheGoldLine) {
+  InnScreen* inn = InnScreenOf(game);
+  ASSERT_NE(inn, nullptr);
+  using namespace InnRules;
+  inn->state = kStateMain;
+  ASSERT_EQ(TextAreaHeight(inn->state), 64);
+  const TextBox fourLines = {kTextX, kTextY, kTextX + kTextW, kTextY + 4 * lineHeight};
+  auto draw = [&](const char* shown) {
+    inn->ShowMessage(shown, Fonts::kMedium, inn->colours[InnScreen::kMessageText]);
+  };
+  EXPECT_EQ(drawn->Misfit(draw, WakeUpText(0), {fourLines}), "");
+}
+
 // On a map whose magic forbids mapping the panel's mini map says "denied":
 // all of its ink inside the map's square, left of the gold edge line at
 // the square's right, and none of it cut.
