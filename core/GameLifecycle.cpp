@@ -36,7 +36,7 @@ i32 GameCore::NewGame(u32 prepare) {
   }
   // Nothing of a game loaded before is carried into a new one.
   absentWorlds.DeleteAll();
-  loadNotice.Clear();
+  loadNotice.Reset();
   roster->CreateForNewGame();
   AdvanceProgress(1);
   party->StartNew();
@@ -72,7 +72,7 @@ void GameCore::EndGame() {
   if (party) party->Reset();
   FreeWorlds();
   absentWorlds.DeleteAll();
-  loadNotice.Clear();
+  loadNotice.Reset();
   if (items) {
     items->FreeInventoryImages();
     items->FreeEquippedImages();
