@@ -71,11 +71,11 @@ void LoadNotice::Compose(i32 namesShown, StringList& sentences) const {
   sentences.Reset();
   if (namesShown < 1) namesShown = 1;
   ComposeDropped(namesShown, sentences);
-  if (!goneMap.IsEmpty())
+  if (!goneMap.IsEmpty()) {
     AddSentence(sentences, {"The map ", goneMap.CStr(), " of the world ", goneWorld.CStr(),
-                            ", where the party stood, is gone (the world has changed since): the party stands at the "
-                            "world's start in ",
-                            goneStart.CStr(), "."});
+                            ", where the party stood, is gone."});
+    AddSentence(sentences, {"The party stands at the world's start, in ", goneStart.CStr(), "."});
+  }
   ComposeMoved(namesShown, sentences);
   ComposeMissing(namesShown, sentences);
 }
@@ -116,9 +116,8 @@ void LoadNotice::ComposeMoved(i32 namesShown, StringList& sentences) const {
     AppendNames(maps, 0, namesShown, names);
     const int one = maps.Count() == 1;
     AddSentence(sentences, {one ? "The party's place on the map " : "The party's places on the maps ", names.CStr(),
-                            " of the world ", world.CStr(),
-                            one ? " lay off that map: it is moved to the map's start."
-                                : " lay off those maps: each is moved to its map's start."});
+                            " of the world ", world.CStr(), one ? " lay off that map." : " lay off those maps."});
+    AddSentence(sentences, String(one ? "It is moved to the map's start." : "Each is moved to its map's start."));
   }
   AddSentence(sentences, String(worldsSaid.Count() == 1
                                     ? "The world has changed since the save was made, or the save is damaged."

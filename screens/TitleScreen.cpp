@@ -79,8 +79,14 @@ void TitleScreen::ComposeTooNewMessage(const StringList& names, i32 namesShown, 
 }
 
 i32 TitleScreen::MessageBoxMostLines(i32 lineHeight) {
-  // The box starts at 94 less its text's height.
-  return lineHeight > 0 && 94 / lineHeight > 1 ? 94 / lineHeight : 1;
+  // The frame is drawn 5 pixels taller than the box.
+  i32 lines = 1;
+  while (lines < Canvas::kHeight) {
+    const Box box = MessageBoxFor(0, lines + 1, lineHeight);
+    if (box.y + box.height + 5 > Canvas::kHeight) break;
+    ++lines;
+  }
+  return lines;
 }
 
 TitleScreen::TitleScreen() = default;

@@ -54,7 +54,7 @@ class TitleScreen : public Screen {
   // The message naming map databases that need a newer program: the first
   // namesShown names, the rest counted ("and N more").
   static void ComposeTooNewMessage(const StringList& names, i32 namesShown, String& out);
-  // The most lines of a message box that still starts inside the screen.
+  // The most lines of a message box whose frame stays inside the screen.
   static i32 MessageBoxMostLines(i32 lineHeight);
 
   TitleScreen();

@@ -223,7 +223,12 @@ TEST_F(LoadNoticePages, FiftySixWorldsInTheHistoryTellWhatTheNextSaveDropsFirst)
   SaveChangeAndLoad([](StoredWorlds& stored) {
     for (int n = 0; n < 54; ++n) stored.AddGoneWorld("Ghost" + std::to_string(n), "Frostmere");
   });
-  EXPECT_EQ(ReadPages(), (std::vector<std::string>{"?"}));
+  EXPECT_EQ(ReadPages(),
+            (std::vector<std::string>{
+                "A saved game holds at most 55 worlds: the next save drops the state of Ghost53. To keep it, copy "
+                "VarnokSave1.pdb aside before the next save.",
+                "The worlds Ghost0, Ghost1, Ghost2, Ghost3, Ghost4 and 49 more of this game are missing. The others' "
+                "states are kept for their return."}));
 }
 
 TEST_F(LoadNoticePages, AMissingAddOnAndAMapResetAreBothShown) {
@@ -231,7 +236,12 @@ TEST_F(LoadNoticePages, AMissingAddOnAndAMapResetAreBothShown) {
     stored.AddGoneWorld("Ghost", "Frostmere");
     stored.MapOf("Frostmere", "frost01").x = kOffEveryMap;
   });
-  EXPECT_EQ(ReadPages(), (std::vector<std::string>{"?"}));
+  EXPECT_EQ(ReadPages(),
+            (std::vector<std::string>{
+                "The party's place on the map Frostmere shore (frost01) of the world Frostmere lay off that map. It is "
+                "moved to the map's start.",
+                "The world has changed since the save was made, or the save is damaged. The world Ghost of this game "
+                "is missing. Its state is kept for its return."}));
 }
 
 TEST_F(LoadNoticePages, ThreeMapsResetAreAllNamed) {
@@ -240,7 +250,14 @@ TEST_F(LoadNoticePages, ThreeMapsResetAreAllNamed) {
     stored.MapOf("Frostmere", "frost02").y = kOffEveryMap;
     stored.MapOf("Varnok", "dungeon01").x = -1;
   });
-  EXPECT_EQ(ReadPages(), (std::vector<std::string>{"?"}));
+  EXPECT_EQ(ReadPages(),
+            (std::vector<std::string>{
+                "The party's place on the map Cellar (dungeon01) of the world Varnok lay off that map. It is moved to "
+                "the map's start.",
+                "The party's places on the maps Frostmere shore (frost01), Ice cave (frost02) of the world Frostmere "
+                "lay off those maps.",
+                "Each is moved to its map's start. The worlds have changed since the save was made, or the save is "
+                "damaged."}));
   EXPECT_EQ(driver.MapName(), "city01") << "the party's own place was sound";
 }
 
@@ -260,7 +277,9 @@ TEST_F(LoadNoticePages, ThePartysMapGoneStandsItOnItsWorldsStart) {
   EXPECT_EQ(driver.MapName(), "frost01");
   EXPECT_EQ(driver.PartyX(), 2);
   EXPECT_EQ(driver.PartyY(), 3);
-  EXPECT_EQ(ReadPages(), (std::vector<std::string>{"?"}));
+  EXPECT_EQ(ReadPages(), (std::vector<std::string>{"The map frost09 of the world Frostmere, where the party stood, is "
+                                                     "gone. The party stands at the world's start, in Frostmere "
+                                                     "shore."}));
 }
 
 }  // namespace

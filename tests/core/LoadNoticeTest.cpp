@@ -45,19 +45,20 @@ TEST(LoadNotice, TheNewsComesFirstAndLongListsAreCounted) {
             (std::vector<std::string>{
                 "A saved game holds at most 55 worlds: the next save drops the state of Ghost53.",
                 "To keep it, copy VarnokSave1.pdb aside before the next save.",
-                "The map frost09 of the world Frostmere, where the party stood, is gone (the world has changed "
-                "since): the party stands at the world's start in Frostmere shore.",
+                "The map frost09 of the world Frostmere, where the party stood, is gone.",
+                "The party stands at the world's start, in Frostmere shore.",
                 "The party's places on the maps Ice cave (frost02), Deep hall (frost03) of the world Frostmere lay "
-                "off those maps: each is moved to its map's start.",
-                "The party's place on the map Old cellar (dungeon01) of the world Varnok lay off that map: it is "
-                "moved to the map's start.",
+                "off those maps.",
+                "Each is moved to its map's start.",
+                "The party's place on the map Old cellar (dungeon01) of the world Varnok lay off that map.",
+                "It is moved to the map's start.",
                 "The worlds have changed since the save was made, or the save is damaged.",
                 "The worlds Ghost0, Ghost1, Ghost2, Ghost3, Ghost4 and 49 more of this game are missing.",
                 "The others' states are kept for their return.",
             }));
   const std::vector<std::string> all = Sentences(notice, LoadNotice::kAllNames);
-  ASSERT_EQ(all.size(), 8u);
-  EXPECT_TRUE(all[6].ends_with("Ghost51, Ghost52, Ghost53 of this game are missing.")) << all[6];
+  ASSERT_EQ(all.size(), 11u);
+  EXPECT_TRUE(all[9].ends_with("Ghost51, Ghost52, Ghost53 of this game are missing.")) << all[9];
   notice.Clear();
   EXPECT_TRUE(notice.IsEmpty());
   EXPECT_TRUE(Sentences(notice, LoadNotice::kNamesShown).empty());

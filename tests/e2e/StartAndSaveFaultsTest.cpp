@@ -577,7 +577,7 @@ const char kLoadSlotOneKeys[] = "wait 120\npress down\npress action\nwait 3\npre
 const char kLoadAutoSaveKeys[] = "wait 120\npress soft1\nwait 10\nquit\n";
 // What a load says of the shore's place when it lies off the shore.
 const char kShoreMovedLine[] =
-    "varnok: The party's place on the map Frostmere shore (frost01) of the world Frostmere lay off that map: it is "
+    "varnok: The party's place on the map Frostmere shore (frost01) of the world Frostmere lay off that map. It is "
     "moved to the map's start. The world has changed since the save was made, or the save is damaged.\n";
 // The shore's start place (its area STARTGAME), and the circle in its
 // south-east corner, which an update that cut the shore's east columns lost.
@@ -654,7 +654,7 @@ TEST_F(StartAndSaveFaults, ADamagedPlaceOfAMissingAddOnIsMendedWhenItComesBack) 
   ASSERT_EQ(Run(data, kLoadAutoSaveKeys), 0) << ReadText(dir.File("output.txt"));
   EXPECT_EQ(ReadText(dir.File("output.txt")),
             "varnok: The party's places on the maps Frostmere shore (frost01), Ice cave (frost02) of the world "
-            "Frostmere lay off those maps: each is moved to its map's start. The world has changed since the save "
+            "Frostmere lay off those maps. Each is moved to its map's start. The world has changed since the save "
             "was made, or the save is damaged.\n");
   StoredPlaces kept(dir.path(), data + "/VarnokSave0.pdb");
   EXPECT_EQ(kept.MapOf("Frostmere", "frost01").x, kShoreStartX);

@@ -351,6 +351,15 @@ TEST_F(Title, TheMapVersionMessageLeadsToTheAutoSaveOffer) {
   EXPECT_EQ(title().questionId, (u32)TitleScreen::kLoadAutoSave);
 }
 
+std::string Repeated(const std::string& words, int times) {
+  std::string text;
+  for (int n = 0; n < times; ++n) text += words;
+  return text;
+}
+
+// An add-on's file name of many words.
+std::string LongName() { return "Winter" + Repeated(" of the north", 40); }
+
 // Many add-ons too new for the game: the box names as many as leave the
 // upgrade sentence inside it and counts the rest; a name too long for even
 // that comes in pages. Each page is drawn whole inside the screen, the
@@ -365,8 +374,14 @@ TEST_F(Title, TheUpgradeSentenceIsShownHoweverManyMapsNeedANewerGame) {
       {"fourteen",
        {"Winter01", "Winter02", "Winter03", "Winter04", "Winter05", "Winter06", "Winter07", "Winter08", "Winter09",
         "Winter10", "Winter11", "Winter12", "Winter13", "Winter14"},
-       {"?"}},
-      {"one name longer than the box", {std::string(60, 'W') + " " + std::string(200, 'w')}, {"?"}},
+       {"The following downloaded maps need newer game version: Winter01, Winter02, Winter03, Winter04, Winter05, "
+        "Winter06, Winter07, Winter08 and 6 more.\r Please upgrade your game version to the latest one from "
+        "varnok.example"}},
+      {"one name taller than the box",
+       {LongName()},
+       {"The following downloaded map needs newer game version: Winter" + Repeated(" of the north", 16) + " of the",
+        "north" + Repeated(" of the north", 22),
+        "of the north.\r Please upgrade your game version to the latest one from varnok.example"}},
   };
   Fonts& fonts = *game.fonts;
   for (const auto& c : cases) {
@@ -383,8 +398,8 @@ TEST_F(Title, TheUpgradeSentenceIsShownHoweverManyMapsNeedANewerGame) {
       pages.push_back(page);
       SCOPED_TRACE(page);
       const TitleScreen::Box box = title().messageBox;
-      EXPECT_GE(box.y, 0);
-      EXPECT_EQ(box.y, 94 - (box.height - 16)) << "the box stands where its rule puts it";
+      EXPECT_EQ(box.y, std::max(0, 94 - (box.height - 16))) << "the box stands where its rule puts it";
+      EXPECT_LE(box.y + box.height + 5, Canvas::kHeight) << "the frame ends inside the screen";
       const std::vector<u8> text = drawn.TextPixels([&] { title().DrawMessageBox(); });
       const TextBox inside = {box.x, box.y, box.x + box.width, box.y + box.height + 5};
       int in = 0, out = 0;
