@@ -73,10 +73,11 @@ void AdventureScreen::Enter(uintptr_t a1, uintptr_t a2) {
   demonicKindNear = 0;
   LoadAutomapImages();
   // A game just loaded tells what its save holds that the game could not
-  // bring back (a world whose add-on is missing), once.
-  if (a1 != 0 && game && !game->loadNotice.IsEmpty()) {
-    ShowMessageBox(game->loadNotice.CStr());
-    game->loadNotice.Clear();
+  // bring back as stored (a world whose add-on is missing, a map gone or
+  // a place lost), once, in as many pages as it takes.
+  if (a1 != 0 && game && game->loadNotice.Count() > 0) {
+    ShowMessageBoxPages(game->loadNotice);
+    game->loadNotice.Reset();
   }
   Draw();
   if (game) game->tickHold = 0;

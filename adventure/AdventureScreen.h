@@ -11,6 +11,7 @@
 #include "platform/ListBox.h"
 #include "platform/RecordIds.h"
 #include "platform/String.h"
+#include "platform/StringList.h"
 #include "platform/Types.h"
 
 class GameCore;
@@ -635,6 +636,10 @@ class AdventureScreen : public Screen, public AdventureServices {
   // --- Message box and level-up message (MessageBox.cpp) ---
   // Opens the box that waits for the action key, with the text laid out.
   void ShowMessageBox(const char* text);
+  // Opens the box on a text given as pieces (its sentences), in pages of
+  // as many lines as the box holds above the party's panel: the action key
+  // on a page that has a next one shows that page instead of closing.
+  void ShowMessageBoxPages(const StringList& pieces);
   void DrawMessageBox();
   // The level-up message for the members of the party slots whose bit
   // (1 << slot) is set in slotBits, with its sound.
@@ -644,6 +649,7 @@ class AdventureScreen : public Screen, public AdventureServices {
   // on to the screen's commands while the box stays. While a spell's
   // target member is chosen the box takes every key.
   u32 HandleMessageBoxKey(u32 key);
+  void LayOutMessageBox(const char* text);
 
   // --- The automap (Automap.cpp, its tile rule AutomapTiles.*) ---
   // The frame image, the tile sheet and the viewport's background tile
@@ -943,10 +949,13 @@ class AdventureScreen : public Screen, public AdventureServices {
   String questionTarget;
   Sound* questionYesSound = nullptr;
   ViewBoxLayout questionBox;
-  // The message box: open while up, its text and box.
+  // The message box: open while up, its text and box; the pages of a
+  // paged text and the one the action key shows next.
   u32 messageBoxUp = 0;
   String messageBoxText;
   ViewBoxLayout messageBox;
+  StringList messageBoxPages;
+  i32 messageBoxNextPage = 0;
   // Set while the view under an open box is refreshed: the box counts as
   // closed for that moment, so the refresh runs as without it.
   u32 viewBoxHidden = 0;

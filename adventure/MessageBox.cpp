@@ -1,6 +1,9 @@
 // The message box: a text in the middle of the view that the player must
 // acknowledge with the action key (a level reached, the choice of a
-// spell's target member). While it is up the game stands still.
+// spell's target member, what a loaded save could not bring back). While
+// it is up the game stands still. A text taller than the box holds above
+// the party's panel comes in pages, the action key going from one to the
+// next.
 #include "adventure/AdventureScreen.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
@@ -8,8 +11,30 @@
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/RecordIds.h"
+#include "platform/TextPages.h"
 
 void AdventureScreen::ShowMessageBox(const char* text) {
+  messageBoxPages.Reset();
+  messageBoxNextPage = 0;
+  LayOutMessageBox(text);
+}
+
+void AdventureScreen::ShowMessageBoxPages(const StringList& pieces) {
+  Fonts* fonts = game ? game->fonts : nullptr;
+  if (fonts) fonts->Select(Fonts::kMedium, defaultMessageColour, textShadowColour);
+  const TextPages::LineCount linesOf = [fonts](const char* text) {
+    i32 width = 0, lines = 0;
+    if (fonts) fonts->MeasureWrapped(text, ViewBoxLayout::kMessageBoxWrap, &width, &lines);
+    return lines;
+  };
+  const i32 mostLines = ViewBoxLayout::MessageBoxMostLines(fonts ? fonts->LineHeight() : 0);
+  TextPages::Split(pieces, mostLines, linesOf, messageBoxPages);
+  messageBoxNextPage = 1;
+  const String* first = messageBoxPages.Get(0);
+  LayOutMessageBox(first ? first->CStr() : "");
+}
+
+void AdventureScreen::LayOutMessageBox(const char* text) {
   messageBoxUp = 1;
   messageBoxText.Assign(text ? text : "");
   i32 width = 0, lines = 0;
@@ -62,6 +87,12 @@ u32 AdventureScreen::HandleMessageBoxKey(u32 key) {
   // the box holds every key for.
   if (overlay == kOverlayChooseMember) return 1;
   if (key != kKeyAction) return 0;
+  if (const String* next = messageBoxPages.Get(messageBoxNextPage)) {
+    ++messageBoxNextPage;
+    LayOutMessageBox(next->CStr());
+    Draw();
+    return 1;
+  }
   messageBoxUp = 0;
   if (game) game->tickHold = 0;
   Draw();

@@ -54,6 +54,17 @@ ViewBoxLayout ViewBoxLayout::MessageBox(i32 textWidth, i32 lines, i32 lineHeight
   return box;
 }
 
+i32 ViewBoxLayout::MessageBoxMostLines(i32 lineHeight) {
+  // The frame is drawn 5 pixels taller than the box.
+  i32 lines = 1;
+  while (lines < kPartyPanelTop) {
+    const ViewBoxLayout box = MessageBox(0, lines + 1, lineHeight);
+    if (box.y + box.height + 5 > kPartyPanelTop) break;
+    ++lines;
+  }
+  return lines;
+}
+
 namespace {
 
 ViewBoxLayout RoomBox(i32 textWidth, i32 lines, i32 height) {

@@ -25,6 +25,10 @@ struct ViewBoxLayout {
   // The message box: at least 140 wide and centred, in the middle of the
   // view, never above its top.
   static ViewBoxLayout MessageBox(i32 textWidth, i32 lines, i32 lineHeight);
+  // The most lines a message box holds whose frame still ends above the
+  // party's panel at y 120: a longer text is shown in pages of this many.
+  static constexpr i32 kPartyPanelTop = 120;
+  static i32 MessageBoxMostLines(i32 lineHeight);
 
   // The boxes of the screens over a room rather than the view (the inn,
   // the card table), both at least 100 wide and centred: a short one hangs

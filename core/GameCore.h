@@ -3,6 +3,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/PointerStack.h"
 #include "platform/String.h"
+#include "platform/StringList.h"
 #include "platform/Types.h"
 
 class AbsentWorld;
@@ -150,9 +151,9 @@ class GameCore : public PlatformServices {
   // worlds. A new game or the end of one lets go of them.
   PointerStack<AbsentWorld> absentWorlds;
   // What the adventure screen tells the player when it is entered with the
-  // game just loaded (the worlds of the save that are missing); empty for
-  // nothing.
-  String loadNotice;
+  // game just loaded, as sentences (core/LoadNotice.h): what the save held
+  // that the game could not bring back as stored. Empty for nothing.
+  StringList loadNotice;
   ProgressBox progress;
   HirelingRoster* roster = nullptr;
   Image* softKeyLeft = nullptr;

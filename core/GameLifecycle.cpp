@@ -37,7 +37,7 @@ i32 GameCore::NewGame(u32 prepare) {
   }
   // Nothing of a game loaded before is carried into a new one.
   absentWorlds.DeleteAll();
-  loadNotice.Clear();
+  loadNotice.Reset();
   roster->CreateForNewGame();
   AdvanceProgress(1);
   party->StartNew();
@@ -77,7 +77,7 @@ void GameCore::EndGame() {
   if (party) party->Reset();
   FreeWorlds();
   absentWorlds.DeleteAll();
-  loadNotice.Clear();
+  loadNotice.Reset();
   if (items) {
     items->FreeInventoryImages();
     items->FreeEquippedImages();

@@ -10,11 +10,13 @@
 #include "core/AdventureServices.h"
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
+#include "core/LoadNotice.h"
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/SaveRecords.h"
 #include "core/SaidOnce.h"
 #include "core/SaveSlotInfo.h"
+#include "core/StartCell.h"
 #include "core/World.h"
 #include "platform/Canvas.h"
 #include "platform/FileSystem.h"
@@ -180,41 +182,29 @@ i32 ReadWorldList(GameCore& game, RecordStream& s, u32 version, World*& current,
   return current ? 1 : 0;
 }
 
-void AppendNames(const StringList& names, i32 from, String& out) {
-  for (i32 i = from; i < names.Count(); ++i) {
-    if (i > from) out.Append(", ");
-    out.Append(names.Get(i)->CStr());
-  }
+// The party's world has no current map (an update renamed or dropped the
+// map it stood on): the party stands on the world's start place, as a new
+// game puts it there, else on its first map's first free cell.
+void PlaceOnWorldStart(World& world) {
+  Map* start = nullptr;
+  world.FindArea(World::kStartArea, start);
+  if (!start && world.maps.Count() > 0) start = world.maps.Get(0);
+  if (!start) return;
+  PlaceOnStartCell(world, *start, start->partyX, start->partyY);
+  world.currentMap = start;
 }
 
-// What the player is told of the save's worlds that are not loaded: which
-// are missing, where the party stands when it was in one, and whether what
-// was done there is kept. A world whose records are damaged has nothing to
-// keep; those past the first `carried` (kept in the load's order) find no
-// room in the next save's record ids, and are named.
-void ComposeMissingWorldsNotice(const StringList& missing, const StringList& kept, i32 carried, const World& standIn,
-                                int currentIsAbsent, String& out) {
-  out.Clear();
-  if (missing.Count() == 0) return;
-  String names;
-  AppendNames(missing, 0, names);
-  const int one = missing.Count() == 1;
-  out.Format(one ? "The world %s of this game is missing." : "The worlds %s of this game are missing.", names.CStr());
-  if (currentIsAbsent) out.AppendFormat(" The party stands in %s.", standIn.title.CStr());
-  const int allKept = kept.Count() == missing.Count();
-  if (allKept && carried == kept.Count()) {
-    out.Append(one ? " Its state is kept for its return." : " Their states are kept for their return.");
-    return;
+// The notice's sentences on one line of stderr, every name in full.
+void SayOnStderr(const LoadNotice& notice) {
+  StringList sentences;
+  notice.Compose(LoadNotice::kAllNames, sentences);
+  if (sentences.Count() == 0) return;
+  String line("varnok:");
+  for (i32 i = 0; i < sentences.Count(); ++i) {
+    line.Append(" ");
+    line.Append(sentences.Get(i)->CStr());
   }
-  if (carried >= kept.Count()) return;
-  String dropped;
-  AppendNames(kept, carried, dropped);
-  out.AppendFormat(" A saved game holds at most %d worlds: the next save drops the state of ", (int)kMaxSavedWorlds);
-  out.Append(dropped.CStr());
-  out.Append(".");
-  if (allKept && carried > 0)
-    out.Append(carried == 1 ? " The other's state is kept for its return."
-                            : " The others' states are kept for their return.");
+  std::fprintf(stderr, "%s\n", line.CStr());
 }
 
 // The worlds of the running game, set aside while a load builds fresh ones.
@@ -368,9 +358,6 @@ i32 GameCore::LoadGame(u32 slot) {
   // every record has been read.
   WorldsAside aside;
   aside.Take(*this);
-  // The worlds' states say their news here as they are read.
-  const String noticeBefore(loadNotice);
-  loadNotice.Clear();
   World* current = nullptr;
   PointerStack<AbsentWorld> absent(10);
   int currentIsAbsent = 0;
@@ -381,9 +368,17 @@ i32 GameCore::LoadGame(u32 slot) {
             }) == 1;
   AdvanceProgress(kLoadStage);
   RecordStream unused;
+  LoadNotice notice;
+  String goneCurrentMap;
   for (i32 i = 0; ok && i < worlds.Count(); ++i) {
     World* world = worlds.Get(i);
-    if (world->saveBase) ok = world->LoadState(save, unused, header.version);
+    World::LoadNews news;
+    if (world->saveBase) ok = world->LoadState(save, unused, header.version, news);
+    for (i32 k = 0; k < news.movedToStart.Count(); ++k) {
+      const Map* map = news.movedToStart.Get(k);
+      notice.AddMovedToStart(world->id.CStr(), map->title.CStr(), map->name.CStr());
+    }
+    if (world == current) goneCurrentMap.Assign(news.goneCurrentMap);
   }
   // A missing world's records are carried on; one whose records are
   // damaged is still named as missing, but has nothing to carry.
@@ -399,12 +394,17 @@ i32 GameCore::LoadGame(u32 slot) {
     delete world;
   }
   AdvanceProgress(kLoadStage);
-  // The stored map of the party's world, or its first map when that is
-  // gone (or the party's world itself is gone and the main world stands in).
-  if (ok && current && !current->currentMap && current->maps.Count() > 0) current->currentMap = current->maps.Get(0);
+  // The stored map of the party's world, or the world's start place when
+  // that map is gone (or the party's world itself is gone and the main
+  // world stands in without one).
+  const int placedOnStart = ok && current && !current->currentMap;
+  if (placedOnStart) {
+    PlaceOnWorldStart(*current);
+    if (!goneCurrentMap.IsEmpty() && current->currentMap)
+      notice.SetCurrentMapGone(current->id.CStr(), goneCurrentMap.CStr(), current->currentMap->title.CStr());
+  }
   if (!ok || !current || !current->currentMap) {
     aside.PutBack(*this);
-    loadNotice.Assign(noticeBefore);
     EndProgress();
     return 0;
   }
@@ -415,12 +415,13 @@ i32 GameCore::LoadGame(u32 slot) {
   absentWorlds.DeleteAll();
   for (i32 k = 0; k < absent.Count(); ++k) absentWorlds.Push(absent.Get(k));
   absent.count = 0;
-  // The worlds' own news (a map that lost the party's place) come last.
-  const String worldsSaid(loadNotice);
-  ComposeMissingWorldsNotice(missing, kept, CarriedAbsentWorlds(*this), *current, currentIsAbsent, loadNotice);
-  if (!loadNotice.IsEmpty() && !worldsSaid.IsEmpty()) loadNotice.Append(" ");
-  loadNotice.Append(worldsSaid.CStr());
-  if (!loadNotice.IsEmpty()) std::fprintf(stderr, "varnok: %s\n", loadNotice.CStr());
+  notice.SetMissingWorlds(missing, kept, CarriedAbsentWorlds(*this), kMaxSavedWorlds, current->title.CStr(),
+                          currentIsAbsent);
+  String slotFile;
+  slotFile.Format(kSlotName, slot);
+  notice.SetSlotFile(PalmDatabase::FileNameFor(slotFile.CStr()).CStr());
+  notice.Compose(LoadNotice::kNamesShown, loadNotice);
+  SayOnStderr(notice);
   roster->Clear();
   party->Reset();
   sr::Read(save, this, sr::kRoster, [&](RecordStream& s) { return roster->Read(s, header.version); });
@@ -428,6 +429,12 @@ i32 GameCore::LoadGame(u32 slot) {
   AdvanceProgress(kLoadStage);
   save.Close();
 
+  // A party put on its world's start has no step back to a cell of the
+  // map it left.
+  if (placedOnStart) {
+    screenState.values[1] = current->currentMap->partyX;
+    screenState.values[2] = current->currentMap->partyY;
+  }
   // The clock first: entering the map reads it.
   adventure->ApplyStateRecord(screenState);
   currentWorld = current;

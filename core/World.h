@@ -74,14 +74,24 @@ class World {
   // Queues the world-state record at base and each map's records behind
   // it. 0 when the world has too many maps or a record could not be made.
   i32 SaveState(PalmDatabaseWriter& writer, RecordStream& stream, u32 version, u32 base);
+  // What LoadState put back otherwise than stored, for the load's notice:
+  // the maps whose stored party place lay off them (each now on its
+  // start), and the name of the stored current map when the world no
+  // longer has it (the world then has no current map).
+  struct LoadNews {
+    LoadNews();
+    ~LoadNews();
+    PointerStack<Map> movedToStart;
+    String goneCurrentMap;
+  };
   // Reads the world-state record at saveBase and the maps' records into
   // this freshly loaded world (the world of the party gets its current map
   // there; others only when they name one). 0 when a record is damaged; the world is
   // then half changed, so the caller throws it away. A stored party place
   // that lies off its map (the add-on was changed since, or its record was
   // damaged while it was away) costs only that place: the party's place on
-  // that map is its start (StartCell.h), and the load's notice names it.
-  i32 LoadState(PalmDatabase& save, RecordStream& stream, u32 version);
+  // that map is its start (StartCell.h), and `news` names the map.
+  i32 LoadState(PalmDatabase& save, RecordStream& stream, u32 version, LoadNews& news);
   // Whether the world asks for a newer program than this one (1.5).
   i32 NeedsNewerProgram() const;
 

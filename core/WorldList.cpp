@@ -37,14 +37,25 @@ int HoldsTheMapsASaveKeeps(const World& world, const char* name) {
   return 0;
 }
 
+// An add-on made for a newer program: the title names it on the first
+// start too, in a box that may show only some of the names.
+void SayNeedsNewerProgram(const char* name, const World& world) {
+  const std::string why = "it needs a newer version of the game (it asks for " +
+                          std::to_string(world.requiredMajor) + "." + std::to_string(world.requiredMinor) + ")";
+  SayLeftOut(name, why.c_str());
+}
+
 // The tests of an add-on, world just made in the list: each failure is
-// named but the newer program's, which the title says on the first start.
+// named.
 int AcceptsAddOn(GameCore& game, World& world, PalmDatabase* db, const char* name) {
   if (!world.LoadHeader(db)) {
     SayLeftOut(name, "its header is damaged");
     return 0;
   }
-  if (world.NeedsNewerProgram()) return 0;
+  if (world.NeedsNewerProgram()) {
+    SayNeedsNewerProgram(name, world);
+    return 0;
+  }
   if (game.FindWorldById(world.id.CStr()) != &world) {
     const std::string why = "a world loaded before it has its id \"" + std::string(world.id.CStr()) + "\"";
     SayLeftOut(name, why.c_str());
@@ -166,7 +177,9 @@ void GameCore::ListTooNewMapDatabases(StringList& names) {
     // A scratch world, never in the list.
     World scratch;
     scratch.Init(this);
-    if (scratch.LoadHeader(db) && scratch.NeedsNewerProgram()) names.Add(*found.Get(i));
+    if (!scratch.LoadHeader(db) || !scratch.NeedsNewerProgram()) continue;
+    names.Add(*found.Get(i));
+    SayNeedsNewerProgram(found.Get(i)->CStr(), scratch);
   }
 }
 

@@ -1,7 +1,5 @@
 // A world's part of a saved game: where the party stood on each map, and
 // each map's areas, explored cells, monsters and piles.
-#include <initializer_list>
-
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/SaveRecords.h"
@@ -18,20 +16,10 @@ constexpr u32 kLastVersionWithoutVisitTime = sr::kLastVersionWithoutVisitTime;
 
 i32 Clamp(i32 n, i32 low, i32 high) { return n < low ? low : n > high ? high : n; }
 
-// Tells the player, with the load's other news, which world and map lost
-// the party's place, and why. Appended piece by piece: names read from
-// outside bytes have no bound.
-void SayMovedToStart(GameCore& game, const World& world, const Map& map) {
-  String& notice = game.loadNotice;
-  if (!notice.IsEmpty()) notice.Append(" ");
-  for (const char* piece : {"The party's place on the map ", map.title.CStr(), " (", map.name.CStr(),
-                            ") of the world ", world.id.CStr(),
-                            " lies off that map (the world has changed since, or the save is damaged): it is "
-                            "moved to the map's start."})
-    notice.Append(piece);
-}
-
 }  // namespace
+
+World::LoadNews::LoadNews() : movedToStart(4) { movedToStart.owns = 0; }
+World::LoadNews::~LoadNews() = default;
 
 i32 World::SaveState(PalmDatabaseWriter& writer, RecordStream& stream, u32 version, u32 base) {
   if (maps.Count() > kMaxSavedMaps) return 0;
@@ -89,12 +77,13 @@ i32 World::SaveMapState(PalmDatabaseWriter& writer, RecordStream& stream, Map* m
          });
 }
 
-i32 World::LoadState(PalmDatabase& save, RecordStream& stream, u32 version) {
+i32 World::LoadState(PalmDatabase& save, RecordStream& stream, u32 version, LoadNews& news) {
   (void)stream;  // every record is read through a stream of its own
   PointerStack<Map> found(10);
   found.owns = 0;
   i32 currentIndex = -1;
   Map* current = nullptr;
+  String storedCurrent;
   const i32 read = sr::Read(save, game, saveBase, [&](RecordStream& s) {
     u8 count = 0;
     s.U8(count);
@@ -110,13 +99,14 @@ i32 World::LoadState(PalmDatabase& save, RecordStream& stream, u32 version) {
       s.I32(y);
       s.I32(facing);
       Map* map = s.Failed() ? nullptr : FindMap(mapName.CStr());
+      if (i == currentIndex) storedCurrent.Assign(mapName);
       if (!map || found.IndexOf(map) >= 0) continue;
       map->loaded = 0;
       // A cell off the map (an add-on updated to a smaller map, a record
       // damaged while its add-on was away) costs that map alone its place.
       if (x < 0 || y < 0 || x >= map->width || y >= map->height) {
         PlaceOnStartCell(*this, *map, x, y);
-        SayMovedToStart(*game, *this, *map);
+        news.movedToStart.Push(map);
       }
       map->saveStateBase = (u32)mapBase;
       map->kept = kept ? 1 : 0;
@@ -135,6 +125,9 @@ i32 World::LoadState(PalmDatabase& save, RecordStream& stream, u32 version) {
   // A world the party has not been to keeps none: making its first map
   // current without loading it would leave it empty when the party came.
   currentMap = current;
+  // A map an update renamed or dropped; the caller chooses the place.
+  if (!current && !storedCurrent.IsEmpty() && !FindMap(storedCurrent.CStr()))
+    news.goneCurrentMap.Assign(storedCurrent);
   return 1;
 }
 

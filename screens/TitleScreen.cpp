@@ -16,6 +16,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/StringList.h"
 #include "platform/SystemWrappers.h"
+#include "platform/TextPages.h"
 
 namespace {
 
@@ -64,15 +65,28 @@ TitleScreen::Box TitleScreen::MessageBoxFor(i32 textWidth, i32 lines, i32 lineHe
   return box;
 }
 
-void TitleScreen::ComposeTooNewMessage(const StringList& names, String& out) {
+void TitleScreen::ComposeTooNewMessage(const StringList& names, i32 namesShown, String& out) {
   out.Assign(names.Count() == 1 ? "The following downloaded map needs newer game version: "
                                 : "The following downloaded maps need newer game version: ");
-  for (i32 i = 0; i < names.Count(); ++i) {
+  const i32 shown = namesShown < names.Count() ? namesShown : names.Count();
+  for (i32 i = 0; i < shown; ++i) {
     if (i > 0) out.Append(", ");
     out.Append(names.Get(i)->CStr());
   }
+  if (shown < names.Count()) out.AppendFormat(" and %d more", (int)(names.Count() - shown));
   out.Append(".\r Please upgrade your game version to the latest one from ");
   out.Append(kGameWebAddress);
+}
+
+i32 TitleScreen::MessageBoxMostLines(i32 lineHeight) {
+  // The frame is drawn 5 pixels taller than the box.
+  i32 lines = 1;
+  while (lines < Canvas::kHeight) {
+    const Box box = MessageBoxFor(0, lines + 1, lineHeight);
+    if (box.y + box.height + 5 > Canvas::kHeight) break;
+    ++lines;
+  }
+  return lines;
 }
 
 TitleScreen::TitleScreen() = default;
@@ -170,11 +184,19 @@ void TitleScreen::ShowTooNewMaps() {
   if (!gameInProgress && !autoSaveOffered) OfferAutoSave();
 }
 
+// As many names as leave the upgrade sentence in the box, the rest
+// counted (never a single one: its name takes the count's room); when not
+// even one name leaves room, the message comes in pages.
 i32 TitleScreen::OpenMapVersionMessage(const StringList& names) {
-  if (names.Count() <= 0) return 0;
+  const i32 count = names.Count();
+  if (count <= 0) return 0;
+  const i32 mostLines = MessageBoxMostLines(fonts ? fonts->LineHeight() : 0);
   String text;
-  ComposeTooNewMessage(names, text);
-  OpenMessageBox(text.CStr());
+  for (i32 shown = count; shown >= 1; shown = shown == count ? count - 2 : shown - 1) {
+    ComposeTooNewMessage(names, shown, text);
+    if (MessageLines(text.CStr()) <= mostLines) break;
+  }
+  OpenPagedMessage(text.CStr());
   return 1;
 }
 
@@ -240,6 +262,12 @@ u32 TitleScreen::OnKey(u32 key, u32* extra) {
     case kGamma: GammaKeys(key); return 0;
     case kMessage:
       if (key != kKeyAction) return 0;
+      if (const String* next = messagePages.Get(messageNextPage)) {
+        ++messageNextPage;
+        LayOutMessage(next->CStr());
+        Draw();
+        return 0;
+      }
       state = kMenu;
       if (!autoSaveOffered) OfferAutoSave();
       Draw();
@@ -391,7 +419,31 @@ void TitleScreen::OpenQuestion(u32 id, const char* text) {
   Draw();
 }
 
+i32 TitleScreen::MessageLines(const char* text) {
+  i32 width = 0, lines = 0;
+  if (!fonts) return 0;
+  fonts->Select(Fonts::kMedium, white, boxGround);
+  fonts->MeasureWrapped(text, kBoxWrapWidth, &width, &lines);
+  return lines;
+}
+
+void TitleScreen::OpenPagedMessage(const char* text) {
+  StringList pieces;
+  pieces.Add(String(text));
+  TextPages::Split(pieces, MessageBoxMostLines(fonts ? fonts->LineHeight() : 0),
+                   [this](const char* page) { return MessageLines(page); }, messagePages);
+  messageNextPage = 1;
+  const String* first = messagePages.Get(0);
+  LayOutMessage(first ? first->CStr() : "");
+}
+
 void TitleScreen::OpenMessageBox(const char* text) {
+  messagePages.Reset();
+  messageNextPage = 0;
+  LayOutMessage(text);
+}
+
+void TitleScreen::LayOutMessage(const char* text) {
   messageText.Assign(text);
   state = kMessage;
   i32 lines = 0, lineHeight = 0;

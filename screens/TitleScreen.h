@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Screen.h"
 #include "platform/String.h"
+#include "platform/StringList.h"
 #include "screens/GammaPanel.h"
 
 class Canvas;
@@ -9,7 +10,6 @@ class Image;
 class ImageLoader;
 class MenuList;
 class SoundPlayer;
-class StringList;
 
 // The title menu: start, load, save, help, resume and leave the program.
 // At the first start it names the map databases that need a newer program
@@ -51,8 +51,11 @@ class TitleScreen : public Screen {
   // the message box holds ("\r" before and after ".unreadable-", and after
   // the date).
   static void BreakKeptName(const String& name, String& out);
-  // The message naming map databases that need a newer program.
-  static void ComposeTooNewMessage(const StringList& names, String& out);
+  // The message naming map databases that need a newer program: the first
+  // namesShown names, the rest counted ("and N more").
+  static void ComposeTooNewMessage(const StringList& names, i32 namesShown, String& out);
+  // The most lines of a message box whose frame stays inside the screen.
+  static i32 MessageBoxMostLines(i32 lineHeight);
 
   TitleScreen();
   ~TitleScreen() override;
@@ -71,6 +74,8 @@ class TitleScreen : public Screen {
   // The message of the first start naming map databases that need a newer
   // program; 0 (and nothing opened) for an empty list.
   i32 OpenMapVersionMessage(const StringList& names);
+  // The open message's box and its text, over whatever the screen shows.
+  void DrawMessageBox();
 
   // The intro and the ending start and stop the title music too. This
   // program has none, so neither does anything.
@@ -87,6 +92,10 @@ class TitleScreen : public Screen {
   String messageText;
   i32 messageTextWidth = 0;
   Box messageBox;
+  // A message taller than the box holds comes in pages; the action key
+  // shows the next one before it closes the box.
+  StringList messagePages;
+  i32 messageNextPage = 0;
   GammaPanel gammaPanel;
 
  private:
@@ -101,8 +110,11 @@ class TitleScreen : public Screen {
   void ShowTooNewMaps();
   void OpenQuestion(u32 id, const char* text);
   void OpenMessageBox(const char* text);
+  // The message in pages of as many lines as the box holds.
+  void OpenPagedMessage(const char* text);
+  i32 MessageLines(const char* text);
+  void LayOutMessage(const char* text);
   void DrawQuestion();
-  void DrawMessageBox();
   void DrawMenuFrame();
   void DrawVersion();
   void DrawMenuSoftKeys();

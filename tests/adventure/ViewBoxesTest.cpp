@@ -90,6 +90,21 @@ TEST(ViewBoxLayoutTest, MessageBoxIsAtLeast140WideInTheMiddleOfTheView) {
   }
 }
 
+// The most lines of a box whose frame (5 pixels taller than the box) ends
+// above the party's panel at y 120, for the test's line height and the
+// built font's: one line more would cross it.
+TEST(ViewBoxLayoutTest, MessageBoxMostLinesEndAboveThePanel) {
+  const struct {
+    i32 lineHeight, most;
+  } cases[] = {{kLineHeight, 11}, {13, 7}, {60, 1}, {200, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lineHeight);
+    EXPECT_EQ(ViewBoxLayout::MessageBoxMostLines(c.lineHeight), c.most);
+    const ViewBoxLayout next = ViewBoxLayout::MessageBox(0, c.most + 1, c.lineHeight);
+    EXPECT_GT(next.y + next.height + 5, ViewBoxLayout::kPartyPanelTop);
+  }
+}
+
 // Hiding the bar is no message: a use whose handler only cleared the bar
 // still says "Nothing found."; the coin sign stands in for "\g".
 TEST(MessageBarTest, AnEmptyTextHidesTheBarWithoutCountingAsAMessage) {

@@ -46,6 +46,13 @@
 
 namespace {
 
+// A load's notice as one text, its sentences a space apart.
+std::string SaidAsOneText(const StringList& sentences) {
+  std::string text;
+  for (i32 i = 0; i < sentences.Count(); ++i) text += (i > 0 ? " " : "") + std::string(sentences.Get(i)->CStr());
+  return text;
+}
+
 using Records = std::map<u16, std::vector<u8>>;
 
 class SavedGames : public BuiltDataFixture {
@@ -730,7 +737,7 @@ TEST_F(AddOnSaves, AMissingWorldIsNamedAndItsStateOutlastsTheSavesWithoutIt) {
     EXPECT_EQ(game.currentWorld, game.worlds.Get(0)) << "the party stands in the main world";
     EXPECT_EQ(adventure->currentMap, game.worlds.Get(0)->currentMap);
     EXPECT_EQ(game.party->gold, 4321u);
-    EXPECT_STREQ(game.loadNotice.CStr(), notice);
+    EXPECT_EQ(SaidAsOneText(game.loadNotice), notice);
     // The adventure screen entered with the game just loaded shows it once.
     game.current->arg1 = 1;
     game.current->arg2 = 0;
@@ -738,7 +745,7 @@ TEST_F(AddOnSaves, AMissingWorldIsNamedAndItsStateOutlastsTheSavesWithoutIt) {
     ASSERT_EQ(game.current, (Screen*)adventure);
     EXPECT_EQ(adventure->messageBoxUp, 1u);
     EXPECT_STREQ(adventure->messageBoxText.CStr(), notice);
-    EXPECT_TRUE(game.loadNotice.IsEmpty());
+    EXPECT_EQ(game.loadNotice.Count(), 0);
     // A save, and then the automatic one of the program's end.
     ASSERT_EQ(SaveUnkeyed(slot), 1);
     EXPECT_EQ(WorldRecords(slot, 1), stored) << "carried as stored";
@@ -748,7 +755,7 @@ TEST_F(AddOnSaves, AMissingWorldIsNamedAndItsStateOutlastsTheSavesWithoutIt) {
   game.EndGame();
   PutTheAddOnBack();
   ASSERT_EQ(game.LoadGame(0), 1);
-  EXPECT_TRUE(game.loadNotice.IsEmpty());
+  EXPECT_EQ(game.loadNotice.Count(), 0);
   World* frost = game.FindWorldById("Frostmere");
   ASSERT_NE(frost, nullptr);
   EXPECT_EQ(game.currentWorld, game.worlds.Get(0)) << "the party stays where the last save had it";
@@ -787,12 +794,10 @@ TEST_F(AddOnSaves, TheWorldANextSaveDropsIsNamed) {
 
   game.EndGame();
   ASSERT_EQ(game.LoadGame(1), 1);
-  std::string gone;
-  for (size_t i = 2; i < ids.size(); ++i) gone += (i > 2 ? ", " : "") + ids[i];
-  EXPECT_EQ(std::string(game.loadNotice.CStr()),
-            "The worlds " + gone +
-                " of this game are missing. A saved game holds at most 55 worlds: the next save drops the state of "
-                "Gone54. The others' states are kept for their return.");
+  EXPECT_EQ(SaidAsOneText(game.loadNotice),
+            "A saved game holds at most 55 worlds: the next save drops the state of Gone54. To keep it, copy "
+            "VarnokSave1.pdb aside before the next save. The worlds Gone01, Gone02, Gone03, Gone04, Gone05 and 49 "
+            "more of this game are missing. The others' states are kept for their return.");
   ASSERT_EQ(game.SaveGame(2), 1);
   ids.pop_back();
   EXPECT_EQ(WorldIds(2), ids);

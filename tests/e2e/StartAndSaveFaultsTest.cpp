@@ -152,6 +152,22 @@ std::string AddOnOf(const std::string& folder, const std::string& newWorldId, in
   return Bytes(folder + "/addon.pdb");
 }
 
+// Frostmere asking for the program version given.
+std::string AddOnAskingFor(const std::string& folder, i32 major, i32 minor) {
+  DatabaseFiles files(folder);
+  std::vector<std::pair<u16, std::string>> records = files.Records(kBuilt + "Frostmere.pdb");
+  for (auto& [id, bytes] : records) {
+    if (id != kWorldHeaderRecord) continue;
+    StoredWorldHeader header;
+    EXPECT_TRUE(header.Read(bytes));
+    header.major = major;
+    header.minor = minor;
+    bytes = header.Written();
+  }
+  files.Write(folder + "/asking.pdb", "maps", records);
+  return Bytes(folder + "/asking.pdb");
+}
+
 // Frostmere with its world header cut to its first bytes.
 std::string AddOnWithADamagedHeader(const std::string& folder) {
   DatabaseFiles files(folder);
@@ -534,6 +550,26 @@ TEST_F(StartAndSaveFaults, EachAddOnLeftOutIsNamedWithWhy) {
   EXPECT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb")) << "the game was played and saved";
 }
 
+// Fourteen add-ons that need a newer program: the title's box can show
+// only some of their names, so stderr names each, as it names the other
+// add-ons left out, once a run though a new game lists them again.
+TEST_F(StartAndSaveFaults, EachAddOnThatNeedsANewerProgramIsNamedOnStderr) {
+  const std::string tooNew = AddOnAskingFor(dir.path(), 1, 6);
+  std::map<std::string, std::string> placed;
+  std::string said;
+  for (int n = 1; n <= 14; ++n) {
+    const std::string name = (n < 10 ? "Winter0" : "Winter") + std::to_string(n);
+    placed[name + ".pdb"] = tooNew;
+    said += "varnok: the world " + name + ".pdb is left out: it needs a newer version of the game (it asks for 1.6)\n";
+  }
+  const std::string data = DataFolder("too-new", placed);
+  // The message closed, then a new game from the title's menu.
+  ASSERT_EQ(Run(data, "wait 120\npress action\nwait 3\npress action\nwait 5\npress soft2\nwait 10\nquit\n"), 0)
+      << ReadText(dir.File("output.txt"));
+  EXPECT_EQ(ReadText(dir.File("output.txt")), said);
+  EXPECT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb")) << "the game was played";
+}
+
 // The keys of a player who loads slot 1 from the title (no automatic save
 // is offered), and of one who takes the automatic save the title offers;
 // each then quits, which writes the automatic save.
@@ -541,8 +577,8 @@ const char kLoadSlotOneKeys[] = "wait 120\npress down\npress action\nwait 3\npre
 const char kLoadAutoSaveKeys[] = "wait 120\npress soft1\nwait 10\nquit\n";
 // What a load says of the shore's place when it lies off the shore.
 const char kShoreMovedLine[] =
-    "varnok: The party's place on the map Frostmere shore (frost01) of the world Frostmere lies off that map (the "
-    "world has changed since, or the save is damaged): it is moved to the map's start.\n";
+    "varnok: The party's place on the map Frostmere shore (frost01) of the world Frostmere lay off that map. It is "
+    "moved to the map's start. The world has changed since the save was made, or the save is damaged.\n";
 // The shore's start place (its area STARTGAME), and the circle in its
 // south-east corner, which an update that cut the shore's east columns lost.
 constexpr i32 kShoreStartX = 2, kShoreStartY = 3, kShoreCircleX = 6, kShoreCircleY = 3;
@@ -616,11 +652,10 @@ TEST_F(StartAndSaveFaults, ADamagedPlaceOfAMissingAddOnIsMendedWhenItComesBack) 
 
   std::filesystem::rename(dir.File("Frostmere.away"), data + "/Frostmere.pdb");
   ASSERT_EQ(Run(data, kLoadAutoSaveKeys), 0) << ReadText(dir.File("output.txt"));
-  std::string said = kShoreMovedLine;
-  said.insert(said.size() - 1,
-              " The party's place on the map Ice cave (frost02) of the world Frostmere lies off that map (the world "
-              "has changed since, or the save is damaged): it is moved to the map's start.");
-  EXPECT_EQ(ReadText(dir.File("output.txt")), said);
+  EXPECT_EQ(ReadText(dir.File("output.txt")),
+            "varnok: The party's places on the maps Frostmere shore (frost01), Ice cave (frost02) of the world "
+            "Frostmere lay off those maps. Each is moved to its map's start. The world has changed since the save "
+            "was made, or the save is damaged.\n");
   StoredPlaces kept(dir.path(), data + "/VarnokSave0.pdb");
   EXPECT_EQ(kept.MapOf("Frostmere", "frost01").x, kShoreStartX);
   EXPECT_EQ(kept.MapOf("Frostmere", "frost01").y, kShoreStartY);

@@ -16,6 +16,7 @@
 #include "mapobjects/MapObject.h"
 #include "mapobjects/MapObjectRegistry.h"
 #include "platform/Canvas.h"
+#include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/MenuList.h"
 #include "platform/PalmDatabase.h"
@@ -25,6 +26,7 @@
 #include "screens/GameScreens.h"
 #include "screens/TitleScreen.h"
 #include "support/BuiltDataFixture.h"
+#include "support/DrawnText.h"
 #include "support/GoldenFrame.h"
 
 namespace {
@@ -52,7 +54,7 @@ TEST(TitleTexts, TheMapVersionMessageNamesEveryDatabase) {
       names.Add(text);
     }
     String out;
-    TitleScreen::ComposeTooNewMessage(names, out);
+    TitleScreen::ComposeTooNewMessage(names, names.Count(), out);
     EXPECT_STREQ(out.CStr(), c.want);
   }
 }
@@ -347,6 +349,71 @@ TEST_F(Title, TheMapVersionMessageLeadsToTheAutoSaveOffer) {
   Press(kKeyAction);
   EXPECT_EQ(title().state, (u32)TitleScreen::kQuestion);
   EXPECT_EQ(title().questionId, (u32)TitleScreen::kLoadAutoSave);
+}
+
+std::string Repeated(const std::string& words, int times) {
+  std::string text;
+  for (int n = 0; n < times; ++n) text += words;
+  return text;
+}
+
+// An add-on's file name of many words.
+std::string LongName() { return "Winter" + Repeated(" of the north", 40); }
+
+// Many add-ons too new for the game: the box names as many as leave the
+// upgrade sentence inside it and counts the rest; a name too long for even
+// that comes in pages. Each page is drawn whole inside the screen, the
+// action key turns it, and the last one closes the message.
+TEST_F(Title, TheUpgradeSentenceIsShownHoweverManyMapsNeedANewerGame) {
+  const std::string upgrade = ".\r Please upgrade your game version to the latest one from varnok.example";
+  const struct {
+    const char* what;
+    std::vector<std::string> names;
+    std::vector<std::string> pages;
+  } cases[] = {
+      {"fourteen",
+       {"Winter01", "Winter02", "Winter03", "Winter04", "Winter05", "Winter06", "Winter07", "Winter08", "Winter09",
+        "Winter10", "Winter11", "Winter12", "Winter13", "Winter14"},
+       {"The following downloaded maps need newer game version: Winter01, Winter02, Winter03, Winter04, Winter05, "
+        "Winter06, Winter07, Winter08 and 6 more.\r Please upgrade your game version to the latest one from "
+        "varnok.example"}},
+      {"one name taller than the box",
+       {LongName()},
+       {"The following downloaded map needs newer game version: Winter" + Repeated(" of the north", 16) + " of the",
+        "north" + Repeated(" of the north", 22),
+        "of the north.\r Please upgrade your game version to the latest one from varnok.example"}},
+  };
+  Fonts& fonts = *game.fonts;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EnterTitle(0, 0);
+    StringList names;
+    for (const std::string& name : c.names) names.Add(String(name.c_str()));
+    ASSERT_EQ(title().OpenMapVersionMessage(names), 1);
+    fonts.Select(Fonts::kMedium, 0, 0);
+    DrawnText drawn(game.canvas, fonts.current, game.colours[1].index);
+    std::vector<std::string> pages;
+    for (int turned = 0; title().state == TitleScreen::kMessage && turned < 20; ++turned) {
+      const std::string page = title().messageText.CStr();
+      pages.push_back(page);
+      SCOPED_TRACE(page);
+      const TitleScreen::Box box = title().messageBox;
+      EXPECT_EQ(box.y, std::max(0, 94 - (box.height - 16))) << "the box stands where its rule puts it";
+      EXPECT_LE(box.y + box.height + 5, Canvas::kHeight) << "the frame ends inside the screen";
+      const std::vector<u8> text = drawn.TextPixels([&] { title().DrawMessageBox(); });
+      const TextBox inside = {box.x, box.y, box.x + box.width, box.y + box.height + 5};
+      int in = 0, out = 0;
+      for (i32 i = 0; i < Canvas::kPixelCount; ++i)
+        if (text[i]) (inside.Holds(i % Canvas::kWidth, i / Canvas::kWidth) ? in : out) += 1;
+      EXPECT_EQ(out, 0);
+      EXPECT_EQ(in, drawn.InkOf(page)) << "the whole page is shown";
+      Press(kKeyAction);
+    }
+    EXPECT_NE(title().state, (u32)TitleScreen::kMessage);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_TRUE(pages.back().ends_with(upgrade.substr(upgrade.find("latest")))) << pages.back();
+    EXPECT_EQ(pages, c.pages);
+  }
 }
 
 TEST_F(Title, KeysWithoutAMeaningInTheMenuDoNothing) {

@@ -1,0 +1,144 @@
+#include "core/LoadNotice.h"
+
+#include <initializer_list>
+
+namespace {
+
+// Names one after the other, ", " between them; past namesShown the rest
+// are counted ("and N more"), never a single one, which takes its own room.
+void AppendNames(const StringList& names, i32 from, i32 namesShown, String& out) {
+  const i32 count = names.Count() - from;
+  const i32 named = count > namesShown ? namesShown - 1 : count;
+  for (i32 i = 0; i < named; ++i) {
+    if (i > 0) out.Append(", ");
+    out.Append(names.Get(from + i)->CStr());
+  }
+  if (named < count) out.AppendFormat(" and %d more", (int)(count - named));
+}
+
+void AddSentence(StringList& sentences, const String& sentence) { sentences.Add(sentence); }
+
+// Pieces appended one by one: names read from outside bytes have no bound.
+void AddSentence(StringList& sentences, std::initializer_list<const char*> pieces) {
+  String sentence;
+  for (const char* piece : pieces) sentence.Append(piece);
+  sentences.Add(sentence);
+}
+
+}  // namespace
+
+void LoadNotice::Clear() {
+  missing.Reset();
+  kept.Reset();
+  carried = 0;
+  maxSaved = 0;
+  standIn.Clear();
+  partyWasThere = 0;
+  moved.Reset();
+  goneWorld.Clear();
+  goneMap.Clear();
+  goneStart.Clear();
+  slotFile.Clear();
+}
+
+int LoadNotice::IsEmpty() const { return missing.Count() == 0 && moved.Count() == 0 && goneMap.IsEmpty(); }
+
+void LoadNotice::SetMissingWorlds(const StringList& missingWorlds, const StringList& keptWorlds, i32 carriedWorlds,
+                                  i32 maxSavedWorlds, const char* standInTitle, int partyWasInOne) {
+  missing.Reset();
+  kept.Reset();
+  for (i32 i = 0; i < missingWorlds.Count(); ++i) missing.Add(*missingWorlds.Get(i));
+  for (i32 i = 0; i < keptWorlds.Count(); ++i) kept.Add(*keptWorlds.Get(i));
+  carried = carriedWorlds;
+  maxSaved = maxSavedWorlds;
+  standIn.Assign(standInTitle ? standInTitle : "");
+  partyWasThere = partyWasInOne;
+}
+
+void LoadNotice::AddMovedToStart(const char* worldId, const char* mapTitle, const char* mapName) {
+  for (const char* value : {worldId, mapTitle, mapName}) moved.Add(String(value ? value : ""));
+}
+
+void LoadNotice::SetCurrentMapGone(const char* worldId, const char* mapName, const char* startTitle) {
+  goneWorld.Assign(worldId ? worldId : "");
+  goneMap.Assign(mapName ? mapName : "");
+  goneStart.Assign(startTitle ? startTitle : "");
+}
+
+void LoadNotice::SetSlotFile(const char* fileName) { slotFile.Assign(fileName ? fileName : ""); }
+
+void LoadNotice::Compose(i32 namesShown, StringList& sentences) const {
+  sentences.Reset();
+  if (namesShown < 1) namesShown = 1;
+  ComposeDropped(namesShown, sentences);
+  if (!goneMap.IsEmpty()) {
+    AddSentence(sentences, {"The map ", goneMap.CStr(), " of the world ", goneWorld.CStr(),
+                            ", where the party stood, is gone."});
+    AddSentence(sentences, {"The party stands at the world's start, in ", goneStart.CStr(), "."});
+  }
+  ComposeMoved(namesShown, sentences);
+  ComposeMissing(namesShown, sentences);
+}
+
+// The worlds past the first `carried` kept ones find no room in the next
+// save's record ids.
+void LoadNotice::ComposeDropped(i32 namesShown, StringList& sentences) const {
+  if (carried >= kept.Count()) return;
+  String sentence;
+  sentence.Format("A saved game holds at most %d worlds: the next save drops the state of ", (int)maxSaved);
+  AppendNames(kept, carried, namesShown, sentence);
+  sentence.Append(".");
+  AddSentence(sentences, sentence);
+  if (slotFile.IsEmpty()) return;
+  const int one = kept.Count() - carried == 1;
+  AddSentence(sentences, {one ? "To keep it, copy " : "To keep them, copy ", slotFile.CStr(),
+                          " aside before the next save."});
+}
+
+// One sentence for each world's maps, in the order the load met them.
+void LoadNotice::ComposeMoved(i32 namesShown, StringList& sentences) const {
+  if (moved.Count() == 0) return;
+  StringList worldsSaid;
+  for (i32 i = 0; i < moved.Count(); i += 3) {
+    const String& world = *moved.Get(i);
+    int said = 0;
+    for (i32 k = 0; k < worldsSaid.Count(); ++k) said = said || worldsSaid.Get(k)->Equals(world.CStr());
+    if (said) continue;
+    worldsSaid.Add(world);
+    StringList maps;
+    for (i32 j = i; j < moved.Count(); j += 3) {
+      if (!moved.Get(j)->Equals(world.CStr())) continue;
+      String map(*moved.Get(j + 1));
+      for (const char* piece : {" (", moved.Get(j + 2)->CStr(), ")"}) map.Append(piece);
+      maps.Add(map);
+    }
+    String names;
+    AppendNames(maps, 0, namesShown, names);
+    const int one = maps.Count() == 1;
+    AddSentence(sentences, {one ? "The party's place on the map " : "The party's places on the maps ", names.CStr(),
+                            " of the world ", world.CStr(), one ? " lay off that map." : " lay off those maps."});
+    AddSentence(sentences, String(one ? "It is moved to the map's start." : "Each is moved to its map's start."));
+  }
+  AddSentence(sentences, String(worldsSaid.Count() == 1
+                                    ? "The world has changed since the save was made, or the save is damaged."
+                                    : "The worlds have changed since the save was made, or the save is damaged."));
+}
+
+// Which worlds are missing, where the party stands when it was in one, and
+// whether what was done there is kept. A world whose records are damaged
+// has nothing to keep.
+void LoadNotice::ComposeMissing(i32 namesShown, StringList& sentences) const {
+  if (missing.Count() == 0) return;
+  String names;
+  AppendNames(missing, 0, namesShown, names);
+  const int one = missing.Count() == 1;
+  AddSentence(sentences, {one ? "The world " : "The worlds ", names.CStr(),
+                          one ? " of this game is missing." : " of this game are missing."});
+  if (partyWasThere) AddSentence(sentences, {"The party stands in ", standIn.CStr(), "."});
+  const int allKept = kept.Count() == missing.Count();
+  if (allKept && carried == kept.Count())
+    AddSentence(sentences, String(one ? "Its state is kept for its return." : "Their states are kept for their return."));
+  else if (allKept && carried > 0 && carried < kept.Count())
+    AddSentence(sentences, String(carried == 1 ? "The other's state is kept for its return."
+                                               : "The others' states are kept for their return."));
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "platform/String.h"
+#include "platform/StringList.h"
+#include "platform/Types.h"
+
+// What a loaded save held that the game could not bring back as stored,
+// gathered while the load reads and told in one place: the sentences the
+// adventure screen shows (in pages) and stderr says. The news comes first:
+// what the next save drops, which map of the party's world is gone and
+// which maps lost the party's place; then the worlds that are missing.
+class LoadNotice {
+ public:
+  // Lists of names are cut after this many ("and N more") on the screen;
+  // stderr names them all.
+  static constexpr i32 kNamesShown = 6;
+  static constexpr i32 kAllNames = 0x7FFFFFFF;
+
+  void Clear();
+  int IsEmpty() const;
+
+  // The save's worlds that are not loaded (missing), those whose records
+  // are kept (kept, in the load's order), how many of these the next save
+  // has room for (carried, out of at most maxSaved), and the world that
+  // stands in when the party was in a missing one.
+  void SetMissingWorlds(const StringList& missing, const StringList& kept, i32 carried, i32 maxSaved,
+                        const char* standIn, int partyWasThere);
+  // A map whose stored party cell lay off it, now on the map's start.
+  void AddMovedToStart(const char* worldId, const char* mapTitle, const char* mapName);
+  // The party's map, by its stored name, is gone from its world: the party
+  // stands on the world's start place.
+  void SetCurrentMapGone(const char* worldId, const char* mapName, const char* startTitle);
+  // The slot the save was read from, for the advice to keep a copy.
+  void SetSlotFile(const char* fileName);
+
+  // The sentences, lists cut after namesShown names.
+  void Compose(i32 namesShown, StringList& sentences) const;
+
+ private:
+  void ComposeDropped(i32 namesShown, StringList& sentences) const;
+  void ComposeMoved(i32 namesShown, StringList& sentences) const;
+  void ComposeMissing(i32 namesShown, StringList& sentences) const;
+
+  StringList missing, kept;
+  i32 carried = 0, maxSaved = 0;
+  String standIn;
+  int partyWasThere = 0;
+  // Per map moved to its start: its world, title and name, three entries.
+  StringList moved;
+  String goneWorld, goneMap, goneStart;
+  String slotFile;
+};

@@ -1,0 +1,66 @@
+#include "platform/TextPages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/String.h"
+#include "platform/StringList.h"
+
+namespace {
+
+// A box of ten characters a line, as a measure only the rule sees.
+i32 TenALine(const char* text) { return (i32)((std::strlen(text) + 9) / 10); }
+
+std::vector<std::string> Pages(const std::vector<std::string>& pieces, i32 mostLines) {
+  StringList in, out;
+  for (const std::string& piece : pieces) in.Add(String(piece.c_str()));
+  TextPages::Split(in, mostLines, TenALine, out);
+  std::vector<std::string> pages;
+  for (i32 i = 0; i < out.Count(); ++i) pages.push_back(out.Get(i)->CStr());
+  return pages;
+}
+
+TEST(TextPages, PiecesGatherOntoPagesTheBoxHolds) {
+  const struct {
+    const char* what;
+    std::vector<std::string> pieces;
+    i32 mostLines;
+    std::vector<std::string> pages;
+  } cases[] = {
+      {"nothing", {}, 2, {}},
+      {"two pieces on one page, a space apart", {"aaaa", "bbbb"}, 1, {"aaaa bbbb"}},
+      {"the next piece on a page of its own", {"aaaa bbbb", "cc"}, 1, {"aaaa bbbb", "cc"}},
+      {"a page of two lines", {"aaaa bbbb", "cc", "dddd"}, 2, {"aaaa bbbb cc dddd"}},
+      {"a piece taller than a page, cut after a space", {"aaaa bbbb cccc dddd"}, 1, {"aaaa bbbb", "cccc dddd"}},
+      {"the cut's rest shares its page with the next piece", {"aaaa bbbb cccc", "dd"}, 1, {"aaaa bbbb", "cccc dd"}},
+      {"a word wider than a page, cut in it", {"abcdefghijklmnopqrstuvwxy"}, 1, {"abcdefghij", "klmnopqrst", "uvwxy"}},
+      {"the spaces at a cut start no page", {"aaaa     bbbbbbbb", "  cc"}, 1, {"aaaa", "bbbbbbbb", "cc"}},
+      {"no page of fewer than one line", {"aaaa", "bbbb"}, 0, {"aaaa bbbb"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Pages(c.pieces, c.mostLines), c.pages);
+  }
+}
+
+// However long the text, every page fits and nothing is lost but the
+// spaces at the cuts.
+TEST(TextPages, EveryPageFitsAndTheTextIsWhole) {
+  std::string text;
+  for (int n = 0; n < 200; ++n) text += "word" + std::string((size_t)(n % 13), 'x') + " ";
+  text += std::string(95, 'y');
+  const std::vector<std::string> pages = Pages({text, "end"}, 3);
+  std::string joined, original = text + "end";
+  for (const std::string& page : pages) {
+    EXPECT_LE(TenALine(page.c_str()), 3) << page;
+    joined += page;
+  }
+  std::erase(original, ' ');
+  std::erase(joined, ' ');
+  EXPECT_EQ(joined, original);
+}
+
+}  // namespace
