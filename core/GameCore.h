@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SaidOnce.h"
 #include "core/ScreenId.h"
 #include "platform/PlatformServices.h"
 #include "platform/PointerStack.h"
@@ -153,6 +154,9 @@ class GameCore : public PlatformServices {
   // game just loaded (the worlds of the save that are missing); empty for
   // nothing.
   String loadNotice;
+  // What this game object has told on stderr once (SaidOnce.h); Shutdown
+  // forgets it.
+  SaidOnce saidOnce;
   ProgressBox progress;
   HirelingRoster* roster = nullptr;
   Image* softKeyLeft = nullptr;
