@@ -208,6 +208,7 @@ void GameCore::Shutdown() {
   DeleteAndClear(scriptEngine);
   DeleteAndClear(scriptContext);
   DeleteAndClear(scrambleTable);
+  saidOnce.Clear();
 
   DeleteAndClear(remapIdentity);
   DeleteAndClear(remapFlat);

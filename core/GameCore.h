@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SaidOnce.h"
 #include "core/ScreenId.h"
 #include "platform/PlatformServices.h"
 #include "platform/PointerStack.h"
@@ -154,6 +155,9 @@ class GameCore : public PlatformServices {
   // game just loaded, as sentences (core/LoadNotice.h): what the save held
   // that the game could not bring back as stored. Empty for nothing.
   StringList loadNotice;
+  // What this game object has told on stderr once (SaidOnce.h); Shutdown
+  // forgets it.
+  SaidOnce saidOnce;
   ProgressBox progress;
   HirelingRoster* roster = nullptr;
   Image* softKeyLeft = nullptr;

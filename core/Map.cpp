@@ -393,34 +393,37 @@ void Map::SerializeSideEntries(RecordStream& stream, MapCell& cell) {
   }
 }
 
-i32 Map::SerializeCells(RecordStream& stream, i32 format) {
-  i32 w = 0, h = 0;
-  stream.I32(w);
-  stream.I32(h);
-  MapDefaultKind kinds[kDefaultKinds];
+i32 Map::ReadGridHead(RecordStream& stream, i32 format, GridHead& head) const {
+  stream.I32(head.width);
+  stream.I32(head.height);
   for (int k = 0; k < kDefaultKinds; ++k) {
-    stream.I32(kinds[k].kind);
-    if (k + 1 < kDefaultKinds) stream.I32(kinds[k].value);
+    stream.I32(head.kinds[k].kind);
+    if (k + 1 < kDefaultKinds) stream.I32(head.kinds[k].value);
   }
-  i32 extra = 0;
-  if (format >= kGridExtraFormat) stream.I32(extra);
-  for (int k = 0; k < kDefaultKinds; ++k) {
-    kinds[k].object = registry ? registry->GetKind(kinds[k].kind) : nullptr;
-    defaultKinds[k] = kinds[k];
-  }
-  gridExtra = extra;
-
+  if (format >= kGridExtraFormat) stream.I32(head.extra);
   // Every stored cell takes at least one byte (two while cells carry their
   // pile), so the record bounds the grid it can hold.
-  const i64 count = (i64)w * h;
+  const i64 count = (i64)head.width * head.height;
   const i64 minimum = count * (format >= 1 && format < kSideEntryFormat ? 2 : 1);
-  const int sizeOk = w > 0 && h > 0 && count <= kMaxCells && minimum <= (i64)stream.Remaining();
-  const int matchesHeader = !headerSized_ || (w == headerWidth_ && h == headerHeight_);
-  if (stream.Failed() || !sizeOk || !matchesHeader) {
+  const int sizeOk = head.width > 0 && head.height > 0 && count <= kMaxCells && minimum <= (i64)stream.Remaining();
+  const int matchesHeader = !headerSized_ || (head.width == headerWidth_ && head.height == headerHeight_);
+  return !stream.Failed() && sizeOk && matchesHeader;
+}
+
+i32 Map::SerializeCells(RecordStream& stream, i32 format) {
+  GridHead head;
+  const i32 headOk = ReadGridHead(stream, format, head);
+  for (int k = 0; k < kDefaultKinds; ++k) {
+    head.kinds[k].object = registry ? registry->GetKind(head.kinds[k].kind) : nullptr;
+    defaultKinds[k] = head.kinds[k];
+  }
+  gridExtra = head.extra;
+  if (!headOk) {
     DropGrid();
     return 0;
   }
 
+  const i64 count = (i64)head.width * head.height;
   MapCell* grid = new MapCell[count];
   for (i64 i = 0; i < count; ++i) SerializeCell(stream, grid[i], format);
   if (stream.Failed()) {
@@ -430,11 +433,20 @@ i32 Map::SerializeCells(RecordStream& stream, i32 format) {
   }
   FreeCells();
   cells = grid;
-  width = w;
-  height = h;
+  width = head.width;
+  height = head.height;
   // The explored bitmap always covers the grid in use.
   if (!explored || exploredSize_ != ExploredSize() || exploredRowBytes != (width + 7) / 8) AllocExplored();
   return 1;
+}
+
+i32 Map::GridReadsWhole(RecordStream& stream, i32 format) const {
+  GridHead head;
+  if (!ReadGridHead(stream, format, head)) return 0;
+  MapCell scratch;
+  for (i64 i = 0, count = (i64)head.width * head.height; i < count && !stream.Failed(); ++i)
+    SerializeCell(stream, scratch, format);
+  return !stream.Failed();
 }
 
 i32 Map::ReadAreaArray(RecordStream& stream, i32 format, MapArea*& read, i32& count, i32& extra) {

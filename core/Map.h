@@ -96,6 +96,9 @@ class Map {
   i32 SerializeAreas(RecordStream& stream, i32 format);
   i32 ReloadAreaContainers(RecordStream& stream, i32 format);
   i32 SerializeLinks(RecordStream& stream, i32 format);
+  // Whether the grid record holds the whole grid SerializeCells would
+  // take, read cell by cell into nothing: the map stays as it was.
+  i32 GridReadsWhole(RecordStream& stream, i32 format) const;
 
   // One cell's stored form, in the stream's direction.
   static void SerializeCell(RecordStream& stream, MapCell& cell, i32 format);
@@ -230,6 +233,16 @@ class Map {
   void ReadSnapshot(i32 (Map::*read)(RecordStream&, i32), u8*& block, u32& size);
   static void KeepBytes(u8*& block, u32& size, const u8* bytes, u32 n);
   i32 ReadPileRecords(RecordStream& stream, i32 format, u32 mapForm);
+  // What the grid record stores before its cells.
+  struct GridHead {
+    i32 width = 0, height = 0;
+    MapDefaultKind kinds[kDefaultKinds];
+    i32 extra = 0;
+  };
+  // Reads the grid record up to its cells; 0 when that fails, the size is
+  // damaged, differs from the header's or is more than the record's bytes
+  // left can hold.
+  i32 ReadGridHead(RecordStream& stream, i32 format, GridHead& head) const;
   // The grid is refused: no cells, no size, no explored bitmap.
   void DropGrid();
   int IsOpaqueWall(const MapCell* cell, i32 wallKind);

@@ -14,7 +14,6 @@
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/SaveRecords.h"
-#include "core/SaidOnce.h"
 #include "core/SaveSlotInfo.h"
 #include "core/StartCell.h"
 #include "core/World.h"
@@ -329,7 +328,7 @@ i32 GameCore::KeepSaveAside(u32 slot, String& keptAs) {
     for (const char* piece : {path.CStr(), " can't be loaded and could not be kept aside (",
                               fileSystem->lastFailure.CStr(), "); it is left as it is\n"})
       line.Append(piece);
-    SayOnceARun(line.CStr());
+    saidOnce.Say(line.CStr());
     return -1;
   }
   const char* slash = std::strrchr(kept.CStr(), '/');

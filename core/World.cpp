@@ -344,6 +344,17 @@ void PlaceOnStartCell(World& world, Map& map, i32& x, i32& y) {
   map.FreeCells();
 }
 
+Map* World::FirstMapWithoutItsGrid() {
+  for (i32 i = 0; i < maps.Count(); ++i) {
+    Map* map = maps.Get(i);
+    i32 whole = 0;
+    ReadRecord(game, database, map->recordBase + kMapGrid,
+               [&](RecordStream& s) { whole = map->GridReadsWhole(s, format); });
+    if (!whole) return map;
+  }
+  return nullptr;
+}
+
 void World::LoadMapImages() {
   BackgroundObject* backdrop = Backdrop(currentMap);
   RemapSet* first = backdrop ? backdrop->shadeSet : nullptr;

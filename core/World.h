@@ -52,6 +52,10 @@ class World {
   // damaged, or the world has no maps.
   i32 LoadHeader(PalmDatabase* db);
   void LoadAreas();
+  // The first map whose grid record is missing or does not hold its whole
+  // grid (a map that would show nothing once entered); null when every
+  // map's does. The maps stay as they were.
+  Map* FirstMapWithoutItsGrid();
   Map* FindMap(const char* mapName);
   MapArea* FindArea(const char* areaName, Map*& outMap);
   // Makes the map current; answers the progress steps LoadMapImages will

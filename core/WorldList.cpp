@@ -4,7 +4,6 @@
 
 #include "core/GameCore.h"
 #include "core/Map.h"
-#include "core/SaidOnce.h"
 #include "core/World.h"
 #include "platform/PalmDatabase.h"
 #include "platform/StringList.h"
@@ -14,58 +13,64 @@ namespace {
 const char* const kMainDatabase = "Varnok";
 const char* const kMapsCreator = "Varn";
 const char* const kMapsType = "maps";
-// Where a new game starts: every world must have it.
 
 // An add-on the list leaves out is named on stderr with the reason, so a
 // player who put it beside the game learns why it is not there; once a
 // run, though the list is made again at every new game and load.
-void SayLeftOut(const char* name, const char* why) {
+void SayLeftOut(GameCore& game, const char* name, const char* why) {
   const String file = PalmDatabase::FileNameFor(name);
   String line("varnok: the world ");
   for (const char* piece : {file.CStr(), " is left out: ", why, "\n"}) line.Append(piece);
-  SayOnceARun(line.CStr());
+  game.saidOnce.Say(line.CStr());
 }
 
 // A save keeps at most World::kMaxSavedMaps maps a world: a world with
 // more would be played and then make every save fail, the automatic one
 // at quit included. It is left out of the list, and said so.
-int HoldsTheMapsASaveKeeps(const World& world, const char* name) {
+int HoldsTheMapsASaveKeeps(GameCore& game, const World& world, const char* name) {
   if (world.maps.Count() <= World::kMaxSavedMaps) return 1;
   const std::string why = "it has " + std::to_string(world.maps.Count()) + " maps, more than the " +
                           std::to_string(World::kMaxSavedMaps) + " a saved game keeps";
-  SayLeftOut(name, why.c_str());
+  SayLeftOut(game, name, why.c_str());
   return 0;
 }
 
 // An add-on made for a newer program: the title names it on the first
 // start too, in a box that may show only some of the names.
-void SayNeedsNewerProgram(const char* name, const World& world) {
+void SayNeedsNewerProgram(GameCore& game, const char* name, const World& world) {
   const std::string why = "it needs a newer version of the game (it asks for " +
                           std::to_string(world.requiredMajor) + "." + std::to_string(world.requiredMinor) + ")";
-  SayLeftOut(name, why.c_str());
+  SayLeftOut(game, name, why.c_str());
 }
 
 // The tests of an add-on, world just made in the list: each failure is
 // named.
 int AcceptsAddOn(GameCore& game, World& world, PalmDatabase* db, const char* name) {
   if (!world.LoadHeader(db)) {
-    SayLeftOut(name, "its header is damaged");
+    SayLeftOut(game, name, "its header is damaged");
     return 0;
   }
   if (world.NeedsNewerProgram()) {
-    SayNeedsNewerProgram(name, world);
+    SayNeedsNewerProgram(game, name, world);
     return 0;
   }
   if (game.FindWorldById(world.id.CStr()) != &world) {
     const std::string why = "a world loaded before it has its id \"" + std::string(world.id.CStr()) + "\"";
-    SayLeftOut(name, why.c_str());
+    SayLeftOut(game, name, why.c_str());
     return 0;
   }
-  if (!HoldsTheMapsASaveKeeps(world, name)) return 0;
+  if (!HoldsTheMapsASaveKeeps(game, world, name)) return 0;
   world.LoadAreas();
   Map* startMap = nullptr;
   if (!world.FindArea(World::kStartArea, startMap)) {
-    SayLeftOut(name, "it has no start place (an area named STARTGAME)");
+    SayLeftOut(game, name, "it has no start place (an area named STARTGAME)");
+    return 0;
+  }
+  // Checked at the start, or the map would be entered and show nothing.
+  if (const Map* bare = world.FirstMapWithoutItsGrid()) {
+    const std::string why = "the grid of its map " + std::string(bare->title.CStr()) + " (" +
+                            std::string(bare->name.CStr()) + ") is missing or damaged";
+    SayLeftOut(game, name, why.c_str());
     return 0;
   }
   return 1;
@@ -80,7 +85,7 @@ int ReadMainWorld(GameCore& game, World& world) {
     delete db;
     return 0;
   }
-  if (!world.LoadHeader(db) || !HoldsTheMapsASaveKeeps(world, kMainDatabase)) return 0;
+  if (!world.LoadHeader(db) || !HoldsTheMapsASaveKeeps(game, world, kMainDatabase)) return 0;
   world.LoadAreas();
   return 1;
 }
@@ -126,11 +131,11 @@ i32 GameCore::LoadWorlds() {
   db->List(kMapsCreator, kMapsType, names, &others);
   delete db;
   for (i32 i = 0; i < others.Count(); ++i)
-    SayLeftOut(others.Get(i)->CStr(), "it can't be read as a maps database (it is damaged, or another kind of file)");
+    SayLeftOut(*this, others.Get(i)->CStr(), "it can't be read as a maps database (it is damaged, or another kind of file)");
   const std::string tooMany = "the game takes at most " + std::to_string(kMaxAddOnWorlds) + " add-on worlds";
   i32 accepted = 0;
   for (i32 i = 0; i < names.Count(); ++i) {
-    if (accepted == kMaxAddOnWorlds) SayLeftOut(names.Get(i)->CStr(), tooMany.c_str());
+    if (accepted == kMaxAddOnWorlds) SayLeftOut(*this, names.Get(i)->CStr(), tooMany.c_str());
     else if (LoadAddOnWorld(names.Get(i)->CStr())) ++accepted;
   }
   return 1;
@@ -149,7 +154,7 @@ i32 GameCore::LoadAddOnWorld(const char* name) {
   db->Init(this);
   if (!db->Open(name)) {
     delete db;
-    SayLeftOut(name, "it can't be read as a maps database (it is damaged, or another kind of file)");
+    SayLeftOut(*this, name, "it can't be read as a maps database (it is damaged, or another kind of file)");
     return 0;
   }
   World* world = NewWorld();
@@ -179,7 +184,7 @@ void GameCore::ListTooNewMapDatabases(StringList& names) {
     scratch.Init(this);
     if (!scratch.LoadHeader(db) || !scratch.NeedsNewerProgram()) continue;
     names.Add(*found.Get(i));
-    SayNeedsNewerProgram(found.Get(i)->CStr(), scratch);
+    SayNeedsNewerProgram(*this, found.Get(i)->CStr(), scratch);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 namespace kit {
 
@@ -142,12 +143,21 @@ bool IsSameFile(int fd, const std::string& path) {
          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+// A leftover is opened for writing to take its lock: over NFS an exclusive
+// flock needs a file open for writing, and a leftover of mode 0200 opens no
+// other way for its owner. One that can't be written is opened for reading.
+int OpenToLock(const std::string& path) {
+  const int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  const int fd = ::open(path.c_str(), O_WRONLY | flags);
+  return fd >= 0 ? fd : ::open(path.c_str(), O_RDONLY | flags);
+}
+
 // A writer holds the lock of its file from making it to closing it, so a
 // file whose lock can be taken has no writer any more, whichever process
 // (or PID namespace) made it. A file system that takes no locks keeps the
 // file: it can't tell.
 void RemoveIfNoWriterHolds(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  const int fd = OpenToLock(path);
   if (fd < 0) return;
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && IsSameFile(fd, path)) ::unlink(path.c_str());
   ::close(fd);
@@ -225,6 +235,27 @@ std::string TempPrefixOf(const std::string& target) {
   return prefix + ".tmp-";
 }
 
+// Gives the new file the old one's owner and group where this writer may
+// (a program run as root over a player's folder leaves the player's file
+// the player's), else its group alone where that is one of this user's;
+// false when neither could be given.
+bool GiveOldOwner(int fd, const struct stat& old) {
+  if (old.st_uid == ::geteuid() && old.st_gid == ::getegid()) return true;
+  return ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
+// The new file stands as the old one did: its owner and group where they
+// can be given, and its mode, so that a file its owner keeps private stays
+// private and one marked read-only stays so. One its owner could not read
+// gets owner read and write on top: what was just written can always be
+// read back by the one it belongs to. False when the mode can't be set.
+bool TakeOwnerAndMode(int fd, const struct stat& old) {
+  GiveOldOwner(fd, old);  // a writer that may not give it keeps the file its own
+  mode_t mode = old.st_mode & 07777;
+  if ((mode & S_IRUSR) == 0) mode |= S_IRUSR | S_IWUSR;
+  return ::fchmod(fd, mode) == 0;
+}
+
 }  // namespace
 
 File* CreateTemporaryBeside(const std::string& target, std::string& path) {
@@ -248,9 +279,7 @@ File* CreateTemporaryBeside(const std::string& target, std::string& path) {
       errno = EEXIST;
       continue;
     }
-    // The new file keeps the old one's mode: a file its owner keeps
-    // private stays private, and one marked read-only stays so.
-    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    if (replacing && !TakeOwnerAndMode(fd, old)) {
       const int why = errno;
       ::unlink(path.c_str());
       ::close(fd);
@@ -332,8 +361,20 @@ void Close(File* file) {
   delete file;
 }
 
+namespace {
+
+RenameWatch& Watch() {
+  static RenameWatch watch;
+  return watch;
+}
+
+}  // namespace
+
+void WatchRenames(RenameWatch watch) { Watch() = std::move(watch); }
+
 int Rename(const char* from, const char* to) {
   if (!from || !to) return 0;
+  if (Watch()) Watch()(from, to);
   return ::rename(from, to) == 0;
 }
 
@@ -546,7 +587,7 @@ int WriteWholeFileAtomic(const char* given, const void* data, size_t n, std::str
   // The rename comes before the close: the lock is held until the file is
   // in place, so no clean-up takes it for a killed writer's. What the
   // close could still report is on the disk already (the sync said so).
-  if (ok && ::rename(temp.c_str(), path) != 0) {
+  if (ok && !Rename(temp.c_str(), path)) {
     error = std::strerror(errno);
     ok = 0;
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ int SyncFolderOf(const char* path);
 void Close(File* file);  // accepts null
 
 int Rename(const char* from, const char* to);  // 1 on success, replaces `to`
+// A look at the moment just before a rename, for tests of what may happen
+// then (another writer's clean-up while a writer's file waits to be
+// renamed into place): called with both paths before every Rename, the
+// writers' included. An empty one (the default) sees nothing.
+using RenameWatch = std::function<void(const char* from, const char* to)>;
+void WatchRenames(RenameWatch watch);
 int Remove(const char* path);                  // 1 on success
 int FileExists(const char* path);
 int MakeDirectories(const char* path);         // like mkdir -p; 1 on success
@@ -77,17 +84,19 @@ std::string ReplacementTarget(const char* path);
 // over the target, open for writing, its name in `path`:
 // "TARGET.tmp-PID-N" (the name cut to fit the longest name a folder
 // takes), N counting the writers of this process, so that no two writers
-// ever share one. It is made afresh, with the target's mode when the
-// target is there, and locked (flock) until it is closed: a writer renames
-// before it closes. Files of exactly that form whose lock nobody holds are
-// a killed writer's and are removed first; a file of a writer at work,
-// even one of another PID namespace, stays. Null, with errno, when it
-// can't be made.
+// ever share one. It is made afresh and locked (flock) until it is closed:
+// a writer renames before it closes. When the target is there the new file
+// takes its mode (with owner read and write added when its owner could not
+// read it) and, where this writer may give them, its owner and group.
+// Files of exactly that form whose lock nobody holds are taken for a
+// killed writer's and removed first (opened for writing to take the lock,
+// else for reading); a file of a writer at work, even one of another PID
+// namespace, stays. Null, with errno, when it can't be made.
 File* CreateTemporaryBeside(const std::string& target, std::string& path);
 // Writes beside the target and renames over it once everything is on disk,
-// through ReplacementTarget and CreateTemporaryBeside. The new file keeps the
-// old one's mode; a file or folder marked read-only (no write permission for
-// anyone) is never written.
+// through ReplacementTarget and CreateTemporaryBeside, with the old file's
+// mode and owner as that says; a file or folder marked read-only (no write
+// permission for anyone) is never written.
 int WriteWholeFileAtomic(const char* path, const void* data, size_t n);
 // The same, with why it failed in `error` ("is read-only", "its folder is
 // read-only", "File name too long", "No space left on device", ...).

@@ -395,6 +395,45 @@ TEST_F(SavedGames, ASaveOfAnEarlierFormatLoadsWithWhatItHolds) {
   }
 }
 
+// A map's stored party place is taken when it lies on the map, its last
+// column and row included; one a step past any edge puts the party on the
+// map's start instead (here a map the party is not on).
+TEST_F(SavedGames, AStoredPlaceIsKeptOnTheMapAndMovedOffItsEdges) {
+  StartNewGame();
+  Map* dungeon = game.currentWorld->FindMap("dungeon01");
+  ASSERT_NE(dungeon, nullptr);
+  ASSERT_NE(adventure->currentMap, dungeon);
+  const i32 w = dungeon->width, h = dungeon->height;
+  ASSERT_GT(w, 1);
+  ASSERT_GT(h, 1);
+  struct Case {
+    i32 x, y;
+    bool kept;
+  };
+  const Case cases[] = {
+      {-1, -1, false}, {0, 0, true},      {w - 1, h - 1, true}, {w, 0, false},
+      {0, h, false},   {w - 1, h, false}, {-1, 0, false},       {0, -1, false},
+  };
+  i32 startX = -1, startY = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    game.currentWorld->FindMap("dungeon01")->partyX = c.x;
+    game.currentWorld->FindMap("dungeon01")->partyY = c.y;
+    ASSERT_EQ(game.SaveGame(1), 1);
+    game.EndGame();
+    ASSERT_EQ(game.LoadGame(1), 1);
+    const Map* loaded = game.currentWorld->FindMap("dungeon01");
+    ASSERT_NE(loaded, nullptr);
+    if (startX < 0) {
+      startX = loaded->partyX;
+      startY = loaded->partyY;
+    }
+    EXPECT_EQ(loaded->partyX, c.kept ? c.x : startX);
+    EXPECT_EQ(loaded->partyY, c.kept ? c.y : startY);
+  }
+  EXPECT_TRUE(startX >= 0 && startX < w && startY >= 0 && startY < h) << "the start lies on the map";
+}
+
 TEST_F(SavedGames, AFailingDiskNeverCostsThePreviousSave) {
   StartNewGame();
   ASSERT_EQ(game.SaveGame(1), 1);
@@ -567,21 +606,52 @@ TEST_F(SavedGames, ASaveGoesThroughItsLinkAndClearsWhatKilledWritersLeft) {
 }
 
 // A slot replaced (after "Overwrite?") keeps its file's mode, as the
-// settings do: one marked read-only stays so, a private one private.
-TEST_F(SavedGames, AReplacedSlotKeepsItsMode) {
+// settings do: one marked read-only stays so, a private one private. One
+// its owner could not read (shown as "- Unreadable -") gets owner read and
+// write on top, so the game just saved can be loaded by the one who saved
+// it.
+TEST_F(SavedGames, AReplacedSlotKeepsItsModeAndItsOwnerCanReadIt) {
   StartNewGame();
-  for (unsigned mode : {0444u, 0600u, 0640u}) {
+  struct Case {
+    unsigned before, after;
+  };
+  for (const Case c : {Case{0444, 0444}, Case{0600, 0600}, Case{0640, 0640}, Case{0200, 0600}, Case{0000, 0600},
+                       Case{0044, 0644}}) {
+    SCOPED_TRACE(c.before);
     ASSERT_EQ(game.SaveGame(1), 1);
-    ASSERT_EQ(chmod(SlotFile(1).c_str(), mode), 0);
-    adventure->gameTime = 400 + mode;
+    ASSERT_EQ(chmod(SlotFile(1).c_str(), c.before), 0);
+    adventure->gameTime = 400 + c.before;
     ASSERT_EQ(game.SaveGame(1), 1);
     struct stat info;
     ASSERT_EQ(stat(SlotFile(1).c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, mode);
+    EXPECT_EQ(info.st_mode & 07777, c.after);
     adventure->gameTime = 0;
     ASSERT_EQ(game.LoadGame(1), 1);
-    EXPECT_EQ(adventure->gameTime, 400 + mode) << "the new save is in place";
+    EXPECT_EQ(adventure->gameTime, 400 + c.before) << "the new save is in place";
   }
+}
+
+// Run as root over a player's saves (sudo -E, or --saves into the
+// player's folder), a replaced slot stays the player's file, with its
+// group and mode: the player can still read it.
+TEST_F(SavedGames, ASlotReplacedByRootStaysThePlayersFile) {
+  ASSERT_EQ(geteuid(), 0u) << "this test writes over another user's save as root: run it as root, as CI does";
+  StartNewGame();
+  ASSERT_EQ(game.SaveGame(1), 1);
+  const uid_t player = 4711;
+  const gid_t players = 4713;
+  ASSERT_EQ(chown(SlotFile(1).c_str(), player, players), 0);
+  ASSERT_EQ(chmod(SlotFile(1).c_str(), 0600), 0);
+  adventure->gameTime = 777;
+  ASSERT_EQ(game.SaveGame(1), 1);
+  struct stat info;
+  ASSERT_EQ(stat(SlotFile(1).c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, player);
+  EXPECT_EQ(info.st_gid, players);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  adventure->gameTime = 0;
+  ASSERT_EQ(game.LoadGame(1), 1);
+  EXPECT_EQ(adventure->gameTime, 777u) << "the new save is in place";
 }
 
 // The database's own name is the slot's name alone, never the saves

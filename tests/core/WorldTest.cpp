@@ -168,13 +168,17 @@ class Worlds : public ::testing::Test {
  protected:
   void SetUp() override {
     kit::SetCurrent(&backend);
-    game.folder.Assign((dir.path() + "/").c_str());
-    game.fileSystem = new FileSystem;
-    game.fileSystem->Init(&game);
-    game.monsterKinds = new MonsterKindTable;
-    game.monsterKinds->Build(&game);
-    game.random = new RandomGenerator;
-    PutScreen(game, new AdventureScreen);
+    Prepare(game);
+  }
+  // A game of the test's folder with what the world list needs.
+  void Prepare(GameCore& fresh) {
+    fresh.folder.Assign((dir.path() + "/").c_str());
+    fresh.fileSystem = new FileSystem;
+    fresh.fileSystem->Init(&fresh);
+    fresh.monsterKinds = new MonsterKindTable;
+    fresh.monsterKinds->Build(&fresh);
+    fresh.random = new RandomGenerator;
+    PutScreen(fresh, new AdventureScreen);
   }
   void TearDown() override {
     game.Shutdown();
@@ -391,6 +395,29 @@ TEST_F(Worlds, AWorldOfMoreMapsThanASaveKeepsIsLeftOutAndNamed) {
   EXPECT_EQ(game.LoadWorlds(), 0) << "nor the main world: no game can be saved in it";
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Varnok.pdb is left out: it has 100 maps"), std::string::npos);
   EXPECT_TRUE(game.worlds.IsEmpty());
+}
+
+// What a game said once is its own to remember: the list made again by
+// the same game says nothing more, and the next game object (the next
+// run, the next test) starts with nothing said.
+TEST_F(Worlds, ALineSaidOnceBelongsToTheGameThatSaidIt) {
+  Write(WorldDatabase("Varnok", HeaderFields{}));
+  HeaderFields elsewhere;
+  elsewhere.id = "Elsewhere";
+  Write(WorldDatabase("nostart", elsewhere, {"ELSEWHERE"}));
+  const std::string line = "varnok: the world nostart.pdb is left out: it has no start place (an area named STARTGAME)\n";
+  auto said = [](GameCore& by) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(by.LoadWorlds(), 1);
+    by.FreeWorlds();
+    return testing::internal::GetCapturedStderr();
+  };
+  EXPECT_EQ(said(game), line);
+  EXPECT_EQ(said(game), "") << "said once by this game";
+  GameCore next;
+  Prepare(next);
+  EXPECT_EQ(said(next), line) << "the next game says it again";
+  next.Shutdown();
 }
 
 // The variant tables of an add-on's monster data: n, then per kind a

@@ -168,6 +168,27 @@ std::string AddOnAskingFor(const std::string& folder, i32 major, i32 minor) {
   return Bytes(folder + "/asking.pdb");
 }
 
+// Frostmere under the id given, the grid record of its map at `index`
+// without its last `cut` bytes (its last cells), or taken out when cut is
+// negative.
+std::string AddOnWithABadGrid(const std::string& folder, const std::string& newWorldId, size_t index, int cut) {
+  AddOnOf(folder, newWorldId);
+  DatabaseFiles files(folder);
+  std::vector<std::pair<u16, std::string>> records = files.Records(folder + "/addon.pdb");
+  StoredWorldHeader header;
+  for (const auto& [id, bytes] : records) {
+    if (id == kWorldHeaderRecord) {
+      EXPECT_TRUE(header.Read(bytes));
+    }
+  }
+  const u16 grid = (u16)(header.bases.at(index) + 1);
+  if (cut < 0) std::erase_if(records, [&](const auto& record) { return record.first == grid; });
+  for (auto& [id, bytes] : records)
+    if (id == grid) bytes.resize(bytes.size() - (size_t)cut);
+  files.Write(folder + "/badgrid.pdb", "maps", records);
+  return Bytes(folder + "/badgrid.pdb");
+}
+
 // Frostmere with its world header cut to its first bytes.
 std::string AddOnWithADamagedHeader(const std::string& folder) {
   DatabaseFiles files(folder);
@@ -517,14 +538,17 @@ TEST_F(StartAndSaveFaults, EachEndsWithItsStatusItsFirstLineAndItsFiles) {
 // Every add-on the list leaves out is named once a run on stderr with its
 // reason: one that can't be read (cut in its record table, empty), one whose
 // header is damaged, one of an id loaded before it, one without a start
-// place, and those past the 31st, in the order listed. The list is made
-// again at the second new game, and says nothing more.
+// place, one with a map whose grid is cut or missing (which would show
+// nothing once entered), and those past the 31st, in the order listed. The
+// list is made again at the second new game, and says nothing more.
 TEST_F(StartAndSaveFaults, EachAddOnLeftOutIsNamedWithWhy) {
   const std::string frostmere = Bytes(kBuilt + "Frostmere.pdb");
   std::map<std::string, std::string> placed = {{"Cut.pdb", frostmere.substr(0, 100)},  // inside its record table
+                                               {"CutGrid.pdb", AddOnWithABadGrid(dir.path(), "CutGrid", 1, 10)},
                                                {"Empty.pdb", ""},
                                                {"Frostmere2.pdb", frostmere},
                                                {"Header.pdb", AddOnWithADamagedHeader(dir.path())},
+                                               {"NoGrid.pdb", AddOnWithABadGrid(dir.path(), "NoGrid", 0, -1)},
                                                {"NoStart.pdb", AddOnOf(dir.path(), "NoStart", 0, false)}};
   // With Frostmere, the 30 of Z01..Z31 before Z31 make the 31 the game takes.
   for (int n = 1; n <= 31; ++n) {
@@ -543,8 +567,12 @@ TEST_F(StartAndSaveFaults, EachAddOnLeftOutIsNamedWithWhy) {
   EXPECT_EQ(ReadText(dir.File("output.txt")),
             "varnok: the world Cut.pdb is left out: " + unreadable + "\n" +
                 "varnok: the world Empty.pdb is left out: " + unreadable + "\n" +
+                "varnok: the world CutGrid.pdb is left out: the grid of its map Ice cave (frost02) is missing or "
+                "damaged\n"
                 "varnok: the world Frostmere2.pdb is left out: a world loaded before it has its id \"Frostmere\"\n"
                 "varnok: the world Header.pdb is left out: its header is damaged\n"
+                "varnok: the world NoGrid.pdb is left out: the grid of its map Frostmere shore (frost01) is missing "
+                "or damaged\n"
                 "varnok: the world NoStart.pdb is left out: it has no start place (an area named STARTGAME)\n"
                 "varnok: the world Z31.pdb is left out: the game takes at most 31 add-on worlds\n");
   EXPECT_TRUE(std::filesystem::exists(data + "/VarnokSave0.pdb")) << "the game was played and saved";

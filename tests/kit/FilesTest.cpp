@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 
 #include "KitTestFolder.h"
 
@@ -170,6 +172,51 @@ TEST(Files, AWritersFileIsHeldUntilItIsClosed) {
   kit::Close(writing);
   EXPECT_EQ(Get(target), "new");
   EXPECT_EQ(kit::ListFiles(folder.path().c_str(), "*"), (std::vector<std::string>{"VarnokSave1.pdb"}));
+}
+
+// Runs body in a child process that has become uid:gid (root hands its
+// rights away there); true when body answered true.
+bool RunAs(uid_t uid, gid_t gid, const std::function<bool()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool dropped = setgroups(0, nullptr) == 0 && setgid(gid) == 0 && setuid(uid) == 0;
+    _exit(dropped && body() ? 0 : 1);
+  }
+  int status = 1;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A player's folder where the clean-up runs as the player, not as root,
+// whose rights would open any file: a killed writer's leftover of mode
+// 0200 (the mode of the target it was made for) opens only for writing,
+// and is removed. A target of another user's that the player may write
+// is replaced, and the new file is the player's own: a writer that may
+// not give a file away keeps it, and the write still goes through.
+TEST(Files, APlayersCleanUpTakesTheLockOfALeftoverItCanOnlyWrite) {
+  ASSERT_EQ(geteuid(), 0u) << "this test gives files to other users and writes as one of them: run it as root, as CI does";
+  const uid_t player = 4711, other = 4712;
+  KitTestFolder folder;
+  ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+  const std::string home = folder.File("player");
+  ASSERT_EQ(mkdir(home.c_str(), 0755), 0);
+  ASSERT_EQ(chown(home.c_str(), player, player), 0);
+  const std::string target = home + "/settings.ini";
+  const std::string leftover = target + ".tmp-" + EndedProcess() + "-1";
+  Touch(leftover);
+  ASSERT_EQ(chown(leftover.c_str(), player, player), 0);
+  ASSERT_EQ(chmod(leftover.c_str(), 0200), 0);
+  Touch(target);
+  ASSERT_EQ(chown(target.c_str(), other, other), 0);
+  ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+
+  EXPECT_TRUE(RunAs(player, player, [&] { return kit::WriteWholeFileAtomic(target.c_str(), "Gamma=90\n", 9) == 1; }));
+  EXPECT_FALSE(kit::FileExists(leftover.c_str())) << "the leftover was opened for writing and its lock taken";
+  EXPECT_EQ(Get(target), "Gamma=90\n");
+  struct stat info;
+  ASSERT_EQ(stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, player) << "the player may not give the file to another";
+  EXPECT_EQ(info.st_mode & 07777, 0666u);
 }
 
 TEST(Files, AFolderIsSyncedOnlyWhenItExists) {

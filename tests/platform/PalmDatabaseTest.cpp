@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -295,6 +296,47 @@ TEST_F(PalmFiles, AFailedWriteLeavesTheOldFileAsItWas) {
   // Once the disk is back, the same write replaces the file.
   EXPECT_EQ(WriteDatabase("VarnokSave4", {{9000, Bytes(5000, 2)}}), 1);
   EXPECT_NE(FileBytes("VarnokSave4.pdb"), before);
+}
+
+// Another program's clean-up run at the one moment it could mistake a
+// writer's file for a killed writer's: the file is whole on the disk and
+// waits to be renamed into place. The writer still holds its lock then, so
+// the clean-up leaves the file and the write goes through; for both
+// writers, a save's database and the settings.
+TEST_F(PalmFiles, AWritersFileOutlastsACleanUpWhileItsRenameIsPending) {
+  struct Case {
+    const char* what;
+    const char* name;
+    std::function<int()> write;
+  };
+  const std::string settings = dir.File("settings.ini");
+  const Case cases[] = {
+      {"a save's database", "VarnokSave1.pdb", [&] { return WriteDatabase("VarnokSave1", {{9000, Bytes(50, 7)}}); }},
+      {"the settings", "settings.ini", [&] { return kit::WriteWholeFileAtomic(settings.c_str(), "Gamma=90\n", 9); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string target = dir.File(c.name);
+    PutFile(c.name, {'o', 'l', 'd'});
+    int cleanUps = 0;
+    kit::WatchRenames([&](const char* from, const char*) {
+      // The other writer's clean-up of the same target, then that writer
+      // gone without a file of its own left.
+      std::string others;
+      kit::File* other = kit::CreateTemporaryBeside(target, others);
+      ASSERT_NE(other, nullptr);
+      kit::Close(other);
+      kit::Remove(others.c_str());
+      ++cleanUps;
+      EXPECT_TRUE(kit::FileExists(from)) << "the clean-up leaves the pending file";
+    });
+    const int written = c.write();
+    kit::WatchRenames(nullptr);
+    EXPECT_EQ(cleanUps, 1);
+    EXPECT_EQ(written, 1);
+    EXPECT_NE(FileBytes(c.name), (Bytes{'o', 'l', 'd'})) << "the new file is in place";
+    EXPECT_EQ(kit::ListFiles(dir.path().c_str(), (std::string(c.name) + ".tmp-*").c_str()), std::vector<std::string>{});
+  }
 }
 
 TEST(PalmNowTest, CountsLocalSecondsFrom1904) {

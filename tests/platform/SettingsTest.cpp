@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "kit/Host.h"
 #include "platform/Settings.h"
@@ -299,6 +300,24 @@ TEST_F(SettingsFile, TheNewFileKeepsTheOldOnesMode) {
     EXPECT_EQ(ModeOf(path), mode);
     EXPECT_EQ(ReadSettingDword(path.c_str(), "Gamma", 0), 100u) << "it was written";
   }
+}
+
+// Run as root over a player's settings (sudo -E, or --config into the
+// player's folder), the file written stays the player's, with its group
+// and mode: the player can still read it.
+TEST_F(SettingsFile, AFileWrittenByRootStaysThePlayers) {
+  ASSERT_EQ(geteuid(), 0u) << "this test writes over another user's settings as root: run it as root, as CI does";
+  WriteFile("Gamma=90\n");
+  ASSERT_EQ(chown(path.c_str(), 4711, 4713), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  TestServices game;
+  SaveSettings(&game);
+  struct stat info;
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 4711u);
+  EXPECT_EQ(info.st_gid, 4713u);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(ReadSettingDword(path.c_str(), "Gamma", 0), 100u) << "it was written";
 }
 
 // A name of the longest length a folder takes is written, though the
