@@ -44,6 +44,11 @@ u32 CharacterScreen::HandleSoftKeyLayoutKeys(u32 key, u32* extra) {
     // The shown member's digit closes the screen; another's switches to
     // them, and the key goes on through the page's own rules.
     if (slot == activeIndex) return Close();
+    // A key popup has no member of its own: the digit closes it first, so
+    // the page under it takes the new member as its own digit would (the
+    // items page its cells, its cursor and the line under the grid, the
+    // status page its title).
+    if (ShownMemberAt(slot)) CloseKeyPopup();
     SelectActiveMember(slot, 1);
   }
   if (isShop) return HandleShopKeys(key, extra);
@@ -52,10 +57,6 @@ u32 CharacterScreen::HandleSoftKeyLayoutKeys(u32 key, u32* extra) {
     case kViewItems: return HandleItemsKeys(key, extra);
     case kViewStatusKeys:
       view = kViewStatus;
-      // The popup's view has no title of its own, so the line still names
-      // the member shown before a digit switched: the page's title names
-      // the member it now shows.
-      if (slot >= 0) DrawTitle();
       Draw();
       if (key == kKeyAction || key == kKeySoftLeft) {
         PlayScreenSound(kSoundMessage);
@@ -78,6 +79,11 @@ u32 CharacterScreen::HandleSoftKeyLayoutKeys(u32 key, u32* extra) {
     case kViewContainer: return HandleContainerKeys(key, extra);
     default: return 0;
   }
+}
+
+void CharacterScreen::CloseKeyPopup() {
+  if (view == kViewItemKeys) view = kViewItems;
+  else if (view == kViewStatusKeys) view = kViewStatus;
 }
 
 u32 CharacterScreen::HandleRenameKey(u32 key, u32* extra) {

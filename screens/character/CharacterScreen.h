@@ -288,6 +288,8 @@ class CharacterScreen : public Screen {
 
   // --- CharacterKeys.cpp helpers ---
   u32 HandleRenameKey(u32 key, u32* extra);
+  // The page under an open key popup becomes the view again.
+  void CloseKeyPopup();
   u32 HandlePound();
   u32 HandleShopKeys(u32 key, u32* extra);
   u32 HandleItemsKeys(u32 key, u32* extra);

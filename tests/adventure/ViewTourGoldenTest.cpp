@@ -36,6 +36,10 @@ class ViewTour : public ::testing::Test {
       scene.Adventure()->UpdateView(0, 0);
     }
   }
+  std::vector<u8> ViewPixels() const {
+    const u8* view = scene.game.canvas->frameBuffer;
+    return std::vector<u8>(view, view + AdventureScreen::kViewWidth * AdventureScreen::kViewHeight);
+  }
   static const ViewTourStop* StopNamed(const char* name) {
     for (const ViewTourStop& stop : kViewTour)
       if (std::strcmp(stop.name, name) == 0) return &stop;
@@ -74,6 +78,26 @@ TEST_F(ViewTour, HotSpotsAnimateOverTheKeptBackground) {
     const bool changed = std::memcmp(painted.data(), scene.game.canvas->frameBuffer, painted.size()) != 0;
     EXPECT_EQ(changed, c.animates);
     EXPECT_TRUE(golden::MatchesGolden(kSuite, std::string(c.stop) + "_later", *scene.game.canvas));
+  }
+}
+
+// The chamber's gate is a door of its own frame: from either side its
+// bars stand in the arch while it is shut and leave it when it is raised.
+TEST_F(ViewTour, TheTrapGateShowsItsBarsOnlyWhileShutFromEitherSide) {
+  const struct {
+    const char* shut;
+    const char* raised;
+  } sides[] = {{"trap_gate_west", "trap_gate_west_open"}, {"trap_gate_east", "trap_gate_east_open"}};
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.shut);
+    const ViewTourStop* shut = StopNamed(side.shut);
+    const ViewTourStop* raised = StopNamed(side.raised);
+    ASSERT_NE(shut, nullptr);
+    ASSERT_NE(raised, nullptr);
+    DrawStop(*shut);
+    const std::vector<u8> shutView = ViewPixels();
+    DrawStop(*raised);
+    EXPECT_NE(shutView, ViewPixels()) << "the shut gate's arch shows its bars";
   }
 }
 

@@ -620,9 +620,57 @@ TEST(InnWalk, BackFromTheInnTheChosenMemberIsTheOneTheInnLeft) {
   }
 }
 
+// The panel below the view as the frame shows it: the compass, the
+// portraits, the mini map and the soft keys.
+std::vector<u8> ShownPanel(const GameCore& game) {
+  const u8* rows = game.canvas->frameBuffer + (size_t)AdventureScreen::kPanelTop * Canvas::kWidth;
+  return std::vector<u8>(rows, rows + (size_t)(Canvas::kHeight - AdventureScreen::kPanelTop) * Canvas::kWidth);
+}
+
+// Facing the cellar's cell door with its key, the action key opens it and
+// again shuts it. Once the leaf has come to rest, the panel is the one a
+// fresh paint of the view draws: the action key says what it does now.
+TEST(CellDoorWalk, ThePanelFollowsTheDoorOnceItsLeafComesToRest) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  ASSERT_EQ(adventure->ChangeMap("dungeon01", 0, 0, 0), 1u);
+  adventure->ComputeViewCells(3);
+  driver.Ticks(2);
+  constexpr u32 kKindSmallKey = 75;
+  Item* key = driver.game.items->CreateItem(kKindSmallKey, 0);
+  ASSERT_NE(key, nullptr);
+  key->tag = StrDup("Varnok@cellkey");
+  driver.game.party->members[0]->AddItem(key);
+  ASSERT_EQ(driver.Keys("up up up up right up up up right"), 1);
+  ASSERT_EQ(driver.PartyX(), 6);
+  ASSERT_EQ(driver.PartyY(), 4);
+  const MapArea* door = adventure->currentMap->FindAreaByName("celldoor");
+  ASSERT_NE(door, nullptr);
+  ASSERT_EQ(door->state, 0);
+  EXPECT_STREQ(adventure->ChooseSoftKeyLabels().middle, "open");
+  const struct {
+    const char* keys;
+    u8 state;
+    const char* label;
+  } uses[] = {{"action tick30", 1, "close"}, {"action tick30", 0, "open"}};
+  for (const auto& use : uses) {
+    SCOPED_TRACE(use.label);
+    ASSERT_EQ(driver.Keys(use.keys), 1);
+    ASSERT_EQ(adventure->busyCounter, 0u) << "the leaf has come to rest";
+    EXPECT_EQ(door->state, use.state);
+    EXPECT_STREQ(adventure->ChooseSoftKeyLabels().middle, use.label);
+    const std::vector<u8> shown = ShownPanel(driver.game);
+    adventure->DrawView(0);
+    EXPECT_EQ(shown, ShownPanel(driver.game)) << "the frame shows the panel a fresh paint draws";
+  }
+}
+
 // In a round beside the wolves, the second member's page opened by her
 // digit, its key popup and the first member's digit: the status page's
-// title names the member it shows, not the one shown before.
+// title names the member it shows, not the one shown before, and the frame
+// is the page drawn afresh with its title, as the page's own digit draws it.
 TEST(RoundPageWalk, TheStatusTitleNamesTheMemberADigitSwitchedTo) {
   PlayDriver driver;
   ASSERT_EQ(StartInTheCellarWingAsTwo(driver), 1);
@@ -641,9 +689,60 @@ TEST(RoundPageWalk, TheStatusTitleNamesTheMemberADigitSwitchedTo) {
   EXPECT_EQ(std::string(page.messageText.CStr()), std::string("Status of ") + party->members[0]->name);
   const std::vector<u8> shown(driver.game.canvas->frameBuffer, driver.game.canvas->frameBuffer + Canvas::kPixelCount);
   page.Draw();
+  page.DrawTitle();
   EXPECT_EQ(shown, std::vector<u8>(driver.game.canvas->frameBuffer,
                                    driver.game.canvas->frameBuffer + Canvas::kPixelCount))
       << "the frame shows the title it remembers";
+}
+
+// The first member's items page, opened by her digit with her first item
+// chosen, then the second member's digit pressed on the page and pressed
+// on the page's key popup: both show the second member's page alike, her
+// own cells with her own first item chosen and described on the line under
+// the grid, as a page drawn afresh from her pack shows it.
+TEST(ItemsPageWalk, ADigitOnTheKeyPopupShowsTheNewMembersPageAsOnThePage) {
+  struct Shown {
+    std::vector<u8> frame;
+    std::string line;
+  };
+  auto switchWith = [](const char* keys, Shown& out) {
+    PlayDriver driver;
+    ASSERT_EQ(driver.Init(), 1);
+    ASSERT_EQ(driver.Start(), 1);
+    driver.Adventure()->ComputeViewCells(2);
+    driver.Ticks(2);
+    Party* party = driver.game.party;
+    party->AddMember(driver.game.roster->At(1));
+    party->characterView = kViewItems;
+    ASSERT_EQ(driver.Keys("1"), 1);
+    ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+    CharacterScreen& page = *CharacterScreenOf(driver.game);
+    ASSERT_NE(page.selectedItem, nullptr) << "the first member's first item chosen";
+    ASSERT_EQ(driver.Keys(keys), 1);
+    ASSERT_EQ(page.view, (u32)kViewItems);
+    ASSERT_EQ(page.activeMember, party->members[1]);
+    if (page.selectedItem) {
+      EXPECT_GE(party->members[1]->inventory->IndexOf(page.selectedItem), 0);
+    }
+    out.frame.assign(driver.game.canvas->frameBuffer, driver.game.canvas->frameBuffer + Canvas::kPixelCount);
+    out.line = page.messageText.CStr();
+    page.BuildItemCells();
+    page.Draw();
+    EXPECT_EQ(out.frame, std::vector<u8>(driver.game.canvas->frameBuffer,
+                                         driver.game.canvas->frameBuffer + Canvas::kPixelCount))
+        << "the frame shows the page drawn afresh";
+  };
+  Shown onThePage, onThePopup;
+  {
+    SCOPED_TRACE("the digit on the page");
+    switchWith("2", onThePage);
+  }
+  {
+    SCOPED_TRACE("the digit on the key popup");
+    switchWith("softleft 2", onThePopup);
+  }
+  EXPECT_EQ(onThePopup.line, onThePage.line);
+  EXPECT_TRUE(onThePopup.frame == onThePage.frame) << "the popup's digit shows the page the page's digit shows";
 }
 
 // Two identical daggers, one of them wielded, at the blacksmith's: the

@@ -74,6 +74,9 @@ class MapContentsTestGame : public TestGame {
     map.partyX = x;
     map.partyY = y;
     adventure->currentMap = &map;
+    // The view's cells of the map made before are gone with it, as a map
+    // change lets them go.
+    for (MapCell*& cell : adventure->viewCells) cell = nullptr;
     Face(0);
     return map;
   }

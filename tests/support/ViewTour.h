@@ -118,6 +118,12 @@ inline constexpr ViewTourStop kViewTour[] = {
     // a passage.
     {"forest_end", "forest01", 10, 4, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr,
      view_tour::kSteadyRain},
+    // Back in the cellar, the chamber's gate from the wolves' corridor and
+    // from the chamber: its bars down, and raised by the chamber's plate.
+    {"trap_gate_west", "dungeon01", 10, 8, view_tour::kEast, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    {"trap_gate_west_open", "dungeon01", 10, 8, view_tour::kEast, view_tour::kNoon, 0, 0, 1, "trapgate", 0},
+    {"trap_gate_east", "dungeon01", 12, 8, view_tour::kWest, view_tour::kNoon, 0, 0, 1, nullptr, 0},
+    {"trap_gate_east_open", "dungeon01", 12, 8, view_tour::kWest, view_tour::kNoon, 0, 0, 1, "trapgate", 0},
 };
 
 inline constexpr int kViewTourStops = (int)(sizeof(kViewTour) / sizeof(kViewTour[0]));
