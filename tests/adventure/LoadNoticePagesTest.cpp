@@ -6,160 +6,49 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
 #include "adventure/ViewBoxLayout.h"
 #include "core/GameCore.h"
-#include "core/SaveRecords.h"
 #include "platform/Blob.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/PalmDatabase.h"
 #include "platform/PalmDatabaseWriter.h"
-#include "platform/RecordStream.h"
 #include "platform/String.h"
 #include "support/DrawnText.h"
 #include "support/PlayDriver.h"
+#include "support/StoredWorldStates.h"
 
 namespace {
 
-namespace sr = save_records;
+using Records = StoredWorldStates::Records;
 
-// The world list and the worlds' states of a save, read and written again
-// with the game's own record streams.
-class StoredWorlds {
- public:
-  struct StoredMap {
-    std::string name;
-    i32 base = 0, kept = 0, visit = 0, x = 0, y = 0, facing = 0;
-  };
-  struct StoredWorld {
-    std::string id;
-    i32 base = 0, currentMap = -1;
-    std::vector<StoredMap> maps;
-  };
+// The records of the game's save in the slot given.
+Records SlotRecords(GameCore& game, u32 slot) {
+  Records records;
+  PalmDatabase db;
+  db.Init(&game);
+  EXPECT_TRUE(db.Open(game.SaveName(slot).CStr()));
+  for (i32 i = 0; i < db.RecordCount(); ++i) {
+    const u16 id = db.Slot(i)->id;
+    Blob* blob = db.GetRecord(id);
+    records.push_back({id, blob ? std::string((const char*)blob->data, blob->size) : ""});
+    delete blob;
+  }
+  return records;
+}
 
-  StoredWorlds(GameCore& game, u32 slot) : game_(game), slot_(slot) {
-    PalmDatabase db;
-    db.Init(&game);
-    EXPECT_TRUE(db.Open(game.SaveName(slot).CStr()));
-    for (i32 i = 0; i < db.RecordCount(); ++i) {
-      const u16 id = db.Slot(i)->id;
-      Blob* blob = db.GetRecord(id);
-      records_.push_back({id, std::string((const char*)blob->data, blob->size)});
-      delete blob;
-    }
-    RecordStream list;
-    Open(sr::kWorldList, list);
-    i32 count = 0;
-    String id;
-    list.I32(count);
-    list.ScrambledString(id);
-    currentWorld = id.CStr();
-    for (i32 i = 0; i < count; ++i) {
-      StoredWorld world;
-      list.ScrambledString(id);
-      list.I32(world.base);
-      world.id = id.CStr();
-      worlds.push_back(world);
-    }
-    for (StoredWorld& world : worlds) {
-      if (!read_.insert(world.base).second) continue;
-      RecordStream state;
-      Open((u16)world.base, state);
-      u8 maps = 0;
-      state.U8(maps);
-      state.I32(world.currentMap);
-      for (int j = 0; j < maps; ++j) {
-        StoredMap map;
-        String name;
-        state.ScrambledString(name);
-        map.name = name.CStr();
-        for (i32* value : {&map.base, &map.kept, &map.visit, &map.x, &map.y, &map.facing}) state.I32(*value);
-        world.maps.push_back(map);
-      }
-      EXPECT_FALSE(state.Failed()) << world.id;
-    }
-    EXPECT_FALSE(list.Failed());
-  }
-
-  StoredWorld& WorldOf(const std::string& id) {
-    for (StoredWorld& world : worlds)
-      if (world.id == id) return world;
-    ADD_FAILURE() << "no world " << id;
-    return worlds.at(0);
-  }
-  StoredMap& MapOf(const std::string& worldId, const std::string& name) {
-    for (StoredMap& map : WorldOf(worldId).maps)
-      if (map.name == name) return map;
-    ADD_FAILURE() << "no map " << name;
-    return WorldOf(worldId).maps.at(0);
-  }
-  // A world gone from the game whose records are those of the world given.
-  void AddGoneWorld(const std::string& id, const std::string& storedAs) {
-    StoredWorld gone;
-    gone.id = id;
-    gone.base = WorldOf(storedAs).base;
-    worlds.push_back(gone);
-  }
-
-  void Write() {
-    Put(sr::kWorldList, [&](RecordStream& s) {
-      i32 count = (i32)worlds.size();
-      String id(currentWorld.c_str());
-      s.I32(count);
-      s.ScrambledString(id);
-      for (StoredWorld& world : worlds) {
-        String worldId(world.id.c_str());
-        s.ScrambledString(worldId);
-        s.I32(world.base);
-      }
-    });
-    for (StoredWorld& world : worlds) {
-      if (world.maps.empty()) continue;
-      Put((u16)world.base, [&](RecordStream& s) {
-        u8 maps = (u8)world.maps.size();
-        s.U8(maps);
-        s.I32(world.currentMap);
-        for (StoredMap& map : world.maps) {
-          String name(map.name.c_str());
-          s.ScrambledString(name);
-          for (i32* value : {&map.base, &map.kept, &map.visit, &map.x, &map.y, &map.facing}) s.I32(*value);
-        }
-      });
-    }
-    PalmDatabaseWriter writer;
-    writer.Init(&game_);
-    writer.Begin(("VarnokSave" + std::to_string(slot_)).c_str(), "save", "Varn", 0);
-    for (const auto& [id, bytes] : records_) writer.AddRecord(id, bytes.data(), (u32)bytes.size());
-    ASSERT_EQ(writer.Write(game_.SaveName(slot_).CStr()), 1);
-  }
-
-  std::string currentWorld;
-  std::vector<StoredWorld> worlds;
-
- private:
-  void Open(u16 id, RecordStream& stream) {
-    for (const auto& [at, bytes] : records_)
-      if (at == id) stream.OpenForRead(&game_, (const u8*)bytes.data(), (u32)bytes.size());
-  }
-  void Put(u16 id, const std::function<void(RecordStream&)>& write) {
-    RecordStream stream;
-    stream.OpenForWrite(&game_, nullptr, 0);
-    write(stream);
-    for (auto& [at, bytes] : records_)
-      if (at == id) bytes.assign((const char*)stream.Start(), stream.Position());
-  }
-
-  GameCore& game_;
-  u32 slot_;
-  std::vector<std::pair<u16, std::string>> records_;
-  std::set<i32> read_;
-};
+void WriteSlot(GameCore& game, u32 slot, const Records& records) {
+  PalmDatabaseWriter writer;
+  writer.Init(&game);
+  writer.Begin(("VarnokSave" + std::to_string(slot)).c_str(), "save", "Varn", 0);
+  for (const auto& [id, bytes] : records) writer.AddRecord(id, bytes.data(), (u32)bytes.size());
+  ASSERT_EQ(writer.Write(game.SaveName(slot).CStr()), 1);
+}
 
 // A cell no map of the demo worlds reaches.
 constexpr i32 kOffEveryMap = 1000;
@@ -173,13 +62,13 @@ class LoadNoticePages : public ::testing::Test {
 
   // The game saved in slot 1, its save changed, and loaded from the title
   // menu over the game: "Load Game", yes to the question, slot 1.
-  void SaveChangeAndLoad(const std::function<void(StoredWorlds&)>& change) {
+  void SaveChangeAndLoad(const std::function<void(StoredWorldStates&)>& change) {
     ASSERT_EQ(driver.game.SaveGame(1), 1);
-    {
-      StoredWorlds stored(driver.game, 1);
-      change(stored);
-      stored.Write();
-    }
+    Records records = SlotRecords(driver.game, 1);
+    StoredWorldStates stored(&driver.game, records);
+    change(stored);
+    stored.Put();
+    WriteSlot(driver.game, 1, records);
     ASSERT_EQ(driver.Keys("pound tick down down action tick softleft tick action tick"), 1);
     ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
   }
@@ -220,7 +109,7 @@ class LoadNoticePages : public ::testing::Test {
 };
 
 TEST_F(LoadNoticePages, FiftySixWorldsInTheHistoryTellWhatTheNextSaveDropsFirst) {
-  SaveChangeAndLoad([](StoredWorlds& stored) {
+  SaveChangeAndLoad([](StoredWorldStates& stored) {
     for (int n = 0; n < 54; ++n) stored.AddGoneWorld("Ghost" + std::to_string(n), "Frostmere");
   });
   EXPECT_EQ(ReadPages(),
@@ -232,7 +121,7 @@ TEST_F(LoadNoticePages, FiftySixWorldsInTheHistoryTellWhatTheNextSaveDropsFirst)
 }
 
 TEST_F(LoadNoticePages, AMissingAddOnAndAMapResetAreBothShown) {
-  SaveChangeAndLoad([](StoredWorlds& stored) {
+  SaveChangeAndLoad([](StoredWorldStates& stored) {
     stored.AddGoneWorld("Ghost", "Frostmere");
     stored.MapOf("Frostmere", "frost01").x = kOffEveryMap;
   });
@@ -245,7 +134,7 @@ TEST_F(LoadNoticePages, AMissingAddOnAndAMapResetAreBothShown) {
 }
 
 TEST_F(LoadNoticePages, ThreeMapsResetAreAllNamed) {
-  SaveChangeAndLoad([](StoredWorlds& stored) {
+  SaveChangeAndLoad([](StoredWorldStates& stored) {
     stored.MapOf("Frostmere", "frost01").x = kOffEveryMap;
     stored.MapOf("Frostmere", "frost02").y = kOffEveryMap;
     stored.MapOf("Varnok", "dungeon01").x = -1;
@@ -265,9 +154,9 @@ TEST_F(LoadNoticePages, ThreeMapsResetAreAllNamed) {
 // party stands on the add-on's start place, as a new game would stand it
 // on the main world's.
 TEST_F(LoadNoticePages, ThePartysMapGoneStandsItOnItsWorldsStart) {
-  SaveChangeAndLoad([](StoredWorlds& stored) {
+  SaveChangeAndLoad([](StoredWorldStates& stored) {
     stored.currentWorld = "Frostmere";
-    StoredWorlds::StoredWorld& frostmere = stored.WorldOf("Frostmere");
+    StoredWorldStates::StoredWorld& frostmere = stored.WorldOf("Frostmere");
     frostmere.currentMap = 1;
     ASSERT_EQ(frostmere.maps.at(1).name, "frost02");
     frostmere.maps.at(1).name = "frost09";

@@ -21,6 +21,7 @@
 #include "platform/RecordStream.h"
 #include "platform/String.h"
 #include "support/RunProgram.h"
+#include "support/StoredWorldStates.h"
 #include "support/TempDir.h"
 #include "support/TestServices.h"
 
@@ -274,116 +275,30 @@ std::string FrostmereWithANarrowerMap(const std::string& folder, const std::stri
   return Bytes(folder + "/narrower.pdb");
 }
 
-// Where a save has the party: its world, and the cell stored for each map
-// of each world, read and written again with the game's own record streams
-// (the scrambled texts with the built game data's pad).
-class StoredPlaces {
- public:
-  struct StoredMap {
-    std::string name;
-    i32 base = 0, kept = 0, visit = 0, x = 0, y = 0, facing = 0;
-  };
-  struct StoredWorld {
-    std::string id;
-    i32 base = 0, currentMap = -1;
-    std::vector<StoredMap> maps;
-  };
-
-  StoredPlaces(const std::string& folder, const std::string& savePath) : files(folder) {
+// A save's records, with the built game data's scramble pad that its texts
+// are read with.
+struct SaveWithItsPad {
+  SaveWithItsPad(const std::string& folder, const std::string& savePath) : files(folder) {
     PalmDatabase data;
     data.Init(&files.services);
     EXPECT_TRUE(data.Open((kBuilt + "VarnokData.pdb").c_str()));
     files.services.scrambleTable = data.GetRecord(kScramblePadRecord);
     records = files.Records(savePath);
-    RecordStream list;
-    OpenRecord(save_records::kWorldList, list);
-    i32 count = 0;
-    String id;
-    list.I32(count);
-    list.ScrambledString(id);
-    currentWorld = id.CStr();
-    for (i32 i = 0; i < count; ++i) {
-      StoredWorld world;
-      list.ScrambledString(id);
-      list.I32(world.base);
-      world.id = id.CStr();
-      RecordStream state;
-      OpenRecord((u16)world.base, state);
-      u8 maps = 0;
-      state.U8(maps);
-      state.I32(world.currentMap);
-      for (int j = 0; j < maps; ++j) {
-        StoredMap map;
-        String name;
-        state.ScrambledString(name);
-        map.name = name.CStr();
-        for (i32* value : {&map.base, &map.kept, &map.visit, &map.x, &map.y, &map.facing}) state.I32(*value);
-        world.maps.push_back(map);
-      }
-      EXPECT_FALSE(state.Failed()) << world.id;
-      worlds.push_back(world);
-    }
-    EXPECT_FALSE(list.Failed());
   }
+  DatabaseFiles files;
+  StoredWorldStates::Records records;
+};
 
-  StoredWorld& WorldOf(const std::string& id) {
-    for (StoredWorld& world : worlds)
-      if (world.id == id) return world;
-    ADD_FAILURE() << "no world " << id;
-    return worlds.at(0);
-  }
-  StoredMap& MapOf(const std::string& worldId, const std::string& name) {
-    for (StoredMap& map : WorldOf(worldId).maps)
-      if (map.name == name) return map;
-    ADD_FAILURE() << "no map " << name;
-    return WorldOf(worldId).maps.at(0);
-  }
-
+// Where a save has the party: its world, and the cell stored for each map
+// of each world.
+class StoredPlaces : private SaveWithItsPad, public StoredWorldStates {
+ public:
+  StoredPlaces(const std::string& folder, const std::string& savePath)
+      : SaveWithItsPad(folder, savePath), StoredWorldStates(&files.services, records) {}
   void Write(const std::string& savePath) {
-    Record(save_records::kWorldList, [&](RecordStream& s) {
-      i32 count = (i32)worlds.size();
-      String id(currentWorld.c_str());
-      s.I32(count);
-      s.ScrambledString(id);
-      for (StoredWorld& world : worlds) {
-        String worldId(world.id.c_str());
-        s.ScrambledString(worldId);
-        s.I32(world.base);
-      }
-    });
-    for (StoredWorld& world : worlds)
-      Record((u16)world.base, [&](RecordStream& s) {
-        u8 maps = (u8)world.maps.size();
-        s.U8(maps);
-        s.I32(world.currentMap);
-        for (StoredMap& map : world.maps) {
-          String name(map.name.c_str());
-          s.ScrambledString(name);
-          for (i32* value : {&map.base, &map.kept, &map.visit, &map.x, &map.y, &map.facing}) s.I32(*value);
-        }
-      });
+    Put();
     files.Write(savePath, "save", records);
   }
-
-  std::string currentWorld;
-  std::vector<StoredWorld> worlds;
-
- private:
-  void OpenRecord(u16 id, RecordStream& stream) {
-    for (const auto& [at, bytes] : records)
-      if (at == id) stream.OpenForRead(&files.services, (const u8*)bytes.data(), (u32)bytes.size());
-  }
-  template <class Writer>
-  void Record(u16 id, Writer write) {
-    RecordStream stream;
-    stream.OpenForWrite(&files.services, nullptr, 0);
-    write(stream);
-    for (auto& [at, bytes] : records)
-      if (at == id) bytes.assign((const char*)stream.Start(), stream.Position());
-  }
-
-  DatabaseFiles files;
-  std::vector<std::pair<u16, std::string>> records;
 };
 
 class StartAndSaveFaults : public ::testing::Test {

@@ -1,0 +1,112 @@
+#include "support/StoredWorldStates.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/SaveRecords.h"
+#include "platform/RecordStream.h"
+#include "platform/String.h"
+
+namespace {
+
+void SerializeMap(RecordStream& stream, StoredWorldStates::StoredMap& map) {
+  String name(map.name.c_str());
+  stream.ScrambledString(name);
+  map.name = name.CStr();
+  for (i32* value : {&map.base, &map.kept, &map.visit, &map.x, &map.y, &map.facing}) stream.I32(*value);
+}
+
+}  // namespace
+
+StoredWorldStates::StoredWorldStates(PlatformServices* services, Records& records)
+    : services_(services), records_(records) {
+  RecordStream list;
+  Read(save_records::kWorldList, list);
+  i32 count = 0;
+  String id;
+  list.I32(count);
+  list.ScrambledString(id);
+  currentWorld = id.CStr();
+  for (i32 i = 0; i < count && !list.Failed(); ++i) {
+    StoredWorld world;
+    list.ScrambledString(id);
+    list.I32(world.base);
+    world.id = id.CStr();
+    worlds.push_back(world);
+  }
+  EXPECT_FALSE(list.Failed());
+  std::set<i32> read;
+  for (StoredWorld& world : worlds) {
+    if (!read.insert(world.base).second) continue;
+    RecordStream state;
+    Read((u16)world.base, state);
+    u8 maps = 0;
+    state.U8(maps);
+    state.I32(world.currentMap);
+    for (int j = 0; j < maps; ++j) {
+      StoredMap map;
+      SerializeMap(state, map);
+      world.maps.push_back(map);
+    }
+    EXPECT_FALSE(state.Failed()) << world.id;
+  }
+}
+
+StoredWorldStates::StoredWorld& StoredWorldStates::WorldOf(const std::string& id) {
+  for (StoredWorld& world : worlds)
+    if (world.id == id) return world;
+  ADD_FAILURE() << "no world " << id;
+  return worlds.at(0);
+}
+
+StoredWorldStates::StoredMap& StoredWorldStates::MapOf(const std::string& worldId, const std::string& name) {
+  for (StoredMap& map : WorldOf(worldId).maps)
+    if (map.name == name) return map;
+  ADD_FAILURE() << "no map " << name;
+  return WorldOf(worldId).maps.at(0);
+}
+
+void StoredWorldStates::AddGoneWorld(const std::string& id, const std::string& storedAs) {
+  StoredWorld gone;
+  gone.id = id;
+  gone.base = WorldOf(storedAs).base;
+  worlds.push_back(gone);
+}
+
+void StoredWorldStates::Put() {
+  Write(save_records::kWorldList, [&](RecordStream& s) {
+    i32 count = (i32)worlds.size();
+    String id(currentWorld.c_str());
+    s.I32(count);
+    s.ScrambledString(id);
+    for (StoredWorld& world : worlds) {
+      String worldId(world.id.c_str());
+      s.ScrambledString(worldId);
+      s.I32(world.base);
+    }
+  });
+  for (StoredWorld& world : worlds) {
+    if (world.maps.empty()) continue;
+    Write((u16)world.base, [&](RecordStream& s) {
+      u8 maps = (u8)world.maps.size();
+      s.U8(maps);
+      s.I32(world.currentMap);
+      for (StoredMap& map : world.maps) SerializeMap(s, map);
+    });
+  }
+}
+
+void StoredWorldStates::Read(u16 id, RecordStream& stream) {
+  for (const auto& [at, bytes] : records_)
+    if (at == id) stream.OpenForRead(services_, (const u8*)bytes.data(), (u32)bytes.size());
+}
+
+template <class Writer>
+void StoredWorldStates::Write(u16 id, Writer write) {
+  RecordStream stream;
+  stream.OpenForWrite(services_, nullptr, 0);
+  write(stream);
+  for (auto& [at, bytes] : records_)
+    if (at == id) bytes.assign((const char*)stream.Start(), stream.Position());
+}
