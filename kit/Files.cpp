@@ -248,10 +248,12 @@ bool GiveOldOwner(int fd, const struct stat& old) {
 // can be given, and its mode, so that a file its owner keeps private stays
 // private and one marked read-only stays so. One its owner could not read
 // gets owner read and write on top: what was just written can always be
-// read back by the one it belongs to. False when the mode can't be set.
+// read back by the one it belongs to. No set-id or sticky bit is carried:
+// a save or a settings file is no program, and a writer run as root would
+// hand out a set-id file of the owner's. False when the mode can't be set.
 bool TakeOwnerAndMode(int fd, const struct stat& old) {
   GiveOldOwner(fd, old);  // a writer that may not give it keeps the file its own
-  mode_t mode = old.st_mode & 07777;
+  mode_t mode = old.st_mode & 0777;
   if ((mode & S_IRUSR) == 0) mode |= S_IRUSR | S_IWUSR;
   return ::fchmod(fd, mode) == 0;
 }

@@ -616,7 +616,7 @@ TEST_F(SavedGames, AReplacedSlotKeepsItsModeAndItsOwnerCanReadIt) {
     unsigned before, after;
   };
   for (const Case c : {Case{0444, 0444}, Case{0600, 0600}, Case{0640, 0640}, Case{0200, 0600}, Case{0000, 0600},
-                       Case{0044, 0644}}) {
+                       Case{0044, 0644}, Case{04755, 0755}, Case{02640, 0640}}) {
     SCOPED_TRACE(c.before);
     ASSERT_EQ(game.SaveGame(1), 1);
     ASSERT_EQ(chmod(SlotFile(1).c_str(), c.before), 0);
