@@ -27,8 +27,8 @@ void AdventureScreen::ApplyStateRecord(const AdventureStateRecord& record) {
   // previous cell, the clock, the parity bits and the battle's indexes. The
   // directions, the clip and the kinds follow from the map and the facing.
   overlay = v[0] >= (i32)kOverlayNone && v[0] <= (i32)kOverlayChooseMember ? (u32)v[0] : kOverlayNone;
-  previousX = v[1];
-  previousY = v[2];
+  previousX = v[AdventureStateRecord::kPreviousX];
+  previousY = v[AdventureStateRecord::kPreviousY];
   KeepPreviousCellOnMap();
   // The active flag (v[10]) says whether the screen was entered when the
   // game was saved; Enter sets it again for the loaded game.

@@ -10,6 +10,8 @@ class RecordStream;
 // marker).
 struct AdventureStateRecord {
   static constexpr int kValues = 24;
+  // The previous cell, the one a step back returns to.
+  static constexpr int kPreviousX = 1, kPreviousY = 2;
   i32 values[kValues] = {};
   // Reads the 24 values: 0 for a short or damaged record.
   i32 Read(RecordStream& stream);

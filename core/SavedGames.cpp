@@ -431,8 +431,8 @@ i32 GameCore::LoadGame(u32 slot) {
   // A party put on its world's start has no step back to a cell of the
   // map it left.
   if (placedOnStart) {
-    screenState.values[1] = current->currentMap->partyX;
-    screenState.values[2] = current->currentMap->partyY;
+    screenState.values[AdventureStateRecord::kPreviousX] = current->currentMap->partyX;
+    screenState.values[AdventureStateRecord::kPreviousY] = current->currentMap->partyY;
   }
   // The clock first: entering the map reads it.
   adventure->ApplyStateRecord(screenState);
