@@ -22,14 +22,17 @@
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
 #include "core/Map.h"
+#include "core/MapCell.h"
 #include "core/Party.h"
 #include "core/ScreenId.h"
 #include "core/World.h"
 #include "mapobjects/MapArea.h"
 #include "platform/Canvas.h"
+#include "platform/Image.h"
 #include "platform/RandomGenerator.h"
 #include "platform/TextHelpers.h"
 #include "screens/GameScreens.h"
+#include "screens/SaveLoadScreen.h"
 #include "screens/character/CharacterScreen.h"
 #include "support/PlayDriver.h"
 
@@ -693,6 +696,179 @@ TEST(RoundPageWalk, TheStatusTitleNamesTheMemberADigitSwitchedTo) {
   EXPECT_EQ(shown, std::vector<u8>(driver.game.canvas->frameBuffer,
                                    driver.game.canvas->frameBuffer + Canvas::kPixelCount))
       << "the frame shows the title it remembers";
+}
+
+// A round draws no compass on the panel: the one drawn before the round
+// stays while the party turns in it, a whole redraw in the round leaves
+// its place to the panel's picture, and the end of the turn draws the
+// facing's compass again.
+TEST(RoundCompassWalk, NoCompassIsDrawnWhileARoundRuns) {
+  PlayDriver driver;
+  ASSERT_EQ(StartInTheCellarWingAsTwo(driver), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  constexpr i32 kWidth = 14, kHeight = 20;
+  auto shown = [&] {
+    std::vector<u8> pixels;
+    for (i32 y = 0; y < kHeight; ++y) {
+      const u8* row = driver.game.canvas->frameBuffer + (size_t)(AdventureScreen::kCompassY + y) * Canvas::kWidth;
+      pixels.insert(pixels.end(), row + AdventureScreen::kCompassX, row + AdventureScreen::kCompassX + kWidth);
+    }
+    return pixels;
+  };
+  // A picture's pixels in a compass-sized square from (left, top).
+  auto pictureAt = [](const Image* image, i32 left, i32 top) {
+    std::vector<u8> pixels;
+    for (i32 y = 0; y < kHeight; ++y)
+      for (i32 x = 0; x < kWidth; ++x) pixels.push_back(image->pixels[(top + y) * image->width + left + x]);
+    return pixels;
+  };
+  // What the frame shows at the compass's place: the facing whose compass
+  // it is, -1 for the panel's own picture there, -2 for anything else.
+  auto compassShown = [&] {
+    const std::vector<u8> pixels = shown();
+    for (i32 facing = 0; facing < 4; ++facing)
+      if (pixels == pictureAt(adventure->compassImages[facing], 0, 0)) return facing;
+    const i32 panelTop = AdventureScreen::kCompassY - AdventureScreen::kPanelTop;
+    return pixels == pictureAt(adventure->panelImage, AdventureScreen::kCompassX, panelTop) ? -1 : -2;
+  };
+  ASSERT_NE(adventure->panelImage, nullptr);
+  for (const Image* compass : adventure->compassImages) {
+    ASSERT_NE(compass, nullptr);
+    ASSERT_EQ(compass->width, kWidth);
+    ASSERT_EQ(compass->height, kHeight);
+  }
+  constexpr i32 kSouth = 2, kEast = 3;
+  ASSERT_EQ(driver.Keys("up left up"), 1);
+  ASSERT_EQ(driver.Facing(), kSouth);
+  EXPECT_EQ(compassShown(), kSouth) << "outside a round the facing's compass";
+  ASSERT_EQ(driver.Keys("softleft left"), 1);
+  ASSERT_EQ(adventure->roundFlag, 1u) << "the first blow opened a round";
+  ASSERT_EQ(driver.Facing(), kEast);
+  EXPECT_EQ(compassShown(), kSouth) << "a turn in the round draws no compass";
+  // The second member's digit opens her page; star brings the screen back
+  // drawn whole, the round still on.
+  ASSERT_EQ(driver.Keys("2 star"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+  ASSERT_EQ(adventure->roundFlag, 1u);
+  EXPECT_EQ(compassShown(), -1) << "a whole redraw in the round leaves the panel there";
+  ASSERT_EQ(driver.Keys("action"), 1);
+  ASSERT_EQ(adventure->roundFlag, 0u) << "the action key ended the turn";
+  EXPECT_EQ(compassShown(), kEast);
+}
+
+// In a round the white frame goes on to the next member who may act, the
+// back row too: the bar still offers "attack", and the press says why a
+// member behind the living front row can't strike.
+TEST(BackRowWalk, TheRoundHandsOnToABackRowMemberWhoCannotStrike) {
+  PlayDriver driver;
+  ASSERT_EQ(StartInTheCellarWingAsTwo(driver), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  Party* party = driver.game.party;
+  for (i32 slot = 0; slot < HirelingRoster::kHirelingCount && party->CountMembers() < 3; ++slot) {
+    Character* character = driver.game.roster->At(slot);
+    if (character && !character->IsHired()) party->AddMember(character);
+  }
+  ASSERT_NE(party->members[2], nullptr);
+  // The wolves outlast the blows.
+  SetMonsterHp(driver, kWolf, 1000);
+  SetMonsterHp(driver, kLesserWolf, 1000);
+  ASSERT_EQ(driver.Keys("up left up softleft softleft"), 1);
+  ASSERT_EQ(adventure->roundFlag, 1u);
+  EXPECT_EQ(adventure->activeCharacter, 2) << "the front row has struck: the back left member acts";
+  EXPECT_STREQ(adventure->ChooseSoftKeyLabels().left, "attack");
+  ASSERT_EQ(driver.Keys("softleft"), 1);
+  EXPECT_EQ(driver.MessageText(), "Only the first two characters can hit during a battle.");
+  EXPECT_EQ(party->members[2]->roundFlag, 1u) << "the refusal keeps her action";
+  EXPECT_EQ(adventure->activeCharacter, 2);
+}
+
+// The town well and the cellar stairs stand in walkable cells: the party
+// steps onto them (the stairs take it nowhere), and the view drawn there
+// is the one drawn with the cell emptied: neither is drawn under the
+// party.
+TEST(OwnCellWalk, TheWellAndTheStairsAreNotDrawnUnderTheParty) {
+  constexpr u8 kWell = 136, kStairDown = 43;
+  struct Case {
+    const char* name;
+    i32 facing;
+    const char* keys;
+    i32 x, y;
+    u8 kind;
+  };
+  const Case cases[] = {
+      {"the town well", 0, "up up", 8, 7, kWell},
+      {"the cellar stairs", 2, "up right up up up up up left action tick40 action left up right tick20 up up", 4, 12,
+       kStairDown},
+  };
+  auto view = [](const GameCore& game) {
+    const u8* pixels = game.canvas->frameBuffer;
+    return std::vector<u8>(pixels, pixels + (size_t)AdventureScreen::kPanelTop * Canvas::kWidth);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayDriver driver;
+    ASSERT_EQ(driver.Init(), 1);
+    ASSERT_EQ(driver.Start(), 1);
+    AdventureScreen* adventure = driver.Adventure();
+    adventure->ComputeViewCells(c.facing);
+    driver.Ticks(2);
+    ASSERT_EQ(driver.Keys(c.keys), 1);
+    ASSERT_EQ(driver.MapName(), "city01");
+    ASSERT_EQ(driver.PartyX(), c.x);
+    ASSERT_EQ(driver.PartyY(), c.y);
+    MapCell* cell = adventure->currentMap->GetCell(c.x, c.y);
+    ASSERT_EQ(cell->kind, c.kind);
+    adventure->DrawView(0);
+    const std::vector<u8> standingOnIt = view(driver.game);
+    cell->kind = 0;
+    adventure->DrawView(0);
+    const std::vector<u8> emptied = view(driver.game);
+    cell->kind = c.kind;
+    EXPECT_EQ(standingOnIt, emptied);
+  }
+}
+
+// The ending circle's cell: the reward chosen goes into the pack without a
+// word, and "back" on the save screen that follows returns to the view,
+// which waited under the ending: the party stands on the circle's cell as
+// it stepped in, the circle spent (hidden), so a step off and on again
+// leads nowhere.
+TEST(EndingWalk, BackFromTheSaveScreenLeavesThePartyOnTheSpentCircle) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  ASSERT_EQ(adventure->ChangeMap("dungeon02", 0, 0, 0), 1u);
+  MapArea* circle = adventure->currentMap->FindAreaByName("journeysend");
+  ASSERT_NE(circle, nullptr);
+  circle->flags |= MapArea::kVisible;  // as the tablet wakes it
+  adventure->ComputeViewCells(3);
+  driver.Ticks(2);
+  ASSERT_EQ(driver.Keys("up up up up up up right up up"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenEnding);
+  ASSERT_EQ(driver.game.screenStack->Count(), 1);
+  EXPECT_EQ(driver.game.screenStack->Top(), static_cast<Screen*>(adventure)) << "the view waits under the ending";
+  const i32 carried = driver.game.party->members[0]->inventory->Count();
+  ASSERT_EQ(driver.Keys("tick40 action tick40 action tick40 action 1 action"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenSaveLoad);
+  EXPECT_EQ(driver.game.party->members[0]->inventory->Count(), carried + 1) << "the sword is in the pack";
+  SaveLoadScreen* saves = SaveLoadScreenOf(driver.game);
+  EXPECT_EQ(saves->messageBoxOpen, 0u) << "no word of the reward";
+  EXPECT_EQ(saves->isLoading, 0u);
+
+  ASSERT_EQ(driver.Keys("softright"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+  EXPECT_EQ(driver.game.screenStack->Count(), 0);
+  EXPECT_EQ(driver.MapName(), "dungeon02");
+  EXPECT_EQ(driver.PartyX(), 8);
+  EXPECT_EQ(driver.PartyY(), 3);
+  EXPECT_EQ(driver.Facing(), 2);
+  EXPECT_EQ(driver.MessageText(), "");
+  EXPECT_EQ(driver.MessageBoxUp(), 0);
+  EXPECT_FALSE(circle->IsVisible()) << "the circle is spent";
+  ASSERT_EQ(driver.Keys("down up"), 1);
+  EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+  EXPECT_EQ(driver.PartyY(), 3);
 }
 
 // The first member's items page, opened by her digit with her first item

@@ -4,8 +4,11 @@
 #include "screens/inn/InnScreenTestGame.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/Image.h"
 #include "screens/cards/CardGameScreen.h"
@@ -229,6 +232,73 @@ TEST_F(InnScreenTest, TheNightFrom21To05RestsTheHealthyAndCuresTheSick) {
   EXPECT_EQ(Member(2), dead);
   EXPECT_EQ(Message(), "You wake up. Poisoned or paralyzed characters were cured.");
   EXPECT_GE(Inn().hirelingCount, 3) << "those placed on entering still wait after 480 minutes";
+}
+
+// Whether the frame's text area shows the text, as the area draws it: the
+// area is drawn again with the text over a copy of the frame, which is
+// then put back.
+::testing::AssertionResult TextAreaShows(InnScreen& inn, Canvas& canvas, const std::string& text) {
+  const i32 height = TextAreaHeight(inn.state);
+  auto area = [&] {
+    std::vector<u8> pixels;
+    for (i32 y = kTextY; y < kTextY + height; ++y) {
+      const u8* row = canvas.frameBuffer + (size_t)y * Canvas::kWidth;
+      pixels.insert(pixels.end(), row + kTextX, row + kTextX + kTextW);
+    }
+    return pixels;
+  };
+  const std::vector<u8> shown = area();
+  const std::string remembered = inn.message.CStr();
+  inn.ShowMessage(text.c_str(), Fonts::kMedium, inn.messageColour);
+  const std::vector<u8> drawn = area();
+  inn.message.Assign(remembered.c_str());
+  for (i32 y = 0; y < height; ++y)
+    std::memcpy(canvas.frameBuffer + (size_t)(kTextY + y) * Canvas::kWidth + kTextX, &shown[(size_t)y * kTextW],
+                kTextW);
+  if (shown == drawn) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the text area does not show \"" << text << "\" (remembered: \""
+                                       << remembered << "\")";
+}
+
+// The night's fade runs under the inn's greeting, the last text the inn
+// said; the wake-up text comes in the first tick after the fade.
+TEST_F(InnScreenTest, TheNightFadesUnderTheGreetingBeforeTheWakeUpText) {
+  EnterTownInn();
+  ThisParty().gold = 40;
+  Canvas& canvas = *driver.game.canvas;
+  Keys("8 softleft");
+  ASSERT_EQ(Inn().state, kStateSleeping);
+  int fadingTicks = 0;
+  while (canvas.fading && fadingTicks < 1000) {
+    ASSERT_EQ(Message(), "Welcome to the inn!") << "tick " << fadingTicks;
+    ASSERT_TRUE(TextAreaShows(Inn(), canvas, "Welcome to the inn!")) << "tick " << fadingTicks;
+    driver.Ticks(1);
+    ++fadingTicks;
+  }
+  ASSERT_EQ(canvas.fading, 0u);
+  EXPECT_GT(fadingTicks, 1);
+  driver.Ticks(1);
+  EXPECT_EQ(Inn().state, kStateMain);
+  EXPECT_EQ(Message(), "You wake up. Your health and mana points are restored.");
+  EXPECT_TRUE(TextAreaShows(Inn(), canvas, Message()));
+}
+
+// The text area keeps the last text said: back from the bartender's talk
+// it still tells of the hireling who joined.
+TEST_F(InnScreenTest, BackFromTheBartenderTheAreaStillSaysWhoJoined) {
+  EnterTownInn();
+  Keys("6 right");
+  Character* chosen = Inn().hirelings[0];
+  const std::string joined = std::string(chosen->name) + " joined to the party.";
+  Keys("action softright");
+  ASSERT_EQ(Inn().state, kStateMain);
+  ASSERT_EQ(Message(), joined);
+  Keys("5 tick");
+  ASSERT_EQ(CurrentScreen(), (u32)kScreenConversation);
+  Keys("softleft tick");
+  ASSERT_EQ(CurrentScreen(), (u32)kScreenInn) << "bye leads back to the inn";
+  EXPECT_EQ(Message(), joined);
+  EXPECT_TRUE(TextAreaShows(Inn(), *driver.game.canvas, joined));
 }
 
 TEST_F(InnScreenTest, NobodyWakesUpTheGameEnds) {
