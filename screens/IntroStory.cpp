@@ -19,7 +19,7 @@ const char* const kIntroPages[kIntroPageCount] = {
     "Mersant Thessil...",
     "...the way to the only person who can defeat Sohl Thessil, and start the war of the two brothers "
     "again.",
-    "It is you that shall rise as the hero. With little but a blade, you set off, and his first steps lie "
-    "in full light. Decrantes waits; the path lies free for any that will fight till the aftermath of "
-    "this Varnok is at its end.",
+    "It is you who will rise as that hero. With little but a blade, you set out, taking your first steps "
+    "in broad daylight. Decrantes waits, and the way is open for you to fight until the aftermath of this "
+    "Varnok is over at last.",
 };

@@ -222,6 +222,10 @@ void CharacterScreen::Enter(uintptr_t a1, uintptr_t a2) {
 
 void CharacterScreen::Leave(u32 nextId) {
   Screen::Leave(nextId);
+  // The pages draw with a line gap of their own, which the font keeps for
+  // whoever draws next: every other screen lays its text out at the
+  // font's own pitch.
+  if (fonts) fonts->ResetLineGap();
   activeMember = nullptr;
   FreeSpellEntries();
   DeleteAndClear(spellListBox);

@@ -319,6 +319,10 @@ std::string TextFit::QuestMisfit(const std::string& text) {
   const std::string why = drawn->Misfit(draw, text, {{Q::kTextLeft, Q::kFirstQuestY, Q::kTextRight, Q::kTextBottom}});
   party->ClearQuests();
   screen->FreeQuestPages();
+  // The gap the message line left is given back as leaving the screen
+  // gives it back: the texts after this one are drawn as their screens
+  // draw them in the game.
+  fonts->ResetLineGap();
   return why;
 }
 
