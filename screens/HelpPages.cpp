@@ -54,8 +54,8 @@ const char* const kWorldPages[] = {
     "soft key (Q) shows your own items to sell. Shops restock every 12 hours, and some open only at night. A "
     "blacksmith buys weapons, an armory armour, a magic shop potions, scrolls and gems.",
     "In your travels you will come to rest at the occasional inn. There you can hire recruits, play cards for "
-    "gold and talk to the bartender. A night's sleep restores all hit and spell points and cures poison and "
-    "paralysis. The digit keys choose what to do; the right soft key (W) leaves.",
+    "gold and talk to the bartender. A night's sleep restores hit and spell points; a poisoned or paralysed "
+    "member is only cured. The digit keys choose what to do; the right soft key (W) leaves.",
     "Dungeons are filled with an unsavory lot, and with traps: watch your step. Some doors need a key, which "
     "you must find first. Levers, floor plates and switches in the walls open passages elsewhere, so try "
     "everything you see. A wall that looks a little different may be worth a closer look.",
