@@ -27,36 +27,23 @@ void AddSentence(StringList& sentences, std::initializer_list<const char*> piece
 
 }  // namespace
 
-void LoadNotice::Clear() {
+void LoadNotice::SetMissingWorlds(const MissingWorlds& worlds) {
   missing.Reset();
   kept.Reset();
-  carried = 0;
-  maxSaved = 0;
-  standIn.Clear();
-  partyWasThere = 0;
-  moved.Reset();
-  goneWorld.Clear();
-  goneMap.Clear();
-  goneStart.Clear();
-  slotFile.Clear();
-}
-
-int LoadNotice::IsEmpty() const { return missing.Count() == 0 && moved.Count() == 0 && goneMap.IsEmpty(); }
-
-void LoadNotice::SetMissingWorlds(const StringList& missingWorlds, const StringList& keptWorlds, i32 carriedWorlds,
-                                  i32 maxSavedWorlds, const char* standInTitle, int partyWasInOne) {
-  missing.Reset();
-  kept.Reset();
-  for (i32 i = 0; i < missingWorlds.Count(); ++i) missing.Add(*missingWorlds.Get(i));
-  for (i32 i = 0; i < keptWorlds.Count(); ++i) kept.Add(*keptWorlds.Get(i));
-  carried = carriedWorlds;
-  maxSaved = maxSavedWorlds;
-  standIn.Assign(standInTitle ? standInTitle : "");
-  partyWasThere = partyWasInOne;
+  for (i32 i = 0; i < worlds.missing.Count(); ++i) missing.Add(*worlds.missing.Get(i));
+  for (i32 i = 0; i < worlds.kept.Count(); ++i) kept.Add(*worlds.kept.Get(i));
+  carried = worlds.carried;
+  maxSaved = worlds.maxSaved;
+  standIn.Assign(worlds.standIn ? worlds.standIn : "");
+  partyWasThere = worlds.partyWasThere;
 }
 
 void LoadNotice::AddMovedToStart(const char* worldId, const char* mapTitle, const char* mapName) {
-  for (const char* value : {worldId, mapTitle, mapName}) moved.Add(String(value ? value : ""));
+  MovedMap* map = new MovedMap;
+  map->world.Assign(worldId ? worldId : "");
+  map->title.Assign(mapTitle ? mapTitle : "");
+  map->name.Assign(mapName ? mapName : "");
+  moved.Push(map);
 }
 
 void LoadNotice::SetCurrentMapGone(const char* worldId, const char* mapName, const char* startTitle) {
@@ -99,17 +86,18 @@ void LoadNotice::ComposeDropped(i32 namesShown, StringList& sentences) const {
 void LoadNotice::ComposeMoved(i32 namesShown, StringList& sentences) const {
   if (moved.Count() == 0) return;
   StringList worldsSaid;
-  for (i32 i = 0; i < moved.Count(); i += 3) {
-    const String& world = *moved.Get(i);
+  for (i32 i = 0; i < moved.Count(); ++i) {
+    const String& world = moved.Get(i)->world;
     int said = 0;
     for (i32 k = 0; k < worldsSaid.Count(); ++k) said = said || worldsSaid.Get(k)->Equals(world.CStr());
     if (said) continue;
     worldsSaid.Add(world);
     StringList maps;
-    for (i32 j = i; j < moved.Count(); j += 3) {
-      if (!moved.Get(j)->Equals(world.CStr())) continue;
-      String map(*moved.Get(j + 1));
-      for (const char* piece : {" (", moved.Get(j + 2)->CStr(), ")"}) map.Append(piece);
+    for (i32 j = i; j < moved.Count(); ++j) {
+      const MovedMap& other = *moved.Get(j);
+      if (!other.world.Equals(world.CStr())) continue;
+      String map(other.title);
+      for (const char* piece : {" (", other.name.CStr(), ")"}) map.Append(piece);
       maps.Add(map);
     }
     String names;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/PointerStack.h"
 #include "platform/String.h"
 #include "platform/StringList.h"
 #include "platform/Types.h"
@@ -15,15 +16,17 @@ class LoadNotice {
   static constexpr i32 kNamesShown = 6;
   static constexpr i32 kAllNames = 0x7FFFFFFF;
 
-  void Clear();
-  int IsEmpty() const;
+  // The save's worlds that are not loaded, as the load found them.
+  struct MissingWorlds {
+    const StringList& missing;
+    const StringList& kept;  // those whose records are kept, in the load's order
+    i32 carried;             // how many of the kept ones the next save has room for
+    i32 maxSaved;            // the most worlds a save holds
+    const char* standIn;     // the world that stands in when the party was in a missing one
+    int partyWasThere;
+  };
 
-  // The save's worlds that are not loaded (missing), those whose records
-  // are kept (kept, in the load's order), how many of these the next save
-  // has room for (carried, out of at most maxSaved), and the world that
-  // stands in when the party was in a missing one.
-  void SetMissingWorlds(const StringList& missing, const StringList& kept, i32 carried, i32 maxSaved,
-                        const char* standIn, int partyWasThere);
+  void SetMissingWorlds(const MissingWorlds& worlds);
   // A map whose stored party cell lay off it, now on the map's start.
   void AddMovedToStart(const char* worldId, const char* mapTitle, const char* mapName);
   // The party's map, by its stored name, is gone from its world: the party
@@ -36,6 +39,10 @@ class LoadNotice {
   void Compose(i32 namesShown, StringList& sentences) const;
 
  private:
+  struct MovedMap {
+    String world, title, name;
+  };
+
   void ComposeDropped(i32 namesShown, StringList& sentences) const;
   void ComposeMoved(i32 namesShown, StringList& sentences) const;
   void ComposeMissing(i32 namesShown, StringList& sentences) const;
@@ -44,8 +51,7 @@ class LoadNotice {
   i32 carried = 0, maxSaved = 0;
   String standIn;
   int partyWasThere = 0;
-  // Per map moved to its start: its world, title and name, three entries.
-  StringList moved;
+  PointerStack<MovedMap> moved{4};  // in the order the load met them
   String goneWorld, goneMap, goneStart;
   String slotFile;
 };

@@ -11,6 +11,7 @@
 #include "core/GameCore.h"
 #include "core/HirelingRoster.h"
 #include "core/LoadNotice.h"
+#include "core/LoadedPartyPlace.h"
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/SaveRecords.h"
@@ -181,9 +182,53 @@ i32 ReadWorldList(GameCore& game, RecordStream& s, u32 version, World*& current,
   return current ? 1 : 0;
 }
 
-// The party's world has no current map (an update renamed or dropped the
-// map it stood on): the party stands on the world's start place, as a new
-// game puts it there, else on its first map's first free cell.
+// What a load read of the worlds besides their states: the party's world,
+// the worlds the save names that are not loaded, and the news its notice
+// tells.
+struct SavedWorlds {
+  World* current = nullptr;
+  int currentIsAbsent = 0;
+  PointerStack<AbsentWorld> absent{10};
+  StringList missing, kept;
+  // The maps whose stored party place lay off them, each now on its start.
+  PointerStack<Map> movedToStart{4};
+  // The stored name of the party's map when its world no longer has it.
+  String goneCurrentMap;
+
+  SavedWorlds() { movedToStart.owns = 0; }
+};
+
+// Each loaded world the save names takes its state.
+i32 ReadWorldStates(GameCore& game, PalmDatabase& save, u32 version, SavedWorlds& read) {
+  RecordStream unused;
+  for (i32 i = 0; i < game.worlds.Count(); ++i) {
+    World* world = game.worlds.Get(i);
+    if (!world->saveBase) continue;
+    World::LoadNews news;
+    if (!world->LoadState(save, unused, version, news)) return 0;
+    for (i32 k = 0; k < news.movedToStart.Count(); ++k) read.movedToStart.Push(news.movedToStart.Get(k));
+    if (world == read.current) read.goneCurrentMap.Assign(news.goneCurrentMap);
+  }
+  return 1;
+}
+
+// A missing world's records are carried on; one whose records are
+// damaged is still named as missing, but has nothing to carry.
+void ReadAbsentWorlds(GameCore& game, PalmDatabase& save, u32 version, SavedWorlds& read) {
+  for (i32 k = 0; k < read.absent.Count(); ++k) {
+    AbsentWorld* world = read.absent.Get(k);
+    read.missing.Add(world->id);
+    if (world->Read(game, save, version)) {
+      read.kept.Add(world->id);
+      continue;
+    }
+    read.absent.RemoveAt(k--);
+    delete world;
+  }
+}
+
+// The party stands on the world's start place, as a new game puts it
+// there, else on its first map's first free cell.
 void PlaceOnWorldStart(World& world) {
   Map* start = nullptr;
   world.FindArea(World::kStartArea, start);
@@ -191,6 +236,31 @@ void PlaceOnWorldStart(World& world) {
   if (!start) return;
   PlaceOnStartCell(world, *start, start->partyX, start->partyY);
   world.currentMap = start;
+}
+
+// Gives the party's world the map the party stands on, as LoadedPartyPlace
+// chooses; 1 when the party then stands elsewhere than the save had it.
+int PlaceParty(SavedWorlds& read) {
+  World& world = *read.current;
+  Map* first = world.maps.Get(0);
+  const LoadedPartyPlace::Found found = {
+      .storedMapFound = world.currentMap != nullptr,
+      .storedMapGone = !read.goneCurrentMap.IsEmpty(),
+      .firstMapStoodOn = first && LoadedPartyPlace::PartyStoodOnStoredCell(*first),
+  };
+  switch (LoadedPartyPlace::Choose(found)) {
+    case LoadedPartyPlace::kStoredMap:
+      // The main world standing in keeps a map of its own (a save of an
+      // earlier build): the party was elsewhere all the same.
+      return read.currentIsAbsent;
+    case LoadedPartyPlace::kFirstMapAtStoredCell:
+      world.currentMap = first;
+      return 1;
+    case LoadedPartyPlace::kWorldStart:
+      PlaceOnWorldStart(world);
+      return 1;
+  }
+  return 1;
 }
 
 // The notice's sentences on one line of stderr, every name in full.
@@ -204,6 +274,31 @@ void SayOnStderr(const LoadNotice& notice) {
     line.Append(sentences.Get(i)->CStr());
   }
   std::fprintf(stderr, "%s\n", line.CStr());
+}
+
+// What the load could not bring back as stored, composed once for the
+// adventure screen (game.loadNotice) and said on stderr. The absent worlds
+// are the game's by now: how many the next save carries counts them.
+void TellLoadNotice(GameCore& game, u32 slot, const SavedWorlds& read) {
+  LoadNotice notice;
+  for (i32 k = 0; k < read.movedToStart.Count(); ++k) {
+    const Map* map = read.movedToStart.Get(k);
+    notice.AddMovedToStart(map->world->id.CStr(), map->title.CStr(), map->name.CStr());
+  }
+  const World& current = *read.current;
+  if (!read.goneCurrentMap.IsEmpty())
+    notice.SetCurrentMapGone(current.id.CStr(), read.goneCurrentMap.CStr(), current.currentMap->title.CStr());
+  notice.SetMissingWorlds({.missing = read.missing,
+                           .kept = read.kept,
+                           .carried = CarriedAbsentWorlds(game),
+                           .maxSaved = kMaxSavedWorlds,
+                           .standIn = current.title.CStr(),
+                           .partyWasThere = read.currentIsAbsent});
+  String slotFile;
+  slotFile.Format(kSlotName, slot);
+  notice.SetSlotFile(PalmDatabase::FileNameFor(slotFile.CStr()).CStr());
+  notice.Compose(LoadNotice::kNamesShown, game.loadNotice);
+  SayOnStderr(notice);
 }
 
 // The worlds of the running game, set aside while a load builds fresh ones.
@@ -357,52 +452,18 @@ i32 GameCore::LoadGame(u32 slot) {
   // every record has been read.
   WorldsAside aside;
   aside.Take(*this);
-  World* current = nullptr;
-  PointerStack<AbsentWorld> absent(10);
-  int currentIsAbsent = 0;
+  SavedWorlds read;
   i32 ok = LoadWorlds();
   AdvanceProgress(kLoadStage);
   ok = ok && sr::Read(save, this, sr::kWorldList, [&](RecordStream& s) {
-              return ReadWorldList(*this, s, header.version, current, absent, currentIsAbsent);
+              return ReadWorldList(*this, s, header.version, read.current, read.absent, read.currentIsAbsent);
             }) == 1;
   AdvanceProgress(kLoadStage);
-  RecordStream unused;
-  LoadNotice notice;
-  String goneCurrentMap;
-  for (i32 i = 0; ok && i < worlds.Count(); ++i) {
-    World* world = worlds.Get(i);
-    World::LoadNews news;
-    if (world->saveBase) ok = world->LoadState(save, unused, header.version, news);
-    for (i32 k = 0; k < news.movedToStart.Count(); ++k) {
-      const Map* map = news.movedToStart.Get(k);
-      notice.AddMovedToStart(world->id.CStr(), map->title.CStr(), map->name.CStr());
-    }
-    if (world == current) goneCurrentMap.Assign(news.goneCurrentMap);
-  }
-  // A missing world's records are carried on; one whose records are
-  // damaged is still named as missing, but has nothing to carry.
-  StringList missing, kept;
-  for (i32 k = 0; ok && k < absent.Count(); ++k) {
-    AbsentWorld* world = absent.Get(k);
-    missing.Add(world->id);
-    if (world->Read(*this, save, header.version)) {
-      kept.Add(world->id);
-      continue;
-    }
-    absent.RemoveAt(k--);
-    delete world;
-  }
+  ok = ok && ReadWorldStates(*this, save, header.version, read);
+  if (ok) ReadAbsentWorlds(*this, save, header.version, read);
   AdvanceProgress(kLoadStage);
-  // The stored map of the party's world, or the world's start place when
-  // that map is gone (or the party's world itself is gone and the main
-  // world stands in without one).
-  const int placedOnStart = ok && current && !current->currentMap;
-  if (placedOnStart) {
-    PlaceOnWorldStart(*current);
-    if (!goneCurrentMap.IsEmpty() && current->currentMap)
-      notice.SetCurrentMapGone(current->id.CStr(), goneCurrentMap.CStr(), current->currentMap->title.CStr());
-  }
-  if (!ok || !current || !current->currentMap) {
+  const int partyMoved = ok && read.current ? PlaceParty(read) : 0;
+  if (!ok || !read.current || !read.current->currentMap) {
     aside.PutBack(*this);
     EndProgress();
     return 0;
@@ -412,15 +473,9 @@ i32 GameCore::LoadGame(u32 slot) {
   adventure->ForgetMap();
   aside.worlds.DeleteAll();
   absentWorlds.DeleteAll();
-  for (i32 k = 0; k < absent.Count(); ++k) absentWorlds.Push(absent.Get(k));
-  absent.count = 0;
-  notice.SetMissingWorlds(missing, kept, CarriedAbsentWorlds(*this), kMaxSavedWorlds, current->title.CStr(),
-                          currentIsAbsent);
-  String slotFile;
-  slotFile.Format(kSlotName, slot);
-  notice.SetSlotFile(PalmDatabase::FileNameFor(slotFile.CStr()).CStr());
-  notice.Compose(LoadNotice::kNamesShown, loadNotice);
-  SayOnStderr(notice);
+  for (i32 k = 0; k < read.absent.Count(); ++k) absentWorlds.Push(read.absent.Get(k));
+  read.absent.count = 0;
+  TellLoadNotice(*this, slot, read);
   roster->Clear();
   party->Reset();
   sr::Read(save, this, sr::kRoster, [&](RecordStream& s) { return roster->Read(s, header.version); });
@@ -428,9 +483,10 @@ i32 GameCore::LoadGame(u32 slot) {
   AdvanceProgress(kLoadStage);
   save.Close();
 
-  // A party put on its world's start has no step back to a cell of the
-  // map it left.
-  if (placedOnStart) {
+  World* current = read.current;
+  // A party standing elsewhere than the save had it has no step back to a
+  // cell of the map it left.
+  if (partyMoved) {
     screenState.values[AdventureStateRecord::kPreviousX] = current->currentMap->partyX;
     screenState.values[AdventureStateRecord::kPreviousY] = current->currentMap->partyY;
   }

@@ -89,8 +89,9 @@ class World {
     String goneCurrentMap;
   };
   // Reads the world-state record at saveBase and the maps' records into
-  // this freshly loaded world (the world of the party gets its current map
-  // there; others only when they name one). 0 when a record is damaged; the world is
+  // this freshly loaded world, which gets the stored current map when it
+  // has it (where a party without one stands is LoadedPartyPlace's
+  // choice). 0 when a record is damaged; the world is
   // then half changed, so the caller throws it away. A stored party place
   // that lies off its map (the add-on was changed since, or its record was
   // damaged while it was away) costs only that place: the party's place on

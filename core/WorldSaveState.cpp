@@ -122,8 +122,10 @@ i32 World::LoadState(PalmDatabase& save, RecordStream& stream, u32 version, Load
   if (read != 1) return 0;
   for (i32 i = 0; i < found.Count(); ++i)
     if (!LoadMapState(save, stream, found.Get(i), version)) return 0;
-  // A world the party has not been to keeps none: making its first map
-  // current without loading it would leave it empty when the party came.
+  // A world the party left stores none, and none is made up here: making
+  // its first map current without loading it would leave it empty when
+  // the party came. Maps are matched by name, so one an update renamed or
+  // dropped starts afresh.
   currentMap = current;
   // A map an update renamed or dropped; the caller chooses the place.
   if (!current && !storedCurrent.IsEmpty() && !FindMap(storedCurrent.CStr()))

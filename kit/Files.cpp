@@ -145,7 +145,8 @@ bool IsSameFile(int fd, const std::string& path) {
 
 // A leftover is opened for writing to take its lock: over NFS an exclusive
 // flock needs a file open for writing, and a leftover of mode 0200 opens no
-// other way for its owner. One that can't be written is opened for reading.
+// other way for its owner. One that can't be written (a 0444 slot's, for a
+// player who is not root) is opened for reading.
 int OpenToLock(const std::string& path) {
   const int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   const int fd = ::open(path.c_str(), O_WRONLY | flags);

@@ -31,16 +31,16 @@ std::vector<std::string> Ghosts(int count) {
 // its first ones and counts the rest.
 TEST(LoadNotice, TheNewsComesFirstAndLongListsAreCounted) {
   LoadNotice notice;
-  EXPECT_TRUE(notice.IsEmpty());
+  EXPECT_TRUE(Sentences(notice, LoadNotice::kNamesShown).empty()) << "a load that brought everything back";
   StringList missing;
   ListOf(Ghosts(54), missing);
-  notice.SetMissingWorlds(missing, missing, 53, 55, "Varnok", 0);
+  notice.SetMissingWorlds(
+      {.missing = missing, .kept = missing, .carried = 53, .maxSaved = 55, .standIn = "Varnok", .partyWasThere = 0});
   notice.SetSlotFile("VarnokSave1.pdb");
   notice.SetCurrentMapGone("Frostmere", "frost09", "Frostmere shore");
   notice.AddMovedToStart("Frostmere", "Ice cave", "frost02");
   notice.AddMovedToStart("Varnok", "Old cellar", "dungeon01");
   notice.AddMovedToStart("Frostmere", "Deep hall", "frost03");
-  EXPECT_FALSE(notice.IsEmpty());
   EXPECT_EQ(Sentences(notice, LoadNotice::kNamesShown),
             (std::vector<std::string>{
                 "A saved game holds at most 55 worlds: the next save drops the state of Ghost53.",
@@ -59,9 +59,6 @@ TEST(LoadNotice, TheNewsComesFirstAndLongListsAreCounted) {
   const std::vector<std::string> all = Sentences(notice, LoadNotice::kAllNames);
   ASSERT_EQ(all.size(), 11u);
   EXPECT_TRUE(all[9].ends_with("Ghost51, Ghost52, Ghost53 of this game are missing.")) << all[9];
-  notice.Clear();
-  EXPECT_TRUE(notice.IsEmpty());
-  EXPECT_TRUE(Sentences(notice, LoadNotice::kNamesShown).empty());
 }
 
 TEST(LoadNotice, TheMissingWorldsAndWhatIsKeptOfThem) {
@@ -96,7 +93,12 @@ TEST(LoadNotice, TheMissingWorldsAndWhatIsKeptOfThem) {
     StringList missing, kept;
     ListOf(c.missing, missing);
     ListOf(c.kept, kept);
-    notice.SetMissingWorlds(missing, kept, c.carried, 55, "Varnok", c.partyThere);
+    notice.SetMissingWorlds({.missing = missing,
+                             .kept = kept,
+                             .carried = c.carried,
+                             .maxSaved = 55,
+                             .standIn = "Varnok",
+                             .partyWasThere = c.partyThere});
     notice.SetSlotFile("VarnokSave0.pdb");
     EXPECT_EQ(Sentences(notice, LoadNotice::kNamesShown), c.said);
   }

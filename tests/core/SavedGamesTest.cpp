@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,13 +44,17 @@
 #include "platform/RecordStream.h"
 #include "screens/GameScreens.h"
 #include "support/BuiltDataFixture.h"
+#include "support/StoredWorldStates.h"
 
 namespace {
 
 // A load's notice as one text, its sentences a space apart.
 std::string SaidAsOneText(const StringList& sentences) {
   std::string text;
-  for (i32 i = 0; i < sentences.Count(); ++i) text += (i > 0 ? " " : "") + std::string(sentences.Get(i)->CStr());
+  for (i32 i = 0; i < sentences.Count(); ++i) {
+    if (i > 0) text += ' ';
+    text += sentences.Get(i)->CStr();
+  }
   return text;
 }
 
@@ -773,6 +778,18 @@ class AddOnSaves : public SavedGames {
       if (id >= base && id < base + save_records::kWorldStride) records[id] = bytes;
     return records;
   }
+  // The slot's world states changed as an update or a damaged file
+  // changes them.
+  void ChangeWorldStates(u32 slot, const std::function<void(StoredWorldStates&)>& change) {
+    StoredWorldStates::Records records;
+    for (const auto& [id, bytes] : ReadRecords(slot)) records.push_back({id, std::string(bytes.begin(), bytes.end())});
+    StoredWorldStates stored(&game, records);
+    change(stored);
+    stored.Put();
+    Records changed;
+    for (const auto& [id, bytes] : records) changed[id].assign(bytes.begin(), bytes.end());
+    PutRecords(slot, changed);
+  }
   std::string data;
 };
 
@@ -836,9 +853,74 @@ TEST_F(AddOnSaves, AMissingWorldIsNamedAndItsStateOutlastsTheSavesWithoutIt) {
   EXPECT_EQ(WorldRecords(3, 1), stored) << "the add-on's state is intact";
 }
 
+// Where a loaded party stands when its world holds no map for it. A world
+// it left (the main world standing in for the missing add-on) stores
+// none: the party stands on the world's first map where it last stood
+// there. The cell of a map gone from its world, or of a first map the
+// party never entered, is none it stood on: it stands on the world's
+// start. Its step back is then its own cell, though the save's previous
+// cell (where it arrived on the map it left) lies on its new map too.
+TEST_F(AddOnSaves, APartyWithoutItsMapStandsWhereItLastStoodOnTheFirstMapElseAtTheStart) {
+  const struct Case {
+    const char* what;
+    std::vector<std::string> journeys;  // places of Frostmere, after a step south in the town
+    std::function<void(StoredWorldStates&)> change;
+    bool addOnAway;
+    const char* world;
+    const char* map;
+    i32 x, y;
+  } cases[] = {
+      {"the party in a missing add-on", {"STARTGAME"}, nullptr, true, "Varnok", "city01", 8, 10},
+      {"the party's map gone",
+       {"frost01", "frost02"},
+       [](StoredWorldStates& stored) { stored.MapOf("Frostmere", "frost02").name = "frost09"; },
+       false, "Frostmere", "frost01", 2, 3},
+      {"a world whose first map the party never entered",
+       {"frost02"},
+       [](StoredWorldStates& stored) { stored.WorldOf("Frostmere").currentMap = -1; },
+       false, "Frostmere", "frost01", 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartNewGame();
+    ASSERT_EQ(adventure->currentMap->partyX, 8);
+    ASSERT_EQ(adventure->currentMap->partyY, 9);
+    adventure->MoveParty(AdventureScreen::kMoveForward);
+    ASSERT_EQ(adventure->currentMap->partyY, 10) << "one step south";
+    for (const std::string& place : c.journeys)
+      ASSERT_EQ(adventure->TravelToNamedPlace("Frostmere", place.c_str()), 1) << place;
+    ASSERT_EQ(game.SaveGame(1), 1);
+    if (c.change) ChangeWorldStates(1, c.change);
+    AdventureStateRecord stored;
+    const std::vector<u8> screenRecord = ReadRecords(1)[save_records::kAdventure];
+    RecordStream in;
+    in.OpenForRead(&game, screenRecord.data(), (u32)screenRecord.size());
+    ASSERT_EQ(AdventureScreen::ReadStateRecord(in, stored), 1);
+    const i32 previousX = stored.values[AdventureStateRecord::kPreviousX];
+    const i32 previousY = stored.values[AdventureStateRecord::kPreviousY];
+    game.EndGame();
+    if (c.addOnAway) TakeTheAddOnAway();
+
+    ASSERT_EQ(game.LoadGame(1), 1);
+    ASSERT_NE(adventure->currentMap, nullptr);
+    EXPECT_STREQ(game.currentWorld->id.CStr(), c.world);
+    EXPECT_STREQ(adventure->currentMap->name.CStr(), c.map);
+    EXPECT_EQ(adventure->currentMap->partyX, c.x);
+    EXPECT_EQ(adventure->currentMap->partyY, c.y);
+    ASSERT_NE(adventure->currentMap->GetCell(previousX, previousY), nullptr) << "the save's previous cell is on the map";
+    ASSERT_FALSE(previousX == c.x && previousY == c.y);
+    adventure->StepBack();
+    EXPECT_EQ(adventure->currentMap->partyX, c.x) << "a step back keeps the party on its cell";
+    EXPECT_EQ(adventure->currentMap->partyY, c.y);
+    game.EndGame();
+    if (c.addOnAway) PutTheAddOnBack();
+  }
+}
+
 // A save whose history names more worlds than a save's record ids can
 // number loads with all of them, and its notice names the world the next
-// save drops; that save carries the others.
+// save drops (standard error names every world); that save carries the
+// others.
 TEST_F(AddOnSaves, TheWorldANextSaveDropsIsNamed) {
   StartNewGame();
   ASSERT_EQ(game.SaveGame(1), 1);
@@ -863,11 +945,23 @@ TEST_F(AddOnSaves, TheWorldANextSaveDropsIsNamed) {
   PutRecords(1, records);
 
   game.EndGame();
+  testing::internal::CaptureStderr();
   ASSERT_EQ(game.LoadGame(1), 1);
+  const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(SaidAsOneText(game.loadNotice),
             "A saved game holds at most 55 worlds: the next save drops the state of Gone54. To keep it, copy "
             "VarnokSave1.pdb aside before the next save. The worlds Gone01, Gone02, Gone03, Gone04, Gone05 and 49 "
             "more of this game are missing. The others' states are kept for their return.");
+  // Standard error names every missing world, on one line.
+  std::string everyName;
+  for (size_t i = 2; i < ids.size(); ++i) {
+    if (i > 2) everyName += ", ";
+    everyName += ids[i];
+  }
+  EXPECT_EQ(said,
+            "varnok: A saved game holds at most 55 worlds: the next save drops the state of Gone54. To keep it, copy "
+            "VarnokSave1.pdb aside before the next save. The worlds " +
+                everyName + " of this game are missing. The others' states are kept for their return.\n");
   ASSERT_EQ(game.SaveGame(2), 1);
   ids.pop_back();
   EXPECT_EQ(WorldIds(2), ids);

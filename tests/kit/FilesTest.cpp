@@ -190,33 +190,42 @@ bool RunAs(uid_t uid, gid_t gid, const std::function<bool()>& body) {
 // A player's folder where the clean-up runs as the player, not as root,
 // whose rights would open any file: a killed writer's leftover of mode
 // 0200 (the mode of the target it was made for) opens only for writing,
-// and is removed. A target of another user's that the player may write
-// is replaced, and the new file is the player's own: a writer that may
-// not give a file away keeps it, and the write still goes through.
-TEST(Files, APlayersCleanUpTakesTheLockOfALeftoverItCanOnlyWrite) {
+// one of a 0444 slot only for reading, and each is removed. A target of
+// another user's that the player may write is replaced, and the new file
+// is the player's own: a writer that may not give a file away keeps it,
+// and the write still goes through.
+TEST(Files, APlayersCleanUpTakesTheLockOfALeftoverItCanOnlyWriteOrOnlyRead) {
   ASSERT_EQ(geteuid(), 0u) << "this test gives files to other users and writes as one of them: run it as root, as CI does";
   const uid_t player = 4711, other = 4712;
-  KitTestFolder folder;
-  ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
-  const std::string home = folder.File("player");
-  ASSERT_EQ(mkdir(home.c_str(), 0755), 0);
-  ASSERT_EQ(chown(home.c_str(), player, player), 0);
-  const std::string target = home + "/settings.ini";
-  const std::string leftover = target + ".tmp-" + EndedProcess() + "-1";
-  Touch(leftover);
-  ASSERT_EQ(chown(leftover.c_str(), player, player), 0);
-  ASSERT_EQ(chmod(leftover.c_str(), 0200), 0);
-  Touch(target);
-  ASSERT_EQ(chown(target.c_str(), other, other), 0);
-  ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+  const struct {
+    const char* what;
+    mode_t leftoverMode;
+  } cases[] = {{"a leftover it can only write", 0200}, {"a leftover it can only read", 0444}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    KitTestFolder folder;
+    ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+    const std::string home = folder.File("player");
+    ASSERT_EQ(mkdir(home.c_str(), 0755), 0);
+    ASSERT_EQ(chown(home.c_str(), player, player), 0);
+    const std::string target = home + "/settings.ini";
+    const std::string leftover = target + ".tmp-" + EndedProcess() + "-1";
+    Touch(leftover);
+    ASSERT_EQ(chown(leftover.c_str(), player, player), 0);
+    ASSERT_EQ(chmod(leftover.c_str(), c.leftoverMode), 0);
+    Touch(target);
+    ASSERT_EQ(chown(target.c_str(), other, other), 0);
+    ASSERT_EQ(chmod(target.c_str(), 0666), 0);
 
-  EXPECT_TRUE(RunAs(player, player, [&] { return kit::WriteWholeFileAtomic(target.c_str(), "Gamma=90\n", 9) == 1; }));
-  EXPECT_FALSE(kit::FileExists(leftover.c_str())) << "the leftover was opened for writing and its lock taken";
-  EXPECT_EQ(Get(target), "Gamma=90\n");
-  struct stat info;
-  ASSERT_EQ(stat(target.c_str(), &info), 0);
-  EXPECT_EQ(info.st_uid, player) << "the player may not give the file to another";
-  EXPECT_EQ(info.st_mode & 07777, 0666u);
+    EXPECT_TRUE(
+        RunAs(player, player, [&] { return kit::WriteWholeFileAtomic(target.c_str(), "Gamma=90\n", 9) == 1; }));
+    EXPECT_FALSE(kit::FileExists(leftover.c_str())) << "the leftover was opened and its lock taken";
+    EXPECT_EQ(Get(target), "Gamma=90\n");
+    struct stat info;
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, player) << "the player may not give the file to another";
+    EXPECT_EQ(info.st_mode & 07777, 0666u);
+  }
 }
 
 TEST(Files, AFolderIsSyncedOnlyWhenItExists) {

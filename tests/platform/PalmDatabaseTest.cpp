@@ -16,6 +16,7 @@
 #include "platform/PalmDatabaseWriter.h"
 #include "platform/PalmNow.h"
 #include "platform/StringList.h"
+#include "support/ScopedRenameWatch.h"
 #include "support/TempDir.h"
 #include "support/TestServices.h"
 
@@ -319,7 +320,7 @@ TEST_F(PalmFiles, AWritersFileOutlastsACleanUpWhileItsRenameIsPending) {
     const std::string target = dir.File(c.name);
     PutFile(c.name, {'o', 'l', 'd'});
     int cleanUps = 0;
-    kit::WatchRenames([&](const char* from, const char*) {
+    const ScopedRenameWatch watch([&](const char* from, const char*) {
       // The other writer's clean-up of the same target, then that writer
       // gone without a file of its own left.
       std::string others;
@@ -331,7 +332,6 @@ TEST_F(PalmFiles, AWritersFileOutlastsACleanUpWhileItsRenameIsPending) {
       EXPECT_TRUE(kit::FileExists(from)) << "the clean-up leaves the pending file";
     });
     const int written = c.write();
-    kit::WatchRenames(nullptr);
     EXPECT_EQ(cleanUps, 1);
     EXPECT_EQ(written, 1);
     EXPECT_NE(FileBytes(c.name), (Bytes{'o', 'l', 'd'})) << "the new file is in place";
