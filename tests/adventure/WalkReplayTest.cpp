@@ -259,11 +259,12 @@ const Walk kWalks[] = {
     {"the locked cellar door, used before the lever, points to the lever", "STARTGAME", 2, 0,
      "up right up up up up left action", "city01", 4, 10, 2, 365, {},
      "The cellar door is locked fast. The lever beside it, on your right, works it.", 0, "dungeondoor", 0},
-    {"the old well gives its water once a day, the magic stone works once", "STARTGAME", 2, 0,
-     "left up up up up up up up right up left action action action right up left action action action",
+    {"the old well gives its water once a day, the magic stone works once: its level told as its message goes",
+     "STARTGAME", 2, 0,
+     "left up up up up up up up right up left action action action right up left action action action action",
      "city01", 15, 11, 3, 369,
      {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock2", "step_rock", "step_ground2",
-      "step_ground2", "well", "message", "step_ground", "magichappen", "message"},
+      "step_ground2", "well", "message", "step_ground", "magichappen", "leveladvance", "message"},
      "You're touching the stone, but nothing happens.", 0, "magicstone", 1},
     {"the rune in the lower cellar's floor spits poison at the party", "dungeon02", 3, 0,
      "up up up up right up up right up up",
@@ -501,6 +502,40 @@ TEST_P(WalkReplay, EndsWhereItMust) {
 std::string WalkName(const ::testing::TestParamInfo<Walk>& info) { return "walk" + std::to_string(info.index); }
 
 INSTANTIATE_TEST_SUITE_P(DemoWorld, WalkReplay, ::testing::ValuesIn(kWalks), WalkName);
+
+// Past the old well (drunk from, its second draw refused) to the magic
+// stone in the town's corner, which the party then faces.
+constexpr const char* kToTheMagicStone = "left up up up up up up up right up left action action action right up left";
+
+// The stone's touch gives the front left member the experience of her next
+// level. The "ok" that takes its message away tells that level at once:
+// the level-up box is up with its sound, the member is at level 2 on it,
+// before any other key.
+TEST(MagicStoneWalk, TheOkOnTheStonesMessageBringsTheLevelUpBox) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  adventure->ComputeViewCells(2);
+  driver.Ticks(2);
+  Character& member = *driver.game.party->members[0];
+  ASSERT_EQ(driver.Keys(kToTheMagicStone), 1);
+  ASSERT_EQ(driver.Keys("action"), 1);
+  ASSERT_EQ(driver.MessageText(), "By touching the magic stone, one of the characters reached the next level.");
+  ASSERT_EQ(member.level, 1u) << "the stone gives the experience; the level is the check's";
+
+  driver.MarkSounds();
+  ASSERT_EQ(driver.Keys("action"), 1);
+  EXPECT_EQ(driver.MessageText(), "");
+  EXPECT_EQ(driver.MessageBoxUp(), 1) << "the level-up box follows the ok";
+  EXPECT_EQ(member.level, 2u);
+  String told;
+  told.Format("%s reached level 2.", member.name);
+  GameCore::UseAltDigitsA(told);
+  EXPECT_EQ(std::string(adventure->messageBoxText.CStr()).rfind(told.CStr(), 0), 0u)
+      << adventure->messageBoxText.CStr();
+  EXPECT_EQ(driver.SoundsSinceMark(), std::vector<std::string>{"leveladvance"});
+}
 
 // The arrow keys from a pack's first cell to the cell holding the item.
 std::string ArrowsTo(const CharacterScreen& screen, const Character* member, const Item* item) {
