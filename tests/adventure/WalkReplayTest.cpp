@@ -110,8 +110,8 @@ void OneWoundedWolf(PlayDriver& driver) {
   SetMonsterHp(driver, kWolf, 3);
 }
 
-void BowAndOneWoundedWolf(PlayDriver& driver) {
-  OneWoundedWolf(driver);
+// A short bow in the front left member's hands, five arrows in the quiver.
+void ABowInHand(PlayDriver& driver) {
   Character* member = driver.game.party->members[0];
   Item* bow = driver.game.items->CreateItem(kKindShortBow, 0);
   member->AddItem(bow);
@@ -120,6 +120,11 @@ void BowAndOneWoundedWolf(PlayDriver& driver) {
   quiver->amount = 5;
   member->AddItem(quiver);
   member->slots[kSlotQuiver] = quiver;
+}
+
+void BowAndOneWoundedWolf(PlayDriver& driver) {
+  OneWoundedWolf(driver);
+  ABowInHand(driver);
 }
 
 // Orrin the bandit at his last hit point, the party beside him with a
@@ -652,6 +657,62 @@ TEST(InnWalk, BackFromTheInnTheChosenMemberIsTheOneTheInnLeft) {
     const std::vector<u8> shown = ShownSoftKeyBar(driver.game);
     adventure->DrawSoftKeys();
     EXPECT_EQ(shown, ShownSoftKeyBar(driver.game)) << "the frame shows the bar of the member chosen";
+  }
+}
+
+// The wolf ahead at its last hit point and a blow that cannot fail to end it.
+void OneWolfToKill(PlayDriver& driver) {
+  RemoveMonster(driver, kLesserWolf);
+  SetMonsterHp(driver, kWolf, 1);
+  Character& member = FirstMember(driver);
+  member.damageMin = member.damageMax = 40;
+}
+
+// A round that ends with nothing left ahead (the wolf killed and the
+// message of its experience read, a shot at nothing) lets go of the member
+// who opened it; the left or the right soft
+// key then chooses that member again without a blow or a spell. The white
+// frame and the member's keys come back together: the bar names "attack"
+// and "cast", the bar a fresh paint draws.
+TEST(RoundEndWalk, TheSoftKeyThatChoosesTheMemberAgainBringsBackItsKeys) {
+  const struct {
+    const char* name;
+    const char* from;
+    i32 facing;
+    void (*prepare)(PlayDriver&);
+    const char* keys;
+  } ends[] = {
+      {"the last wolf ahead killed", "cellarwing", 1, OneWolfToKill, "up left up softleft action"},
+      {"a shot with nothing ahead", "STARTGAME", 2, ABowInHand, "softleft"},
+  };
+  for (const auto& end : ends) {
+    for (const char* key : {"softleft", "softright"}) {
+      SCOPED_TRACE(std::string(end.name) + ", then " + key);
+      PlayDriver driver;
+      ASSERT_EQ(driver.Init(), 1);
+      ASSERT_EQ(driver.Start(), 1);
+      AdventureScreen* adventure = driver.Adventure();
+      if (std::string(end.from) != "STARTGAME") {
+        ASSERT_EQ(adventure->ChangeMap(end.from, 0, 0, 0), 1u);
+      }
+      adventure->ComputeViewCells(end.facing);
+      driver.Ticks(2);
+      end.prepare(driver);
+      ASSERT_EQ(driver.Keys(end.keys), 1);
+      ASSERT_EQ(adventure->roundFlag, 0u) << "nothing ahead ended the round";
+      ASSERT_EQ(adventure->activeCharacter, -1) << "the round let go of its member";
+      ASSERT_EQ(driver.MessageText(), "");
+
+      ASSERT_EQ(driver.Keys(key), 1);
+      EXPECT_EQ(adventure->activeCharacter, 0) << "the member who opened the round";
+      EXPECT_EQ(adventure->roundFlag, 0u) << "no blow, no spell";
+      const AdventureScreen::SoftKeyLabels labels = adventure->ChooseSoftKeyLabels();
+      EXPECT_STREQ(labels.left, "attack");
+      EXPECT_STREQ(labels.right, "cast");
+      const std::vector<u8> shown = ShownSoftKeyBar(driver.game);
+      adventure->DrawSoftKeys();
+      EXPECT_EQ(shown, ShownSoftKeyBar(driver.game)) << "the frame shows the bar of the member chosen";
+    }
   }
 }
 
