@@ -92,6 +92,7 @@ u32 AdventureScreen::SmallScreenOnKey(u32 key) {
 }
 
 u32 AdventureScreen::LeaveForTitleMenu() {
+  // A save from the title menu keeps the view, not what is open over it.
   CaptureViewImage();
   // arg1 1 tells the title menu that a game is in progress.
   arg1 = 1;
