@@ -51,10 +51,13 @@ u32 AdventureScreen::OnKey(u32 key, u32* extra) {
   }
   if (travelListUp) return TravelListOnKey(key);
   // A shown message is dismissed by the first soft key or action key; the
-  // arrows still move the party under it.
+  // arrows still move the party under it. The use that showed it may have
+  // given a level (the magic stone): it is told as the message goes, as
+  // every other dismissal tells it.
   if (messageShown && (key == kKeySoftLeft || key == kKeyAction || key == kKeySoftRight)) {
     ShowMessage("", MakeColourValue(200, 200, 200, game && game->canvas ? game->canvas->NearestColour(200, 200, 200) : 0));
     Draw();
+    CheckLevelUp();
     return 0;
   }
   if (overlay != kOverlayNone) return OverlayOnKey(key);
@@ -89,6 +92,7 @@ u32 AdventureScreen::SmallScreenOnKey(u32 key) {
 }
 
 u32 AdventureScreen::LeaveForTitleMenu() {
+  // A save from the title menu keeps the view, not what is open over it.
   CaptureViewImage();
   // arg1 1 tells the title menu that a game is in progress.
   arg1 = 1;

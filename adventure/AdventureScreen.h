@@ -374,9 +374,15 @@ class AdventureScreen : public Screen, public AdventureServices {
   // alight as it passes; a look along a line of sight (0) changes nothing.
   u32 IsEffectBlocked(MapCell* cell, u32 inFlight = 1) override;
   // The view scaled to a third (58 x 40) into the view image, which is
-  // made (cleared) by the first capture.
+  // made (cleared) by the first capture: the saved game's thumbnail. It is
+  // the view as it shows with nothing over it, as every capture takes it;
+  // with an overlay, a box or a message up, the view is painted bare for
+  // the copy, and the frame is then put back as it was.
   void CreateViewImage();
   void CaptureViewImage() override;
+  u32 IsViewCovered() const;
+  void CaptureBareView();
+  void CopyViewIntoImage();
   // Helpers of the painting: the animation of the fresh paint with the box
   // over it; a side column's and the party line's cell; the face turned to
   // the party with the cell's back wall; one cell side's wall and

@@ -4,6 +4,7 @@
 // file decides which face of which object is asked, in which order, and
 // the alternating pattern (parity) of floors and walls.
 #include <cstring>
+#include <vector>
 
 #include "adventure/AdventureScreen.h"
 #include "core/GameCore.h"
@@ -269,5 +270,37 @@ void AdventureScreen::CaptureViewImage() {
   if (!canvas) return;
   CreateViewImage();
   if (!viewImage || !viewImage->pixels) return;
-  canvas->CopyOutScaled(0, 0, viewImage->pixels, kViewWidth, kViewHeight, 1, 3, 1, 3);
+  if (IsViewCovered() && currentMap && canvas->frameBuffer)
+    CaptureBareView();
+  else
+    CopyViewIntoImage();
+}
+
+u32 AdventureScreen::IsViewCovered() const {
+  // A party spell's frames are drawn over the portraits, below the view;
+  // the choice of its target is the message box's.
+  const u32 overlayOverView = overlay == kOverlayAutomap || overlay == kOverlaySpellBook;
+  return OpenViewBox() != kNoBox || overlayOverView || messageShown ? 1 : 0;
+}
+
+void AdventureScreen::CaptureBareView() {
+  Canvas* canvas = game->canvas;
+  const std::vector<u8> shown(canvas->frameBuffer, canvas->frameBuffer + Canvas::kPixelCount);
+  const u32 keptOverlay = overlay, keptMessage = messageShown, keptHidden = viewBoxHidden;
+  // Painted as a box hides itself for the paint under it, and without the
+  // overlay and the message bar; a flight takes no step for a picture.
+  overlay = kOverlayNone;
+  messageShown = 0;
+  viewBoxHidden = 1;
+  RedrawView(1);
+  CopyViewIntoImage();
+  overlay = keptOverlay;
+  messageShown = keptMessage;
+  viewBoxHidden = keptHidden;
+  std::memcpy(canvas->frameBuffer, shown.data(), shown.size());
+  canvas->MarkRowsChanged(0, Canvas::kHeight);
+}
+
+void AdventureScreen::CopyViewIntoImage() {
+  game->canvas->CopyOutScaled(0, 0, viewImage->pixels, kViewWidth, kViewHeight, 1, 3, 1, 3);
 }

@@ -132,5 +132,7 @@ u32 AdventureScreen::ChooseActiveMemberIfNone() {
   const u32 occupied = turnMarker >= 0 && turnMarker < kPartySize && party->members[turnMarker];
   SetActiveCharacter(occupied ? turnMarker : party->GetFirstMemberIndex(1));
   RedrawPartySlots();
+  // The chosen member's keys come back with the frame: "attack" and "cast".
+  DrawSoftKeys();
   return 1;
 }

@@ -258,8 +258,8 @@ CharacterScreenRequest* AdventureScreen::NewItemScreenRequest(MapArea* area, Ite
     for (i32 slot = 0; slot < kPartySize && activeCharacter < 0; ++slot)
       if (party->members[slot]) activeCharacter = slot;
   }
-  // The thumbnail shows the view itself, not a box or an overlay over it.
-  if (OpenViewBox() == kNoBox && overlay == kOverlayNone) CaptureViewImage();
+  // The saved game's thumbnail: the view itself, not a box or an overlay over it.
+  CaptureViewImage();
   CharacterScreenRequest* request = new CharacterScreenRequest;
   request->withItems = 1;
   request->memberIndex = activeCharacter;

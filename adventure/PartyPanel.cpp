@@ -257,7 +257,7 @@ u32 AdventureScreen::OpenMemberScreen(i32 slot) {
     pile = cell->pile ? currentMap->FindPile(cell->pile) : nullptr;
     if (!pile) pile = new ItemList(game);
   }
-  if (overlay == kOverlayNone) CaptureViewImage();
+  CaptureViewImage();
   CharacterScreenRequest* request = new CharacterScreenRequest;
   request->memberIndex = slot;
   request->items = pile;

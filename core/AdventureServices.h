@@ -75,8 +75,9 @@ class AdventureServices {
   // Whether a flying effect stops in the cell; a real flight (inFlight 1)
   // sets a burning object alight as it passes.
   virtual u32 IsEffectBlocked(MapCell* cell, u32 inFlight) = 0;
-  // The view scaled to a third into the view image, the save's thumbnail;
-  // the image is none until a view was captured.
+  // The view, without what is open over it, scaled to a third into the
+  // view image, the save's thumbnail; the image is none before the first
+  // capture.
   virtual void CaptureViewImage() = 0;
   virtual const Image* ViewImage() const = 0;
 

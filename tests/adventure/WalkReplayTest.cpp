@@ -113,8 +113,8 @@ void OneWoundedWolf(PlayDriver& driver) {
   SetMonsterHp(driver, kWolf, 3);
 }
 
-void BowAndOneWoundedWolf(PlayDriver& driver) {
-  OneWoundedWolf(driver);
+// A short bow in the front left member's hands, five arrows in the quiver.
+void ABowInHand(PlayDriver& driver) {
   Character* member = driver.game.party->members[0];
   Item* bow = driver.game.items->CreateItem(kKindShortBow, 0);
   member->AddItem(bow);
@@ -123,6 +123,11 @@ void BowAndOneWoundedWolf(PlayDriver& driver) {
   quiver->amount = 5;
   member->AddItem(quiver);
   member->slots[kSlotQuiver] = quiver;
+}
+
+void BowAndOneWoundedWolf(PlayDriver& driver) {
+  OneWoundedWolf(driver);
+  ABowInHand(driver);
 }
 
 // Orrin the bandit at his last hit point, the party beside him with a
@@ -262,11 +267,12 @@ const Walk kWalks[] = {
     {"the locked cellar door, used before the lever, points to the lever", "STARTGAME", 2, 0,
      "up right up up up up left action", "city01", 4, 10, 2, 365, {},
      "The cellar door is locked fast. The lever beside it, on your right, works it.", 0, "dungeondoor", 0},
-    {"the old well gives its water once a day, the magic stone works once", "STARTGAME", 2, 0,
-     "left up up up up up up up right up left action action action right up left action action action",
+    {"the old well gives its water once a day, the magic stone works once: its level told as its message goes",
+     "STARTGAME", 2, 0,
+     "left up up up up up up up right up left action action action right up left action action action action",
      "city01", 15, 11, 3, 369,
      {"step_rock2", "step_rock", "step_rock2", "step_rock", "step_rock2", "step_rock", "step_ground2",
-      "step_ground2", "well", "message", "step_ground", "magichappen", "message"},
+      "step_ground2", "well", "message", "step_ground", "magichappen", "leveladvance", "message"},
      "You're touching the stone, but nothing happens.", 0, "magicstone", 1},
     {"the rune in the lower cellar's floor spits poison at the party", "dungeon02", 3, 0,
      "up up up up right up up right up up",
@@ -505,6 +511,40 @@ std::string WalkName(const ::testing::TestParamInfo<Walk>& info) { return "walk"
 
 INSTANTIATE_TEST_SUITE_P(DemoWorld, WalkReplay, ::testing::ValuesIn(kWalks), WalkName);
 
+// Past the old well (drunk from, its second draw refused) to the magic
+// stone in the town's corner, which the party then faces.
+constexpr const char* kToTheMagicStone = "left up up up up up up up right up left action action action right up left";
+
+// The stone's touch gives the front left member the experience of her next
+// level. The "ok" that takes its message away tells that level at once:
+// the level-up box is up with its sound, the member is at level 2 on it,
+// before any other key.
+TEST(MagicStoneWalk, TheOkOnTheStonesMessageBringsTheLevelUpBox) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  adventure->ComputeViewCells(2);
+  driver.Ticks(2);
+  Character& member = *driver.game.party->members[0];
+  ASSERT_EQ(driver.Keys(kToTheMagicStone), 1);
+  ASSERT_EQ(driver.Keys("action"), 1);
+  ASSERT_EQ(driver.MessageText(), "By touching the magic stone, one of the characters reached the next level.");
+  ASSERT_EQ(member.level, 1u) << "the stone gives the experience; the level is the check's";
+
+  driver.MarkSounds();
+  ASSERT_EQ(driver.Keys("action"), 1);
+  EXPECT_EQ(driver.MessageText(), "");
+  EXPECT_EQ(driver.MessageBoxUp(), 1) << "the level-up box follows the ok";
+  EXPECT_EQ(member.level, 2u);
+  String told;
+  told.Format("%s reached level 2.", member.name);
+  GameCore::UseAltDigitsA(told);
+  EXPECT_EQ(std::string(adventure->messageBoxText.CStr()).rfind(told.CStr(), 0), 0u)
+      << adventure->messageBoxText.CStr();
+  EXPECT_EQ(driver.SoundsSinceMark(), std::vector<std::string>{"leveladvance"});
+}
+
 // The arrow keys from a pack's first cell to the cell holding the item.
 std::string ArrowsTo(const CharacterScreen& screen, const Character* member, const Item* item) {
   std::string arrows;
@@ -620,6 +660,62 @@ TEST(InnWalk, BackFromTheInnTheChosenMemberIsTheOneTheInnLeft) {
     const std::vector<u8> shown = ShownSoftKeyBar(driver.game);
     adventure->DrawSoftKeys();
     EXPECT_EQ(shown, ShownSoftKeyBar(driver.game)) << "the frame shows the bar of the member chosen";
+  }
+}
+
+// The wolf ahead at its last hit point and a blow that cannot fail to end it.
+void OneWolfToKill(PlayDriver& driver) {
+  RemoveMonster(driver, kLesserWolf);
+  SetMonsterHp(driver, kWolf, 1);
+  Character& member = FirstMember(driver);
+  member.damageMin = member.damageMax = 40;
+}
+
+// A round that ends with nothing left ahead (the wolf killed and the
+// message of its experience read, a shot at nothing) lets go of the member
+// who opened it; the left or the right soft
+// key then chooses that member again without a blow or a spell. The white
+// frame and the member's keys come back together: the bar names "attack"
+// and "cast", the bar a fresh paint draws.
+TEST(RoundEndWalk, TheSoftKeyThatChoosesTheMemberAgainBringsBackItsKeys) {
+  const struct {
+    const char* name;
+    const char* from;
+    i32 facing;
+    void (*prepare)(PlayDriver&);
+    const char* keys;
+  } ends[] = {
+      {"the last wolf ahead killed", "cellarwing", 1, OneWolfToKill, "up left up softleft action"},
+      {"a shot with nothing ahead", "STARTGAME", 2, ABowInHand, "softleft"},
+  };
+  for (const auto& end : ends) {
+    for (const char* key : {"softleft", "softright"}) {
+      SCOPED_TRACE(std::string(end.name) + ", then " + key);
+      PlayDriver driver;
+      ASSERT_EQ(driver.Init(), 1);
+      ASSERT_EQ(driver.Start(), 1);
+      AdventureScreen* adventure = driver.Adventure();
+      if (std::string(end.from) != "STARTGAME") {
+        ASSERT_EQ(adventure->ChangeMap(end.from, 0, 0, 0), 1u);
+      }
+      adventure->ComputeViewCells(end.facing);
+      driver.Ticks(2);
+      end.prepare(driver);
+      ASSERT_EQ(driver.Keys(end.keys), 1);
+      ASSERT_EQ(adventure->roundFlag, 0u) << "nothing ahead ended the round";
+      ASSERT_EQ(adventure->activeCharacter, -1) << "the round let go of its member";
+      ASSERT_EQ(driver.MessageText(), "");
+
+      ASSERT_EQ(driver.Keys(key), 1);
+      EXPECT_EQ(adventure->activeCharacter, 0) << "the member who opened the round";
+      EXPECT_EQ(adventure->roundFlag, 0u) << "no blow, no spell";
+      const AdventureScreen::SoftKeyLabels labels = adventure->ChooseSoftKeyLabels();
+      EXPECT_STREQ(labels.left, "attack");
+      EXPECT_STREQ(labels.right, "cast");
+      const std::vector<u8> shown = ShownSoftKeyBar(driver.game);
+      adventure->DrawSoftKeys();
+      EXPECT_EQ(shown, ShownSoftKeyBar(driver.game)) << "the frame shows the bar of the member chosen";
+    }
   }
 }
 
