@@ -25,6 +25,7 @@ void AdventureScreen::StartRound(i32 slot) {
     if (member) member->roundFlag = 1;
   turnMarker = slot;
   RedrawPartySlots();
+  DrawCompass();
 }
 
 void AdventureScreen::NextActor() {

@@ -169,10 +169,18 @@ void AdventureScreen::DrawBottomPanel() {
 }
 
 void AdventureScreen::DrawCompass() {
-  // In a round the compass gives way to the battle.
-  if (roundFlag || !currentMap || !game || !game->canvas) return;
+  if (!currentMap || !game || !game->canvas) return;
   const i32 facing = currentMap->facing;
   if (facing < 0 || facing > 3 || !compassImages[facing]) return;
+  // In a round the compass gives way to the battle: its place shows the
+  // panel's own picture, so a turn in the round leaves no compass pointing
+  // the old way.
+  if (roundFlag) {
+    if (panelImage)
+      game->canvas->BlitPart(panelImage, kCompassX, kCompassY, kCompassX, kCompassY - kPanelTop,
+                             compassImages[facing]->width, compassImages[facing]->height, 0);
+    return;
+  }
   game->canvas->Blit(compassImages[facing], kCompassX, kCompassY, 0);
 }
 

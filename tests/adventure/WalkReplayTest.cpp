@@ -794,10 +794,10 @@ TEST(RoundPageWalk, TheStatusTitleNamesTheMemberADigitSwitchedTo) {
       << "the frame shows the title it remembers";
 }
 
-// A round draws no compass on the panel: the one drawn before the round
-// stays while the party turns in it, a whole redraw in the round leaves
-// its place to the panel's picture, and the end of the turn draws the
-// facing's compass again.
+// A round draws no compass on the panel: the round's start, a turn in it
+// and a whole redraw leave its place to the panel's picture, so no compass
+// points the old way, and the end of the turn draws the facing's compass
+// again.
 TEST(RoundCompassWalk, NoCompassIsDrawnWhileARoundRuns) {
   PlayDriver driver;
   ASSERT_EQ(StartInTheCellarWingAsTwo(driver), 1);
@@ -837,10 +837,12 @@ TEST(RoundCompassWalk, NoCompassIsDrawnWhileARoundRuns) {
   ASSERT_EQ(driver.Keys("up left up"), 1);
   ASSERT_EQ(driver.Facing(), kSouth);
   EXPECT_EQ(compassShown(), kSouth) << "outside a round the facing's compass";
-  ASSERT_EQ(driver.Keys("softleft left"), 1);
+  ASSERT_EQ(driver.Keys("softleft"), 1);
   ASSERT_EQ(adventure->roundFlag, 1u) << "the first blow opened a round";
+  EXPECT_EQ(compassShown(), -1) << "the round's start leaves the panel there";
+  ASSERT_EQ(driver.Keys("left"), 1);
   ASSERT_EQ(driver.Facing(), kEast);
-  EXPECT_EQ(compassShown(), kSouth) << "a turn in the round draws no compass";
+  EXPECT_EQ(compassShown(), -1) << "a turn in the round draws no compass, nor keeps the old one";
   // The second member's digit opens her page; star brings the screen back
   // drawn whole, the round still on.
   ASSERT_EQ(driver.Keys("2 star"), 1);
