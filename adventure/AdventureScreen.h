@@ -9,6 +9,7 @@
 #include "platform/ColourEntry.h"
 #include "platform/DrawingMemo.h"
 #include "platform/ListBox.h"
+#include "platform/PagedText.h"
 #include "platform/RecordIds.h"
 #include "platform/String.h"
 #include "platform/StringList.h"
@@ -642,19 +643,26 @@ class AdventureScreen : public Screen, public AdventureServices {
   // --- Message box and level-up message (MessageBox.cpp) ---
   // Opens the box that waits for the action key, with the text laid out.
   void ShowMessageBox(const char* text);
-  // Opens the box on a text given as pieces (its sentences), in pages of
-  // as many lines as the box holds above the party's panel: the action key
-  // on a page that has a next one shows that page instead of closing.
+  // Opens the box on a text given as pieces (its sentences or lines), in
+  // pages of as many lines as the box holds above the party's panel: the
+  // action key on a page that has a next one shows that page instead of
+  // closing.
   void ShowMessageBoxPages(const StringList& pieces);
   void DrawMessageBox();
   // The level-up message for the members of the party slots whose bit
-  // (1 << slot) is set in slotBits, with its sound.
+  // (1 << slot) is set in slotBits, with its sound; in pages when it is
+  // taller than the box holds above the party's panel.
   void ShowLevelUpMessage(u32 slotBits);
   // A key while the box is up: the box is drawn again; the action key
-  // closes it. 1 when the box took the key; the soft keys and the rest go
-  // on to the screen's commands while the box stays. While a spell's
-  // target member is chosen the box takes every key.
+  // turns to the next page or closes it. 1 when the box took the key; the
+  // soft keys and the rest go on to the screen's commands while the box
+  // stays, but for the keys that wait for its pages. While a spell's target
+  // member is chosen the box takes every key.
   u32 HandleMessageBoxKey(u32 key);
+  // The keys that wait while a box has pages left to show: each would open
+  // something over it (the spell book, a round's blow or arrow, a member's
+  // page), under which the action key would turn the pages unseen.
+  static u32 WaitsForTheBoxsPages(u32 key);
   void LayOutMessageBox(const char* text);
 
   // --- The automap (Automap.cpp, its tile rule AutomapTiles.*) ---
@@ -955,13 +963,12 @@ class AdventureScreen : public Screen, public AdventureServices {
   String questionTarget;
   Sound* questionYesSound = nullptr;
   ViewBoxLayout questionBox;
-  // The message box: open while up, its text and box; the pages of a
-  // paged text and the one the action key shows next.
+  // The message box: open while up, the text laid out and its box; the
+  // pages of its text and the one shown.
   u32 messageBoxUp = 0;
   String messageBoxText;
   ViewBoxLayout messageBox;
-  StringList messageBoxPages;
-  i32 messageBoxNextPage = 0;
+  PagedText messageBoxPages;
   // Set while the view under an open box is refreshed: the box counts as
   // closed for that moment, so the refresh runs as without it.
   u32 viewBoxHidden = 0;

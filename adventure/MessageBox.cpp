@@ -3,7 +3,8 @@
 // spell's target member, what a loaded save could not bring back). While
 // it is up the game stands still. A text taller than the box holds above
 // the party's panel comes in pages, the action key going from one to the
-// next.
+// next; while pages are left, the keys that would open something over the
+// box wait.
 #include "adventure/AdventureScreen.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
@@ -11,27 +12,19 @@
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/RecordIds.h"
-#include "platform/TextPages.h"
+#include "platform/StringList.h"
 
 void AdventureScreen::ShowMessageBox(const char* text) {
-  messageBoxPages.Reset();
-  messageBoxNextPage = 0;
-  LayOutMessageBox(text);
+  messageBoxPages.ShowWhole(text);
+  LayOutMessageBox(messageBoxPages.Shown());
 }
 
 void AdventureScreen::ShowMessageBoxPages(const StringList& pieces) {
   Fonts* fonts = game ? game->fonts : nullptr;
   if (fonts) fonts->Select(Fonts::kMedium, defaultMessageColour, textShadowColour);
-  const TextPages::LineCount linesOf = [fonts](const char* text) {
-    i32 width = 0, lines = 0;
-    if (fonts) fonts->MeasureWrapped(text, ViewBoxLayout::kMessageBoxWrap, &width, &lines);
-    return lines;
-  };
   const i32 mostLines = ViewBoxLayout::MessageBoxMostLines(fonts ? fonts->LineHeight() : 0);
-  TextPages::Split(pieces, mostLines, linesOf, messageBoxPages);
-  messageBoxNextPage = 1;
-  const String* first = messageBoxPages.Get(0);
-  LayOutMessageBox(first ? first->CStr() : "");
+  messageBoxPages.Paginate(pieces, fonts, ViewBoxLayout::kMessageBoxWrap, mostLines);
+  LayOutMessageBox(messageBoxPages.Shown());
 }
 
 void AdventureScreen::LayOutMessageBox(const char* text) {
@@ -63,21 +56,32 @@ void AdventureScreen::DrawMessageBox() {
 void AdventureScreen::ShowLevelUpMessage(u32 slotBits) {
   Party* party = game ? game->party : nullptr;
   if (!party) return;
-  String text;
+  // A line a member, then the advice after an empty line: each a piece
+  // joined by its own line ends, so that a text the box holds is one page
+  // as it always was, and a taller one breaks between whole lines.
+  StringList pieces;
   i32 named = 0;
   for (i32 slot = 0; slot < kPartySize; ++slot) {
     const Character* member = party->members[slot];
     if (!(slotBits & (1u << slot)) || !member) continue;
-    text.AppendFormat("%s reached level %u.\r", member->name ? member->name : "", member->level);
+    String line;
+    line.Format("%s%s reached level %u.", named > 0 ? "\r" : "", member->name ? member->name : "", member->level);
+    GameCore::UseAltDigitsA(line);
+    pieces.Add(line);
     ++named;
   }
   // A flag of an empty slot names nobody: no box for nobody.
   if (named == 0) return;
-  text.Append("\rFor spending the advancement points, review the status of ");
-  text.Append(named == 1 ? "this character." : "these characters.");
-  GameCore::UseAltDigitsA(text);
-  ShowMessageBox(text.CStr());
+  String advice("\r\rFor spending the advancement points, review the status of ");
+  advice.Append(named == 1 ? "this character." : "these characters.");
+  pieces.Add(advice);
+  ShowMessageBoxPages(pieces);
   PlaySound(kSoundLevelAdvance);
+}
+
+u32 AdventureScreen::WaitsForTheBoxsPages(u32 key) {
+  const u32 memberDigit = key >= kKeyDigit0 + 1 && key <= kKeyDigit0 + kPartySize;
+  return key == kKeySoftLeft || key == kKeySoftRight || memberDigit ? 1 : 0;
 }
 
 u32 AdventureScreen::HandleMessageBoxKey(u32 key) {
@@ -86,14 +90,14 @@ u32 AdventureScreen::HandleMessageBoxKey(u32 key) {
   // The member who receives a spell is chosen by the spell casting, which
   // the box holds every key for.
   if (overlay == kOverlayChooseMember) return 1;
-  if (key != kKeyAction) return 0;
-  if (const String* next = messageBoxPages.Get(messageBoxNextPage)) {
-    ++messageBoxNextPage;
-    LayOutMessageBox(next->CStr());
+  if (key != kKeyAction) return messageBoxPages.HasPagesLeft() && WaitsForTheBoxsPages(key) ? 1 : 0;
+  if (messageBoxPages.TurnPage()) {
+    LayOutMessageBox(messageBoxPages.Shown());
     Draw();
     return 1;
   }
   messageBoxUp = 0;
+  messageBoxPages.Clear();
   if (game) game->tickHold = 0;
   Draw();
   return 1;

@@ -1,5 +1,7 @@
 #include "adventure/ViewBoxLayout.h"
 
+#include "platform/TextPages.h"
+
 namespace {
 
 // The boxes are centred on the screen's width; the bar's height limit
@@ -56,13 +58,10 @@ ViewBoxLayout ViewBoxLayout::MessageBox(i32 textWidth, i32 lines, i32 lineHeight
 
 i32 ViewBoxLayout::MessageBoxMostLines(i32 lineHeight) {
   // The frame is drawn 5 pixels taller than the box.
-  i32 lines = 1;
-  while (lines < kPartyPanelTop) {
-    const ViewBoxLayout box = MessageBox(0, lines + 1, lineHeight);
-    if (box.y + box.height + 5 > kPartyPanelTop) break;
-    ++lines;
-  }
-  return lines;
+  return TextPages::MostLines(kPartyPanelTop, [lineHeight](i32 lines) {
+    const ViewBoxLayout box = MessageBox(0, lines, lineHeight);
+    return box.y + box.height + 5;
+  });
 }
 
 namespace {

@@ -18,6 +18,7 @@ void AdventureScreen::CloseViewBoxes() {
   questionYesSound = nullptr;
   messageBoxUp = 0;
   messageBoxText.Clear();
+  messageBoxPages.Clear();
   ForgetTravelList();
   viewBoxHidden = 0;
 }

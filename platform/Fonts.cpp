@@ -266,3 +266,37 @@ void Fonts::WrapToLines(const char* text, i32 width, String& out) {
     pos = end;
   }
 }
+
+void Fonts::CutWideWords(const char* text, i32 width, String& out) {
+  out.Clear();
+  const i32 len = StrLen(text);
+  i32 pos = 0;
+  while (pos < len) {
+    i32 w = 0;
+    u32 atLF = 0;
+    i32 end = FindBreak(text, pos, width, &w, 1, &atLF);
+    // Wrapping found no space, but the line without wrapping ends before
+    // the text does: it reached the width inside a word.
+    const i32 full = end == len ? FindBreak(text, pos, width, &w, 0, &atLF) : len;
+    if (full < len) {
+      const i32 cut = full > pos ? full : pos + 1;
+      out.AppendN(text + pos, cut - pos);
+      if (cut < len) out.AppendChar(kCR);
+      pos = cut;
+      continue;
+    }
+    out.AppendN(text + pos, end - pos);
+    if (end < len && text[end] == kLF) {
+      // Nothing after an LF is laid out.
+      out.Append(text + end);
+      return;
+    }
+    if (end < len && text[end] == kCR) {
+      out.AppendChar(kCR);
+      ++end;
+    } else {
+      while (end < len && text[end] == ' ') out.AppendChar(text[end++]);
+    }
+    pos = end;
+  }
+}

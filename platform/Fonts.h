@@ -50,6 +50,11 @@ class Fonts {
   }
   i32 DrawTextFrom(i32 x1, i32 y1, i32 x2, i32 y2, const char* text, u32 flags, i32 skip);
   void WrapToLines(const char* text, i32 width, String& out);
+  // out = the text with a CR put into every word that starts a line and
+  // is wider than width, where the line reaches the width (at least one
+  // character a line), so that no line of it, wrapped to width, is wider:
+  // FindBreak gives such a word the whole rest of the text as one line.
+  void CutWideWords(const char* text, i32 width, String& out);
 
   Font fonts[kFontCount];
   Font* current;

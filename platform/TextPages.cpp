@@ -28,32 +28,42 @@ void TextPages::Split(const StringList& pieces, i32 mostLines, const LineCount& 
   pages.Reset();
   if (mostLines < 1) mostLines = 1;
   String page;
-  for (i32 i = 0; i < pieces.Count(); ++i) PutOnPages(SkipSpaces(pieces.Get(i)->CStr()), mostLines, linesOf, page, pages);
+  for (i32 i = 0; i < pieces.Count(); ++i) PutOnPages(pieces.Get(i)->CStr(), mostLines, linesOf, page, pages);
   if (!page.IsEmpty()) pages.Add(page);
+}
+
+i32 TextPages::MostLines(i32 bottomLimit, const FrameBottom& bottomOf) {
+  // A box that never grows (a line height of 0) is held to as many lines
+  // as the limit has rows.
+  i32 lines = 1;
+  while (lines < bottomLimit && bottomOf(lines + 1) <= bottomLimit) ++lines;
+  return lines;
 }
 
 void TextPages::PutOnPages(const char* piece, i32 mostLines, const LineCount& linesOf, String& page,
                            StringList& pages) {
-  while (*piece) {
-    if (!page.IsEmpty()) {
-      String joined(page);
-      joined.Append(" ");
-      joined.Append(piece);
-      if (linesOf(joined.CStr()) <= mostLines) {
-        page.Assign(joined);
-        return;
-      }
-      pages.Add(page);
-      page.Clear();
-    }
-    const i32 length = StrLen(piece);
-    if (linesOf(piece) <= mostLines) {
-      page.Assign(piece);
+  const char* text = SkipSpaces(piece);
+  if (!*text) return;
+  if (!page.IsEmpty()) {
+    String joined(page);
+    if (text == piece) joined.Append(" ");
+    else joined.AppendN(piece, (i32)(text - piece));
+    joined.Append(text);
+    if (linesOf(joined.CStr()) <= mostLines) {
+      page.Assign(joined);
       return;
     }
-    const i32 fits = FittingStart(piece, length, mostLines, linesOf);
-    pages.Add(StartOf(piece, fits));
-    piece = SkipSpaces(piece + fits);
+    pages.Add(page);
+    page.Clear();
+  }
+  while (*text) {
+    if (linesOf(text) <= mostLines) {
+      page.Assign(text);
+      return;
+    }
+    const i32 fits = FittingStart(text, StrLen(text), mostLines, linesOf);
+    pages.Add(StartOf(text, fits));
+    text = SkipSpaces(text + fits);
   }
 }
 

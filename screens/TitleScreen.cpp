@@ -80,13 +80,10 @@ void TitleScreen::ComposeTooNewMessage(const StringList& names, i32 namesShown, 
 
 i32 TitleScreen::MessageBoxMostLines(i32 lineHeight) {
   // The frame is drawn 5 pixels taller than the box.
-  i32 lines = 1;
-  while (lines < Canvas::kHeight) {
-    const Box box = MessageBoxFor(0, lines + 1, lineHeight);
-    if (box.y + box.height + 5 > Canvas::kHeight) break;
-    ++lines;
-  }
-  return lines;
+  return TextPages::MostLines(Canvas::kHeight, [lineHeight](i32 lines) {
+    const Box box = MessageBoxFor(0, lines, lineHeight);
+    return box.y + box.height + 5;
+  });
 }
 
 TitleScreen::TitleScreen() = default;
@@ -185,16 +182,19 @@ void TitleScreen::ShowTooNewMaps() {
 }
 
 // As many names as leave the upgrade sentence in the box, the rest
-// counted (never a single one: its name takes the count's room); when not
-// even one name leaves room, the message comes in pages.
+// counted; when not even one name leaves room, the message comes in pages.
 i32 TitleScreen::OpenMapVersionMessage(const StringList& names) {
   const i32 count = names.Count();
   if (count <= 0) return 0;
   const i32 mostLines = MessageBoxMostLines(fonts ? fonts->LineHeight() : 0);
   String text;
-  for (i32 shown = count; shown >= 1; shown = shown == count ? count - 2 : shown - 1) {
-    ComposeTooNewMessage(names, shown, text);
+  ComposeTooNewMessage(names, count, text);
+  // Never "and 1 more": the count would take the room of the name it
+  // stands for. So the first shorter list leaves out two names, each
+  // later one a name more.
+  for (i32 shown = count - 2; shown >= 1; --shown) {
     if (MessageLines(text.CStr()) <= mostLines) break;
+    ComposeTooNewMessage(names, shown, text);
   }
   OpenPagedMessage(text.CStr());
   return 1;
@@ -262,9 +262,8 @@ u32 TitleScreen::OnKey(u32 key, u32* extra) {
     case kGamma: GammaKeys(key); return 0;
     case kMessage:
       if (key != kKeyAction) return 0;
-      if (const String* next = messagePages.Get(messageNextPage)) {
-        ++messageNextPage;
-        LayOutMessage(next->CStr());
+      if (messagePages.TurnPage()) {
+        LayOutMessage(messagePages.Shown());
         Draw();
         return 0;
       }
@@ -420,27 +419,22 @@ void TitleScreen::OpenQuestion(u32 id, const char* text) {
 }
 
 i32 TitleScreen::MessageLines(const char* text) {
-  i32 width = 0, lines = 0;
   if (!fonts) return 0;
   fonts->Select(Fonts::kMedium, white, boxGround);
-  fonts->MeasureWrapped(text, kBoxWrapWidth, &width, &lines);
-  return lines;
+  return PagedText::LinesOnAPage(fonts, text, kBoxWrapWidth);
 }
 
 void TitleScreen::OpenPagedMessage(const char* text) {
   StringList pieces;
   pieces.Add(String(text));
-  TextPages::Split(pieces, MessageBoxMostLines(fonts ? fonts->LineHeight() : 0),
-                   [this](const char* page) { return MessageLines(page); }, messagePages);
-  messageNextPage = 1;
-  const String* first = messagePages.Get(0);
-  LayOutMessage(first ? first->CStr() : "");
+  if (fonts) fonts->Select(Fonts::kMedium, white, boxGround);
+  messagePages.Paginate(pieces, fonts, kBoxWrapWidth, MessageBoxMostLines(fonts ? fonts->LineHeight() : 0));
+  LayOutMessage(messagePages.Shown());
 }
 
 void TitleScreen::OpenMessageBox(const char* text) {
-  messagePages.Reset();
-  messageNextPage = 0;
-  LayOutMessage(text);
+  messagePages.ShowWhole(text);
+  LayOutMessage(messagePages.Shown());
 }
 
 void TitleScreen::LayOutMessage(const char* text) {

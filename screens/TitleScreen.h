@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Screen.h"
+#include "platform/PagedText.h"
 #include "platform/String.h"
 #include "platform/StringList.h"
 #include "screens/GammaPanel.h"
@@ -94,8 +95,7 @@ class TitleScreen : public Screen {
   Box messageBox;
   // A message taller than the box holds comes in pages; the action key
   // shows the next one before it closes the box.
-  StringList messagePages;
-  i32 messageNextPage = 0;
+  PagedText messagePages;
   GammaPanel gammaPanel;
 
  private:
@@ -112,6 +112,7 @@ class TitleScreen : public Screen {
   void OpenMessageBox(const char* text);
   // The message in pages of as many lines as the box holds.
   void OpenPagedMessage(const char* text);
+  // The lines of the message as its pages show it.
   i32 MessageLines(const char* text);
   void LayOutMessage(const char* text);
   void DrawQuestion();

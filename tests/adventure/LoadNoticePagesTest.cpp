@@ -1,25 +1,27 @@
 // What a player is told on the screen when a save loads with less than it
 // stored: the notice in the message box over the view, page by page as the
-// action key turns them, each page whole and above the party's panel. The
-// saves are the game's own, changed as a damaged file or an update of an
+// action key turns them, each page whole and above the party's panel, and
+// the keys that wait while a page is left to show. The saves are the
+// game's own, changed as a damaged file or an update of an
 // add-on changes them, and loaded from the title menu.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
-#include "adventure/ViewBoxLayout.h"
 #include "core/GameCore.h"
+#include "core/HirelingRoster.h"
+#include "core/Party.h"
+#include "core/ScreenId.h"
 #include "platform/Blob.h"
-#include "platform/Canvas.h"
-#include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/PalmDatabase.h"
 #include "platform/PalmDatabaseWriter.h"
 #include "platform/String.h"
-#include "support/DrawnText.h"
+#include "support/MessageBoxPages.h"
 #include "support/PlayDriver.h"
 #include "support/StoredWorldStates.h"
 
@@ -69,55 +71,32 @@ class LoadNoticePages : public ::testing::Test {
     change(stored);
     stored.Put();
     WriteSlot(driver.game, 1, records);
+    LoadSlotOne();
+  }
+  void LoadSlotOne() {
     ASSERT_EQ(driver.Keys("pound tick down down action tick softleft tick action tick"), 1);
     ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
   }
 
-  // The pages as the player turns them with the action key, each checked
-  // as drawn: every pixel of its text inside the box, above the party's
-  // panel, and all of its ink shown. The box closes after the last.
-  std::vector<std::string> ReadPages() {
-    std::vector<std::string> pages;
-    AdventureScreen& screen = *driver.Adventure();
-    Fonts& fonts = *driver.game.fonts;
-    fonts.Select(Fonts::kMedium, screen.defaultMessageColour, screen.textShadowColour);
-    DrawnText drawn(driver.game.canvas, fonts.current, driver.game.colours[1].index);
-    for (int turned = 0; driver.MessageBoxUp() && turned < 50; ++turned) {
-      const std::string page = screen.messageBoxText.CStr();
-      SCOPED_TRACE(page);
-      pages.push_back(page);
-      i32 width = 0, lines = 0;
-      fonts.Select(Fonts::kMedium, screen.defaultMessageColour, screen.textShadowColour);
-      fonts.MeasureWrapped(page.c_str(), ViewBoxLayout::kMessageBoxWrap, &width, &lines);
-      EXPECT_LE(lines, 7);
-      const ViewBoxLayout& box = screen.messageBox;
-      EXPECT_LE(box.y + box.height + 5, ViewBoxLayout::kPartyPanelTop) << "the frame ends above the panel";
-      const std::vector<u8> text = drawn.TextPixels([&] { screen.DrawMessageBox(); });
-      const TextBox inside = {box.x, box.y, box.x + box.width, ViewBoxLayout::kPartyPanelTop};
-      int in = 0, out = 0;
-      for (i32 i = 0; i < Canvas::kPixelCount; ++i)
-        if (text[i]) (inside.Holds(i % Canvas::kWidth, i / Canvas::kWidth) ? in : out) += 1;
-      EXPECT_EQ(out, 0);
-      EXPECT_EQ(in, drawn.InkOf(page)) << "the whole page is shown";
-      driver.Press(kKeyAction);
-    }
-    EXPECT_FALSE(driver.MessageBoxUp());
-    return pages;
-  }
+  std::vector<std::string> ReadPages() { return ReadMessageBoxPages(driver); }
 
   PlayDriver driver;
 };
 
+// Fifty-four worlds gone from the game in a save's history, with the
+// game's own two: the notice the load gives, in two pages.
+void FiftySixWorlds(StoredWorldStates& stored) {
+  for (int n = 0; n < 54; ++n) stored.AddGoneWorld("Ghost" + std::to_string(n), "Frostmere");
+}
+const std::vector<std::string> kFiftySixWorldsPages = {
+    "A saved game holds at most 55 worlds: the next save drops the state of Ghost53. To keep it, copy "
+    "VarnokSave1.pdb aside before the next save.",
+    "The worlds Ghost0, Ghost1, Ghost2, Ghost3, Ghost4 and 49 more of this game are missing. The others' states are "
+    "kept for their return."};
+
 TEST_F(LoadNoticePages, FiftySixWorldsInTheHistoryTellWhatTheNextSaveDropsFirst) {
-  SaveChangeAndLoad([](StoredWorldStates& stored) {
-    for (int n = 0; n < 54; ++n) stored.AddGoneWorld("Ghost" + std::to_string(n), "Frostmere");
-  });
-  EXPECT_EQ(ReadPages(),
-            (std::vector<std::string>{
-                "A saved game holds at most 55 worlds: the next save drops the state of Ghost53. To keep it, copy "
-                "VarnokSave1.pdb aside before the next save.",
-                "The worlds Ghost0, Ghost1, Ghost2, Ghost3, Ghost4 and 49 more of this game are missing. The others' "
-                "states are kept for their return."}));
+  SaveChangeAndLoad(FiftySixWorlds);
+  EXPECT_EQ(ReadPages(), kFiftySixWorldsPages);
 }
 
 TEST_F(LoadNoticePages, AMissingAddOnAndAMapResetAreBothShown) {
@@ -170,5 +149,82 @@ TEST_F(LoadNoticePages, ThePartysMapGoneStandsItOnItsWorldsStart) {
                                                      "gone. The party stands at the world's start, in Frostmere "
                                                      "shore."}));
 }
+
+// World ids are the add-on makers' own, of any length: ids wider than the
+// box, with no space to break at, go on by characters on the next line,
+// and every sentence after them is still shown, on a page of its own when
+// the box is full: what the next save drops, the advice to copy the slot's
+// file, the worlds missing and what is kept of them.
+TEST_F(LoadNoticePages, WorldIdsWiderThanTheBoxGoOnOnTheNextLine) {
+  SaveChangeAndLoad([](StoredWorldStates& stored) {
+    for (int n = 0; n < 54; ++n)
+      stored.AddGoneWorld("Northernicefieldsexpan" + std::string(n < 10 ? "0" : "") + std::to_string(n), "Frostmere");
+  });
+  EXPECT_EQ(ReadPages(),
+            (std::vector<std::string>{
+                "A saved game holds at most 55 worlds: the next save drops the state of Northernicefieldsexpan\r53.",
+                "To keep it, copy VarnokSave1.pdb aside before the next save.",
+                "The worlds Northernicefieldsexpan\r00, Northernicefieldsexpan\r01, Northernicefieldsexpan\r02,",
+                "Northernicefieldsexpan\r03, Northernicefieldsexpan\r04 and 49 more of this game are missing. The "
+                "others' states are kept for their return."}));
+}
+
+// A key that would open something over the notice, pressed while it has a
+// page left, and what the key does when it acts.
+struct KeyOverTheNotice {
+  const char* name;
+  const char* keys;
+  bool (*acted)(PlayDriver& driver);
+};
+
+void PrintTo(const KeyOverTheNotice& key, std::ostream* out) { *out << key.keys; }
+
+class KeysOverALoadNotice : public LoadNoticePages, public ::testing::WithParamInterface<KeyOverTheNotice> {};
+
+// In the cellar wing with a second member and the wolves ahead, a load
+// whose notice has two pages: while a page is left, each key that would
+// open something over the box waits (the right soft key's spell book, the
+// left soft key's blow that starts a round, a member's digit, the chosen
+// member's opening her page), since under any of them the action key would
+// turn the notice's pages unseen; the action key then shows both pages
+// whole. On the last page the same key does what it does over any box.
+TEST_P(KeysOverALoadNotice, WaitWhileItHasAPageLeftAndActOnItsLast) {
+  const KeyOverTheNotice& key = GetParam();
+  AdventureScreen& screen = *driver.Adventure();
+  ASSERT_EQ(screen.ChangeMap("cellarwing", 0, 0, 0), 1u);
+  screen.ComputeViewCells(1);
+  driver.Ticks(2);
+  driver.game.party->AddMember(driver.game.roster->At(1));
+  ASSERT_EQ(driver.Keys("up left up"), 1);
+  SaveChangeAndLoad(FiftySixWorlds);
+  const i32 chosen = screen.activeCharacter;
+  ASSERT_GE(chosen, 0);
+  ASSERT_EQ(driver.Keys(key.keys), 1);
+  EXPECT_FALSE(key.acted(driver)) << "the key waits";
+  EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+  EXPECT_EQ(screen.overlay, (u32)AdventureScreen::kOverlayNone);
+  EXPECT_EQ(screen.roundFlag, 0u);
+  EXPECT_EQ(screen.activeCharacter, chosen);
+  EXPECT_EQ(ReadPages(), kFiftySixWorldsPages);
+
+  LoadSlotOne();
+  driver.Press(kKeyAction);
+  ASSERT_TRUE(driver.MessageBoxUp()) << "the last page";
+  ASSERT_EQ(driver.Keys(key.keys), 1);
+  EXPECT_TRUE(key.acted(driver)) << "on the last page the key acts as over any box";
+}
+
+const KeyOverTheNotice kKeysOverTheNotice[] = {
+    {"TheRightSoftKeysSpellBook", "softright",
+     [](PlayDriver& driver) { return driver.Adventure()->overlay == AdventureScreen::kOverlaySpellBook; }},
+    {"TheLeftSoftKeysBlowThatStartsARound", "softleft",
+     [](PlayDriver& driver) { return driver.Adventure()->roundFlag == 1; }},
+    {"TheChosenMembersDigitAndHerPage", "1",
+     [](PlayDriver& driver) { return driver.CurrentScreenId() == kScreenCharacter; }},
+    {"AnotherMembersDigit", "2", [](PlayDriver& driver) { return driver.Adventure()->activeCharacter == 1; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysOverALoadNotice, ::testing::ValuesIn(kKeysOverTheNotice),
+                         [](const ::testing::TestParamInfo<KeyOverTheNotice>& info) { return info.param.name; });
 
 }  // namespace

@@ -136,6 +136,40 @@ TEST_F(FontsTest, WrapsAtSpacesAndKeepsALongWordWhole) {
   EXPECT_EQ(Ink(0, 13, 12, 13), 12 * 13 - 13 * 2);
 }
 
+// A word wider than the box that starts a line goes on after a CR where
+// the line reaches the width; the text around it is kept as it was. The
+// letter a is 6 wide with its spacing, the space 3: five a reach 30.
+TEST_F(FontsTest, CutWideWordsGoOnOnTheNextLine) {
+  const struct {
+    const char* what;
+    const char* text;
+    i32 width;
+    const char* cut;
+  } cases[] = {
+      {"a word alone", "aaaaaaaa", 30, "aaaa\raaaa"},
+      {"wider than two lines", "aaaaaaaaaa", 30, "aaaa\raaaa\raa"},
+      {"pushed to its line by the space before it", "ab aaaaaaaa", 30, "ab aaaa\raaaa"},
+      {"lines that fit are kept", "aa aa aa", 30, "aa aa aa"},
+      {"a line end is kept", "aaaaaaaa\rb", 30, "aaaa\raaaa\rb"},
+      {"the space a line starts with after a CR counts", "a\r aaaaaaa", 30, "a\r aaaa\raaa"},
+      {"nothing after an LF is laid out", "a\naaaaaaaa", 30, "a\naaaaaaaa"},
+      {"a glyph wider than the box, one a line", "WW", 5, "W\rW"},
+      {"nothing", "", 30, ""},
+  };
+  String out;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fonts.CutWideWords(c.text, c.width, out);
+    EXPECT_STREQ(out.CStr(), c.cut);
+  }
+  // The long word of the wrapping case above stays inside the box.
+  fonts.CutWideWords("aa aaaaaaaaaaaa aa", 40, out);
+  EXPECT_STREQ(out.CStr(), "aa aaaaaa\raaaaaa aa");
+  EXPECT_EQ(fonts.DrawTextBox(0, 0, 40, 100, out.CStr(), 0, 0, nullptr, nullptr), 4);
+  EXPECT_EQ(Ink(40, 0, 136, 100), 0) << "nothing past the box's right edge";
+  EXPECT_GT(Ink(0, 3 * 13, 40, 13), 0) << "the last line is drawn";
+}
+
 TEST_F(FontsTest, AGlyphlessCharacterShowsTheFirstColumns) {
   i32 lineX = 0;
   const char text[] = {1, 'a', 0};

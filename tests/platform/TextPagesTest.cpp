@@ -39,11 +39,26 @@ TEST(TextPages, PiecesGatherOntoPagesTheBoxHolds) {
       {"a word wider than a page, cut in it", {"abcdefghijklmnopqrstuvwxy"}, 1, {"abcdefghij", "klmnopqrst", "uvwxy"}},
       {"the spaces at a cut start no page", {"aaaa     bbbbbbbb", "  cc"}, 1, {"aaaa", "bbbbbbbb", "cc"}},
       {"no page of fewer than one line", {"aaaa", "bbbb"}, 0, {"aaaa bbbb"}},
+      {"a piece's own line ends join it", {"aaaa", "\rbb", "\r\rcc"}, 2, {"aaaa\rbb\r\rcc"}},
+      {"a piece's own line ends start no page", {"aaaaaaaa", "\r\rbb"}, 1, {"aaaaaaaa", "bb"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Pages(c.pieces, c.mostLines), c.pages);
   }
+}
+
+// The most lines of a box whose frame grows 10 rows a line from 25, or
+// starts at the top once 8 lines would lift it above the screen.
+TEST(TextPages, MostLinesEndAtTheLimit) {
+  const auto growing = [](i32 lines) { return 25 + 10 * lines; };
+  const auto liftedThenGrowing = [](i32 lines) { return lines < 8 ? 100 : 10 * lines + 21; };
+  const auto neverGrowing = [](i32) { return 0; };
+  EXPECT_EQ(TextPages::MostLines(75, growing), 5) << "one more line ends below the limit";
+  EXPECT_EQ(TextPages::MostLines(74, growing), 4);
+  EXPECT_EQ(TextPages::MostLines(20, growing), 1) << "at least one line, taller or not";
+  EXPECT_EQ(TextPages::MostLines(220, liftedThenGrowing), 19);
+  EXPECT_EQ(TextPages::MostLines(50, neverGrowing), 50) << "a box that never grows holds a line a row";
 }
 
 // However long the text, every page fits and nothing is lost but the

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,19 @@
 #include "core/GameCore.h"
 #include "core/SaveRecords.h"
 #include "kit/Host.h"
+#include "kit/NullBackend.h"
 #include "mapobjects/MapObject.h"
 #include "mapobjects/MapObjectRegistry.h"
+#include "platform/Blob.h"
 #include "platform/Canvas.h"
+#include "platform/FileSystem.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/MenuList.h"
 #include "platform/PalmDatabase.h"
+#include "platform/PalmDatabaseWriter.h"
+#include "platform/RecordIds.h"
+#include "platform/RecordStream.h"
 #include "platform/Settings.h"
 #include "platform/SoundPlayer.h"
 #include "platform/StringList.h"
@@ -28,6 +35,9 @@
 #include "support/BuiltDataFixture.h"
 #include "support/DrawnText.h"
 #include "support/GoldenFrame.h"
+#include "support/PlayDriver.h"
+#include "support/TempDir.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -360,6 +370,47 @@ std::string Repeated(const std::string& words, int times) {
 // An add-on's file name of many words.
 std::string LongName() { return "Winter" + Repeated(" of the north", 40); }
 
+// The title's message as the player turns its pages with the action key,
+// each read from the drawn frame: the frame is the title painted afresh as
+// the message first stands and after every key, so a page turned but never
+// drawn shows; the box stands where its rule puts it, inside the screen,
+// with every pixel of the page's text inside it and all of its ink shown.
+// The message is closed after the last page.
+std::vector<std::string> ReadMessagePages(GameCore& game, const std::function<void()>& pressAction) {
+  TitleScreen& title = *TitleScreenOf(game);
+  Fonts& fonts = *game.fonts;
+  fonts.Select(Fonts::kMedium, 0, 0);
+  DrawnText drawn(game.canvas, fonts.current, game.colours[1].index);
+  auto showsAFreshPaint = [&] {
+    const std::vector<u8> shown(game.canvas->frameBuffer, game.canvas->frameBuffer + Canvas::kPixelCount);
+    title.Draw();
+    return shown == std::vector<u8>(game.canvas->frameBuffer, game.canvas->frameBuffer + Canvas::kPixelCount);
+  };
+  std::vector<std::string> pages;
+  for (int turned = 0; title.state == TitleScreen::kMessage && turned < 20; ++turned) {
+    const std::string page = title.messageText.CStr();
+    pages.push_back(page);
+    SCOPED_TRACE(page);
+    EXPECT_TRUE(showsAFreshPaint()) << "the page is drawn";
+    const TitleScreen::Box box = title.messageBox;
+    EXPECT_EQ(box.y, std::max(0, 94 - (box.height - 16))) << "the box stands where its rule puts it";
+    EXPECT_LE(box.y + box.height + 5, Canvas::kHeight) << "the frame ends inside the screen";
+    const std::vector<u8> text = drawn.TextPixels([&] { title.DrawMessageBox(); });
+    const TextBox inside = {box.x, box.y, box.x + box.width, box.y + box.height + 5};
+    int in = 0, out = 0;
+    for (i32 i = 0; i < Canvas::kPixelCount; ++i)
+      if (text[i]) (inside.Holds(i % Canvas::kWidth, i / Canvas::kWidth) ? in : out) += 1;
+    EXPECT_EQ(out, 0) << "text outside the box";
+    EXPECT_EQ(in, drawn.InkOf(page)) << "the whole page is shown";
+    // The reading drew over the frame: the title as it was, for the key.
+    title.Draw();
+    pressAction();
+  }
+  EXPECT_NE(title.state, (u32)TitleScreen::kMessage);
+  EXPECT_TRUE(showsAFreshPaint()) << "the closed message is drawn away";
+  return pages;
+}
+
 // Many add-ons too new for the game: the box names as many as leave the
 // upgrade sentence inside it and counts the rest; a name too long for even
 // that comes in pages. Each page is drawn whole inside the screen, the
@@ -383,33 +434,14 @@ TEST_F(Title, TheUpgradeSentenceIsShownHoweverManyMapsNeedANewerGame) {
         "north" + Repeated(" of the north", 22),
         "of the north.\r Please upgrade your game version to the latest one from varnok.example"}},
   };
-  Fonts& fonts = *game.fonts;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EnterTitle(0, 0);
     StringList names;
     for (const std::string& name : c.names) names.Add(String(name.c_str()));
     ASSERT_EQ(title().OpenMapVersionMessage(names), 1);
-    fonts.Select(Fonts::kMedium, 0, 0);
-    DrawnText drawn(game.canvas, fonts.current, game.colours[1].index);
-    std::vector<std::string> pages;
-    for (int turned = 0; title().state == TitleScreen::kMessage && turned < 20; ++turned) {
-      const std::string page = title().messageText.CStr();
-      pages.push_back(page);
-      SCOPED_TRACE(page);
-      const TitleScreen::Box box = title().messageBox;
-      EXPECT_EQ(box.y, std::max(0, 94 - (box.height - 16))) << "the box stands where its rule puts it";
-      EXPECT_LE(box.y + box.height + 5, Canvas::kHeight) << "the frame ends inside the screen";
-      const std::vector<u8> text = drawn.TextPixels([&] { title().DrawMessageBox(); });
-      const TextBox inside = {box.x, box.y, box.x + box.width, box.y + box.height + 5};
-      int in = 0, out = 0;
-      for (i32 i = 0; i < Canvas::kPixelCount; ++i)
-        if (text[i]) (inside.Holds(i % Canvas::kWidth, i / Canvas::kWidth) ? in : out) += 1;
-      EXPECT_EQ(out, 0);
-      EXPECT_EQ(in, drawn.InkOf(page)) << "the whole page is shown";
-      Press(kKeyAction);
-    }
-    EXPECT_NE(title().state, (u32)TitleScreen::kMessage);
+    title().Draw();
+    const std::vector<std::string> pages = ReadMessagePages(game, [&] { Press(kKeyAction); });
     ASSERT_FALSE(pages.empty());
     EXPECT_TRUE(pages.back().ends_with(upgrade.substr(upgrade.find("latest")))) << pages.back();
     EXPECT_EQ(pages, c.pages);
@@ -530,6 +562,86 @@ TEST_F(Title, GoldenFrames) {
   StartAGame();
   EnterTitle(1);
   EXPECT_TRUE(golden::MatchesGolden("title", "menu-in-a-game", *game.canvas));
+}
+
+}  // namespace
+
+namespace {
+
+// The header's tags, version and format, then the major version it asks
+// for: written again in place, the rest of the record as it was.
+void AskForMajorVersion(std::string& header, i32 major) {
+  u8 version = 0, format = 0;
+  RecordStream in;
+  in.OpenForRead(nullptr, (const u8*)header.data(), (u32)header.size());
+  in.Tag('#');
+  in.Tag('v');
+  in.U8(version);
+  in.U8(format);
+  ASSERT_FALSE(in.Failed());
+  RecordStream out;
+  out.OpenForWrite(nullptr, (u8*)header.data(), (u32)header.size());
+  out.Tag('#');
+  out.Tag('v');
+  out.U8(version);
+  out.U8(format);
+  out.I32(major);
+  ASSERT_FALSE(out.Failed());
+}
+
+// The built data copied into the folder, with Frostmere there again as
+// NAME.pdb asking for version 9 of the program: an add-on the title names
+// at the program's first start. The file is written through the game's
+// own database classes.
+void PlaceDataWithATooNewAddOn(const std::string& folder, const std::string& name) {
+  for (const char* built : {"VarnokData.pdb", "Varnok.pdb", "Frostmere.pdb"})
+    std::filesystem::copy_file(std::string(VARNOK_BIN_DIR) + "/" + built, folder + "/" + built);
+  // The file system reads and writes through the kit's current backend,
+  // let go of however the writing ends.
+  struct CurrentBackend {
+    CurrentBackend() { kit::SetCurrent(&backend); }
+    ~CurrentBackend() { kit::SetCurrent(nullptr); }
+    kit::NullBackend backend;
+  } current;
+  TestServices services;
+  services.fileSystem = new FileSystem;
+  services.fileSystem->Init(&services);
+  PalmDatabase db;
+  db.Init(&services);
+  ASSERT_TRUE(db.Open((folder + "/Frostmere").c_str()));
+  PalmDatabaseWriter writer;
+  writer.Init(&services);
+  writer.Begin(name.c_str(), "maps", "Varn", 0);
+  for (i32 i = 0; i < db.RecordCount(); ++i) {
+    const u16 id = db.Slot(i)->id;
+    Blob* blob = db.GetRecord(id);
+    ASSERT_NE(blob, nullptr);
+    std::string bytes((const char*)blob->data, blob->size);
+    delete blob;
+    if (id == kWorldHeaderRecord) AskForMajorVersion(bytes, 9);
+    writer.AddRecord(id, bytes.data(), (u32)bytes.size());
+  }
+  db.Close();
+  ASSERT_EQ(writer.Write((folder + "/" + name + ".pdb").c_str()), 1);
+}
+
+// The program started on a data folder that holds an add-on needing a
+// newer program, whose file name is one word wider than the box (add-on
+// files are named by their makers, of any length): the name goes on by
+// characters on the next line, and the upgrade sentence after it is shown.
+TEST(TitleWalk, AnAddOnNameWiderThanTheBoxLeavesTheUpgradeSentenceShown) {
+  TempDir data;
+  ASSERT_NO_FATAL_FAILURE(PlaceDataWithATooNewAddOn(data.path(), "Northernicefieldsexpan"));
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(data.path()), 1);
+  for (int tick = 0; tick < 300 && driver.CurrentScreenId() != kScreenTitle; ++tick) driver.Ticks(1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenTitle) << "the logo leads to the title";
+  driver.Ticks(1);
+  EXPECT_EQ(
+      ReadMessagePages(driver.game, [&] { driver.Press(kKeyAction); }),
+      (std::vector<std::string>{"The following downloaded map needs newer game version: Northernicefieldsex\rpan.\r "
+                                "Please upgrade your game version to the latest one from varnok.example"}));
+  EXPECT_EQ(TitleScreenOf(driver.game)->state, (u32)TitleScreen::kMenu);
 }
 
 }  // namespace

@@ -54,11 +54,13 @@ PlayDriver::~PlayDriver() {
   kit::SetSettingsPath(savedSettings);
 }
 
-int PlayDriver::Init() {
+int PlayDriver::Init() { return Init(VARNOK_BIN_DIR); }
+
+int PlayDriver::Init(const std::string& dataFolder) {
   if (initialised) return 1;
   savedFolder = kit::ProgramFolder();
   savedSettings = kit::SettingsPath();
-  kit::SetProgramFolder(VARNOK_BIN_DIR);
+  kit::SetProgramFolder(dataFolder);
   kit::SetSettingsPath(dir.File("settings.ini"));
   kit::SetCurrent(&backend);
   initialised = 1;

@@ -33,9 +33,11 @@ class PlayDriver {
   PlayDriver(const PlayDriver&) = delete;
   PlayDriver& operator=(const PlayDriver&) = delete;
 
-  // Builds the game on the data beside the built program; 0 when it does
-  // not start (no data).
+  // Builds the game on the data beside the built program, or in the
+  // folder given (a copy with files of the test's own); 0 when it does not
+  // start (no data). The game starts on the logo, as the program does.
   int Init();
+  int Init(const std::string& dataFolder);
   // A new game, as the intro ends one: 0 when there is no world to start in.
   int Start();
 

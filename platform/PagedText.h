@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/StringList.h"
+#include "platform/Types.h"
+
+class Fonts;
+
+// The text of a message box in the pages it shows, and the page shown now:
+// the box's action key turns to the next page and closes the box after the
+// last. The pieces are gathered onto pages by `TextPages`, measured as the
+// box's font wraps them, with every word wider than a line cut onto the
+// next one (the font's wrapping would give such a word the rest of the
+// text as one line, past the box's edge, and count every later sentence as
+// fitting). It draws nothing: the box lays out and draws the page shown.
+class PagedText {
+ public:
+  // The text as one page, as it is: a box that is never paged.
+  void ShowWhole(const char* text);
+  // The pieces on pages of at most mostLines lines wrapped to wrapWidth in
+  // the font fonts has selected (without fonts, one page); the first page
+  // is shown.
+  void Paginate(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines);
+  // The lines the text takes on a page: wrapped to wrapWidth, with its
+  // wide words cut.
+  static i32 LinesOnAPage(Fonts* fonts, const char* text, i32 wrapWidth);
+
+  // The page shown, "" with none.
+  const char* Shown() const;
+  // 1 while a page after the one shown waits to be seen.
+  u32 HasPagesLeft() const;
+  // Shows the next page: 1, or 0 (and nothing changes) on the last one.
+  u32 TurnPage();
+  void Clear();
+
+ private:
+  StringList pages;
+  i32 shown = 0;
+};
