@@ -656,13 +656,9 @@ class AdventureScreen : public Screen, public AdventureServices {
   // A key while the box is up: the box is drawn again; the action key
   // turns to the next page or closes it. 1 when the box took the key; the
   // soft keys and the rest go on to the screen's commands while the box
-  // stays, but for the keys that wait for its pages. While a spell's target
+  // stays, unless it has pages left to show. While a spell's target
   // member is chosen the box takes every key.
   u32 HandleMessageBoxKey(u32 key);
-  // The keys that wait while a box has pages left to show: each would open
-  // something over it (the spell book, a round's blow or arrow, a member's
-  // page), under which the action key would turn the pages unseen.
-  static u32 WaitsForTheBoxsPages(u32 key);
   void LayOutMessageBox(const char* text);
 
   // --- The automap (Automap.cpp, its tile rule AutomapTiles.*) ---

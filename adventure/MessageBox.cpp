@@ -79,10 +79,6 @@ void AdventureScreen::ShowLevelUpMessage(u32 slotBits) {
   PlaySound(kSoundLevelAdvance);
 }
 
-u32 AdventureScreen::WaitsForTheBoxsPages(u32 key) {
-  const u32 memberDigit = key >= kKeyDigit0 + 1 && key <= kKeyDigit0 + kPartySize;
-  return key == kKeySoftLeft || key == kKeySoftRight || memberDigit ? 1 : 0;
-}
 
 u32 AdventureScreen::HandleMessageBoxKey(u32 key) {
   if (!messageBoxUp) return 0;
@@ -90,7 +86,11 @@ u32 AdventureScreen::HandleMessageBoxKey(u32 key) {
   // The member who receives a spell is chosen by the spell casting, which
   // the box holds every key for.
   if (overlay == kOverlayChooseMember) return 1;
-  if (key != kKeyAction) return messageBoxPages.HasPagesLeft() && WaitsForTheBoxsPages(key) ? 1 : 0;
+  // While pages are left only the action key acts: any other key could
+  // open something over the box (the spell book, a round's blow or arrow,
+  // a member's page; the arrows wait for any box), under which the action
+  // key would turn the pages unseen.
+  if (key != kKeyAction) return messageBoxPages.HasPagesLeft() ? 1 : 0;
   if (messageBoxPages.TurnPage()) {
     LayOutMessageBox(messageBoxPages.Shown());
     Draw();
