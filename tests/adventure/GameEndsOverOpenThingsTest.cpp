@@ -29,66 +29,10 @@
 #include "mapobjects/InteractAction.h"
 #include "mapobjects/MapArea.h"
 #include "platform/RandomGenerator.h"
+#include "support/OpenThingWalks.h"
 #include "support/PlayDriver.h"
 
 namespace {
-
-// What is open when the game ends.
-enum OpenThing {
-  kTravelList,
-  kQuestion,
-  kMessageBox,
-  kTargetChoice,
-  kSpellBook,
-  kAutomap,
-  kConversation,
-  kPreparedTalk,
-  kRound,
-  kItemPile,
-};
-
-struct OpenWalk {
-  const char* name;
-  // Where the walk begins (an area of the main world, "STARTGAME" the new
-  // game's own place) and the facing there.
-  const char* from;
-  i32 facing;
-  // What the walk sets up before its keys (a spell learnt, a wound), and
-  // the keys that open the thing.
-  void (*prepare)(PlayDriver&);
-  const char* keys;
-  OpenThing open;
-};
-
-Character& FirstMember(PlayDriver& driver) { return *driver.game.party->members[0]; }
-
-// The first member's book on the Teleport, of the protection school.
-void ReadyToTeleport(PlayDriver& driver) {
-  constexpr u32 kTeleport = 12;
-  Character& member = FirstMember(driver);
-  member.LearnSpell(kTeleport);
-  member.firstSchool = kSchoolProtection;
-  member.readySpell = kTeleport;
-  member.sp = 200;
-}
-
-// A Heal scroll in the pack, the magic items' page open at it, a wound to
-// heal.
-void HealScrollAndAWound(PlayDriver& driver) {
-  constexpr u32 kScroll = 85, kHeal = 8, kMagicItemsPage = 5;
-  Character& member = FirstMember(driver);
-  Item* scroll = driver.game.items->CreateItem(kScroll, 0);
-  scroll->enchantment = kHeal;
-  scroll->amount = 1;
-  member.AddItem(scroll);
-  member.hp = 10;
-  member.firstSchool = kMagicItemsPage;
-  member.readySpell = -1;
-}
-
-// Enough experience for the next level: the level-up message opens when
-// the party next comes back to the view.
-void ANextLevelEarned(PlayDriver& driver) { FirstMember(driver).SetXpToNextLevel(); }
 
 // A hireling beside the first member: the round waits for the second
 // member's turn once the first has struck.
@@ -102,11 +46,7 @@ void APreparedTalk(PlayDriver& driver) {
   driver.game.conversation->AppendText("Words of the game before.");
 }
 
-// The town circle, seen from the square.
-constexpr const char* kToTheTownCircle =
-    "left up up up up up up left up up up right up left up up up up right up";
-
-const OpenWalk kOpenWalks[] = {
+const OpenThingWalk kOpenWalks[] = {
     {"the travel circle's list", "STARTGAME", 2, nullptr, kToTheTownCircle, kTravelList},
     {"the teleport spell's list", "STARTGAME", 2, ReadyToTeleport, "softright action", kTravelList},
     {"the question of a hole that asks first", "cellarwing", 3, nullptr, "up up up up right up", kQuestion},
@@ -122,28 +62,6 @@ const OpenWalk kOpenWalks[] = {
      "left up up up up up up up right up up up left up right action", kItemPile},
 };
 
-// Whether the thing is open as the walk left it.
-bool IsOpen(PlayDriver& driver, OpenThing open) {
-  AdventureScreen* adventure = driver.Adventure();
-  switch (open) {
-    case kTravelList: return driver.TravelListUp() == 1;
-    case kQuestion: return driver.QuestionUp() == 1;
-    case kMessageBox: return driver.MessageBoxUp() == 1;
-    case kTargetChoice:
-      return driver.MessageBoxUp() == 1 && adventure->overlay == AdventureScreen::kOverlayChooseMember;
-    case kSpellBook: return adventure->overlay == AdventureScreen::kOverlaySpellBook;
-    case kAutomap: return adventure->overlay == AdventureScreen::kOverlayAutomap;
-    case kConversation: return driver.CurrentScreenId() == kScreenConversation;
-    case kPreparedTalk: return adventure->IsConversationOpening() == 1;
-    case kRound: return adventure->roundFlag == 1;
-    case kItemPile: return driver.CurrentScreenId() == kScreenCharacter;
-  }
-  return false;
-}
-
-// The title's "Save Game" in slot 1, its box acknowledged, and "Resume Game".
-constexpr const char* kSaveInSlotOne = "pound tick down down down action tick action tick action tick action tick";
-
 struct GameEnd {
   const char* name;
   const char* keys;
@@ -158,7 +76,7 @@ const GameEnd kGameEnds[] = {
 };
 
 struct Case {
-  OpenWalk walk;
+  OpenThingWalk walk;
   GameEnd end;
 };
 
@@ -167,7 +85,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << '"' << c.walk.name << "
 class GameEndsOverOpenThings : public ::testing::TestWithParam<Case> {};
 
 TEST_P(GameEndsOverOpenThings, TheNextGameStartsWithNothingOpen) {
-  const OpenWalk& walk = GetParam().walk;
+  const OpenThingWalk& walk = GetParam().walk;
   const GameEnd& end = GetParam().end;
   PlayDriver driver;
   ASSERT_EQ(driver.Init(), 1);
@@ -175,15 +93,7 @@ TEST_P(GameEndsOverOpenThings, TheNextGameStartsWithNothingOpen) {
   ASSERT_EQ(driver.Keys(kSaveInSlotOne), 1);
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
   AdventureScreen* adventure = driver.Adventure();
-  if (std::string(walk.from) != "STARTGAME") {
-    ASSERT_EQ(adventure->ChangeMap(walk.from, 0, 0, 0), 1u);
-  }
-  adventure->ComputeViewCells(walk.facing);
-  driver.Ticks(2);
-  if (walk.prepare) walk.prepare(driver);
-  SeedRandom(7);
-  ASSERT_EQ(driver.Keys(walk.keys), 1);
-  ASSERT_TRUE(IsOpen(driver, walk.open)) << "the walk opens it";
+  ASSERT_TRUE(PlayOpenThingWalk(driver, walk));
   if (walk.open == kConversation) {
     ASSERT_EQ(driver.Keys("pound tick"), 1);
     EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenConversation) << "a talk takes no pound";
@@ -213,7 +123,7 @@ TEST_P(GameEndsOverOpenThings, TheNextGameStartsWithNothingOpen) {
 
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
-  for (const OpenWalk& walk : kOpenWalks)
+  for (const OpenThingWalk& walk : kOpenWalks)
     for (const GameEnd& end : kGameEnds) cases.push_back({walk, end});
   return cases;
 }

@@ -1,0 +1,80 @@
+#include "support/OpenThingWalks.h"
+
+#include <string>
+
+#include "adventure/AdventureScreen.h"
+#include "content/Item.h"
+#include "content/ItemCatalogue.h"
+#include "content/Spell.h"
+#include "core/Character.h"
+#include "core/GameCore.h"
+#include "core/Party.h"
+#include "core/ScreenId.h"
+#include "platform/RandomGenerator.h"
+#include "support/PlayDriver.h"
+
+namespace {
+
+Character& FirstMember(PlayDriver& driver) { return *driver.game.party->members[0]; }
+
+}  // namespace
+
+void PrintTo(const OpenThingWalk& walk, std::ostream* out) { *out << '"' << walk.name << '"'; }
+
+::testing::AssertionResult PlayOpenThingWalk(PlayDriver& driver, const OpenThingWalk& walk) {
+  AdventureScreen* adventure = driver.Adventure();
+  if (std::string(walk.from) != "STARTGAME" && adventure->ChangeMap(walk.from, 0, 0, 0) != 1)
+    return ::testing::AssertionFailure() << "no way to " << walk.from;
+  adventure->ComputeViewCells(walk.facing);
+  driver.Ticks(2);
+  if (walk.prepare) walk.prepare(driver);
+  SeedRandom(7);
+  if (driver.Keys(walk.keys) != 1) return ::testing::AssertionFailure() << "a word of \"" << walk.keys << "\"";
+  if (!IsOpen(driver, walk.open)) return ::testing::AssertionFailure() << "the walk left its thing closed";
+  return ::testing::AssertionSuccess();
+}
+
+bool IsOpen(PlayDriver& driver, OpenThing open) {
+  AdventureScreen* adventure = driver.Adventure();
+  switch (open) {
+    case kNothingOpen:
+      return adventure->overlay == AdventureScreen::kOverlayNone && !adventure->OpenViewBox() &&
+             driver.MessageText().empty();
+    case kTravelList: return driver.TravelListUp() == 1;
+    case kQuestion: return driver.QuestionUp() == 1;
+    case kMessageBox: return driver.MessageBoxUp() == 1;
+    case kTargetChoice:
+      return driver.MessageBoxUp() == 1 && adventure->overlay == AdventureScreen::kOverlayChooseMember;
+    case kSpellBook: return adventure->overlay == AdventureScreen::kOverlaySpellBook;
+    case kAutomap: return adventure->overlay == AdventureScreen::kOverlayAutomap;
+    case kMessageBar: return !driver.MessageText().empty();
+    case kConversation: return driver.CurrentScreenId() == kScreenConversation;
+    case kPreparedTalk: return adventure->IsConversationOpening() == 1;
+    case kRound: return adventure->roundFlag == 1;
+    case kItemPile: return driver.CurrentScreenId() == kScreenCharacter;
+  }
+  return false;
+}
+
+void ReadyToTeleport(PlayDriver& driver) {
+  constexpr u32 kTeleport = 12;
+  Character& member = FirstMember(driver);
+  member.LearnSpell(kTeleport);
+  member.firstSchool = kSchoolProtection;
+  member.readySpell = kTeleport;
+  member.sp = 200;
+}
+
+void HealScrollAndAWound(PlayDriver& driver) {
+  constexpr u32 kScroll = 85, kHeal = 8, kMagicItemsPage = 5;
+  Character& member = FirstMember(driver);
+  Item* scroll = driver.game.items->CreateItem(kScroll, 0);
+  scroll->enchantment = kHeal;
+  scroll->amount = 1;
+  member.AddItem(scroll);
+  member.hp = 10;
+  member.firstSchool = kMagicItemsPage;
+  member.readySpell = -1;
+}
+
+void ANextLevelEarned(PlayDriver& driver) { FirstMember(driver).SetXpToNextLevel(); }
