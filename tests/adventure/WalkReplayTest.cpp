@@ -34,6 +34,7 @@
 #include "screens/GameScreens.h"
 #include "screens/SaveLoadScreen.h"
 #include "screens/character/CharacterScreen.h"
+#include "support/MessageBoxPages.h"
 #include "support/PlayDriver.h"
 
 namespace {
@@ -540,9 +541,11 @@ TEST(MagicStoneWalk, TheOkOnTheStonesMessageBringsTheLevelUpBox) {
   String told;
   told.Format("%s reached level 2.", member.name);
   GameCore::UseAltDigitsA(told);
-  EXPECT_EQ(std::string(adventure->messageBoxText.CStr()).rfind(told.CStr(), 0), 0u)
-      << adventure->messageBoxText.CStr();
   EXPECT_EQ(driver.SoundsSinceMark(), std::vector<std::string>{"leveladvance"});
+  // The box as the frame shows it, named and whole above the panel.
+  const std::vector<std::string> pages = ReadMessageBoxPages(driver);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].rfind(told.CStr(), 0), 0u) << pages[0];
 }
 
 // The arrow keys from a pack's first cell to the cell holding the item.
