@@ -49,8 +49,10 @@ TEST(PagedText, NoLineOfAPageIsWiderThanTheBoxAndTheTextIsWhole) {
   std::string whole;
   for (int n = 0; n < 40; ++n) {
     std::string piece = n % 3 == 1 ? "\r" : n % 5 == 2 ? "\r\r" : "";
-    for (int word = 0; word < n % 4 + 1; ++word)
-      piece += (word ? " " : "") + std::string((size_t)((n * 7 + word * 3) % 23 + 1), (char)('a' + n % 26));
+    for (int word = 0; word < n % 4 + 1; ++word) {
+      if (word) piece += ' ';
+      piece.append((size_t)((n * 7 + word * 3) % 23 + 1), (char)('a' + n % 26));
+    }
     pieces.Add(String(piece.c_str()));
     whole += piece;
   }
