@@ -4,7 +4,6 @@
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/PlatformServices.h"
-#include "platform/String.h"
 #include "platform/TextHelpers.h"
 
 ListBox::ListBox()
@@ -141,17 +140,7 @@ void ListBox::DrawRow(i32 item, int selected) {
   const ColourValue bar = selected ? selBarColour : bgColour;
   canvas->FillRect(row.barX, row.barY, row.barW, row.barH, bar);
   fonts->Select((u32)font, ItemColour(item, selected), bar);
-  DrawRowText(row, item);
-}
-
-// A row shows one line of its text. A word wider than the row (an add-on
-// world's title) is cut where the row ends, as a later word of a long text
-// wraps out of the row: the font's wrapping would run it past the row's
-// edge, over the arrows and the frame.
-void ListBox::DrawRowText(const Row& row, i32 item) {
-  String laidOut;
-  fonts->CutWideWords(TextOf(item), row.textX2 - row.textX1, laidOut);
-  fonts->DrawTextBox(row.textX1, row.textY1, row.textX2, row.textY2, laidOut.CStr(), 0, 0, nullptr, nullptr);
+  fonts->DrawTextBox(row.textX1, row.textY1, row.textX2, row.textY2, TextOf(item), 0, 0, nullptr, nullptr);
 }
 
 void ListBox::Draw() {
@@ -172,7 +161,7 @@ void ListBox::Draw() {
     } else {
       const Row row = RowOf(item);
       fonts->Select((u32)font, ItemColour(item, 0), bgColour);
-      DrawRowText(row, item);
+      fonts->DrawTextBox(row.textX1, row.textY1, row.textX2, row.textY2, TextOf(item), 0, 0, nullptr, nullptr);
     }
   }
   if (arrows && !twoColumns) {

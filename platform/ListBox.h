@@ -66,7 +66,6 @@ class ListBox {
   const char* TextOf(i32 item) const;
   ColourValue ItemColour(i32 item, int selected) const;
   void DrawRow(i32 item, int selected);
-  void DrawRowText(const Row& row, i32 item);
   i32 JumpToLetter(u32 key);
   void ClampSelection();
 };

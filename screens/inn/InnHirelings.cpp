@@ -117,14 +117,11 @@ void InnScreen::ShowCharacterSummary(Character* character, u32 isMember) {
   if (!character) return;
   if (canvas) canvas->FillRect(kTextX, kTextY, kTextW, 78, colours[kFill]);
   if (!fonts) return;
+  const char* name = character->name ? character->name : "";
   fonts->Select(Fonts::kMedium, colours[kName], colours[kSummaryBackground]);
-  // A name wider than the area goes on by characters on the next lines,
-  // and the summary under it starts below them.
-  String name;
-  fonts->CutWideWords(character->name ? character->name : "", kTextW, name);
   i32 widest = 0, nameLines = 0;
-  fonts->MeasureWrapped(name.CStr(), kTextW, &widest, &nameLines);
-  fonts->DrawTextBox(kTextX, 126, kTextX + kTextW, 168, name.CStr(), 0, 0, nullptr, nullptr);
+  fonts->MeasureWrapped(name, kTextW, &widest, &nameLines);
+  fonts->DrawTextBox(kTextX, 126, kTextX + kTextW, 168, name, 0, 0, nullptr, nullptr);
 
   String text;
   text.Format("%s, level %u", Character::GetClassName(character->characterClass), character->level);

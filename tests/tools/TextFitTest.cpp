@@ -692,24 +692,6 @@ TEST_F(TextFit, AWordWiderThanALineStaysInsideEveryWrappedBoxThatNamesIt) {
       return read;
     };
   };
-  auto travelRow = [&](const std::string& text) {
-    return [this, text] {
-      const ListBox& list = adventure->travelList;
-      const i32 left = list.x + list.bevelWidth + 2, top = list.y + list.bevelWidth + 3;
-      auto draw = [&](const char* shown) {
-        adventure->travelTexts[0] = shown;
-        adventure->travelKinds[0] = 0;
-        adventure->travelList.SetItems(1, adventure->travelTexts);
-        adventure->travelList.SetItemColours(adventure->travelKinds, adventure->travelColours);
-        adventure->travelList.selection = 0;
-        adventure->DrawTravelList();
-      };
-      const InkInBox read = ReadOverSpace(
-          *drawn, draw, text, {left, top, list.x + list.width - 2 * list.bevelWidth - 17, top + lineHeight});
-      adventure->travelList.SetItems(0, adventure->travelTexts);
-      return read;
-    };
-  };
   using C = CharacterScreen;
   auto messageLine = [&](const std::string& text) {
     return [this, character, text] {
@@ -754,12 +736,6 @@ TEST_F(TextFit, AWordWiderThanALineStaysInsideEveryWrappedBoxThatNamesIt) {
     driver.Keys("1");
     return read;
   };
-  auto innSummaryName = [&] {
-    inn->state = kStateMemberSelected;
-    return ReadOnItsRows(*drawn, [&] { inn->ShowCharacterSummary(member, 1); }, name,
-                         {kTextX, 126, kTextX + kTextW, 168});
-  };
-
   const std::string coin = "\x09";
   const std::vector<WideWordCase> cases = {
       {"message bar, a member's turn", name + " has finished this round.", ViewBoxLayout::kMessageBarWrap, 1,
@@ -768,7 +744,6 @@ TEST_F(TextFit, AWordWiderThanALineStaysInsideEveryWrappedBoxThatNamesIt) {
        bar(name + " doesn't have a selected quiver.")},
       {"message bar, an add-on world reached", "You arrived at the " + kOneWordTitle + ".",
        ViewBoxLayout::kMessageBarWrap, 1, bar("You arrived at the " + kOneWordTitle + ".")},
-      {"travel list row, an add-on world", kOneWordTitle, 121, 0, travelRow(kOneWordTitle)},
       {"spell book's note", bookNote.CStr(), 90, 0, spellBookNote},
       {"character screen's title line", "Spells of " + name + "\r(select a spell)", C::kMessageW, 1,
        messageLine("Spells of " + name + "\r(select a spell)")},
@@ -784,7 +759,6 @@ TEST_F(TextFit, AWordWiderThanALineStaysInsideEveryWrappedBoxThatNamesIt) {
        innArea("Rest in peace, " + name + ".\r")},
       {"inn, a member leaving the front line", name + " left the party.\rThe first line can't be empty.", kTextW, 0,
        innArea(name + " left the party.\rThe first line can't be empty.")},
-      {"inn, a member's summary", name, kTextW, 1, innSummaryName},
   };
   for (const WideWordCase& c : cases) {
     SCOPED_TRACE(c.where);
