@@ -31,6 +31,13 @@ void AdventureScreen::ShowMessage(const char* text, ColourValue colour) {
   Fonts* fonts = game ? game->fonts : nullptr;
   if (fonts) {
     fonts->Select(Fonts::kMedium, colour, textShadowColour);
+    // A word wider than the bar's line (a member's name, an add-on's
+    // title) goes on by characters on the next line: the font's wrapping
+    // would lay it out with the rest of the message as one line, past the
+    // bar's edge.
+    String cut;
+    fonts->CutWideWords(message.CStr(), ViewBoxLayout::kMessageBarWrap, cut);
+    message.Assign(cut);
     fonts->MeasureWrapped(message.CStr(), ViewBoxLayout::kMessageBarWrap, &width, &lines);
   }
   messageBar = ViewBoxLayout::MessageBar(width, lines, fonts ? fonts->LineHeight() : 0);

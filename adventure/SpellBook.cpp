@@ -172,11 +172,13 @@ void AdventureScreen::DrawSpellBook(i32 x, i32 y) {
   if (spellBookRows.count > 0) {
     spellBookList.Draw();
   } else if (game->fonts) {
-    String note;
+    String note, laidOut;
     SpellBookRules::EmptyPageText(member->name, member->firstSchool, note);
     game->fonts->Select(Fonts::kMedium, spellBookNote, spellBookPaper);
+    // The member's name may be wider than the note's line.
+    game->fonts->CutWideWords(note.CStr(), kNoteRight - kNoteLeft, laidOut);
     game->fonts->DrawTextBox(spellBookList.x + kNoteLeft, spellBookList.y + kNoteTop, spellBookList.x + kNoteRight,
-                             spellBookList.y + kNoteBottom, note.CStr(), 0, 0, nullptr, nullptr);
+                             spellBookList.y + kNoteBottom, laidOut.CStr(), 0, 0, nullptr, nullptr);
   }
   DrawSchoolIcons(member);
 }

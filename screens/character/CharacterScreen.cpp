@@ -287,11 +287,16 @@ void CharacterScreen::ShowMessage(const char* text, u32 font, ColourValue colour
   messageColour = colour;
   if (!fonts) return;
   fonts->Select(font, colour, colours[kTextBackground]);
+  // A member's name is one word that may be wider than the line: it goes
+  // on by characters on the next line, where the font's wrapping would lay
+  // it out with the rest of the text as one line past the line's edge.
+  String laidOut;
+  fonts->CutWideWords(messageText.CStr(), kMessageW, laidOut);
   i32 widest = 0, lines = 0;
-  fonts->MeasureWrapped(messageText.CStr(), kMessageW, &widest, &lines);
+  fonts->MeasureWrapped(laidOut.CStr(), kMessageW, &widest, &lines);
   fonts->SetLineGap(0);
-  fonts->DrawTextBox(kMessageX, CharacterOpening::MessageTop(lines), kMessageX + kMessageW, 188, messageText.CStr(), 0,
-                     0, nullptr, nullptr);
+  fonts->DrawTextBox(kMessageX, CharacterOpening::MessageTop(lines), kMessageX + kMessageW, 188, laidOut.CStr(), 0, 0,
+                     nullptr, nullptr);
   fonts->SetLineGap(1);
 }
 

@@ -119,10 +119,12 @@ void CharacterScreen::DrawSpells() {
   if (spellListBox && spellListBox->count > 0) {
     spellListBox->Draw();
   } else if (fonts) {
-    String empty;
+    String empty, laidOut;
     SpellPageRules::EmptyPageText(activeMember ? activeMember->name : "", page, empty);
     fonts->Select(Fonts::kMedium, colours[kSpellListText], colours[kSpellListBrown]);
-    fonts->DrawTextBox(11, 33, 141, 83, empty.CStr(), 0, 0, nullptr, nullptr);
+    // The member's name may be wider than the line.
+    fonts->CutWideWords(empty.CStr(), 141 - 11, laidOut);
+    fonts->DrawTextBox(11, 33, 141, 83, laidOut.CStr(), 0, 0, nullptr, nullptr);
   }
   DrawSpellIcons(page);
 }

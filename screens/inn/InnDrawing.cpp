@@ -87,7 +87,11 @@ void InnScreen::ShowMessage(const char* text, u32 font, ColourValue colour) {
   messageColour = colour;
   if (!fonts) return;
   fonts->Select(font, colour, colours[kTextBackground]);
-  fonts->DrawTextBox(kTextX, kTextY, kTextX + kTextW, kTextY + height, message.CStr(), 0, 0, nullptr, nullptr);
+  // A member's name wider than the area goes on by characters on the next
+  // line, where the font's wrapping would run it past the area's edge.
+  String laidOut;
+  fonts->CutWideWords(message.CStr(), kTextW, laidOut);
+  fonts->DrawTextBox(kTextX, kTextY, kTextX + kTextW, kTextY + height, laidOut.CStr(), 0, 0, nullptr, nullptr);
 }
 
 void InnScreen::DrawPartyGold() {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "adventure/AdventureScreen.h"
 #include "adventure/ConversationScreen.h"
+#include "adventure/SpellBookRules.h"
 #include "adventure/StatusAreaLayout.h"
 #include "adventure/ViewBoxLayout.h"
 #include "content/ItemCatalogue.h"
@@ -54,6 +56,7 @@
 #include "screens/cards/CardScreenRules.h"
 #include "screens/character/CharacterScreen.h"
 #include "screens/character/QuestPageRules.h"
+#include "screens/character/SpellPageRules.h"
 #include "screens/inn/InnRules.h"
 #include "screens/inn/InnScreen.h"
 #include "support/DrawnText.h"
@@ -588,6 +591,186 @@ TEST_F(TextFit, EveryHirelingsSummaryShowsWholeAtTheInn) {
                               game.colours[0].Value());
     };
     EXPECT_EQ(drawn->Misfit(draw, text, {area}), "") << text;
+  }
+}
+
+// --- A player's name and an add-on's title, wider than a line ---
+
+// What a text leaves in the frame against its box: its pixels beside or
+// above the box, those below it, and how much of its ink the frame shows.
+struct InkInBox {
+  int outside = 0;
+  int below = 0;
+  int shown = 0;
+  int ink = 0;
+  void Count(const TextBox& box, i32 x, i32 y) {
+    if (box.Holds(x, y)) return;
+    (y >= box.bottom && x >= box.left && x < box.right ? below : outside) += 1;
+  }
+};
+
+// The widest name the rename dialog lets a player give (15 characters of
+// the widest letter) and an add-on world's title of one word: wider than
+// any line of the boxes below.
+const std::string kWidestName(15, 'W');
+const std::string kOneWordTitle = "Northernicefieldsexpansion2";
+
+struct WideWordCase {
+  const char* where;
+  std::string text;
+  i32 lineWidth;  // the box's wrap width, which the wide word exceeds
+  // 1 when the whole text shows inside the box; 0 when the box's height
+  // is too small for all of its lines (a row of one line, a text of more
+  // lines than the box holds): the last lines are dropped, the last one
+  // drawn may reach under the box, and only the sides are checked.
+  int whole;
+  std::function<InkInBox()> read;
+};
+
+// The text as draw(text) shows it over draw(" ").
+InkInBox ReadOverSpace(DrawnText& drawn, const std::function<void(const char*)>& draw, const std::string& text,
+                       const TextBox& box) {
+  const std::vector<u8> with = drawn.TextPixels([&] { draw(text.c_str()); });
+  const std::vector<u8> without = drawn.TextPixels([&] { draw(" "); });
+  InkInBox read;
+  for (i32 i = 0; i < Canvas::kPixelCount; ++i) {
+    read.shown += with[i] - without[i];
+    if (with[i] && !without[i]) read.Count(box, i % Canvas::kWidth, i / Canvas::kWidth);
+  }
+  read.ink = drawn.InkOf(text);
+  return read;
+}
+
+// A text a screen composes and draws in one go, the only text on the rows
+// of its box: every text pixel of those rows counts.
+InkInBox ReadOnItsRows(DrawnText& drawn, const std::function<void()>& scene, const std::string& text,
+                       const TextBox& box) {
+  const std::vector<u8> pixels = drawn.TextPixels(scene);
+  InkInBox read;
+  for (i32 y = box.top; y < box.bottom; ++y)
+    for (i32 x = 0; x < Canvas::kWidth; ++x)
+      if (pixels[y * Canvas::kWidth + x]) {
+        if (box.Holds(x, y)) ++read.shown;
+        read.Count(box, x, y);
+      }
+  read.ink = drawn.InkOf(text);
+  return read;
+}
+
+// Every wrapped text that names a member or an add-on world keeps such a
+// word inside its box: the word goes on by characters on the next line.
+// The font's own rule would lay it and the rest of the text out as one
+// line past the box's right edge.
+TEST_F(TextFit, AWordWiderThanALineStaysInsideEveryWrappedBoxThatNamesIt) {
+  CharacterScreen* character = CharacterScreenOf(game);
+  InnScreen* inn = InnScreenOf(game);
+  ASSERT_NE(character, nullptr);
+  ASSERT_NE(inn, nullptr);
+  Character* member = game.party->members[0];
+  ASSERT_NE(member, nullptr);
+  delete[] member->name;
+  member->name = StrDup(kWidestName.c_str());
+  // The first member knows no spell of the curses: her pages of them show
+  // a note instead of a list.
+  const u32 school = 3;
+  member->firstSchool = school;
+  adventure->SetActiveCharacter(0);
+  const std::string& name = kWidestName;
+
+  auto bar = [&](const std::string& text) {
+    return [this, text] {
+      auto draw = [&](const char* shown) {
+        adventure->ShowMessage(shown, game.colours[1].Value());
+        adventure->DrawMessageBar();
+      };
+      adventure->ShowMessage(text.c_str(), game.colours[1].Value());
+      const ViewBoxLayout box = adventure->messageBar;
+      const InkInBox read = ReadOverSpace(
+          *drawn, draw, text, {box.x + 3, box.y + 3, box.x + box.width - 3, AdventureScreen::kViewHeight - 2});
+      // The bar would take the next key.
+      adventure->ShowMessage("", 0);
+      return read;
+    };
+  };
+  using C = CharacterScreen;
+  auto messageLine = [&](const std::string& text) {
+    return [this, character, text] {
+      auto draw = [&](const char* shown) { character->ShowMessage(shown, Fonts::kMedium, game.colours[8].Value()); };
+      const InkInBox read =
+          ReadOverSpace(*drawn, draw, text, {C::kMessageX, C::kMessageY, C::kMessageX + C::kMessageW, 201});
+      fonts->ResetLineGap();
+      return read;
+    };
+  };
+  using namespace InnRules;
+  auto innArea = [&](const std::string& text) {
+    return [this, inn, text] {
+      inn->state = kStateMain;
+      auto draw = [&](const char* shown) {
+        inn->ShowMessage(shown, Fonts::kMedium, inn->colours[InnScreen::kMessageText]);
+      };
+      return ReadOverSpace(*drawn, draw, text, {kTextX, kTextY, kTextX + kTextW, kTextY + TextAreaHeight(inn->state)});
+    };
+  };
+  String bookNote, pageNote;
+  SpellBookRules::EmptyPageText(name.c_str(), school, bookNote);
+  SpellPageRules::EmptyPageText(name.c_str(), school, pageNote);
+  auto spellBookNote = [&] {
+    adventure->OpenSpellBook();
+    EXPECT_EQ(adventure->spellBookRows.count, 0);
+    const i32 x = adventure->spellBookList.x, y = adventure->spellBookList.y;
+    const InkInBox read =
+        ReadOnItsRows(*drawn, [&] { adventure->Draw(); }, bookNote.CStr(), {x + 10, y + 10, x + 100, y + 60});
+    adventure->CloseSpellBook();
+    return read;
+  };
+  auto spellsPage = [&] {
+    // The member's digit opens her page, and again closes it.
+    driver.Keys("1");
+    EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+    character->SetView(kViewSpells);
+    EXPECT_EQ(character->spellListBox ? character->spellListBox->count : 0, 0);
+    // Its lines start above y 83; the last one drawn ends on the page,
+    // which reaches y 120.
+    const InkInBox read = ReadOnItsRows(*drawn, [&] { character->Draw(); }, pageNote.CStr(), {11, 33, 141, 120});
+    driver.Keys("1");
+    return read;
+  };
+  const std::string coin = "\x09";
+  const std::vector<WideWordCase> cases = {
+      {"message bar, a member's turn", name + " has finished this round.", ViewBoxLayout::kMessageBarWrap, 1,
+       bar(name + " has finished this round.")},
+      {"message bar, a member's quiver", name + " doesn't have a selected quiver.", ViewBoxLayout::kMessageBarWrap, 1,
+       bar(name + " doesn't have a selected quiver.")},
+      {"message bar, an add-on world reached", "You arrived at the " + kOneWordTitle + ".",
+       ViewBoxLayout::kMessageBarWrap, 1, bar("You arrived at the " + kOneWordTitle + ".")},
+      {"spell book's note", bookNote.CStr(), 90, 0, spellBookNote},
+      {"character screen's title line", "Spells of " + name + "\r(select a spell)", C::kMessageW, 1,
+       messageLine("Spells of " + name + "\r(select a spell)")},
+      {"character screen's container title", "Barrel\rActive member: " + name, C::kMessageW, 1,
+       messageLine("Barrel\rActive member: " + name)},
+      {"character screen's trade", name + " bought a Long Sword for 100" + coin + ".", C::kMessageW, 1,
+       messageLine(name + " bought a Long Sword for 100" + coin + ".")},
+      {"character screen's swap of two members", name + " is replaced with " + name + ".", C::kMessageW, 0,
+       messageLine(name + " is replaced with " + name + ".")},
+      {"character screen's spells page", pageNote.CStr(), 130, 1, spellsPage},
+      {"inn, a member hired", name + " joined to the party.", kTextW, 1, innArea(name + " joined to the party.")},
+      {"inn, a dead member dismissed", "Rest in peace, " + name + ".\r", kTextW, 1,
+       innArea("Rest in peace, " + name + ".\r")},
+      {"inn, a member leaving the front line", name + " left the party.\rThe first line can't be empty.", kTextW, 0,
+       innArea(name + " left the party.\rThe first line can't be empty.")},
+  };
+  for (const WideWordCase& c : cases) {
+    SCOPED_TRACE(c.where);
+    const std::string& wide = c.text.find(kOneWordTitle) != std::string::npos ? kOneWordTitle : name;
+    EXPECT_GT(fonts->TextWidth(wide.c_str()), c.lineWidth);
+    const InkInBox read = c.read();
+    EXPECT_EQ(read.outside, 0) << "of \"" << c.text << "\"";
+    EXPECT_GT(read.shown, 0);
+    if (c.whole) {
+      EXPECT_EQ(read.below, 0) << "of \"" << c.text << "\"";
+      EXPECT_EQ(read.shown, read.ink) << "of \"" << c.text << "\"";
+    }
   }
 }
 
