@@ -170,15 +170,30 @@ void TextInputDialog::DrawField() {
   if (!canvas || !fonts) return;
   canvas->FillRect(fieldX, fieldY, fieldWidth, lineHeight, fieldColour);
   fonts->Select((u32)font, textColour, fieldColour);
-  fonts->DrawTextBox(fieldX, fieldY, fieldX + fieldWidth, fieldY + lineHeight, text, 0, 0, nullptr, nullptr);
+  // A text wider than the field (fifteen wide letters are) shows its end,
+  // so that the letter being typed and the cursor stay in sight.
+  const i32 first = FirstShownCharacter();
+  fonts->DrawTextBox(fieldX, fieldY, fieldX + fieldWidth, fieldY + lineHeight, text + first, 0, 0, nullptr, nullptr);
   if (!cursorVisible) return;
   // The cursor stands before a letter that may still change.
   char settled[kBufferSize];
   const i32 settledLength = pending && length > 0 ? length - 1 : length;
-  for (i32 i = 0; i < settledLength; ++i) settled[i] = text[i];
-  settled[settledLength] = 0;
+  i32 shown = 0;
+  for (i32 i = first; i < settledLength; ++i) settled[shown++] = text[i];
+  settled[shown] = 0;
   const i32 w = fonts->TextWidth(settled);
   canvas->FillRect(fieldX + w, fieldY, 2, lineHeight - 2, textColour);
+}
+
+i32 TextInputDialog::FirstShownCharacter() const {
+  constexpr i32 kCursorWidth = 2;
+  i32 first = 0;
+  while (first < length) {
+    const i32 w = fonts->TextWidth(text + first);
+    if (w < fieldWidth && w + kCursorWidth <= fieldWidth) break;
+    ++first;
+  }
+  return first;
 }
 
 const char* TextInputDialog::TrimmedText() {

@@ -67,6 +67,9 @@ class TextInputDialog {
 
  private:
   void DrawField();
+  // The first character the field shows: 0, or, for a text too wide for
+  // the field, the first of its end that fits with the cursor after it.
+  i32 FirstShownCharacter() const;
   // 1 when the character was typed, 0 when the field is full.
   int Type(char c);
   void DeleteLast();

@@ -80,6 +80,43 @@ TEST_F(TextInputDialogTest, TheCursorBlinksAndStandsBeforeThePendingLetter) {
   EXPECT_EQ(dialog.cursorVisible, 0u);
 }
 
+// A text wider than the field (the game's fifteen letters can be, its
+// font's W being 11 pixels) shows its end inside the field, the cursor after
+// it: nothing runs past the field's edge, and a second word is not wrapped
+// away under the field.
+TEST_F(TextInputDialogTest, ATextWiderThanTheFieldShowsItsEndInsideIt) {
+  const u8 ink = TextTestServices::Cube(0, 0, 0);
+  // The ink columns of the field's rows, from the field's left edge to the
+  // screen's right edge, with the cursor shown or not.
+  auto fieldInk = [&](const char* text, u32 cursor) {
+    Start(text);
+    dialog.cursorVisible = cursor;
+    dialog.Draw();
+    std::string columns;
+    for (i32 x = dialog.fieldX; x < Canvas::kWidth; ++x) {
+      int inked = 0;
+      for (i32 y = dialog.fieldY; y < dialog.fieldY + dialog.lineHeight; ++y) inked |= t.Pixel(x, y) == ink;
+      columns += inked ? '#' : '.';
+    }
+    return columns;
+  };
+  // Past the field stand the dialog's frame and what lies beyond it.
+  const std::string pastTheField = fieldInk("", 0).substr(120);
+  const std::string fifteen(15, 'W'), twoWords = "Wwwwwww Wwwwwww";
+  for (const std::string& text : {fifteen, twoWords}) {
+    SCOPED_TRACE(text);
+    ASSERT_GT(t.fonts->TextWidth(text.c_str()), 120) << "wider than the field";
+    for (u32 cursor : {0u, 1u}) {
+      const std::string columns = fieldInk(text.c_str(), cursor);
+      EXPECT_EQ(columns.substr(120), pastTheField) << "nothing past the field: " << columns;
+      EXPECT_NE(columns.find('#', 100), std::string::npos) << "the end is in sight: " << columns;
+    }
+  }
+  EXPECT_NE(fieldInk(twoWords.c_str(), 0), fieldInk("Wwwwwww", 0)) << "the second word shows";
+  // A text that fits is drawn as it always was, from the field's start.
+  EXPECT_LT(fieldInk("Tom", 0).find('#'), 3u);
+}
+
 TEST_F(TextInputDialogTest, AFullFieldTypesNothing) {
   Start("Tom", 3);
   EXPECT_EQ(dialog.caseState, 0);
