@@ -35,6 +35,7 @@
 #include "screens/SaveLoadScreen.h"
 #include "screens/character/CharacterScreen.h"
 #include "support/MessageBoxPages.h"
+#include "support/OpenThingWalks.h"
 #include "support/PlayDriver.h"
 
 namespace {
@@ -681,33 +682,20 @@ void OneWolfToKill(PlayDriver& driver) {
 // frame and the member's keys come back together: the bar names "attack"
 // and "cast", the bar a fresh paint draws.
 TEST(RoundEndWalk, TheSoftKeyThatChoosesTheMemberAgainBringsBackItsKeys) {
-  const struct {
-    const char* name;
-    const char* from;
-    i32 facing;
-    void (*prepare)(PlayDriver&);
-    const char* keys;
-  } ends[] = {
-      {"the last wolf ahead killed", "cellarwing", 1, OneWolfToKill, "up left up softleft action"},
-      {"a shot with nothing ahead", "STARTGAME", 2, ABowInHand, "softleft"},
+  const OpenThingWalk ends[] = {
+      {"the last wolf ahead killed", "cellarwing", 1, OneWolfToKill, "up left up softleft action", kNothingOpen},
+      {"a shot with nothing ahead", "STARTGAME", 2, ABowInHand, "softleft", kNothingOpen},
   };
-  for (const auto& end : ends) {
+  for (const OpenThingWalk& end : ends) {
     for (const char* key : {"softleft", "softright"}) {
       SCOPED_TRACE(std::string(end.name) + ", then " + key);
       PlayDriver driver;
       ASSERT_EQ(driver.Init(), 1);
       ASSERT_EQ(driver.Start(), 1);
       AdventureScreen* adventure = driver.Adventure();
-      if (std::string(end.from) != "STARTGAME") {
-        ASSERT_EQ(adventure->ChangeMap(end.from, 0, 0, 0), 1u);
-      }
-      adventure->ComputeViewCells(end.facing);
-      driver.Ticks(2);
-      end.prepare(driver);
-      ASSERT_EQ(driver.Keys(end.keys), 1);
+      ASSERT_TRUE(PlayOpenThingWalk(driver, end)) << "nothing open, the message read";
       ASSERT_EQ(adventure->roundFlag, 0u) << "nothing ahead ended the round";
       ASSERT_EQ(adventure->activeCharacter, -1) << "the round let go of its member";
-      ASSERT_EQ(driver.MessageText(), "");
 
       ASSERT_EQ(driver.Keys(key), 1);
       EXPECT_EQ(adventure->activeCharacter, 0) << "the member who opened the round";

@@ -395,13 +395,9 @@ std::vector<std::string> ReadMessagePages(GameCore& game, const std::function<vo
     const TitleScreen::Box box = title.messageBox;
     EXPECT_EQ(box.y, std::max(0, 94 - (box.height - 16))) << "the box stands where its rule puts it";
     EXPECT_LE(box.y + box.height + 5, Canvas::kHeight) << "the frame ends inside the screen";
-    const std::vector<u8> text = drawn.TextPixels([&] { title.DrawMessageBox(); });
-    const TextBox inside = {box.x, box.y, box.x + box.width, box.y + box.height + 5};
-    int in = 0, out = 0;
-    for (i32 i = 0; i < Canvas::kPixelCount; ++i)
-      if (text[i]) (inside.Holds(i % Canvas::kWidth, i / Canvas::kWidth) ? in : out) += 1;
-    EXPECT_EQ(out, 0) << "text outside the box";
-    EXPECT_EQ(in, drawn.InkOf(page)) << "the whole page is shown";
+    EXPECT_EQ(drawn.NotWholeInside([&] { title.DrawMessageBox(); }, page,
+                                   {box.x, box.y, box.x + box.width, box.y + box.height + 5}),
+              "");
     // The reading drew over the frame: the title as it was, for the key.
     title.Draw();
     pressAction();

@@ -110,3 +110,15 @@ std::string DrawnText::Misfit(const std::function<void(const char*)>& draw, cons
            " ink pixels: a line is not drawn, cut or covered";
   return "";
 }
+
+std::string DrawnText::NotWholeInside(const std::function<void()>& draw, const std::string& text,
+                                      const TextBox& box) {
+  const std::vector<u8> pixels = TextPixels(draw);
+  int in = 0, out = 0;
+  for (i32 i = 0; i < Canvas::kPixelCount; ++i)
+    if (pixels[i]) (box.Holds(i % Canvas::kWidth, i / Canvas::kWidth) ? in : out) += 1;
+  if (out) return std::to_string(out) + " pixels of text outside the box";
+  const int ink = InkOf(text);
+  if (in != ink) return std::to_string(in) + " of the text's " + std::to_string(ink) + " ink pixels shown";
+  return "";
+}

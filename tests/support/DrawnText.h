@@ -47,6 +47,10 @@ class DrawnText {
   // less. A text with letters of which nothing shows never fits.
   std::string Misfit(const std::function<void(const char*)>& draw, const std::string& text,
                      const std::vector<TextBox>& boxes);
+  // Why a box's text did not come out whole inside it; empty when it did.
+  // draw() draws the box with its text, the only text it draws: every text
+  // pixel lies inside the box, and all of the text's ink shows.
+  std::string NotWholeInside(const std::function<void()>& draw, const std::string& text, const TextBox& box);
 
  private:
   std::vector<u8> Frame(const std::function<void()>& draw, Image* strip);

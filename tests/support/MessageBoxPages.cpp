@@ -51,13 +51,9 @@ std::vector<std::string> ReadMessageBoxPages(PlayDriver& driver) {
     EXPECT_LE(lines, 7);
     const ViewBoxLayout& box = screen.messageBox;
     EXPECT_LE(box.y + box.height + 5, ViewBoxLayout::kPartyPanelTop) << "the frame ends above the panel";
-    const std::vector<u8> text = drawn.TextPixels([&] { screen.DrawMessageBox(); });
-    const TextBox inside = {box.x, box.y, box.x + box.width, ViewBoxLayout::kPartyPanelTop};
-    int in = 0, out = 0;
-    for (i32 i = 0; i < Canvas::kPixelCount; ++i)
-      if (text[i]) (inside.Holds(i % Canvas::kWidth, i / Canvas::kWidth) ? in : out) += 1;
-    EXPECT_EQ(out, 0) << "text outside the box";
-    EXPECT_EQ(in, drawn.InkOf(page)) << "the whole page is shown";
+    EXPECT_EQ(drawn.NotWholeInside([&] { screen.DrawMessageBox(); }, page,
+                                   {box.x, box.y, box.x + box.width, ViewBoxLayout::kPartyPanelTop}),
+              "");
     // The reading drew over the frame: the screen as it was, for the key.
     screen.Draw();
     driver.Press(kKeyAction);
