@@ -9,8 +9,9 @@ class Backend;
 // Key events reach OnKeyDown/OnKeyUp with kit::VirtualKey codes; losing and
 // regaining the focus suspend and resume; a quit request (window close,
 // SIGINT, SIGTERM, SIGHUP, the end of a key script, QuitRunningGame) leaves the
-// loop, after which OnStop runs. Nothing else ends the process: the status
-// goes back to main through Run. The desktop's own keys never reach the
+// loop, after which OnStop runs. Nothing else ends the process (a stop
+// signal while a start-up failure's box is up aside, see ShowFatalError):
+// the status goes back to main through Run. The desktop's own keys never reach the
 // hooks: the fullscreen key toggles the backend's fullscreen (and calls
 // OnWindowChanged), the screenshot key writes the last frame shown as PNG
 // into the saves folder's screenshots/ and says where on stdout.

@@ -12,6 +12,8 @@
 #ifdef VARNOK_HAVE_SDL
 #include <SDL.h>
 
+#include "kit/Game.h"
+#include "kit/ImmediateStopScope.h"
 #include "kit/SdlBackend.h"
 #endif
 
@@ -89,6 +91,19 @@ std::string LockFolder() {
   return IsOwnFolder(folder) ? folder : "";
 }
 
+#ifdef VARNOK_HAVE_SDL
+// SDL's box waits for its click in an event loop of its own, which never
+// looks at the stop flag: while it is up, a stop request ends the process
+// at once with status 1, the status the program ends with after either box.
+// Neither box holds anything to save. A stop that came before the box
+// shows none.
+void ShowBoxUntilClickedOrStopped(Uint32 flags, const char* title, const char* text) {
+  ImmediateStopScope stop_ends_the_process;
+  if (StopSignalled()) return;
+  SDL_ShowSimpleMessageBox(flags, title, text, nullptr);
+}
+#endif
+
 }  // namespace
 
 std::string ProgramFolder() {
@@ -148,7 +163,7 @@ void ShowNotice(const char* message) {
   std::fflush(stderr);
 #ifdef VARNOK_HAVE_SDL
   if (SDL_WasInit(SDL_INIT_VIDEO) && !IsWindowlessDriver(SDL_GetCurrentVideoDriver())) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Varnok", text, nullptr);
+    ShowBoxUntilClickedOrStopped(SDL_MESSAGEBOX_INFORMATION, "Varnok", text);
   }
 #endif
 }
@@ -160,7 +175,7 @@ void ShowFatalError(const char* message) {
   // Only while the window backend has video running: a headless run must
   // never stop on a box nobody will click.
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Fatal Error", text, nullptr);
+    ShowBoxUntilClickedOrStopped(SDL_MESSAGEBOX_ERROR, "Fatal Error", text);
   }
 #endif
 }

@@ -38,12 +38,15 @@ int AcquireSingleInstance(const char* name);
 // stderr and, where the window backend has SDL video running on a display
 // the user sees, in a message box titled "Varnok" as well: a start from a
 // desktop launcher shows nobody its stderr. Without such a display only
-// stderr says it, and nothing waits.
+// stderr says it, and nothing waits. While the box is up, SIGINT, SIGTERM
+// and SIGHUP end the process at once with status 1; after one of them came,
+// no box is shown.
 void ShowNotice(const char* message);
 
 // Reports a start-up failure on stderr and, while the window backend has
 // SDL video running, in a message box titled "Fatal Error" (never in a
-// headless run, where nobody could close it).
+// headless run, where nobody could close it); a stop signal ends it as it
+// ends ShowNotice's box.
 void ShowFatalError(const char* message);
 
 }  // namespace kit

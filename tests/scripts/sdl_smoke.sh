@@ -22,10 +22,7 @@ cleanup() {
     kill -KILL "$game_pid" 2>/dev/null
     wait "$game_pid" 2>/dev/null
   fi
-  if [ -n "$xvfb_pid" ]; then
-    kill -TERM "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -40,36 +37,8 @@ fail() {
   exit 1
 }
 
-# Succeeds once "$@" does, trying every 0.1 s for at most $1 seconds.
-retry() {
-  local tenths=$(( $1 * 10 )) i
-  shift
-  for (( i = 0; i < tenths; i++ )); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# Xvfb picks a free display number itself and tells it through -displayfd,
-# so runs side by side never share a server (and never find each other's
-# window).
-"$xvfb" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_known() {
-  kill -0 "$xvfb_pid" 2>/dev/null || return 1
-  grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null
-}
-if retry 10 display_known; then
-  export DISPLAY=":$(head -n 1 "$work/display")"
-  retry 10 "$xdotool" getdisplaygeometry >/dev/null 2>&1 || xvfb_failed=1
-else
-  xvfb_failed=1
-fi
-if [ -n "${xvfb_failed:-}" ]; then
-  cat "$work/xvfb.log" >&2
-  fail "no Xvfb display could be started"
-fi
+. "$(dirname "$0")/virtual_display.sh"
+start_virtual_display
 
 trace="$work/keys.trace"
 : >"$trace"
@@ -86,32 +55,7 @@ start_game() {
   game_pid=$!
 }
 
-find_window() {
-  kill -0 "$game_pid" 2>/dev/null || return 2
-  window=$("$xdotool" search --name '^Varnok$' 2>/dev/null | head -n 1)
-  [ -n "$window" ]
-}
-# On a heavily loaded machine a fresh server has now and then turned the
-# game's first connection away ("no display") although it answered
-# xdotool: such a start is tried again, at most three times in all. Any
-# other early end is a failure at once.
-window=
-for (( attempt = 1; attempt <= 3; attempt++ )); do
-  start_game
-  for (( i = 0; i < 200; i++ )); do
-    find_window
-    found=$?
-    [ "$found" -eq 1 ] || break
-    sleep 0.1
-  done
-  [ "$found" -eq 0 ] && break
-  [ "$found" -eq 1 ] && fail "no window titled \"Varnok\" within 20 s"
-  wait "$game_pid" 2>/dev/null
-  game_pid=
-  grep -q "no display" "$work/game.log" || fail "the game ended before its window appeared"
-  sleep 1
-done
-[ -n "$window" ] || fail "the game ended before its window appeared"
+start_game_window start_game "$work/game.log"
 
 # The window can't be made smaller than one screen pixel a pixel, so the
 # soft-key row is never cut off: its size hints hold the frame's size.
@@ -183,18 +127,12 @@ grep -vqx 3006 "$trace" && fail "a key other than the action key reached the gam
 # A second start while the first runs says so on stderr and in a message
 # box, since a desktop launcher shows nobody its stderr; the box's OK (the
 # Return key) ends it with status 1.
-# SDL's box names itself only in UTF-8, which xdotool's name search can't
-# read: it is the one visible window more than before.
-windows_before=$("$xdotool" search --onlyvisible --maxdepth 1 --class '' 2>/dev/null)
+windows_before=$(visible_windows)
 VARNOK_KEY_TRACE="$work/second.trace" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" \
   SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
   "$game" --data "$data" --config "$work/settings.ini" >"$work/second.log" 2>&1 &
 second_pid=$!
-find_box() {
-  box=$("$xdotool" search --onlyvisible --maxdepth 1 --class '' 2>/dev/null | grep -vxF -e "$window" $(printf -- '-e %s ' $windows_before) | head -n 1)
-  [ -n "$box" ]
-}
-retry 20 find_box || { kill -KILL "$second_pid" 2>/dev/null; fail "a second start showed no message box: $(cat "$work/second.log")"; }
+retry 20 find_new_box || { kill -KILL "$second_pid" 2>/dev/null; fail "a second start showed no message box: $(cat "$work/second.log")"; }
 grep -qx "Varnok is already running." "$work/second.log" ||
   { kill -KILL "$second_pid" 2>/dev/null; fail "a second start said no \"Varnok is already running.\" on stderr: $(cat "$work/second.log")"; }
 second_status=
