@@ -35,7 +35,7 @@ void BackEmblem(ArtCanvas& c, i32 x0, i32 y0) {
       const bool line = u == 0 || v == 0;
       c.Set(x0 + x, y0 + y, line ? Tone(kMatWood, 4) : Tone(kMatWood, (u + v) % 2 ? 7 : 8));
     }
-  const double cx = x0 + 9.5, cy = y0 + 11.5;
+  const double cx = x0 + kCardPictureWidth / 2.0, cy = y0 + kCardPictureHeight / 2.0;
   for (int k = 0; k < 8; ++k) {
     const double a = k * kPi / 4;
     c.Ellipse(cx + 4.2 * std::cos(a), cy + 4.2 * std::sin(a), 1.7, 1.7, Tone(kMatGold, k % 2 ? 8 : 11));

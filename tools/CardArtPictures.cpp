@@ -56,31 +56,39 @@ void Skull(ArtCanvas& c, double cx, double cy, double r, ArtMaterial bone, int l
 // 0 heal: a red cross, glowing, with twinkles of healing light.
 ArtCanvas Heal() {
   ArtCanvas s(W, H);
-  s.Rect(7, 4, 5, 15, Tone(kMatRed, 10));
-  s.Rect(2, 9, 15, 5, Tone(kMatRed, 10));
-  s.Rect(7, 4, 2, 15, Tone(kMatRed, 13));
-  s.Rect(2, 9, 15, 2, Tone(kMatRed, 13));
-  s.Rect(11, 4, 1, 15, Tone(kMatRed, 7));
-  s.Rect(2, 13, 15, 1, Tone(kMatRed, 7));
+  s.Rect(7, 2, 5, 15, Tone(kMatRed, 10));
+  s.Rect(2, 7, 15, 5, Tone(kMatRed, 10));
+  s.Rect(7, 2, 2, 15, Tone(kMatRed, 13));
+  s.Rect(2, 7, 15, 2, Tone(kMatRed, 13));
+  s.Rect(11, 2, 1, 15, Tone(kMatRed, 7));
+  s.Rect(2, 11, 15, 1, Tone(kMatRed, 7));
   ArtCanvas c = OnBackdrop(s, kMatSky, 2, 6);
-  Twinkle(c, 3, 4, Tone(kMatSky, 13), Tone(kMatSky, 15));
-  Twinkle(c, 15, 18, Tone(kMatSky, 13), Tone(kMatSky, 15));
+  Twinkle(c, 3, 3, Tone(kMatSky, 13), Tone(kMatSky, 15));
+  Twinkle(c, 15, 15, Tone(kMatSky, 13), Tone(kMatSky, 15));
   return c;
 }
 
 // 1 harm undead: an orb of holy light with its rays falling on a skull.
+// The skull is drawn by hand: at this size the shared one's sockets run
+// together.
 ArtCanvas HarmUndead() {
   ArtCanvas c = Backdrop(kMatStone, 1, 4);
   for (int k = 0; k < 8; ++k) {
-    const double a = k * kPi / 4 + kPi / 8;
-    c.ThickLine(9.5, 7, 9.5 + 7 * std::cos(a), 7 + 6 * std::sin(a), 0.45, Tone(kMatGold, 12));
+    const double a = k * kPi / 4;
+    c.ThickLine(9.5, 3.8, 9.5 + 8 * std::cos(a), 3.8 + 4.5 * std::sin(a), 0.45, Tone(kMatGold, 12));
   }
   ArtCanvas orb(W, H);
-  orb.ShadedEllipse(9.5, 7, 3.8, 3.8, kMatGold, 11, 15);
+  orb.ShadedEllipse(9.5, 3.8, 3.0, 3.0, kMatGold, 11, 15);
   orb.Outline(Tone(kMatGold, 5));
   c.Stamp(orb, 0, 0);
   ArtCanvas skull(W, H);
-  Skull(skull, 9.5, 16.5, 4.2, kMatSand, 8, 14);
+  skull.ShadedEllipse(9.5, 12, 4.5, 4.0, kMatSand, 8, 14);
+  skull.Rect(7, 15, 5, 3, Tone(kMatSand, 10));
+  skull.Rect(6, 11, 2, 2, Ink());
+  skull.Rect(11, 11, 2, 2, Ink());
+  skull.Set(9, 14, Ink());
+  skull.Set(8, 17, Tone(kMatSand, 5));
+  skull.Set(10, 17, Tone(kMatSand, 5));
   skull.Outline(Ink());
   c.Stamp(skull, 0, 0);
   return c;
@@ -89,14 +97,14 @@ ArtCanvas HarmUndead() {
 // 2 poison cloud: a lumpy yellow-green cloud trailing drops.
 ArtCanvas PoisonCloud() {
   ArtCanvas s(W, H);
-  const struct { double x, y, r; } lumps[] = {{5.5, 10, 3.8}, {10, 7, 4.8}, {14, 10.5, 3.8}, {9.5, 12, 4.2}};
+  const struct { double x, y, r; } lumps[] = {{5.5, 8, 3.4}, {10, 5.5, 4.2}, {14, 8.5, 3.4}, {9.5, 9.5, 3.6}};
   for (const auto& l : lumps) s.ShadedEllipse(l.x, l.y, l.r, l.r * 0.9, kMatMoss, 7, 13);
-  s.Ellipse(8, 5.5, 1.2, 1.0, Tone(kMatMoss, 15));
-  for (const ArtPoint& d : {ArtPoint{5, 18}, ArtPoint{10, 20}, ArtPoint{14.5, 17.5}})
-    s.Ellipse(d.x, d.y, 1.1, 1.5, Tone(kMatLeaf, 10));
+  s.Ellipse(8, 4.2, 1.2, 1.0, Tone(kMatMoss, 15));
+  for (const ArtPoint& d : {ArtPoint{5, 15.5}, ArtPoint{10, 16.5}, ArtPoint{14.5, 15.5}})
+    s.Ellipse(d.x, d.y, 1.0, 1.2, Tone(kMatLeaf, 10));
   ArtCanvas c = OnBackdrop(s, kMatLeaf, 1, 3);
-  c.Set(7, 11, Tone(kMatMoss, 5));
-  c.Set(12, 9, Tone(kMatMoss, 5));
+  c.Set(7, 9, Tone(kMatMoss, 5));
+  c.Set(12, 8, Tone(kMatMoss, 5));
   return c;
 }
 
@@ -104,25 +112,26 @@ ArtCanvas PoisonCloud() {
 // down to the left.
 ArtCanvas Fireball() {
   ArtCanvas s(W, H);
-  s.Polygon({{2, 21}, {6, 11}, {12, 7}, {14, 14}, {8, 17}}, Tone(kMatFire, 7));
-  s.Polygon({{4, 19}, {8, 12}, {12, 10}, {11, 15}}, Tone(kMatFire, 10));
-  s.ShadedEllipse(12, 9, 5, 5, kMatFire, 9, 15);
-  s.Ellipse(13, 8, 2.2, 2.2, Tone(kMatGold, 15));
+  s.Polygon({{2, 17.5}, {5.5, 9.5}, {11.5, 5.5}, {14, 11.5}, {8, 14}}, Tone(kMatFire, 7));
+  s.Polygon({{4, 15.5}, {7.5, 10}, {11.5, 8}, {11, 12.5}}, Tone(kMatFire, 10));
+  s.ShadedEllipse(12, 7, 4.6, 4.6, kMatFire, 9, 15);
+  s.Ellipse(13, 6, 2.0, 2.0, Tone(kMatGold, 15));
   return OnBackdrop(s, kMatRed, 0, 3);
 }
 
 // 4 fire blast: a column of flame leaping from the ground.
 ArtCanvas FireBlast() {
   ArtCanvas s(W, H);
-  const struct { double x, top, half; } tongues[] = {{4.5, 9, 3.5}, {9.5, 1.5, 4.5}, {14.5, 7, 3.5}};
+  const struct { double x, top, half; } tongues[] = {{4.5, 7, 3.5}, {9.5, 1.5, 4.5}, {14.5, 5.5, 3.5}};
+  const double ground = H - 2;
   for (const auto& t : tongues)
-    s.Polygon({{t.x - t.half, 21}, {t.x - t.half * 0.7, 14}, {t.x, t.top}, {t.x + t.half * 0.8, 13},
-               {t.x + t.half, 21}},
+    s.Polygon({{t.x - t.half, ground}, {t.x - t.half * 0.7, 11.5}, {t.x, t.top}, {t.x + t.half * 0.8, 10.5},
+               {t.x + t.half, ground}},
               Tone(kMatFire, 7));
   for (const auto& t : tongues)
-    s.Polygon({{t.x - t.half * 0.5, 21}, {t.x, t.top + 5}, {t.x + t.half * 0.5, 21}}, Tone(kMatFire, 11));
-  s.Polygon({{7.5, 21}, {9.5, 11}, {11.5, 21}}, Tone(kMatGold, 15));
-  s.Rect(0, 21, W, 2, Tone(kMatStone, 4));
+    s.Polygon({{t.x - t.half * 0.5, ground}, {t.x, t.top + 4}, {t.x + t.half * 0.5, ground}}, Tone(kMatFire, 11));
+  s.Polygon({{7.5, ground}, {9.5, 9}, {11.5, ground}}, Tone(kMatGold, 15));
+  s.Rect(0, H - 2, W, 2, Tone(kMatStone, 4));
   return OnBackdrop(s, kMatRed, 0, 3);
 }
 
@@ -130,14 +139,14 @@ ArtCanvas FireBlast() {
 // sparks flying off it.
 ArtCanvas Lightning() {
   ArtCanvas s(W, H);
-  const ArtPoint bolt[] = {{12, 0.5}, {6.5, 9}, {10.5, 10}, {5, 22}};
+  const ArtPoint bolt[] = {{12, 0.5}, {6.5, 7.5}, {10.5, 8.5}, {5, 18.5}};
   for (int i = 0; i < 3; ++i) s.ThickLine(bolt[i].x, bolt[i].y, bolt[i + 1].x, bolt[i + 1].y, 1.5, Tone(kMatSky, 12));
   for (int i = 0; i < 3; ++i) s.ThickLine(bolt[i].x, bolt[i].y, bolt[i + 1].x, bolt[i + 1].y, 0.5, Tone(kMatSky, 15));
-  s.ThickLine(6.5, 9, 2, 13, 0.5, Tone(kMatSky, 13));
+  s.ThickLine(6.5, 7.5, 2, 11, 0.5, Tone(kMatSky, 13));
   ArtCanvas c = OnBackdrop(s, kMatWater, 0, 3);
-  Twinkle(c, 15, 6, Tone(kMatGold, 12), Tone(kMatGold, 15));
-  Twinkle(c, 15, 15, Tone(kMatGold, 12), Tone(kMatGold, 15));
-  Twinkle(c, 3, 4, Tone(kMatGold, 12), Tone(kMatGold, 15));
+  Twinkle(c, 15, 5, Tone(kMatGold, 12), Tone(kMatGold, 15));
+  Twinkle(c, 15, 13, Tone(kMatGold, 12), Tone(kMatGold, 15));
+  Twinkle(c, 3, 3, Tone(kMatGold, 12), Tone(kMatGold, 15));
   return c;
 }
 
@@ -145,25 +154,25 @@ ArtCanvas Lightning() {
 ArtCanvas ToVampire() {
   ArtCanvas c = Backdrop(kMatPurple, 0, 3);
   ArtCanvas moon(W, H);
-  moon.ShadedEllipse(9.5, 10.5, 7.5, 7.5, kMatSand, 10, 15);
+  moon.ShadedEllipse(9.5, 9.5, 7.5, 7.5, kMatSand, 10, 15);
   moon.Outline(Tone(kMatPurple, 5));
   c.Stamp(moon, 0, 0);
   ArtCanvas bat(W, H);
   const Rgb black = Tone(kMatStone, 1);
   // Each wing: from the shoulder up to the wrist at the tip, back along a
   // scalloped trailing edge between the fingers.
-  const std::vector<ArtPoint> wing = {{9.5, 9},  {6.5, 7.5}, {3.5, 6.5}, {0.3, 8},  {1.5, 10.5},
-                                      {3, 12.5}, {4.5, 11}, {6, 13.5},  {7.5, 12}, {9.5, 14.5}};
+  const std::vector<ArtPoint> wing = {{9.5, 8},  {6.5, 6.5}, {3.5, 5.5}, {0.3, 7},  {1.5, 9.5},
+                                      {3, 11.5}, {4.5, 10}, {6, 12.5},  {7.5, 11}, {9.5, 13.5}};
   bat.Polygon(wing, black);
   std::vector<ArtPoint> mirrored;
   for (const ArtPoint& p : wing) mirrored.push_back({19 - p.x, p.y});
   bat.Polygon(mirrored, black);
-  bat.Ellipse(9.5, 11.5, 2.0, 3.2, black);
-  bat.Ellipse(9.5, 8.2, 1.8, 1.6, black);
-  bat.Polygon({{7.8, 8}, {8.2, 5.5}, {9.2, 7.2}}, black);
-  bat.Polygon({{11.2, 8}, {10.8, 5.5}, {9.8, 7.2}}, black);
-  bat.Set(8, 8, Tone(kMatRed, 14));
-  bat.Set(10, 8, Tone(kMatRed, 14));
+  bat.Ellipse(9.5, 10.5, 2.0, 3.2, black);
+  bat.Ellipse(9.5, 7.2, 1.8, 1.6, black);
+  bat.Polygon({{7.8, 7}, {8.2, 4.5}, {9.2, 6.2}}, black);
+  bat.Polygon({{11.2, 7}, {10.8, 4.5}, {9.8, 6.2}}, black);
+  bat.Set(8, 7, Tone(kMatRed, 14));
+  bat.Set(10, 7, Tone(kMatRed, 14));
   c.Stamp(bat, 0, 0);
   return c;
 }
@@ -174,16 +183,16 @@ ArtCanvas ToHuman() {
   ArtCanvas sun(W, H);
   for (int k = 0; k < 8; ++k) {
     const double a = k * kPi / 4;
-    sun.ThickLine(9.5, 7, 9.5 + 7 * std::cos(a), 7 + 6.5 * std::sin(a), 0.5, Tone(kMatGold, 12));
+    sun.ThickLine(9.5, 5, 9.5 + 7 * std::cos(a), 5 + 5.5 * std::sin(a), 0.5, Tone(kMatGold, 12));
   }
-  sun.ShadedEllipse(9.5, 7, 4, 4, kMatGold, 11, 15);
+  sun.ShadedEllipse(9.5, 5, 3.5, 3.5, kMatGold, 11, 15);
   c.Stamp(sun, 0, 0);
   ArtCanvas man(W, H);
-  man.ShadedEllipse(9.5, 25, 8.5, 7.5, kMatWater, 5, 10);
-  man.ShadedEllipse(9.5, 13.5, 3.8, 4.6, kMatSkin, 7, 12);
-  man.Polygon({{5.6, 13}, {6, 10}, {9.5, 8.5}, {13, 10}, {13.4, 13}, {12, 11}, {7, 11}}, Tone(kMatLeather, 6));
-  man.Set(8, 13, Ink());
-  man.Set(11, 13, Ink());
+  man.ShadedEllipse(9.5, 21.5, 8.5, 6.5, kMatWater, 5, 10);
+  man.ShadedEllipse(9.5, 11, 3.7, 4.3, kMatSkin, 7, 12);
+  man.Polygon({{5.7, 10.5}, {6, 7.8}, {9.5, 6.4}, {13, 7.8}, {13.3, 10.5}, {12, 8.8}, {7, 8.8}}, Tone(kMatLeather, 6));
+  man.Set(8, 11, Ink());
+  man.Set(11, 11, Ink());
   man.Outline(Ink());
   c.Stamp(man, 0, 0);
   return c;
@@ -193,48 +202,48 @@ ArtCanvas ToHuman() {
 // out beside it.
 ArtCanvas CurePoison() {
   ArtCanvas s(W, H);
-  s.Rect(7, 2, 5, 2, Tone(kMatWood, 8));
-  s.Rect(8, 4, 3, 4, Tone(kMatSky, 13));
-  s.ShadedEllipse(9.5, 14, 6, 6.5, kMatSky, 10, 15);
-  s.Ellipse(9.5, 16, 4.8, 3.8, Tone(kMatWater, 11));
-  s.Rect(6, 15, 7, 1, Tone(kMatWater, 13));
-  s.Rect(8, 12, 3, 7, Tone(kMatSand, 15));
-  s.Rect(6, 14, 7, 3, Tone(kMatSand, 15));
-  s.Rect(8, 14, 3, 3, Tone(kMatRed, 10));
-  s.Set(6, 10, Tone(kMatSky, 15));
+  s.Rect(7, 1, 5, 2, Tone(kMatWood, 8));
+  s.Rect(8, 3, 3, 3, Tone(kMatSky, 13));
+  s.ShadedEllipse(9.5, 11.5, 6, 6, kMatSky, 10, 15);
+  s.Ellipse(9.5, 13.3, 4.8, 3.4, Tone(kMatWater, 11));
+  s.Rect(6, 12, 7, 1, Tone(kMatWater, 13));
+  s.Rect(8, 9, 3, 7, Tone(kMatSand, 15));
+  s.Rect(6, 11, 7, 3, Tone(kMatSand, 15));
+  s.Rect(8, 11, 3, 3, Tone(kMatRed, 10));
+  s.Set(6, 8, Tone(kMatSky, 15));
   return OnBackdrop(s, kMatLeaf, 1, 4);
 }
 
 // 9 vampiric touch: drops of blood drawn up into a glowing heart.
 ArtCanvas VampiricTouch() {
   ArtCanvas s(W, H);
-  s.ShadedEllipse(6.5, 6.5, 3.8, 3.8, kMatRed, 8, 15);
-  s.ShadedEllipse(12.5, 6.5, 3.8, 3.8, kMatRed, 8, 14);
-  s.Polygon({{2.8, 7.5}, {16.2, 7.5}, {9.5, 15}}, Tone(kMatRed, 10));
-  s.Polygon({{4, 7.5}, {9.5, 7.5}, {9.5, 13}}, Tone(kMatRed, 12));
+  s.ShadedEllipse(6.5, 5.5, 3.6, 3.6, kMatRed, 8, 15);
+  s.ShadedEllipse(12.5, 5.5, 3.6, 3.6, kMatRed, 8, 14);
+  s.Polygon({{2.9, 6.5}, {16.1, 6.5}, {9.5, 13.5}}, Tone(kMatRed, 10));
+  s.Polygon({{4, 6.5}, {9.5, 6.5}, {9.5, 12}}, Tone(kMatRed, 12));
   s.Set(5, 4, Tone(kMatRed, 15));
-  for (const ArtPoint& d : {ArtPoint{4, 19}, ArtPoint{9.5, 20.5}, ArtPoint{15, 19}})
-    s.Ellipse(d.x, d.y, 1.2, 1.6, Tone(kMatRed, 9));
+  for (const ArtPoint& d : {ArtPoint{4, 15.5}, ArtPoint{9.5, 17}, ArtPoint{15, 15.5}})
+    s.Ellipse(d.x, d.y, 1.1, 1.3, Tone(kMatRed, 9));
   return OnBackdrop(s, kMatPurple, 0, 3);
 }
 
 // A shield's outline on the card: a flat top and a point at the bottom.
 void ShieldShape(ArtCanvas& c, ArtMaterial material, int lit, int shade) {
-  for (i32 y = 2; y < 21; ++y) {
-    const i32 half = y < 12 ? 7 : 7 - (y - 11) * 7 / 9;
+  for (i32 y = 1; y < H - 1; ++y) {
+    const i32 half = y < 10 ? 7 : 7 - (y - 9) * 7 / 8;
     for (i32 x = 10 - half; x < 9 + half; ++x) c.Set(x, y, Tone(material, x < 10 ? lit : shade));
   }
-  c.Rect(3, 2, 13, 1, Tone(material, lit + 3));
+  c.Rect(3, 1, 13, 1, Tone(material, lit + 3));
 }
 
 // 10 mental shield: the violet shield with a watchful eye.
 ArtCanvas MentalShield() {
   ArtCanvas s(W, H);
   ShieldShape(s, kMatPurple, 10, 8);
-  s.Ellipse(9.5, 9.5, 5.5, 2.8, Tone(kMatSky, 15));
-  s.Ellipse(9.5, 9.5, 2.2, 2.2, Tone(kMatSky, 7));
-  s.Rect(9, 9, 2, 1, Tone(kMatSky, 0));
-  s.Set(8, 8, Tone(kMatSky, 15));
+  s.Ellipse(9.5, 8.5, 5.5, 2.8, Tone(kMatSky, 15));
+  s.Ellipse(9.5, 8.5, 2.2, 2.2, Tone(kMatSky, 7));
+  s.Rect(9, 8, 2, 1, Tone(kMatSky, 0));
+  s.Set(8, 7, Tone(kMatSky, 15));
   return OnBackdrop(s, kMatSky, 1, 4);
 }
 
@@ -242,23 +251,23 @@ ArtCanvas MentalShield() {
 ArtCanvas Curse() {
   ArtCanvas s(W, H);
   const Rgb bone = Tone(kMatSand, 13);
-  s.ThickLine(3, 15, 16, 20.5, 1.0, bone);
-  s.ThickLine(3, 20.5, 16, 15, 1.0, bone);
-  for (const ArtPoint& end : {ArtPoint{2.5, 14.5}, ArtPoint{16.5, 14.5}, ArtPoint{2.5, 21}, ArtPoint{16.5, 21}})
-    s.Ellipse(end.x, end.y, 1.5, 1.5, bone);
-  Skull(s, 9.5, 8, 5.8, kMatPurple, 8, 14);
+  s.ThickLine(3, 12.5, 16, 16.8, 1.0, bone);
+  s.ThickLine(3, 16.8, 16, 12.5, 1.0, bone);
+  for (const ArtPoint& end : {ArtPoint{2.5, 12}, ArtPoint{16.5, 12}, ArtPoint{2.5, 17}, ArtPoint{16.5, 17}})
+    s.Ellipse(end.x, end.y, 1.4, 1.4, bone);
+  Skull(s, 9.5, 6.5, 5.2, kMatPurple, 8, 14);
   return OnBackdrop(s, kMatPurple, 0, 2);
 }
 
 // 12 remove curse: the curse's skull broken by a bar of golden light.
 ArtCanvas RemoveCurse() {
   ArtCanvas s(W, H);
-  Skull(s, 9.5, 11, 6, kMatPurple, 8, 14);
+  Skull(s, 9.5, 9, 5.4, kMatPurple, 8, 14);
   ArtCanvas c = OnBackdrop(s, kMatStone, 1, 4);
   ArtCanvas ring(W, H);
-  ring.EllipseRing(9.5, 11.5, 8.5, 8.5, Tone(kMatGold, 13));
-  ring.EllipseRing(9.5, 11.5, 7.8, 7.8, Tone(kMatGold, 13));
-  ring.ThickLine(3.5, 5.5, 15.5, 17.5, 0.8, Tone(kMatGold, 13));
+  ring.EllipseRing(9.5, 9.5, 8.5, 8.5, Tone(kMatGold, 13));
+  ring.EllipseRing(9.5, 9.5, 7.8, 7.8, Tone(kMatGold, 13));
+  ring.ThickLine(3.5, 3.5, 15.5, 15.5, 0.8, Tone(kMatGold, 13));
   ring.Outline(Tone(kMatGold, 3));
   c.Stamp(ring, 0, 0);
   return c;
@@ -267,21 +276,21 @@ ArtCanvas RemoveCurse() {
 // 13 dispel: a wand whose star scatters the magic into motes.
 ArtCanvas Dispel() {
   ArtCanvas s(W, H);
-  s.ThickLine(3, 20, 11, 10, 1.0, Tone(kMatWood, 9));
-  s.ThickLine(3, 20, 4.5, 18, 1.0, Tone(kMatGold, 12));
+  s.ThickLine(3, 16.5, 11, 8.5, 1.0, Tone(kMatWood, 9));
+  s.ThickLine(3, 16.5, 4.5, 15, 1.0, Tone(kMatGold, 12));
   std::vector<ArtPoint> star;
   for (int i = 0; i < 10; ++i) {
     const double a = i * kPi / 5 - kPi / 2, r = i % 2 ? 2.2 : 5.2;
-    star.push_back({12.5 + r * std::cos(a), 7.5 + r * std::sin(a)});
+    star.push_back({12.5 + r * std::cos(a), 6.8 + r * std::sin(a)});
   }
   s.Polygon(star, Tone(kMatGold, 13));
-  s.Ellipse(12.5, 7.5, 1.4, 1.4, Tone(kMatGold, 15));
+  s.Ellipse(12.5, 6.8, 1.4, 1.4, Tone(kMatGold, 15));
   ArtCanvas c = OnBackdrop(s, kMatWater, 0, 4);
-  Twinkle(c, 4, 5, Tone(kMatSky, 12), Tone(kMatSky, 15));
-  Twinkle(c, 16, 16, Tone(kMatSky, 12), Tone(kMatSky, 15));
-  c.Set(7, 2, Tone(kMatSky, 14));
+  Twinkle(c, 4, 4, Tone(kMatSky, 12), Tone(kMatSky, 15));
+  Twinkle(c, 16, 14, Tone(kMatSky, 12), Tone(kMatSky, 15));
+  c.Set(7, 1, Tone(kMatSky, 14));
   c.Set(17, 2, Tone(kMatSky, 14));
-  c.Set(11, 17, Tone(kMatSky, 14));
+  c.Set(11, 15, Tone(kMatSky, 14));
   return c;
 }
 

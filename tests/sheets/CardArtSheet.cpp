@@ -2,7 +2,8 @@
 // contact sheet: the card
 // table composed at the places the card screen draws at, once in play
 // (both hands, both piles, the figures with their marks and a splash) and
-// once with both piles empty, then every picture at 2x and 1x.
+// once with both piles empty, then the face of every card of the deck as
+// the card screen draws it, at 2x, then every picture at 2x and 1x.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include "platform/ImageLoader.h"
 #include "platform/RecordIds.h"
 #include "platform/String.h"
+#include "screens/GameScreens.h"
+#include "screens/cards/CardGameScreen.h"
 #include "support/BuiltDataFixture.h"
 #include "support/SheetPixels.h"
 
@@ -34,22 +37,29 @@ class CardArtSheet : public BuiltDataFixture {
   ColourValue Colour(u8 r, u8 g, u8 b) { return NearestColourValue(game.canvas, r, g, b); }
   ColourValue Key() { return game.colours[1].Value(); }
 
-  // A face with its picture and label, as the hand shows it.
-  void Face(i32 x, i32 y, u16 picture, const char* label, bool resting) {
-    Canvas& canvas = *game.canvas;
-    canvas.BlitTransparent(face.get(), x, y, Key(), 0);
-    std::unique_ptr<Image> art = Picture(picture);
-    if (art) canvas.Blit(art.get(), x + (face->width - 19) / 2, y + 2, 0);
-    Fonts& fonts = *game.fonts;
-    fonts.Select(1, resting ? Colour(81, 53, 30) : Colour(51, 23, 0), Colour(135, 99, 79));
-    fonts.SetSpacing(0);
-    fonts.SetLineGap(0);
-    i32 width = 0, lines = 0;
-    fonts.MeasureWrapped(label, face->width - 4, &width, &lines);
-    fonts.DrawCentred(x, y + (31 - lines * fonts.LineHeight()) / 2 + 25, x + face->width - 5, y + 50, label, 0,
-                      nullptr, nullptr);
-    fonts.SetSpacing(1);
-    fonts.ResetLineGap();
+  // A face with its picture and label, drawn by the card screen itself.
+  void Face(i32 x, i32 y, const char* label, bool resting) {
+    for (const ::Card& card : CardDuel::kCards)
+      if (std::strcmp(card.label, label) == 0) return cards->DrawCardFace(&card, x, y, resting ? 1 : 0);
+    ADD_FAILURE() << "no card is labelled " << label;
+  }
+
+  // The deck's faces, each label once, from the first'th on, in rows over
+  // the table; returns how many it drew.
+  i32 Faces(size_t first) {
+    std::unique_ptr<Image> tile = Picture(kCardTableTileRecord);
+    if (!tile) return 0;
+    game.canvas->TileFill(0, 0, Canvas::kWidth, Canvas::kHeight, tile.get());
+    std::vector<const char*> labels;
+    for (const ::Card& card : CardDuel::kCards) {
+      bool seen = false;
+      for (const char* label : labels) seen = seen || std::strcmp(label, card.label) == 0;
+      if (!seen) labels.push_back(card.label);
+    }
+    i32 drawn = 0;
+    for (size_t i = first; i < labels.size() && drawn < 15; ++i, ++drawn)
+      Face(2 + 35 * (drawn % 5), 4 + 72 * (drawn / 5), labels[i], drawn % 2 == 1);
+    return drawn;
   }
 
   // A card in its own colours or greyed as a back, mirrored when asked.
@@ -115,18 +125,11 @@ class CardArtSheet : public BuiltDataFixture {
     }
     Status(player, 138, 43, "you");
     Status(opponent, 0, 35, "opp.");
-    const struct {
-      u16 picture;
-      const char* label;
-    } hand[] = {{8365, "heal\r10hp"},
-                {8363, "fireball\r12hp"},
-                {8367, "lightn.\rbolt\r7hp"},
-                {8361, "curse"},
-                {8372, "vamp.\rtouch\r8hp"}};
+    const char* hand[] = {"heal\r10hp", "fireball\r12hp", "lightn.\rbolt\r7hp", "curse", "vamp.\rtouch\r8hp"};
     const i32 selected = 2;
     for (i32 i = 0; i < 5; ++i)
-      if (i != selected) Face(1 + 33 * i, 142, hand[i].picture, hand[i].label, true);
-    Face(1 + 33 * selected, 136, hand[selected].picture, hand[selected].label, false);
+      if (i != selected) Face(1 + 33 * i, 142, hand[i], true);
+    Face(1 + 33 * selected, 136, hand[selected], false);
     canvas.SetRemapFrom(game.allGray);
     for (i32 i = 0; i < 5; ++i)
       canvas.BlitPartTransparent(face.get(), 1 + 33 * i, 0, 0, 30, face->width, face->height - 30, Key(), 0);
@@ -135,7 +138,7 @@ class CardArtSheet : public BuiltDataFixture {
     for (i32 k = 0; k < drawLayers; ++k) Card(45 + k, 55 - k, true, k % 2 == 1);
     if (discardLayers == 0) canvas.BlitTransparent(empty.get(), 93, 55, Key(), 0);
     for (i32 k = 0; k < discardLayers; ++k) Card(93 + k, 55 - k, false, k % 2 == 1);
-    if (discardLayers) Face(93 + discardLayers, 55 - discardLayers, 8369, "poison\rcloud\r6+2hp", false);
+    if (discardLayers) Face(93 + discardLayers, 55 - discardLayers, "poison\rcloud\r6+2hp", false);
     game.DrawSoftKeyBar();
     const ColourValue softKey = Colour(183, 123, 63);
     game.DrawSoftKey(softKey, "play", kSoftKeyCentre, 0, 1);
@@ -152,6 +155,7 @@ class CardArtSheet : public BuiltDataFixture {
   }
 
   std::unique_ptr<Image> face;
+  CardGameScreen* cards = nullptr;
 };
 
 TEST_F(CardArtSheet, Writes) {
@@ -160,7 +164,11 @@ TEST_F(CardArtSheet, Writes) {
   StartGame();
   face = Picture(kCardFaceRecord);
   ASSERT_NE(face, nullptr);
-  const i32 width = 8 + 176 + 8 + 176 + 8 + 352 + 8, height = 8 + 440 + 8 + 3 * (104 + 8) + 2 * (52 + 8);
+  cards = CardGameScreenOf(game);
+  ASSERT_NE(cards, nullptr);
+  cards->Enter(1, 0);
+  const i32 width = 8 + 176 + 8 + 176 + 8 + 352 + 8,
+            height = 8 + 440 + 8 + 440 + 8 + 3 * (104 + 8) + 2 * (52 + 8);
   SheetPixels sheet{width, height, {}};
   // A mid grey round the pictures, so keyed pixels show.
   sheet.rgb.assign((size_t)width * height * 3, 96);
@@ -171,13 +179,18 @@ TEST_F(CardArtSheet, Writes) {
   CopyScreen(sheet, 8 + 176 + 8 + 176 + 8, 8, 2);
   Table(0, 0, Side{true, 0, 0, 12, false, false, true}, Side{false, kHitSplashRecord, 14, 0, true, false, false});
   CopyScreen(sheet, 8 + 176 + 8, 8, 1);
+  const i32 firstFaces = Faces(0);
+  CopyScreen(sheet, 8, 8 + 440 + 8, 2);
+  Faces((size_t)firstFaces);
+  CopyScreen(sheet, 8 + 352 + 8, 8 + 440 + 8, 2);
+  cards->Leave(kScreenInn);
   std::vector<u16> ids = {kCardFaceRecord,    kEmptyPileRecord,    kCardTableTileRecord, kHumanFigureRecord,
                           kVampireFigureRecord, kHitSplashRecord, kPoisonSplashRecord};
   for (u16 i = 0; i < kCardMarkCount; ++i) ids.push_back((u16)(kCardMarkFirstRecord + i));
   for (u16 i = 0; i < kCardPictureCount; ++i) ids.push_back((u16)(kCardPictureFirstRecord + i));
   // Every picture at 2x, then at 1x, in rows.
   const u8 key = game.colours[1].index;
-  i32 x = 8, y = 8 + 440 + 8, rowHeight = 0;
+  i32 x = 8, y = 8 + 440 + 8 + 440 + 8, rowHeight = 0;
   for (i32 k : {2, 1}) {
     for (u16 id : ids) {
       std::unique_ptr<Image> image = Picture(id);

@@ -37,7 +37,7 @@ TEST_F(CardArtData, EachPictureHasItsSizeAndIsOpaqueOrKeyedAsItIsDrawn) {
                            {kHitSplashRecord, 33, 36, false, 33 * 36 * 7 / 10},
                            {kPoisonSplashRecord, 33, 36, false, 33 * 36 * 7 / 10}};
   for (u16 i = 0; i < kCardMarkCount; ++i) rows.push_back({(u16)(kCardMarkFirstRecord + i), 12, 12, true, 0});
-  for (u16 i = 0; i < kCardPictureCount; ++i) rows.push_back({(u16)(kCardPictureFirstRecord + i), 19, 23, true, 0});
+  for (u16 i = 0; i < kCardPictureCount; ++i) rows.push_back({(u16)(kCardPictureFirstRecord + i), 19, 19, true, 0});
   std::set<u16> checked;
   for (const Row& row : rows) {
     checked.insert(row.id);
@@ -53,14 +53,14 @@ TEST_F(CardArtData, EachPictureHasItsSizeAndIsOpaqueOrKeyedAsItIsDrawn) {
 
 // A label is written on the card's background colour, wrapped to the
 // card's width less 4 and centred from the card's left edge to 5 short of
-// its right, from row 25 down: the face must be exactly that colour there,
-// or each letter shows in a box.
+// its right, from row 21 down (where a label of three lines starts): the
+// face must be exactly that colour there, or each letter shows in a box.
 TEST_F(CardArtData, FaceLabelBandIsTheLabelBackground) {
   ASSERT_TRUE(added);
   std::unique_ptr<Image> face = Load(kCardFaceRecord);
   ASSERT_NE(face, nullptr);
   const u8 paper = palette.Nearest(135, 99, 79);
-  for (i32 y = 25; y < 49; ++y)
+  for (i32 y = 21; y < 49; ++y)
     for (i32 x = 2; x < face->width - 4; ++x) ASSERT_EQ(At(*face, x, y), paper) << x << "," << y;
 }
 
