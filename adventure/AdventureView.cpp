@@ -24,6 +24,40 @@ const i32 kColumnOrder[5] = {0, 4, 1, 3, 2};
 // The thumbnail of the view kept for saved games: a third of its size.
 const i32 kViewImageWidth = 58, kViewImageHeight = 40;
 
+// The view painted bare for its picture, as a box hides itself for the
+// paint under it and without the overlay and the message bar. What the
+// paint changes (the frame the player sees, and the three flags it sets)
+// is put back when it ends, on every way out of it.
+class BareViewPaint {
+ public:
+  BareViewPaint(AdventureScreen& screen, Canvas& canvas)
+      : screen_(screen),
+        canvas_(canvas),
+        shown_(canvas.frameBuffer, canvas.frameBuffer + Canvas::kPixelCount),
+        overlay_(screen.overlay),
+        messageShown_(screen.messageShown),
+        viewBoxHidden_(screen.viewBoxHidden) {
+    screen.overlay = AdventureScreen::kOverlayNone;
+    screen.messageShown = 0;
+    screen.viewBoxHidden = 1;
+  }
+  ~BareViewPaint() {
+    screen_.overlay = overlay_;
+    screen_.messageShown = messageShown_;
+    screen_.viewBoxHidden = viewBoxHidden_;
+    std::memcpy(canvas_.frameBuffer, shown_.data(), shown_.size());
+    canvas_.MarkRowsChanged(0, Canvas::kHeight);
+  }
+  BareViewPaint(const BareViewPaint&) = delete;
+  BareViewPaint& operator=(const BareViewPaint&) = delete;
+
+ private:
+  AdventureScreen& screen_;
+  Canvas& canvas_;
+  const std::vector<u8> shown_;
+  const u32 overlay_, messageShown_, viewBoxHidden_;
+};
+
 }  // namespace
 
 void AdventureScreen::SetCurrentMap(Map* map) {
@@ -284,21 +318,10 @@ u32 AdventureScreen::IsViewCovered() const {
 }
 
 void AdventureScreen::CaptureBareView() {
-  Canvas* canvas = game->canvas;
-  const std::vector<u8> shown(canvas->frameBuffer, canvas->frameBuffer + Canvas::kPixelCount);
-  const u32 keptOverlay = overlay, keptMessage = messageShown, keptHidden = viewBoxHidden;
-  // Painted as a box hides itself for the paint under it, and without the
-  // overlay and the message bar; a flight takes no step for a picture.
-  overlay = kOverlayNone;
-  messageShown = 0;
-  viewBoxHidden = 1;
+  const BareViewPaint bare(*this, *game->canvas);
+  // A flight takes no step for a picture.
   RedrawView(1);
   CopyViewIntoImage();
-  overlay = keptOverlay;
-  messageShown = keptMessage;
-  viewBoxHidden = keptHidden;
-  std::memcpy(canvas->frameBuffer, shown.data(), shown.size());
-  canvas->MarkRowsChanged(0, Canvas::kHeight);
 }
 
 void AdventureScreen::CopyViewIntoImage() {

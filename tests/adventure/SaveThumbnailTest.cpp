@@ -6,6 +6,10 @@
 // and the slot's picture must be the view the thing was open over: the
 // view painted afresh once the thing is closed, a third of its size. The
 // picture is taken without a change to the frame the player sees.
+//
+// The picture is also taken where a key over the open thing leaves for the
+// character screen (a member's digit, the action key on a pile), whose
+// pound then leads to the title: the picture kept there is the view too.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -28,15 +32,45 @@
 
 namespace {
 
-const OpenThingWalk kCoverWalks[] = {
-    {"nothing open", "STARTGAME", 2, nullptr, "", kNothingOpen},
-    {"the automap", "STARTGAME", 2, nullptr, "star", kAutomap},
-    {"the spell book", "STARTGAME", 2, nullptr, "softright", kSpellBook},
-    {"the town well's message in the bar", "STARTGAME", 0, nullptr, "up action", kMessageBar},
-    {"the level-up message box", "STARTGAME", 2, ANextLevelEarned, "pound tick action tick", kMessageBox},
-    {"the question of a hole that asks first", "cellarwing", 3, nullptr, "up up up up right up", kQuestion},
-    {"the town circle's travel list", "STARTGAME", 2, nullptr, kToTheTownCircle, kTravelList},
-    {"the choice of a Heal's target", "cellarwing", 1, HealScrollAndAWound, "softright down action", kTargetChoice},
+// The walks saved both from the adventure's pound and from the member's
+// page, which the member's digit opens over them.
+constexpr OpenThingWalk kNothing = {"nothing open", "STARTGAME", 2, nullptr, "", kNothingOpen};
+constexpr OpenThingWalk kLevelUpBox = {
+    "the level-up message box", "STARTGAME", 2, ANextLevelEarned, "pound tick action tick", kMessageBox};
+
+// Where the slot's picture is taken on the way to the title's "Save Game".
+struct PictureTaking {
+  const char* name;
+  // The keys over the open thing that open the character screen, whose
+  // pound then leads to the title; null: the adventure's own pound.
+  const char* toTheCharacterScreen;
+};
+
+constexpr PictureTaking kAtTheAdventuresPound = {"at the adventure's pound", nullptr};
+constexpr PictureTaking kAtTheMembersPage = {"at the member's page", "1"};
+constexpr PictureTaking kAtThePile = {"at the pile", "action"};
+
+struct Case {
+  OpenThingWalk walk;
+  PictureTaking taking;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << '"' << c.walk.name << "\", " << c.taking.name; }
+
+const Case kCases[] = {
+    {kNothing, kAtTheAdventuresPound},
+    {{"the automap", "STARTGAME", 2, nullptr, "star", kAutomap}, kAtTheAdventuresPound},
+    {{"the spell book", "STARTGAME", 2, nullptr, "softright", kSpellBook}, kAtTheAdventuresPound},
+    {{"the town well's message in the bar", "STARTGAME", 0, nullptr, "up action", kMessageBar}, kAtTheAdventuresPound},
+    {kLevelUpBox, kAtTheAdventuresPound},
+    {{"the question of a hole that asks first", "cellarwing", 3, nullptr, "up up up up right up", kQuestion},
+     kAtTheAdventuresPound},
+    {{"the town circle's travel list", "STARTGAME", 2, nullptr, kToTheTownCircle, kTravelList}, kAtTheAdventuresPound},
+    {{"the choice of a Heal's target", "cellarwing", 1, HealScrollAndAWound, "softright down action", kTargetChoice},
+     kAtTheAdventuresPound},
+    {kNothing, kAtTheMembersPage},
+    {kLevelUpBox, kAtTheMembersPage},
+    {{"a script's question over a pile", "STARTGAME", 2, AScriptsQuestionOverAPile, "", kQuestion}, kAtThePile},
 };
 
 // The view's pixels as the thumbnail keeps them: every third column and row.
@@ -46,10 +80,18 @@ std::vector<u8> ViewAtAThird(Canvas& canvas) {
   return pixels;
 }
 
-class SaveThumbnail : public ::testing::TestWithParam<OpenThingWalk> {};
+// How many pixels of two pictures of the same size differ.
+size_t PixelsApart(const std::vector<u8>& one, const std::vector<u8>& other) {
+  size_t apart = 0;
+  for (size_t i = 0; i < one.size() && i < other.size(); ++i) apart += one[i] != other[i];
+  return apart;
+}
+
+class SaveThumbnail : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SaveThumbnail, TheSlotsPictureIsTheViewUnderWhatIsOpen) {
-  const OpenThingWalk& walk = GetParam();
+  const OpenThingWalk& walk = GetParam().walk;
+  const char* toTheCharacterScreen = GetParam().taking.toTheCharacterScreen;
   PlayDriver driver;
   ASSERT_EQ(driver.Init(), 1);
   ASSERT_EQ(driver.Start(), 1);
@@ -61,6 +103,10 @@ TEST_P(SaveThumbnail, TheSlotsPictureIsTheViewUnderWhatIsOpen) {
   adventure->CaptureViewImage();
   EXPECT_EQ(shown, std::vector<u8>(frame, frame + Canvas::kPixelCount)) << "taking the picture leaves the frame alone";
 
+  if (toTheCharacterScreen) {
+    ASSERT_EQ(driver.Keys(toTheCharacterScreen), 1);
+    ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+  }
   ASSERT_EQ(driver.Keys(kSaveInSlotOne), 1);
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
   SaveSlotInfo* info = driver.game.ReadSaveSlotInfo(1);
@@ -77,14 +123,14 @@ TEST_P(SaveThumbnail, TheSlotsPictureIsTheViewUnderWhatIsOpen) {
   adventure->ShowMessage("", adventure->defaultMessageColour);
   adventure->Draw();
   const std::vector<u8> view = ViewAtAThird(*driver.game.canvas);
-  EXPECT_EQ(thumbnail, view) << "the slot's picture is the view";
+  EXPECT_EQ(PixelsApart(thumbnail, view), 0u) << "the slot's picture is the view";
   if (walk.open != kNothingOpen) {
     EXPECT_NE(covered, view) << "the thing stood over the view";
   }
 }
 
-std::string CoverName(const ::testing::TestParamInfo<OpenThingWalk>& info) { return "cover" + std::to_string(info.index); }
+std::string CoverName(const ::testing::TestParamInfo<Case>& info) { return "cover" + std::to_string(info.index); }
 
-INSTANTIATE_TEST_SUITE_P(OpenThings, SaveThumbnail, ::testing::ValuesIn(kCoverWalks), CoverName);
+INSTANTIATE_TEST_SUITE_P(OpenThings, SaveThumbnail, ::testing::ValuesIn(kCases), CoverName);
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include "adventure/AdventureScreen.h"
 #include "content/Item.h"
 #include "content/ItemCatalogue.h"
+#include "content/ItemKind.h"
+#include "content/ItemList.h"
 #include "content/Spell.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
+#include "core/Map.h"
 #include "core/Party.h"
 #include "core/ScreenId.h"
+#include "core/ScriptValue.h"
 #include "platform/RandomGenerator.h"
 #include "support/PlayDriver.h"
 
@@ -78,3 +82,18 @@ void HealScrollAndAWound(PlayDriver& driver) {
 }
 
 void ANextLevelEarned(PlayDriver& driver) { FirstMember(driver).SetXpToNextLevel(); }
+
+void AScriptsQuestionOverAPile(PlayDriver& driver) {
+  Map& map = *driver.Adventure()->currentMap;
+  ItemList* pile = new ItemList(&driver.game);
+  pile->cellX = (i8)map.partyX;
+  pile->cellY = (i8)map.partyY;
+  pile->Insert(driver.game.items->CreateItem(kKindPotion, 0));
+  map.AddPile(pile);
+  map.PutPileInCell(pile, map.partyX, map.partyY);
+  ScriptValue area = ScriptValue::FromText("dungeon01");
+  ScriptValue question = ScriptValue::FromText("A trapdoor opens under the pile. Do you want to climb down?");
+  driver.game.party->RunAction(nullptr, "movequestion", &area, &question, nullptr);
+  // The step that ran the script paints the view with its question.
+  driver.Adventure()->Draw();
+}

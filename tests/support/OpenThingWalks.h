@@ -58,6 +58,10 @@ void HealScrollAndAWound(PlayDriver& driver);
 // Enough experience for the first member's next level: the level-up
 // message opens when the party next comes back to the view.
 void ANextLevelEarned(PlayDriver& driver);
+// A potion on the floor of the party's cell, and a script's question up
+// over it ("movequestion", to the cellar): the action key, which is no
+// answer, opens the pile under the question.
+void AScriptsQuestionOverAPile(PlayDriver& driver);
 
 // The town circle, seen from the square, facing south.
 inline constexpr const char* kToTheTownCircle =

@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/GameKey.h"
 #include "platform/TextHelpers.h"
 #include "screens/character/CharacterScreenTestGame.h"
@@ -138,4 +142,61 @@ TEST_F(CharacterStatusPage, RenamingAMember) {
   // Spaces typed past the fifteenth character are refused.
   Keys("9 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
   EXPECT_EQ(Screen().renameDialog.length, 15);
+}
+
+// '9' on a member of each name the rename makes: the widest one-word names,
+// two-word names of 13 to 15 letters and a short one. The blinking cursor,
+// read from the drawn frame as the columns where the field's two blinks
+// differ, stands inside the field and on the screen, right of the name's
+// last ink: a name wider than the field shows its end with the cursor
+// after it.
+TEST_F(CharacterStatusPage, TheRenameCursorStandsInsideTheFieldAfterTheName) {
+  const char* const names[] = {"Wwwwwwwwwwwwwww", "WWWWWWWWWWWWWWW", "Marcus Aurelius", "Gwendolyn Marsh",
+                               "Montgomery Webb", "Wilhelmina Moor", "Mildred Whitmor", "Ayla"};
+  OpenStatus(0);
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    delete[] Member(0)->name;
+    Member(0)->name = StrDup(name);
+    Keys("9");
+    ASSERT_EQ(Screen().view, (u32)kViewRename);
+    const TextInputDialog& dialog = Screen().renameDialog;
+    const i32 top = dialog.fieldY, bottom = dialog.fieldY + dialog.lineHeight;
+    const u8 ink = ColourIndex(dialog.textColour);
+    // The field's rows, across the whole screen, as the cursor blinks.
+    const u8* frame = driver.game.canvas->frameBuffer;
+    std::set<std::vector<u8>> blinks;
+    for (int tick = 0; tick < 3 * (int)TextInputDialog::kBlinkFrames && blinks.size() < 2; ++tick) {
+      driver.Ticks(1);
+      blinks.insert(std::vector<u8>(frame + top * Canvas::kWidth, frame + bottom * Canvas::kWidth));
+    }
+    if (blinks.size() != 2) {
+      ADD_FAILURE() << "the cursor blinks on the screen";
+      Keys("softright");
+      continue;
+    }
+    const std::vector<u8>& one = *blinks.begin();
+    const std::vector<u8>& other = *blinks.rbegin();
+    // Columns that differ between the blinks are the cursor's; the name's
+    // ink is what both blinks show in the dialog's box.
+    i32 cursorLeft = Canvas::kWidth, cursorRight = -1, nameRight = -1;
+    for (i32 x = 0; x < Canvas::kWidth; ++x) {
+      const bool inTheBox = x >= dialog.x && x < dialog.x + TextInputDialog::kBoxWidth;
+      for (i32 row = 0; row < bottom - top; ++row) {
+        const size_t at = (size_t)row * Canvas::kWidth + x;
+        if (one[at] != other[at]) {
+          cursorLeft = std::min(cursorLeft, x);
+          cursorRight = std::max(cursorRight, x);
+        } else if (inTheBox && one[at] == ink) {
+          nameRight = std::max(nameRight, x);
+        }
+      }
+    }
+    EXPECT_GE(cursorLeft, dialog.fieldX) << "the cursor stands inside the field";
+    EXPECT_LT(cursorRight, dialog.fieldX + dialog.fieldWidth)
+        << "the cursor stands inside the field: x " << cursorLeft << " to " << cursorRight;
+    EXPECT_GT(cursorLeft, nameRight) << "the cursor stands after the name's last ink, at x " << nameRight;
+    Keys("softright");
+    ASSERT_EQ(Screen().view, (u32)kViewStatus);
+  }
 }
