@@ -870,8 +870,10 @@ TEST_F(AddOnSaves, APartyWithoutItsMapStandsWhereItLastStoodOnTheFirstMapElseAtT
     const char* world;
     const char* map;
     i32 x, y;
+    const char* notice;
   } cases[] = {
-      {"the party in a missing add-on", {"STARTGAME"}, nullptr, true, "Varnok", "city01", 8, 10},
+      {"the party in a missing add-on", {"STARTGAME"}, nullptr, true, "Varnok", "city01", 8, 10,
+       "The world Frostmere of this game is missing. The party stands in Varnok. Its state is kept for its return."},
       {"the party's map gone, the first map's cell stood on",
        {"frost01", "frost02"},
        [](StoredWorldStates& stored) {
@@ -879,7 +881,9 @@ TEST_F(AddOnSaves, APartyWithoutItsMapStandsWhereItLastStoodOnTheFirstMapElseAtT
          ASSERT_EQ(stored.MapOf("Frostmere", "frost01").y, 1);
          stored.MapOf("Frostmere", "frost02").name = "frost09";
        },
-       false, "Frostmere", "frost01", 5, 1},
+       false, "Frostmere", "frost01", 5, 1,
+       "The map frost09 of the world Frostmere, where the party stood, is gone. The party stands where it last stood "
+       "in Frostmere shore."},
       {"the party's map gone, the first map's cell never stood on",
        {"frost02"},
        [](StoredWorldStates& stored) {
@@ -887,11 +891,13 @@ TEST_F(AddOnSaves, APartyWithoutItsMapStandsWhereItLastStoodOnTheFirstMapElseAtT
          stored.MapOf("Frostmere", "frost01").y = 1;
          stored.MapOf("Frostmere", "frost02").name = "frost09";
        },
-       false, "Frostmere", "frost01", 2, 3},
+       false, "Frostmere", "frost01", 2, 3,
+       "The map frost09 of the world Frostmere, where the party stood, is gone. The party stands at the world's "
+       "start, in Frostmere shore."},
       {"a world whose first map the party never entered",
        {"frost02"},
        [](StoredWorldStates& stored) { stored.WorldOf("Frostmere").currentMap = -1; },
-       false, "Frostmere", "frost01", 2, 3},
+       false, "Frostmere", "frost01", 2, 3, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -920,6 +926,7 @@ TEST_F(AddOnSaves, APartyWithoutItsMapStandsWhereItLastStoodOnTheFirstMapElseAtT
     EXPECT_STREQ(adventure->currentMap->name.CStr(), c.map);
     EXPECT_EQ(adventure->currentMap->partyX, c.x);
     EXPECT_EQ(adventure->currentMap->partyY, c.y);
+    EXPECT_EQ(SaidAsOneText(game.loadNotice), c.notice);
     ASSERT_NE(adventure->currentMap->GetCell(previousX, previousY), nullptr) << "the save's previous cell is on the map";
     ASSERT_FALSE(previousX == c.x && previousY == c.y);
     adventure->StepBack();
