@@ -38,18 +38,20 @@ void LoadNotice::SetMissingWorlds(const MissingWorlds& worlds) {
   partyWasThere = worlds.partyWasThere;
 }
 
-void LoadNotice::AddMovedToStart(const char* worldId, const char* mapTitle, const char* mapName) {
+void LoadNotice::AddMovedToStart(const char* worldId, const char* mapTitle, const char* mapName, PlaceLost why) {
   MovedMap* map = new MovedMap;
   map->world.Assign(worldId ? worldId : "");
   map->title.Assign(mapTitle ? mapTitle : "");
   map->name.Assign(mapName ? mapName : "");
+  map->why = why;
   moved.Push(map);
 }
 
-void LoadNotice::SetCurrentMapGone(const char* worldId, const char* mapName, const char* startTitle) {
-  goneWorld.Assign(worldId ? worldId : "");
-  goneMap.Assign(mapName ? mapName : "");
-  goneStart.Assign(startTitle ? startTitle : "");
+void LoadNotice::SetCurrentMapGone(const GoneMap& gone) {
+  goneWorld.Assign(gone.worldId ? gone.worldId : "");
+  goneMap.Assign(gone.mapName ? gone.mapName : "");
+  goneStandTitle.Assign(gone.standTitle ? gone.standTitle : "");
+  goneWhereItLastStood = gone.whereItLastStood;
 }
 
 void LoadNotice::SetSlotFile(const char* fileName) { slotFile.Assign(fileName ? fileName : ""); }
@@ -61,7 +63,10 @@ void LoadNotice::Compose(i32 namesShown, StringList& sentences) const {
   if (!goneMap.IsEmpty()) {
     AddSentence(sentences, {"The map ", goneMap.CStr(), " of the world ", goneWorld.CStr(),
                             ", where the party stood, is gone."});
-    AddSentence(sentences, {"The party stands at the world's start, in ", goneStart.CStr(), "."});
+    if (goneWhereItLastStood)
+      AddSentence(sentences, {"The party stands where it last stood in ", goneStandTitle.CStr(), "."});
+    else
+      AddSentence(sentences, {"The party stands at the world's start, in ", goneStandTitle.CStr(), "."});
   }
   ComposeMoved(namesShown, sentences);
   ComposeMissing(namesShown, sentences);
@@ -82,20 +87,24 @@ void LoadNotice::ComposeDropped(i32 namesShown, StringList& sentences) const {
                           " aside before the next save."});
 }
 
-// One sentence for each world's maps, in the order the load met them.
+// One sentence for each world's maps that lost their places alike, in the
+// order the load met them.
 void LoadNotice::ComposeMoved(i32 namesShown, StringList& sentences) const {
   if (moved.Count() == 0) return;
   StringList worldsSaid;
   for (i32 i = 0; i < moved.Count(); ++i) {
-    const String& world = moved.Get(i)->world;
+    const MovedMap& met = *moved.Get(i);
     int said = 0;
-    for (i32 k = 0; k < worldsSaid.Count(); ++k) said = said || worldsSaid.Get(k)->Equals(world.CStr());
+    for (i32 k = 0; k < i; ++k)
+      said = said || (moved.Get(k)->world.Equals(met.world.CStr()) && moved.Get(k)->why == met.why);
     if (said) continue;
-    worldsSaid.Add(world);
+    int worldSaid = 0;
+    for (i32 k = 0; k < worldsSaid.Count(); ++k) worldSaid = worldSaid || worldsSaid.Get(k)->Equals(met.world.CStr());
+    if (!worldSaid) worldsSaid.Add(met.world);
     StringList maps;
     for (i32 j = i; j < moved.Count(); ++j) {
       const MovedMap& other = *moved.Get(j);
-      if (!other.world.Equals(world.CStr())) continue;
+      if (!other.world.Equals(met.world.CStr()) || other.why != met.why) continue;
       String map(other.title);
       for (const char* piece : {" (", other.name.CStr(), ")"}) map.Append(piece);
       maps.Add(map);
@@ -103,8 +112,10 @@ void LoadNotice::ComposeMoved(i32 namesShown, StringList& sentences) const {
     String names;
     AppendNames(maps, 0, namesShown, names);
     const int one = maps.Count() == 1;
+    const char* lost = met.why == kOffTheMap ? (one ? " lay off that map." : " lay off those maps.")
+                                             : (one ? " is a cell no party can stand on." : " are cells no party can stand on.");
     AddSentence(sentences, {one ? "The party's place on the map " : "The party's places on the maps ", names.CStr(),
-                            " of the world ", world.CStr(), one ? " lay off that map." : " lay off those maps."});
+                            " of the world ", met.world.CStr(), lost});
     AddSentence(sentences, String(one ? "It is moved to the map's start." : "Each is moved to its map's start."));
   }
   AddSentence(sentences, String(worldsSaid.Count() == 1

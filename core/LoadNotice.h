@@ -26,12 +26,23 @@ class LoadNotice {
     int partyWasThere;
   };
 
+  // Why a map's stored party cell was lost.
+  enum PlaceLost {
+    kOffTheMap,      // it lay off the map
+    kNoPlaceToStand  // a wall (or another cell no party can stand on) is there now
+  };
+  // The party's map, by its stored name, is gone from its world.
+  struct GoneMap {
+    const char* worldId;
+    const char* mapName;
+    const char* standTitle;  // the title of the map the party stands on instead
+    int whereItLastStood;    // on that map's stored cell; else on the world's start place
+  };
+
   void SetMissingWorlds(const MissingWorlds& worlds);
-  // A map whose stored party cell lay off it, now on the map's start.
-  void AddMovedToStart(const char* worldId, const char* mapTitle, const char* mapName);
-  // The party's map, by its stored name, is gone from its world: the party
-  // stands on the world's start place.
-  void SetCurrentMapGone(const char* worldId, const char* mapName, const char* startTitle);
+  // A map whose stored party cell was lost, now on the map's start.
+  void AddMovedToStart(const char* worldId, const char* mapTitle, const char* mapName, PlaceLost why);
+  void SetCurrentMapGone(const GoneMap& gone);
   // The slot the save was read from, for the advice to keep a copy.
   void SetSlotFile(const char* fileName);
 
@@ -41,6 +52,7 @@ class LoadNotice {
  private:
   struct MovedMap {
     String world, title, name;
+    PlaceLost why;
   };
 
   void ComposeDropped(i32 namesShown, StringList& sentences) const;
@@ -52,6 +64,7 @@ class LoadNotice {
   String standIn;
   int partyWasThere = 0;
   PointerStack<MovedMap> moved{4};  // in the order the load met them
-  String goneWorld, goneMap, goneStart;
+  String goneWorld, goneMap, goneStandTitle;
+  int goneWhereItLastStood = 0;
   String slotFile;
 };

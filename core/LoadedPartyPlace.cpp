@@ -2,10 +2,11 @@
 
 #include "core/Map.h"
 
-LoadedPartyPlace::Place LoadedPartyPlace::Choose(const Found& found) {
-  if (found.storedMapFound) return kStoredMap;
-  if (found.storedMapGone || !found.firstMapStoodOn) return kWorldStart;
-  return kFirstMapAtStoredCell;
+LoadedPartyPlace::Answer LoadedPartyPlace::Choose(const Found& found) {
+  if (found.storedMapFound && found.storedCellStands) return {kStoredMapAtStoredCell, found.standingIn};
+  if (found.storedMapFound) return {kStoredMapAtItsStart, 1};
+  if (found.firstMapStoodOn && found.firstCellStands) return {kFirstMapAtStoredCell, 1};
+  return {kWorldStart, 1};
 }
 
 int LoadedPartyPlace::PartyStoodOnStoredCell(const Map& map) { return map.IsExplored(map.partyX, map.partyY) ? 1 : 0; }

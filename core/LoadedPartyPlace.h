@@ -9,22 +9,32 @@ class Map;
 class LoadedPartyPlace {
  public:
   enum Place {
-    kStoredMap,             // the world's stored current map, at its stored cell
-    kFirstMapAtStoredCell,  // the world's first map, where the party last stood on it
-    kWorldStart,            // the world's start place, as a new game stands there
+    kStoredMapAtStoredCell,  // the world's stored current map, at its stored cell
+    kStoredMapAtItsStart,    // that map's start place: its stored cell is no place to stand
+    kFirstMapAtStoredCell,   // the world's first map, where the party last stood on it
+    kWorldStart,             // the world's start place, as a new game stands there
   };
   struct Found {
-    int storedMapFound;   // the world's stored current map is one it has
-    int storedMapGone;    // the stored current map names a map the world no longer has
-    int firstMapStoodOn;  // the cell the world's first map stores is one the party stood on
+    int storedMapFound;    // the world's stored current map is one it has
+    int storedCellStands;  // a party can stand on that map's stored cell (one off the map is none)
+    int firstMapStoodOn;   // the cell the world's first map stores is one the party stood on
+    int firstCellStands;   // a party can stand on that cell
+    int standingIn;        // the world stands in for the party's missing one
+  };
+  struct Answer {
+    Place place;
+    int moved;  // the party stands elsewhere than the save had it
   };
 
-  // A world the party left stores no current map; its first map's cell is
-  // then where the party last stood there. A map the party never entered
-  // stores a cell it never stood on (a wall's corner, often), and the cell
-  // of a map that is gone names a place that no longer exists: the party
-  // then stands where a new game would.
-  static Place Choose(const Found& found);
+  // A world the party left stores no current map, and neither does one
+  // whose map the party stood on is gone (an update renamed or dropped
+  // it): its first map's cell is then where the party last stood there. A
+  // map the party never entered stores a cell it never stood on (a wall's
+  // corner, often): the party then stands where a new game would. A stored
+  // cell an update walled up (or moved off a smaller map) is lost as that
+  // map's place: the party stands on the map's start, or, on a first map
+  // it only returns to, on the world's start.
+  static Answer Choose(const Found& found);
   // Whether the party stood on the cell the map stores for it. The view
   // marks the cell the party stands on explored at every step and turn, and
   // a map the party never entered has nothing explored; a save's explored

@@ -192,10 +192,18 @@ struct SavedWorlds {
   StringList missing, kept;
   // The maps whose stored party place lay off them, each now on its start.
   PointerStack<Map> movedToStart{4};
+  // The party's map whose stored cell is one no party can stand on (an
+  // update built a wall there), now on its start.
+  PointerStack<Map> noPlaceToStand{1};
+  // Where the party stands, as PlaceParty chose it.
+  LoadedPartyPlace::Place place = LoadedPartyPlace::kStoredMapAtStoredCell;
   // The stored name of the party's map when its world no longer has it.
   String goneCurrentMap;
 
-  SavedWorlds() { movedToStart.owns = 0; }
+  SavedWorlds() {
+    movedToStart.owns = 0;
+    noPlaceToStand.owns = 0;
+  }
 };
 
 // Each loaded world the save names takes its state.
@@ -239,28 +247,39 @@ void PlaceOnWorldStart(World& world) {
 }
 
 // Gives the party's world the map the party stands on, as LoadedPartyPlace
-// chooses; 1 when the party then stands elsewhere than the save had it.
-int PlaceParty(SavedWorlds& read) {
+// chooses, and answers where that is and whether the party moved.
+LoadedPartyPlace::Answer PlaceParty(SavedWorlds& read) {
   World& world = *read.current;
+  Map* stored = world.currentMap;
   Map* first = world.maps.Get(0);
+  // A stored map whose cell lay off it is on its start already, and named
+  // as such.
+  const int storedCellLost = stored && read.movedToStart.IndexOf(stored) >= 0;
   const LoadedPartyPlace::Found found = {
-      .storedMapFound = world.currentMap != nullptr,
-      .storedMapGone = !read.goneCurrentMap.IsEmpty(),
+      .storedMapFound = stored != nullptr,
+      .storedCellStands = stored && !storedCellLost && APartyCanStandOnItsCell(world, *stored),
       .firstMapStoodOn = first && LoadedPartyPlace::PartyStoodOnStoredCell(*first),
-  };
-  switch (LoadedPartyPlace::Choose(found)) {
-    case LoadedPartyPlace::kStoredMap:
+      .firstCellStands = !stored && first && APartyCanStandOnItsCell(world, *first),
       // The main world standing in keeps a map of its own (a save of an
       // earlier build): the party was elsewhere all the same.
-      return read.currentIsAbsent;
+      .standingIn = read.currentIsAbsent,
+  };
+  const LoadedPartyPlace::Answer answer = LoadedPartyPlace::Choose(found);
+  switch (answer.place) {
+    case LoadedPartyPlace::kStoredMapAtStoredCell:
+      break;
+    case LoadedPartyPlace::kStoredMapAtItsStart:
+      PlaceOnStartCell(world, *stored, stored->partyX, stored->partyY);
+      if (!storedCellLost) read.noPlaceToStand.Push(stored);
+      break;
     case LoadedPartyPlace::kFirstMapAtStoredCell:
       world.currentMap = first;
-      return 1;
+      break;
     case LoadedPartyPlace::kWorldStart:
       PlaceOnWorldStart(world);
-      return 1;
+      break;
   }
-  return 1;
+  return answer;
 }
 
 // The notice's sentences on one line of stderr, every name in full.
@@ -283,11 +302,18 @@ void TellLoadNotice(GameCore& game, u32 slot, const SavedWorlds& read) {
   LoadNotice notice;
   for (i32 k = 0; k < read.movedToStart.Count(); ++k) {
     const Map* map = read.movedToStart.Get(k);
-    notice.AddMovedToStart(map->world->id.CStr(), map->title.CStr(), map->name.CStr());
+    notice.AddMovedToStart(map->world->id.CStr(), map->title.CStr(), map->name.CStr(), LoadNotice::kOffTheMap);
+  }
+  for (i32 k = 0; k < read.noPlaceToStand.Count(); ++k) {
+    const Map* map = read.noPlaceToStand.Get(k);
+    notice.AddMovedToStart(map->world->id.CStr(), map->title.CStr(), map->name.CStr(), LoadNotice::kNoPlaceToStand);
   }
   const World& current = *read.current;
   if (!read.goneCurrentMap.IsEmpty())
-    notice.SetCurrentMapGone(current.id.CStr(), read.goneCurrentMap.CStr(), current.currentMap->title.CStr());
+    notice.SetCurrentMapGone({.worldId = current.id.CStr(),
+                              .mapName = read.goneCurrentMap.CStr(),
+                              .standTitle = current.currentMap->title.CStr(),
+                              .whereItLastStood = read.place == LoadedPartyPlace::kFirstMapAtStoredCell});
   notice.SetMissingWorlds({.missing = read.missing,
                            .kept = read.kept,
                            .carried = CarriedAbsentWorlds(game),
@@ -462,7 +488,12 @@ i32 GameCore::LoadGame(u32 slot) {
   ok = ok && ReadWorldStates(*this, save, header.version, read);
   if (ok) ReadAbsentWorlds(*this, save, header.version, read);
   AdvanceProgress(kLoadStage);
-  const int partyMoved = ok && read.current ? PlaceParty(read) : 0;
+  int partyMoved = 0;
+  if (ok && read.current) {
+    const LoadedPartyPlace::Answer placed = PlaceParty(read);
+    read.place = placed.place;
+    partyMoved = placed.moved;
+  }
   if (!ok || !read.current || !read.current->currentMap) {
     aside.PutBack(*this);
     EndProgress();

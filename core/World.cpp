@@ -344,6 +344,16 @@ void PlaceOnStartCell(World& world, Map& map, i32& x, i32& y) {
   map.FreeCells();
 }
 
+int APartyCanStandOnItsCell(World& world, Map& map) {
+  const i32 format = world.format;
+  ReadRecord(world.game, world.database, map.recordBase + kMapGrid,
+             [&](RecordStream& s) { map.SerializeCells(s, format); });
+  const MapCell* cell = map.GetCell(map.partyX, map.partyY);
+  const int stands = cell && !map.IsCellBlocked(cell, 0);
+  map.FreeCells();
+  return stands;
+}
+
 Map* World::FirstMapWithoutItsGrid() {
   for (i32 i = 0; i < maps.Count(); ++i) {
     Map* map = maps.Get(i);

@@ -150,6 +150,51 @@ TEST_F(LoadNoticePages, ThePartysMapGoneStandsItOnItsWorldsStart) {
                                                      "shore."}));
 }
 
+// An update of the add-on that walls up the cell a save holds for the
+// party, on the map it stands on: the cave cut from nine columns to seven
+// makes a stored (6, 3) its east wall, and a pine planted on the shore
+// stands on (3, 2). The party stands on that map's start (the cave has no
+// STARTGAME: its first open cell, the stairs up), the notice names the
+// world and the map, and the party walks on from there.
+TEST_F(LoadNoticePages, APartysPlaceWalledUpByAnUpdateIsMovedToTheMapsStart) {
+  const struct {
+    const char* what;
+    int map;  // in Frostmere's list
+    const char* name;
+    const char* title;
+    i32 x, y, facing;
+    i32 startX, startY, steppedX, steppedY;
+  } cases[] = {
+      {"the cave's east wall", 1, "frost02", "Ice cave", 6, 3, 2, 1, 1, 1, 2},
+      {"a pine on the shore", 0, "frost01", "Frostmere shore", 3, 2, 0, 2, 3, 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveChangeAndLoad([&](StoredWorldStates& stored) {
+      stored.currentWorld = "Frostmere";
+      StoredWorldStates::StoredWorld& frostmere = stored.WorldOf("Frostmere");
+      frostmere.currentMap = c.map;
+      StoredWorldStates::StoredMap& map = frostmere.maps.at((size_t)c.map);
+      ASSERT_EQ(map.name, c.name);
+      map.x = c.x;
+      map.y = c.y;
+      map.facing = c.facing;
+    });
+    EXPECT_EQ(driver.MapName(), c.name);
+    EXPECT_EQ(driver.PartyX(), c.startX);
+    EXPECT_EQ(driver.PartyY(), c.startY);
+    EXPECT_EQ(ReadPages(), (std::vector<std::string>{std::string("The party's place on the map ") + c.title + " (" +
+                                                         c.name +
+                                                         ") of the world Frostmere is a cell no party can stand on. "
+                                                         "It is moved to the map's start.",
+                                                     "The world has changed since the save was made, or the save "
+                                                     "is damaged."}));
+    ASSERT_EQ(driver.Keys("up"), 1);
+    EXPECT_EQ(driver.PartyX(), c.steppedX) << "a step from the start";
+    EXPECT_EQ(driver.PartyY(), c.steppedY);
+  }
+}
+
 // World ids are the add-on makers' own, of any length: ids wider than the
 // box, with no space to break at, go on by characters on the next line,
 // and every sentence after them is still shown, on a page of its own when

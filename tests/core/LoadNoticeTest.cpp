@@ -37,10 +37,12 @@ TEST(LoadNotice, TheNewsComesFirstAndLongListsAreCounted) {
   notice.SetMissingWorlds(
       {.missing = missing, .kept = missing, .carried = 53, .maxSaved = 55, .standIn = "Varnok", .partyWasThere = 0});
   notice.SetSlotFile("VarnokSave1.pdb");
-  notice.SetCurrentMapGone("Frostmere", "frost09", "Frostmere shore");
-  notice.AddMovedToStart("Frostmere", "Ice cave", "frost02");
-  notice.AddMovedToStart("Varnok", "Old cellar", "dungeon01");
-  notice.AddMovedToStart("Frostmere", "Deep hall", "frost03");
+  notice.SetCurrentMapGone(
+      {.worldId = "Frostmere", .mapName = "frost09", .standTitle = "Frostmere shore", .whereItLastStood = 0});
+  notice.AddMovedToStart("Frostmere", "Ice cave", "frost02", LoadNotice::kOffTheMap);
+  notice.AddMovedToStart("Varnok", "Old cellar", "dungeon01", LoadNotice::kOffTheMap);
+  notice.AddMovedToStart("Frostmere", "Deep hall", "frost03", LoadNotice::kOffTheMap);
+  notice.AddMovedToStart("Frostmere", "Frostmere shore", "frost01", LoadNotice::kNoPlaceToStand);
   EXPECT_EQ(Sentences(notice, LoadNotice::kNamesShown),
             (std::vector<std::string>{
                 "A saved game holds at most 55 worlds: the next save drops the state of Ghost53.",
@@ -52,13 +54,30 @@ TEST(LoadNotice, TheNewsComesFirstAndLongListsAreCounted) {
                 "Each is moved to its map's start.",
                 "The party's place on the map Old cellar (dungeon01) of the world Varnok lay off that map.",
                 "It is moved to the map's start.",
+                "The party's place on the map Frostmere shore (frost01) of the world Frostmere is a cell no party can "
+                "stand on.",
+                "It is moved to the map's start.",
                 "The worlds have changed since the save was made, or the save is damaged.",
                 "The worlds Ghost0, Ghost1, Ghost2, Ghost3, Ghost4 and 49 more of this game are missing.",
                 "The others' states are kept for their return.",
             }));
   const std::vector<std::string> all = Sentences(notice, LoadNotice::kAllNames);
-  ASSERT_EQ(all.size(), 11u);
-  EXPECT_TRUE(all[9].ends_with("Ghost51, Ghost52, Ghost53 of this game are missing.")) << all[9];
+  ASSERT_EQ(all.size(), 13u);
+  EXPECT_TRUE(all[11].ends_with("Ghost51, Ghost52, Ghost53 of this game are missing.")) << all[9];
+}
+
+// The party's map gone: it stands where it last stood on the world's first
+// map, or at the world's start; the notice says which.
+TEST(LoadNotice, AGoneMapSaysWhereThePartyStandsInstead) {
+  for (const int lastStood : {1, 0}) {
+    LoadNotice notice;
+    notice.SetCurrentMapGone(
+        {.worldId = "Frostmere", .mapName = "frost09", .standTitle = "Frostmere shore", .whereItLastStood = lastStood});
+    EXPECT_EQ(Sentences(notice, LoadNotice::kNamesShown),
+              (std::vector<std::string>{"The map frost09 of the world Frostmere, where the party stood, is gone.",
+                                        lastStood ? "The party stands where it last stood in Frostmere shore."
+                                                  : "The party stands at the world's start, in Frostmere shore."}));
+  }
 }
 
 TEST(LoadNotice, TheMissingWorldsAndWhatIsKeptOfThem) {

@@ -855,11 +855,12 @@ TEST_F(AddOnSaves, AMissingWorldIsNamedAndItsStateOutlastsTheSavesWithoutIt) {
 
 // Where a loaded party stands when its world holds no map for it. A world
 // it left (the main world standing in for the missing add-on) stores
-// none: the party stands on the world's first map where it last stood
-// there. The cell of a map gone from its world, or of a first map the
-// party never entered, is none it stood on: it stands on the world's
-// start. Its step back is then its own cell, though the save's previous
-// cell (where it arrived on the map it left) lies on its new map too.
+// none, and neither does a world whose map the party stood on is gone: the
+// party stands on the world's first map where it last stood there. The
+// cell of a first map the party never entered is none it stood on, though
+// it lies open: it stands on the world's start. Its step back is then its
+// own cell, though the save's previous cell (where it arrived on the map
+// it left) lies on its new map too.
 TEST_F(AddOnSaves, APartyWithoutItsMapStandsWhereItLastStoodOnTheFirstMapElseAtTheStart) {
   const struct Case {
     const char* what;
@@ -869,16 +870,34 @@ TEST_F(AddOnSaves, APartyWithoutItsMapStandsWhereItLastStoodOnTheFirstMapElseAtT
     const char* world;
     const char* map;
     i32 x, y;
+    const char* notice;
   } cases[] = {
-      {"the party in a missing add-on", {"STARTGAME"}, nullptr, true, "Varnok", "city01", 8, 10},
-      {"the party's map gone",
+      {"the party in a missing add-on", {"STARTGAME"}, nullptr, true, "Varnok", "city01", 8, 10,
+       "The world Frostmere of this game is missing. The party stands in Varnok. Its state is kept for its return."},
+      {"the party's map gone, the first map's cell stood on",
        {"frost01", "frost02"},
-       [](StoredWorldStates& stored) { stored.MapOf("Frostmere", "frost02").name = "frost09"; },
-       false, "Frostmere", "frost01", 2, 3},
+       [](StoredWorldStates& stored) {
+         ASSERT_EQ(stored.MapOf("Frostmere", "frost01").x, 5) << "where the shore's way back from the cave lands";
+         ASSERT_EQ(stored.MapOf("Frostmere", "frost01").y, 1);
+         stored.MapOf("Frostmere", "frost02").name = "frost09";
+       },
+       false, "Frostmere", "frost01", 5, 1,
+       "The map frost09 of the world Frostmere, where the party stood, is gone. The party stands where it last stood "
+       "in Frostmere shore."},
+      {"the party's map gone, the first map's cell never stood on",
+       {"frost02"},
+       [](StoredWorldStates& stored) {
+         stored.MapOf("Frostmere", "frost01").x = 5;
+         stored.MapOf("Frostmere", "frost01").y = 1;
+         stored.MapOf("Frostmere", "frost02").name = "frost09";
+       },
+       false, "Frostmere", "frost01", 2, 3,
+       "The map frost09 of the world Frostmere, where the party stood, is gone. The party stands at the world's "
+       "start, in Frostmere shore."},
       {"a world whose first map the party never entered",
        {"frost02"},
        [](StoredWorldStates& stored) { stored.WorldOf("Frostmere").currentMap = -1; },
-       false, "Frostmere", "frost01", 2, 3},
+       false, "Frostmere", "frost01", 2, 3, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -907,6 +926,7 @@ TEST_F(AddOnSaves, APartyWithoutItsMapStandsWhereItLastStoodOnTheFirstMapElseAtT
     EXPECT_STREQ(adventure->currentMap->name.CStr(), c.map);
     EXPECT_EQ(adventure->currentMap->partyX, c.x);
     EXPECT_EQ(adventure->currentMap->partyY, c.y);
+    EXPECT_EQ(SaidAsOneText(game.loadNotice), c.notice);
     ASSERT_NE(adventure->currentMap->GetCell(previousX, previousY), nullptr) << "the save's previous cell is on the map";
     ASSERT_FALSE(previousX == c.x && previousY == c.y);
     adventure->StepBack();
