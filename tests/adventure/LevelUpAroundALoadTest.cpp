@@ -147,16 +147,26 @@ TEST(LevelUpAroundALoad, ASaveMadeBeforeTheLevelWasToldTellsItOnResumeAndWhenLoa
   }
 }
 
-// The same save with a notice of two pages: the level's box comes after
-// the notice's last page, with its sound as it comes. Its first page stays
-// too when the player leaves it for the title menu and resumes.
+// A world of this game gone from it: a notice of one page.
+void OneWorldGone(StoredWorldStates& stored) { stored.AddGoneWorld("Ghost", "Frostmere"); }
+const std::vector<std::string> kOneWorldGonePages = {
+    "The world Ghost of this game is missing. Its state is kept for its return."};
+
+// The same save with a notice: the level's box comes after the notice's
+// last page, with its sound as it comes, for a notice of one page as for
+// one of two. The first page stays too when the player leaves it for the
+// title menu and resumes.
 TEST(LevelUpAroundALoad, ALevelToldWithALoadNoticeComesAfterTheNoticesLastPage) {
   const struct {
     const char* what;
+    void (*change)(StoredWorldStates& stored);
+    const std::vector<std::string>& noticePages;
     const char* keysOnTheFirstPage;
   } cases[] = {
-      {"the pages read at once", ""},
-      {"pound and Resume Game on the first page", "pound tick action tick"},
+      {"two pages read at once", FiftySixWorlds, kFiftySixWorldsPages, ""},
+      {"two pages, pound and Resume Game on the first", FiftySixWorlds, kFiftySixWorldsPages,
+       "pound tick action tick"},
+      {"one page", OneWorldGone, kOneWorldGonePages, ""},
   };
   for (const auto& c : cases) {
     for (const char* name : kNames) {
@@ -165,7 +175,7 @@ TEST(LevelUpAroundALoad, ALevelToldWithALoadNoticeComesAfterTheNoticesLastPage) 
       ASSERT_NO_FATAL_FAILURE(SaveAtTheStoneAs(driver, name));
       StoredWorldStates::Records records = SlotRecords(driver.game, 1);
       StoredWorldStates stored(&driver.game, records);
-      FiftySixWorlds(stored);
+      c.change(stored);
       stored.Put();
       ASSERT_NO_FATAL_FAILURE(WriteSlot(driver.game, 1, records));
 
@@ -175,9 +185,10 @@ TEST(LevelUpAroundALoad, ALevelToldWithALoadNoticeComesAfterTheNoticesLastPage) 
       ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
       EXPECT_EQ(LevelSounds(driver), 0) << "the notice first";
       const std::vector<std::string> pages = ReadMessageBoxPages(driver);
-      ASSERT_GE(pages.size(), 3u);
-      EXPECT_EQ(std::vector<std::string>(pages.begin(), pages.begin() + 2), kFiftySixWorldsPages);
-      EXPECT_EQ(WithoutLineBreaks(Joined(std::vector<std::string>(pages.begin() + 2, pages.end()))),
+      const size_t noticeCount = c.noticePages.size();
+      ASSERT_GT(pages.size(), noticeCount);
+      EXPECT_EQ(std::vector<std::string>(pages.begin(), pages.begin() + (long)noticeCount), c.noticePages);
+      EXPECT_EQ(WithoutLineBreaks(Joined(std::vector<std::string>(pages.begin() + (long)noticeCount, pages.end()))),
                 WithoutLineBreaks(LevelUpText(name)));
       EXPECT_EQ(LevelSounds(driver), 1) << "the level's sound with its box";
       EXPECT_EQ(LevelOfTheStonesMember(driver), 2u);
