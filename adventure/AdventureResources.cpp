@@ -79,6 +79,10 @@ void AdventureScreen::Enter(uintptr_t a1, uintptr_t a2) {
     ShowMessageBoxPages(game->loadNotice);
     game->loadNotice.Reset();
   }
+  // A save made before a level was told (the game left for the title
+  // menu with the magic stone's message on the bar) tells it as the game
+  // first stands, after the notice's pages.
+  if (a1 != 0) CheckLevelUp();
   Draw();
   if (game) game->tickHold = 0;
   MarkFrame();
@@ -105,7 +109,10 @@ void AdventureScreen::Resume() {
   // own choice in it): nobody chosen stays so until a digit or a soft key
   // chooses; only a member who left an empty slot behind gives way.
   FixActiveCharacter();
-  CheckLevelUp();
+  // A message left on the bar told what gave the level (the magic stone's
+  // touch); its box takes the message's place, as the message's "ok"
+  // brings it in play, so that none of the bar shows under the box.
+  if (CheckLevelUp() && messageShown) ShowMessage(nullptr, defaultMessageColour);
   Draw();
   if (roundFlag) {
     Party* party = game ? game->party : nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "adventure/AutomapTiles.h"
 #include "adventure/SpellBookRules.h"
 #include "adventure/SpellLanding.h"
@@ -646,8 +648,9 @@ class AdventureScreen : public Screen, public AdventureServices {
   // Opens the box on a text given as pieces (its sentences or lines), in
   // pages of as many lines as the box holds above the party's panel: the
   // action key on a page that has a next one shows that page instead of
-  // closing.
-  void ShowMessageBoxPages(const StringList& pieces);
+  // closing. With the box up, the text's pages come after its last page.
+  // The index of the text's first page.
+  i32 ShowMessageBoxPages(const StringList& pieces);
   void DrawMessageBox();
   // The level-up message for the members of the party slots whose bit
   // (1 << slot) is set in slotBits, with its sound; in pages when it is
@@ -965,6 +968,9 @@ class AdventureScreen : public Screen, public AdventureServices {
   String messageBoxText;
   ViewBoxLayout messageBox;
   PagedText messageBoxPages;
+  // The pages that begin a level-up told while the box was up: the level's
+  // sound plays as the box turns to each.
+  std::vector<i32> levelUpSoundPages;
   // Set while the view under an open box is refreshed: the box counts as
   // closed for that moment, so the refresh runs as without it.
   u32 viewBoxHidden = 0;

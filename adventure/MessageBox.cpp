@@ -4,8 +4,12 @@
 // it is up the game stands still. A text taller than the box holds above
 // the party's panel comes in pages, the action key going from one to the
 // next; while pages are left, the keys that would open something over the
-// box wait.
+// box wait. A box that opens while one is up waits behind its pages and
+// comes after its last page's "ok".
 #include "adventure/AdventureScreen.h"
+
+#include <algorithm>
+
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Party.h"
@@ -16,15 +20,22 @@
 
 void AdventureScreen::ShowMessageBox(const char* text) {
   messageBoxPages.ShowWhole(text);
+  levelUpSoundPages.clear();
   LayOutMessageBox(messageBoxPages.Shown());
 }
 
-void AdventureScreen::ShowMessageBoxPages(const StringList& pieces) {
+i32 AdventureScreen::ShowMessageBoxPages(const StringList& pieces) {
   Fonts* fonts = game ? game->fonts : nullptr;
   if (fonts) fonts->Select(Fonts::kMedium, defaultMessageColour, textShadowColour);
   const i32 mostLines = ViewBoxLayout::MessageBoxMostLines(fonts ? fonts->LineHeight() : 0);
+  // A box the player has not closed keeps the pages still to come: a
+  // level-up told as a loaded game first stands, or as the game resumes
+  // under a load notice's first page, follows the notice's last page.
+  if (messageBoxUp) return messageBoxPages.Follow(pieces, fonts, ViewBoxLayout::kMessageBoxWrap, mostLines);
   messageBoxPages.Paginate(pieces, fonts, ViewBoxLayout::kMessageBoxWrap, mostLines);
+  levelUpSoundPages.clear();
   LayOutMessageBox(messageBoxPages.Shown());
+  return 0;
 }
 
 void AdventureScreen::LayOutMessageBox(const char* text) {
@@ -56,9 +67,13 @@ void AdventureScreen::DrawMessageBox() {
 void AdventureScreen::ShowLevelUpMessage(u32 slotBits) {
   Party* party = game ? game->party : nullptr;
   if (!party) return;
-  // A line a member, then the advice after an empty line: each a piece
-  // joined by its own line ends, so that a text the box holds is one page
-  // as it always was, and a taller one breaks between whole lines.
+  // A line a member, then the advice after an empty line, each a piece:
+  // a text the box holds is one page, and a taller one breaks between
+  // whole lines. The pieces after the first begin with the line ends that
+  // part them from the one before ("\r" before a member's line, "\r\r"
+  // before the advice) and count on `TextPages`' join rule: a piece is
+  // joined to its page by the line ends it starts with, and a page starts
+  // after them. Any other join would run the lines on one space apart.
   StringList pieces;
   i32 named = 0;
   for (i32 slot = 0; slot < kPartySize; ++slot) {
@@ -75,8 +90,11 @@ void AdventureScreen::ShowLevelUpMessage(u32 slotBits) {
   String advice("\r\rFor spending the advancement points, review the status of ");
   advice.Append(named == 1 ? "this character." : "these characters.");
   pieces.Add(advice);
-  ShowMessageBoxPages(pieces);
-  PlaySound(kSoundLevelAdvance);
+  // The level's sound goes with its box: at once, or when the box turns
+  // to it after the pages of one that was up.
+  const i32 firstPage = ShowMessageBoxPages(pieces);
+  if (firstPage == messageBoxPages.ShownPage()) PlaySound(kSoundLevelAdvance);
+  else levelUpSoundPages.push_back(firstPage);
 }
 
 
@@ -94,10 +112,13 @@ u32 AdventureScreen::HandleMessageBoxKey(u32 key) {
   if (messageBoxPages.TurnPage()) {
     LayOutMessageBox(messageBoxPages.Shown());
     Draw();
+    if (std::ranges::find(levelUpSoundPages, messageBoxPages.ShownPage()) != levelUpSoundPages.end())
+      PlaySound(kSoundLevelAdvance);
     return 1;
   }
   messageBoxUp = 0;
   messageBoxPages.Clear();
+  levelUpSoundPages.clear();
   if (game) game->tickHold = 0;
   Draw();
   return 1;

@@ -19,6 +19,7 @@ void AdventureScreen::CloseViewBoxes() {
   messageBoxUp = 0;
   messageBoxText.Clear();
   messageBoxPages.Clear();
+  levelUpSoundPages.clear();
   ForgetTravelList();
   viewBoxHidden = 0;
 }

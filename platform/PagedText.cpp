@@ -21,6 +21,18 @@ void PagedText::ShowWhole(const char* text) {
 }
 
 void PagedText::Paginate(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines) {
+  pages.Reset();
+  AddPages(pieces, fonts, wrapWidth, mostLines, pages);
+  shown = 0;
+}
+
+i32 PagedText::Follow(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines) {
+  const i32 first = pages.Count();
+  AddPages(pieces, fonts, wrapWidth, mostLines, pages);
+  return first;
+}
+
+void PagedText::AddPages(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines, StringList& into) {
   StringList cut;
   String piece;
   for (i32 i = 0; i < pieces.Count(); ++i) {
@@ -31,9 +43,10 @@ void PagedText::Paginate(const StringList& pieces, Fonts* fonts, i32 wrapWidth, 
   // A piece cut alone keeps its cuts on a page: each part of a cut word
   // starts its own line there too, since it follows a line end or is
   // pushed to a line's start by the space before it.
+  StringList added;
   TextPages::Split(
-      cut, mostLines, [fonts, wrapWidth](const char* text) { return WrappedLines(fonts, text, wrapWidth); }, pages);
-  shown = 0;
+      cut, mostLines, [fonts, wrapWidth](const char* text) { return WrappedLines(fonts, text, wrapWidth); }, added);
+  for (i32 i = 0; i < added.Count(); ++i) into.Add(*added.Get(i));
 }
 
 i32 PagedText::LinesOnAPage(Fonts* fonts, const char* text, i32 wrapWidth) {

@@ -19,12 +19,19 @@ class PagedText {
   // the font fonts has selected (without fonts, one page); the first page
   // is shown.
   void Paginate(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines);
+  // The pieces on pages of their own after the last page, laid out as
+  // Paginate lays them: a later box's text, shown once the pages before it
+  // are read, so that it never takes the place of a page not yet seen.
+  // The index of its first page.
+  i32 Follow(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines);
   // The lines the text takes on a page: wrapped to wrapWidth, with its
   // wide words cut.
   static i32 LinesOnAPage(Fonts* fonts, const char* text, i32 wrapWidth);
 
   // The page shown, "" with none.
   const char* Shown() const;
+  // The index of the page shown.
+  i32 ShownPage() const { return shown; }
   // 1 while a page after the one shown waits to be seen.
   u32 HasPagesLeft() const;
   // Shows the next page: 1, or 0 (and nothing changes) on the last one.
@@ -32,6 +39,9 @@ class PagedText {
   void Clear();
 
  private:
+  // The pieces' pages, appended to into.
+  static void AddPages(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines, StringList& into);
+
   StringList pages;
   i32 shown = 0;
 };

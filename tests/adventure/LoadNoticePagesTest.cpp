@@ -16,10 +16,7 @@
 #include "core/HirelingRoster.h"
 #include "core/Party.h"
 #include "core/ScreenId.h"
-#include "platform/Blob.h"
 #include "platform/GameKey.h"
-#include "platform/PalmDatabase.h"
-#include "platform/PalmDatabaseWriter.h"
 #include "platform/String.h"
 #include "support/MessageBoxPages.h"
 #include "support/PlayDriver.h"
@@ -28,29 +25,6 @@
 namespace {
 
 using Records = StoredWorldStates::Records;
-
-// The records of the game's save in the slot given.
-Records SlotRecords(GameCore& game, u32 slot) {
-  Records records;
-  PalmDatabase db;
-  db.Init(&game);
-  EXPECT_TRUE(db.Open(game.SaveName(slot).CStr()));
-  for (i32 i = 0; i < db.RecordCount(); ++i) {
-    const u16 id = db.Slot(i)->id;
-    Blob* blob = db.GetRecord(id);
-    records.push_back({id, blob ? std::string((const char*)blob->data, blob->size) : ""});
-    delete blob;
-  }
-  return records;
-}
-
-void WriteSlot(GameCore& game, u32 slot, const Records& records) {
-  PalmDatabaseWriter writer;
-  writer.Init(&game);
-  writer.Begin(("VarnokSave" + std::to_string(slot)).c_str(), "save", "Varn", 0);
-  for (const auto& [id, bytes] : records) writer.AddRecord(id, bytes.data(), (u32)bytes.size());
-  ASSERT_EQ(writer.Write(game.SaveName(slot).CStr()), 1);
-}
 
 // A cell no map of the demo worlds reaches.
 constexpr i32 kOffEveryMap = 1000;

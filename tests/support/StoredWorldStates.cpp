@@ -4,7 +4,11 @@
 
 #include <set>
 
+#include "core/GameCore.h"
 #include "core/SaveRecords.h"
+#include "platform/Blob.h"
+#include "platform/PalmDatabase.h"
+#include "platform/PalmDatabaseWriter.h"
 #include "platform/RecordStream.h"
 #include "platform/String.h"
 
@@ -109,4 +113,26 @@ void StoredWorldStates::Write(u16 id, Writer write) {
   write(stream);
   for (auto& [at, bytes] : records_)
     if (at == id) bytes.assign((const char*)stream.Start(), stream.Position());
+}
+
+StoredWorldStates::Records SlotRecords(GameCore& game, u32 slot) {
+  StoredWorldStates::Records records;
+  PalmDatabase db;
+  db.Init(&game);
+  EXPECT_TRUE(db.Open(game.SaveName(slot).CStr()));
+  for (i32 i = 0; i < db.RecordCount(); ++i) {
+    const u16 id = db.Slot(i)->id;
+    Blob* blob = db.GetRecord(id);
+    records.push_back({id, blob ? std::string((const char*)blob->data, blob->size) : ""});
+    delete blob;
+  }
+  return records;
+}
+
+void WriteSlot(GameCore& game, u32 slot, const StoredWorldStates::Records& records) {
+  PalmDatabaseWriter writer;
+  writer.Init(&game);
+  writer.Begin(("VarnokSave" + std::to_string(slot)).c_str(), "save", "Varn", 0);
+  for (const auto& [id, bytes] : records) writer.AddRecord(id, bytes.data(), (u32)bytes.size());
+  ASSERT_EQ(writer.Write(game.SaveName(slot).CStr()), 1);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/Types.h"
 
+class GameCore;
 class PlatformServices;
 class RecordStream;
 
@@ -49,3 +50,8 @@ class StoredWorldStates {
   PlatformServices* services_;
   Records& records_;
 };
+
+// The records of the game's save in the slot given, in their order.
+StoredWorldStates::Records SlotRecords(GameCore& game, u32 slot);
+// The slot's save file written with the records given.
+void WriteSlot(GameCore& game, u32 slot, const StoredWorldStates::Records& records);
