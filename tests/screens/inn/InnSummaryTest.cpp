@@ -19,8 +19,9 @@
 
 namespace {
 
-// The text area: 90 wide between the portraits, from y 124 down to the
-// soft keys' bar, which starts at y 203 (the area's fill ends at 202).
+// The text area: 90 wide between the portraits, from y 124 to its fill's
+// last row, 201. Under it the party panel's bottom edge takes row 202 and
+// the soft keys' bar starts at 203.
 const TextBox kArea = {43, 124, 133, 202};
 
 // The classes whose "CLASS, level 15" is wider than the area's 90.
