@@ -38,20 +38,23 @@ void CharacterScreen::DrawStatusBackground() {
 }
 
 void CharacterScreen::DrawStatusName() {
-  const char* name = activeMember->name ? activeMember->name : "";
-  fonts->Select(Fonts::kMedium, colours[kRed], colours[kTextBackground]);
-  fonts->DrawTextBox(4, 4, 200, 22, name, Fonts::kSingleLine, 0, nullptr, nullptr);
   const StatusPageRules::Condition condition =
       StatusPageRules::ConditionOf(activeMember->IsDead(), activeMember->IsParalyzed(), activeMember->GetPoison(),
                                    party ? party->GetEffect(kEffectCurse) : 0);
+  const char* word = StatusPageRules::ConditionWord(condition);
+  fonts->Select(Fonts::kMedium, colours[kRed], colours[kTextBackground]);
+  // A name too wide for the line is drawn shortened, so that it and the
+  // condition word after it stay on the screen.
+  String name;
+  StatusPageRules::NameBeforeWord(*fonts, activeMember->name, word, name);
+  fonts->DrawTextBox(StatusPageRules::kNameX, 4, 200, 22, name.CStr(), Fonts::kSingleLine, 0, nullptr, nullptr);
   if (condition == StatusPageRules::kConditionNone) return;
-  const i32 x = fonts->TextWidth(name) + 6;
+  const i32 x = fonts->TextWidth(name.CStr()) + StatusPageRules::kWordGap;
   const ColourValue colour = condition == StatusPageRules::kConditionDead       ? colours[kMidGrey]
                              : condition == StatusPageRules::kConditionPoisoned ? colours[kGreen]
                                                                                 : colours[kMessageGrey];
   fonts->Select(Fonts::kMedium, colour, colours[kTextBackground]);
-  fonts->DrawTextBox(x, 4, 216, 22, StatusPageRules::ConditionWord(condition), Fonts::kSingleLine, 0, nullptr,
-                     nullptr);
+  fonts->DrawTextBox(x, 4, 216, 22, word, Fonts::kSingleLine, 0, nullptr, nullptr);
 }
 
 void CharacterScreen::DrawStatusClassAndXp() {

@@ -2,6 +2,7 @@
 
 #include "core/Character.h"
 #include "core/Party.h"
+#include "platform/Fonts.h"
 #include "platform/String.h"
 
 StatusPageRules::Condition StatusPageRules::ConditionOf(u32 dead, u32 paralysed, u32 poison, u32 curseLevel) {
@@ -20,6 +21,30 @@ const char* StatusPageRules::ConditionWord(Condition condition) {
     case kConditionCursed: return "(cursed)";
     default: return "";
   }
+}
+
+void StatusPageRules::NameBeforeWord(Fonts& fonts, const char* name, const char* word, String& out) {
+  static const char kMark[] = "...";
+  out.Assign(name ? name : "");
+  // Without a word the name's own ink ends the line; a word starts
+  // kWordGap after the name's width, counted from the screen's edge.
+  auto lineEnd = [&](const char* shown) {
+    const i32 width = fonts.TextWidth(shown);
+    return word && *word ? width + kWordGap + fonts.TextWidth(word) : kNameX + width;
+  };
+  if (lineEnd(out.CStr()) <= kLineRight) return;
+  const String whole(out);
+  String shortened;
+  for (i32 keep = whole.Length() - 1; keep >= 0; --keep) {
+    // A cut after a space would leave the mark standing apart.
+    i32 letters = keep;
+    while (letters > 0 && whole.CStr()[letters - 1] == ' ') --letters;
+    shortened.Clear();
+    shortened.AppendN(whole.CStr(), letters);
+    shortened.Append(kMark);
+    if (lineEnd(shortened.CStr()) <= kLineRight) break;
+  }
+  out.Assign(shortened.CStr());
 }
 
 void StatusPageRules::FormatShortNumber(i64 value, String& out) {

@@ -115,26 +115,37 @@ void InnScreen::SelectMember(i32 n) {
 
 void InnScreen::ShowCharacterSummary(Character* character, u32 isMember) {
   if (!character) return;
-  if (canvas) canvas->FillRect(kTextX, kTextY, kTextW, 78, colours[kFill]);
+  if (canvas) canvas->FillRect(kTextX, kTextY, kTextW, kSummaryBottom - kTextY, colours[kFill]);
   if (!fonts) return;
-  const char* name = character->name ? character->name : "";
+  // A name wider than the area goes on by characters on the next line, as
+  // in the area's messages, so that it never reaches the portraits.
+  String name;
+  fonts->CutWideWords(character->name ? character->name : "", kTextW, name);
+  String rest;
+  SummaryRest(*character, rest);
   fonts->Select(Fonts::kMedium, colours[kName], colours[kSummaryBackground]);
-  i32 widest = 0, nameLines = 0;
-  fonts->MeasureWrapped(name, kTextW, &widest, &nameLines);
-  fonts->DrawTextBox(kTextX, 126, kTextX + kTextW, 168, name, 0, 0, nullptr, nullptr);
-
-  String text;
-  text.Format("%s, level %u", Character::GetClassName(character->characterClass), character->level);
-  GameCore::UseAltDigitsA(text);
-  text.Append("\r");
-  String attributes;
-  attributes.Format("Str:%c%u Dex:%c%u End:%c%u Int:%c%u", kAttributeSign, (u32)NonNegative(character->str),
-                    kAttributeSign, (u32)NonNegative(character->dex), kAttributeSign, (u32)NonNegative(character->end),
-                    kAttributeSign, (u32)NonNegative(character->intelligence));
-  GameCore::UseAltDigitsA(attributes);
-  text.Append(attributes.CStr());
+  i32 widest = 0, nameLines = 0, restLines = 0;
+  fonts->MeasureWrapped(name.CStr(), kTextW, &widest, &nameLines);
+  fonts->MeasureWrapped(rest.CStr(), kTextW, &widest, &restLines);
+  const SummaryPlace place = PlaceSummary(nameLines, restLines, fonts->LineHeight());
+  // The pitch is set here for the summary alone and given back after it.
+  fonts->SetLineGap(place.pitch - fonts->LineHeight());
+  fonts->DrawTextBox(kTextX, place.nameTop, kTextX + kTextW, place.restTop, name.CStr(), 0, 0, nullptr, nullptr);
   fonts->Select(Fonts::kMedium, colours[kSummaryText], colours[kSummaryBackground]);
-  fonts->DrawTextBox(kTextX, kTextY + 15 * nameLines, kTextX + kTextW, 188, text.CStr(), 0, 0, nullptr, nullptr);
+  fonts->DrawTextBox(kTextX, place.restTop, kTextX + kTextW, kSummaryBottom, rest.CStr(), 0, 0, nullptr, nullptr);
+  fonts->ResetLineGap();
+}
+
+void InnScreen::SummaryRest(const Character& character, String& out) {
+  out.Format("%s, level %u", Character::GetClassName(character.characterClass), character.level);
+  GameCore::UseAltDigitsA(out);
+  out.Append("\r");
+  String attributes;
+  attributes.Format("Str:%c%u Dex:%c%u End:%c%u Int:%c%u", kAttributeSign, (u32)NonNegative(character.str),
+                    kAttributeSign, (u32)NonNegative(character.dex), kAttributeSign, (u32)NonNegative(character.end),
+                    kAttributeSign, (u32)NonNegative(character.intelligence));
+  GameCore::UseAltDigitsA(attributes);
+  out.Append(attributes.CStr());
 }
 
 void InnScreen::HandleDismissKey(u32 key) {

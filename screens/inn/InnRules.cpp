@@ -92,6 +92,23 @@ i32 TextAreaHeight(i32 state) { return state == kStateHirelings || state == kSta
 
 u32 ShowsGoldLine(i32 state) { return state == kStateMain || state == kStateCommands ? 1 : 0; }
 
+SummaryPlace PlaceSummary(i32 nameLines, i32 restLines, i32 lineHeight) {
+  SummaryPlace place;
+  const i32 gaps = nameLines + restLines - 1;
+  // The rows from the first line's top to the last letters' end.
+  auto rowsAt = [&](i32 pitch) { return gaps * pitch + kLetterRows; };
+  place.pitch = lineHeight;
+  place.nameTop = kSummaryNameTop;
+  if (gaps > 0 && kSummaryNameTop + rowsAt(lineHeight) > kSummaryBottom) {
+    const i32 closest = (kSummaryBottom - kTextY - kLetterRows) / gaps;
+    place.pitch = closest < lineHeight ? closest : lineHeight;
+    const i32 top = kSummaryBottom - rowsAt(place.pitch);
+    place.nameTop = top < kSummaryNameTop ? (top > kTextY ? top : kTextY) : kSummaryNameTop;
+  }
+  place.restTop = place.nameTop + nameLines * place.pitch;
+  return place;
+}
+
 InnCommand CommandFor(i32 state, u32 key) {
   switch (state) {
     case kStateHirelings: return key == kKeySoftRight ? kCommandCancel : kCommandHirelingKey;

@@ -66,6 +66,25 @@ i32 TextAreaHeight(i32 state);
 // The gold line is drawn in the main state and under the command popup.
 u32 ShowsGoldLine(i32 state);
 
+// Where a character's summary stands in the text area: the name's lines,
+// then the class and level and the attributes, every line at one pitch.
+// The lines stand the font's line height apart, the name's first at y 126;
+// the rest follows the name's last line and may reach the area's bottom.
+// A summary of more lines than that holds (a name cut to three lines over
+// a class that wraps: seven) closes up, as far up as the area's top,
+// until its last letters end inside the area.
+struct SummaryPlace {
+  i32 nameTop = 0;
+  i32 restTop = 0;
+  i32 pitch = 0;
+};
+constexpr i32 kSummaryNameTop = 126;
+constexpr i32 kSummaryBottom = kTextY + 78;
+// Our glyphs' letters, descenders with them, end in the 11th row of their
+// cell; the rows under them are blank.
+constexpr i32 kLetterRows = 11;
+SummaryPlace PlaceSummary(i32 nameLines, i32 restLines, i32 lineHeight);
+
 // What a key does in a state (the boxes have taken theirs before).
 enum InnCommand : u32 {
   kCommandNone,

@@ -85,6 +85,8 @@ class InnScreen : public Screen {
   void HireSelected();
   void SelectMember(i32 n);
   void ShowCharacterSummary(Character* character, u32 isMember);
+  // The summary's text under the name: "CLASS, level N" and the attributes.
+  static void SummaryRest(const Character& character, String& out);
   void HandleDismissKey(u32 key);
   void DismissMember();
   void RefillHirelings();

@@ -83,6 +83,54 @@ int DrawnText::InkOf(const std::string& text) const {
   return ink;
 }
 
+i32 DrawnText::WidthOf(const std::string& text) const {
+  i32 width = 0;
+  for (unsigned char c : text) width += font_->GlyphWidth(c) + (i32)font_->spacing;
+  return text.empty() ? 0 : width - (i32)font_->spacing;
+}
+
+std::vector<TextPlace> DrawnText::Find(const std::vector<u8>& textPixels, const std::string& text,
+                                       const TextBox& within) const {
+  std::vector<TextPlace> places;
+  if (!ownStrip_ || !ownStrip_->pixels || text.empty() || textPixels.size() != (size_t)Canvas::kPixelCount)
+    return places;
+  const Image& strip = *ownStrip_;
+  const i32 width = WidthOf(text), height = font_->lineHeight;
+  if (height < 1 || height >= strip.height) return places;
+  // The text's ink as one picture of its cell.
+  std::vector<u8> ink((size_t)width * height, 0);
+  i32 at = 0;
+  for (unsigned char c : text) {
+    for (i32 sx = font_->glyphStart[c]; sx < font_->glyphEnd[c] && sx < strip.width; ++sx) {
+      const i32 x = at + sx - font_->glyphStart[c];
+      for (i32 y = 0; y < height && x < width; ++y)
+        if (strip.pixels[(y + 1) * strip.width + sx] != key_) ink[(size_t)y * width + x] = 1;
+    }
+    at += font_->GlyphWidth(c) + (i32)font_->spacing;
+  }
+  // Only the rows the text's ink takes are read: the blank rows of a
+  // line's cell may lie over the line next to it or past the box.
+  i32 inkTop = height, inkBottom = -1;
+  for (i32 y = 0; y < height; ++y)
+    for (i32 x = 0; x < width; ++x)
+      if (ink[(size_t)y * width + x]) {
+        if (y < inkTop) inkTop = y;
+        inkBottom = y;
+      }
+  if (inkBottom < 0) return places;
+  const i32 right = within.right < Canvas::kWidth ? within.right : Canvas::kWidth;
+  const i32 bottom = within.bottom < Canvas::kHeight ? within.bottom : Canvas::kHeight;
+  for (i32 top = (within.top > 0 ? within.top : 0) - inkTop; top + inkBottom < bottom; ++top)
+    for (i32 left = within.left > 0 ? within.left : 0; left + width <= right; ++left) {
+      bool same = true;
+      for (i32 y = inkTop; y <= inkBottom && same; ++y)
+        for (i32 x = 0; x < width && same; ++x)
+          same = textPixels[(size_t)(top + y) * Canvas::kWidth + left + x] == ink[(size_t)y * width + x];
+      if (same) places.push_back({left, top});
+    }
+  return places;
+}
+
 std::string DrawnText::Misfit(const std::function<void(const char*)>& draw, const std::string& text,
                               const std::vector<TextBox>& boxes) {
   const std::vector<u8> with = TextPixels([&] { draw(text.c_str()); });

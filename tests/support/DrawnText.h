@@ -16,6 +16,12 @@ struct TextBox {
   bool Holds(i32 x, i32 y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
+// Where a text stands in the frame: the top left corner of its first
+// glyph's cell (the cell's rows are the font's line height).
+struct TextPlace {
+  i32 x, y;
+};
+
 // The text a drawing leaves in the frame, read from the frame itself. The
 // drawing runs three times over a cleared frame: with the font's own strip,
 // with a strip whose glyphs are blank and with one whose ink classes are
@@ -37,6 +43,16 @@ class DrawnText {
   // drawing of it shows when no pixel of it lands off the frame or under
   // something drawn later.
   int InkOf(const std::string& text) const;
+  // The width the text takes on a line: each glyph and the font's spacing
+  // after it, the last one's spacing left out.
+  i32 WidthOf(const std::string& text) const;
+  // Every place where text pixels (as TextPixels gives them) show the text
+  // on one line, read glyph by glyph: over the text's cell, its width by
+  // the rows its ink takes, the frame's text pixels are exactly the
+  // glyphs' ink. Only places whose ink rows lie inside within count; a text
+  // that would reach past it (or the frame's edge) is not found there.
+  std::vector<TextPlace> Find(const std::vector<u8>& textPixels, const std::string& text,
+                              const TextBox& within = {0, 0, 176, 220}) const;
 
   // Why the text did not come out whole inside its boxes; empty when it
   // did. draw(text) draws the screen showing the text; the screen is also

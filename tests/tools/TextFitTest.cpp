@@ -570,9 +570,7 @@ std::string SummaryText(const Character& character) {
 }
 
 // Every hireling's summary at the inn, from its name to its Intelligence,
-// inside the text area under the portraits. Its lines stop where they
-// would start below y 188, so under a one-line name a class and level that
-// wrap leave room for the attributes in two lines only.
+// inside the text area under the portraits, down to the soft keys' bar.
 TEST_F(TextFit, EveryHirelingsSummaryShowsWholeAtTheInn) {
   InnScreen* inn = InnScreenOf(game);
   ASSERT_NE(inn, nullptr);

@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/TextHelpers.h"
 #include "screens/character/CharacterScreenTestGame.h"
+#include "support/DrawnText.h"
 
 namespace {
 
@@ -200,3 +203,110 @@ TEST_F(CharacterStatusPage, TheRenameCursorStandsInsideTheFieldAfterTheName) {
     ASSERT_EQ(Screen().view, (u32)kViewStatus);
   }
 }
+
+namespace {
+
+// The page's first line: the name from x 4, the condition word after it,
+// both inside the page's border (its line at x 173; the screen is 176
+// wide) within the name's rows.
+const TextBox kFirstLine = {4, 4, 173, 18};
+
+enum class Condition { kNone, kDead, kParalyzed, kPoisoned, kCursed };
+struct ConditionCase {
+  Condition condition;
+  const char* word;  // "" for none
+};
+const ConditionCase kConditions[] = {{Condition::kNone, ""},
+                                     {Condition::kDead, "(dead)"},
+                                     {Condition::kParalyzed, "(paralyzed)"},
+                                     {Condition::kPoisoned, "(poisoned)"},
+                                     {Condition::kCursed, "(cursed)"}};
+
+class StatusFirstLine : public CharacterStatusPage, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void Befall(Condition condition) {
+    Character& member = *Member(0);
+    member.flags &= ~(u32)kCharacterDead;
+    member.paralysed = 0;
+    member.poison = 0;
+    ThisParty().ClearEffect(kEffectCurse);
+    if (condition == Condition::kDead) member.flags |= kCharacterDead;
+    if (condition == Condition::kParalyzed) member.paralysed = 1;
+    if (condition == Condition::kPoisoned) member.poison = 3;
+    if (condition == Condition::kCursed) ThisParty().SetEffect(kEffectCurse, 2);
+  }
+  // The rename dialog given the name and done, as a player types it; the
+  // status page stays open.
+  void Rename(const char* name) {
+    OpenStatus(0);
+    Keys("9");
+    ASSERT_EQ(Screen().view, (u32)kViewRename);
+    strcpy(Screen().renameDialog.text, name);
+    Screen().renameDialog.length = (i32)strlen(name);
+    Keys("action");
+    ASSERT_STREQ(Member(0)->name, name);
+  }
+  // The longest start of the name the frame shows at the line's start.
+  std::string NameShown(DrawnText& drawn, const std::vector<u8>& pixels, const std::string& name) {
+    for (size_t length = name.size(); length > 0; --length)
+      for (const TextPlace& place : drawn.Find(pixels, name.substr(0, length), kFirstLine))
+        if (place.x == 4 && place.y == 4) return name.substr(0, length);
+    return "";
+  }
+};
+
+// The condition word stands whole inside the page after the name, for every
+// name the rename makes. A name too wide for the line with it shows its
+// first letters and "...", seven at least; the others show whole.
+TEST_P(StatusFirstLine, KeepsTheConditionWordWholeOnTheScreenAfterTheName) {
+  const std::string name = GetParam();
+  Rename(name.c_str());
+  Fonts& fonts = *driver.game.fonts;
+  fonts.Select(Fonts::kMedium, driver.game.colours[2].Value(), driver.game.colours[0].Value());
+  DrawnText drawn(driver.game.canvas, fonts.current, driver.game.colours[1].index);
+  for (const ConditionCase& c : kConditions) {
+    SCOPED_TRACE(c.word);
+    Befall(c.condition);
+    const std::vector<u8> pixels = drawn.TextPixels([&] {
+      Keys("star");
+      OpenStatus(0);
+    });
+    const std::string shown = NameShown(drawn, pixels, name);
+    ASSERT_FALSE(shown.empty()) << "the name's first letter is drawn at (4, 4)";
+    i32 nameEnd = 4 + drawn.WidthOf(shown);
+    if (shown != name) {
+      // Beside "(paralyzed)" 15 W's keep 7 (84 of their 180 pixels).
+      EXPECT_GE(shown.size(), 7u) << "\"" << shown << "\" keeps the name's first seven letters at least";
+      bool marked = false;
+      for (const TextPlace& place : drawn.Find(pixels, shown + "...", kFirstLine)) marked |= place.x == 4 && place.y == 4;
+      EXPECT_TRUE(marked) << "\"" << shown << "\" ends in \"...\"";
+      nameEnd = 4 + drawn.WidthOf(shown + "...");
+    }
+    if (!*c.word) continue;
+    const std::vector<TextPlace> places = drawn.Find(pixels, c.word, kFirstLine);
+    ASSERT_EQ(places.size(), 1u) << "the word stands whole on the screen once";
+    EXPECT_EQ(places[0].y, 4);
+    EXPECT_GT(places[0].x, nameEnd) << "the word stands after \"" << shown << "\"";
+  }
+  // With nothing amiss a name that fits the line shows whole.
+  if (drawn.WidthOf(name) <= 168) {
+    Befall(Condition::kNone);
+    const std::vector<u8> pixels = drawn.TextPixels([&] {
+      Keys("star");
+      OpenStatus(0);
+    });
+    EXPECT_EQ(NameShown(drawn, pixels, name), name);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WidestNames, StatusFirstLine,
+                         ::testing::Values("Wwwwwwwwwwwwwww", "WWWWWWWWWWWWWWW", "Marcus Aurelius", "Gwendolyn Marsh",
+                                           "Montgomery Webb", "Wilhelmina Moor", "Mildred Whitmor", "Ann"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name;
+                           for (const char* p = info.param; *p; ++p)
+                             if (*p != ' ') name += *p;
+                           return name;
+                         });
+
+}  // namespace
