@@ -103,7 +103,8 @@ void LoadNotice::ComposeMoved(i32 namesShown, NameForm form, StringList& sentenc
       const MovedMap& other = *moved.Get(j);
       if (!other.world.Equals(world.CStr())) continue;
       String map(Named(other.title.CStr(), form));
-      for (const char* piece : {" (", Named(other.name.CStr(), form).CStr(), ")"}) map.Append(piece);
+      const String name = Named(other.name.CStr(), form);
+      for (const char* piece : {" (", name.CStr(), ")"}) map.Append(piece);
       maps.Add(map);
     }
     String names;
