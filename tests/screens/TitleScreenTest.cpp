@@ -767,10 +767,11 @@ TEST(TitleWalk, LineEndsInAnAddOnsFileNameEndNoSentence) {
     ASSERT_NO_FATAL_FAILURE(StartAtTheTitle(driver, data.path()));
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find(std::string(c.name) + ".pdb"), std::string::npos) << said;
-    EXPECT_EQ(ReadMessagePages(driver.game, [&] { driver.Press(kKeyAction); }),
-              (std::vector<std::string>{std::string("The following downloaded map needs newer game version: ") +
-                                        c.shown + ".\r Please upgrade your game version to the latest one from "
-                                                  "varnok.example"}));
+    EXPECT_EQ(
+        ReadMessagePages(driver.game, [&] { driver.Press(kKeyAction); }),
+        (std::vector<std::string>{std::string("The following downloaded map needs newer game version: ") + c.shown +
+                                  ".\r Please upgrade your game version to the latest one from "
+                                  "varnok.example"}));
     EXPECT_EQ(TitleScreenOf(driver.game)->state, (u32)TitleScreen::kMenu);
   }
 }
