@@ -21,7 +21,8 @@ u32 CharacterScreen::ReorderCommand() {
   if (!activeMember) return 0;
   if (PartyOrderRules::HasFinishedRound(activeMember, PartyRoundRunning())) {
     String text;
-    text.Format("%s has finished the attack round, so cannot be replaced.", DrawableName::Of(activeMember->name).CStr());
+    text.Format("%s has finished the attack round, so cannot be replaced.",
+                DrawableName::Of(activeMember->name).CStr());
     ShowMessage(text.CStr(), Fonts::kMedium, colours[kMessageGrey]);
     return 0;
   }

@@ -92,7 +92,8 @@ u32 CharacterScreen::FinishGive(i32 slot) {
       String name;
       NameOfItem(item, name);
       receiver->AddItem(item);
-      FormatMoveMessage(message, NameOf(receiver).CStr(), {kMoveReceived, kSingle, 1, name.CStr(), item->kind == kKindScroll});
+      FormatMoveMessage(message, NameOf(receiver).CStr(),
+                        {kMoveReceived, kSingle, 1, name.CStr(), item->kind == kKindScroll});
       PlayScreenSound(kSoundMessage);
     }
   }
@@ -139,7 +140,8 @@ u32 CharacterScreen::DropItem() {
     NameOfItem(item, name);
     activeMember->RemoveItem(item);
     items->Insert(item);
-    FormatMoveMessage(message, NameOf(activeMember).CStr(), {kMoveDropped, kSingle, 1, name.CStr(), item->kind == kKindScroll});
+    FormatMoveMessage(message, NameOf(activeMember).CStr(),
+                      {kMoveDropped, kSingle, 1, name.CStr(), item->kind == kKindScroll});
   }
   PlayScreenSound(kSoundUnwear);
   BuildItemCells();
@@ -196,7 +198,8 @@ u32 CharacterScreen::TakeItem(u32 keepCursor) {
     String name;
     NameOfItem(item, name);
     activeMember->AddItem(item);
-    FormatMoveMessage(message, NameOf(activeMember).CStr(), {kMoveTook, kSingle, 1, name.CStr(), item->kind == kKindScroll});
+    FormatMoveMessage(message, NameOf(activeMember).CStr(),
+                      {kMoveTook, kSingle, 1, name.CStr(), item->kind == kKindScroll});
     PlayScreenSound(kSoundWear);
   }
   if (index < 0) index = 0;
