@@ -2,6 +2,7 @@
 #include "core/GameCore.h"
 #include "core/Party.h"
 #include "platform/Canvas.h"
+#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/ImageButton.h"
 #include "platform/String.h"
@@ -38,7 +39,8 @@ void CharacterScreen::DrawStatusBackground() {
 }
 
 void CharacterScreen::DrawStatusName() {
-  const char* name = activeMember->name ? activeMember->name : "";
+  const String shownName = DrawableName::Of(activeMember->name);
+  const char* name = shownName.CStr();
   fonts->Select(Fonts::kMedium, colours[kRed], colours[kTextBackground]);
   fonts->DrawTextBox(4, 4, 200, 22, name, Fonts::kSingleLine, 0, nullptr, nullptr);
   const StatusPageRules::Condition condition =

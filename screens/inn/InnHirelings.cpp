@@ -118,7 +118,8 @@ void InnScreen::ShowCharacterSummary(Character* character, u32 isMember) {
   if (!character) return;
   if (canvas) canvas->FillRect(kTextX, kTextY, kTextW, 78, colours[kFill]);
   if (!fonts) return;
-  const char* name = character->name ? character->name : "";
+  const String shownName = DrawableName::Of(character->name);
+  const char* name = shownName.CStr();
   fonts->Select(Fonts::kMedium, colours[kName], colours[kSummaryBackground]);
   i32 widest = 0, nameLines = 0;
   fonts->MeasureWrapped(name, kTextW, &widest, &nameLines);

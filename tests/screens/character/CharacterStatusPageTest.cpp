@@ -1,6 +1,9 @@
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "core/GameCore.h"
+#include "platform/Canvas.h"
 #include "platform/GameKey.h"
 #include "platform/TextHelpers.h"
 #include "screens/character/CharacterScreenTestGame.h"
@@ -138,4 +141,37 @@ TEST_F(CharacterStatusPage, RenamingAMember) {
   // Spaces typed past the fifteenth character are refused.
   Keys("9 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
   EXPECT_EQ(Screen().renameDialog.length, 15);
+}
+
+namespace {
+
+std::vector<u8> FrameOf(GameCore& game) {
+  return std::vector<u8>(game.canvas->frameBuffer, game.canvas->frameBuffer + Canvas::kPixelCount);
+}
+
+}  // namespace
+
+// A member's name read from a save may hold line ends, which the font
+// takes for the end of the text or of a line: the status page draws the
+// name with a mark for each, the condition word after it, as it draws the
+// name of marks it shows; the member keeps her name as stored.
+TEST_F(CharacterStatusPage, LineEndsInANameAreDrawnAsMarks) {
+  const struct {
+    const char* name;
+    const char* drawn;
+  } cases[] = {{"Marcus\nAurelius", "Marcus?Aurelius"}, {"Mil\rdred\r\n", "Mil?dred??"}, {"\nAl", "?Al"}};
+  Member(0)->paralysed = 1;
+  OpenStatus(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.drawn);
+    delete[] Member(0)->name;
+    Member(0)->name = StrDup(c.drawn);
+    Screen().Draw();
+    const std::vector<u8> marked = FrameOf(driver.game);
+    delete[] Member(0)->name;
+    Member(0)->name = StrDup(c.name);
+    Screen().Draw();
+    EXPECT_TRUE(FrameOf(driver.game) == marked) << "the frame is the one of the marked name";
+    EXPECT_STREQ(Member(0)->name, c.name);
+  }
 }
