@@ -19,6 +19,7 @@
 #include "core/ScreenId.h"
 #include "mapobjects/InteractAction.h"
 #include "platform/Canvas.h"
+#include "platform/DrawableName.h"
 #include "platform/RandomGenerator.h"
 
 namespace {
@@ -88,7 +89,7 @@ u32 AdventureScreen::Attack() {
 void AdventureScreen::ShowBattleMessage(const char* format, const Character* member) {
   String text;
   if (member)
-    text.Format(format, member->name ? member->name : "");
+    text.Format(format, DrawableName::Of(member->name).CStr());
   else
     text.Assign(format);
   ShowMessage(text.CStr(), defaultMessageColour);

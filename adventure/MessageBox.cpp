@@ -13,6 +13,7 @@
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Party.h"
+#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/RecordIds.h"
@@ -80,7 +81,7 @@ void AdventureScreen::ShowLevelUpMessage(u32 slotBits) {
     const Character* member = party->members[slot];
     if (!(slotBits & (1u << slot)) || !member) continue;
     String line;
-    line.Format("%s%s reached level %u.", named > 0 ? "\r" : "", member->name ? member->name : "", member->level);
+    line.Format("%s%s reached level %u.", named > 0 ? "\r" : "", DrawableName::Of(member->name).CStr(), member->level);
     GameCore::UseAltDigitsA(line);
     pieces.Add(line);
     ++named;

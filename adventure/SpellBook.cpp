@@ -9,6 +9,7 @@
 #include "core/GameCore.h"
 #include "core/Party.h"
 #include "platform/Canvas.h"
+#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/Image.h"
@@ -173,7 +174,7 @@ void AdventureScreen::DrawSpellBook(i32 x, i32 y) {
     spellBookList.Draw();
   } else if (game->fonts) {
     String note, laidOut;
-    SpellBookRules::EmptyPageText(member->name, member->firstSchool, note);
+    SpellBookRules::EmptyPageText(DrawableName::Of(member->name).CStr(), member->firstSchool, note);
     game->fonts->Select(Fonts::kMedium, spellBookNote, spellBookPaper);
     // The member's name may be wider than the note's line.
     game->fonts->CutWideWords(note.CStr(), kNoteRight - kNoteLeft, laidOut);

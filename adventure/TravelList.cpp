@@ -6,6 +6,7 @@
 #include "core/Party.h"
 #include "core/World.h"
 #include "platform/Canvas.h"
+#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/TextHelpers.h"
@@ -227,7 +228,7 @@ void AdventureScreen::TravelToDestination(i32 index) {
   }
   KeepWayBack(worldId, mapName, x, y);
   String notice;
-  notice.Format("You arrived at the %s.", dest->title.CStr());
+  notice.Format("You arrived at the %s.", DrawableName::Of(dest->title.CStr()).CStr());
   FinishJourney(notice.CStr());
 }
 
@@ -238,7 +239,7 @@ void AdventureScreen::TravelToWorld(i32 index) {
     return;
   }
   String notice;
-  notice.Format("You arrived at the %s.", world->title.CStr());
+  notice.Format("You arrived at the %s.", DrawableName::Of(world->title.CStr()).CStr());
   FinishJourney(notice.CStr());
 }
 

@@ -2,16 +2,22 @@
 
 #include <initializer_list>
 
+#include "platform/DrawableName.h"
+
 namespace {
+
+String Named(const char* name, LoadNotice::NameForm form) {
+  return form == LoadNotice::kNamesDrawable ? DrawableName::Of(name) : String(name);
+}
 
 // Names one after the other, ", " between them; past namesShown the rest
 // are counted ("and N more"), never a single one, which takes its own room.
-void AppendNames(const StringList& names, i32 from, i32 namesShown, String& out) {
+void AppendNames(const StringList& names, i32 from, i32 namesShown, LoadNotice::NameForm form, String& out) {
   const i32 count = names.Count() - from;
   const i32 named = count > namesShown ? namesShown - 1 : count;
   for (i32 i = 0; i < named; ++i) {
     if (i > 0) out.Append(", ");
-    out.Append(names.Get(from + i)->CStr());
+    out.Append(Named(names.Get(from + i)->CStr(), form).CStr());
   }
   if (named < count) out.AppendFormat(" and %d more", (int)(count - named));
 }
@@ -56,29 +62,30 @@ void LoadNotice::SetCurrentMapGone(const GoneMap& gone) {
 
 void LoadNotice::SetSlotFile(const char* fileName) { slotFile.Assign(fileName ? fileName : ""); }
 
-void LoadNotice::Compose(i32 namesShown, StringList& sentences) const {
+void LoadNotice::Compose(i32 namesShown, NameForm form, StringList& sentences) const {
   sentences.Reset();
   if (namesShown < 1) namesShown = 1;
-  ComposeDropped(namesShown, sentences);
+  ComposeDropped(namesShown, form, sentences);
   if (!goneMap.IsEmpty()) {
-    AddSentence(sentences, {"The map ", goneMap.CStr(), " of the world ", goneWorld.CStr(),
-                            ", where the party stood, is gone."});
+    AddSentence(sentences, {"The map ", Named(goneMap.CStr(), form).CStr(), " of the world ",
+                            Named(goneWorld.CStr(), form).CStr(), ", where the party stood, is gone."});
+    const String standTitle = Named(goneStandTitle.CStr(), form);
     if (goneWhereItLastStood)
-      AddSentence(sentences, {"The party stands where it last stood in ", goneStandTitle.CStr(), "."});
+      AddSentence(sentences, {"The party stands where it last stood in ", standTitle.CStr(), "."});
     else
-      AddSentence(sentences, {"The party stands at the world's start, in ", goneStandTitle.CStr(), "."});
+      AddSentence(sentences, {"The party stands at the world's start, in ", standTitle.CStr(), "."});
   }
-  ComposeMoved(namesShown, sentences);
-  ComposeMissing(namesShown, sentences);
+  ComposeMoved(namesShown, form, sentences);
+  ComposeMissing(namesShown, form, sentences);
 }
 
 // The worlds past the first `carried` kept ones find no room in the next
 // save's record ids.
-void LoadNotice::ComposeDropped(i32 namesShown, StringList& sentences) const {
+void LoadNotice::ComposeDropped(i32 namesShown, NameForm form, StringList& sentences) const {
   if (carried >= kept.Count()) return;
   String sentence;
   sentence.Format("A saved game holds at most %d worlds: the next save drops the state of ", (int)maxSaved);
-  AppendNames(kept, carried, namesShown, sentence);
+  AppendNames(kept, carried, namesShown, form, sentence);
   sentence.Append(".");
   AddSentence(sentences, sentence);
   if (slotFile.IsEmpty()) return;
@@ -89,7 +96,7 @@ void LoadNotice::ComposeDropped(i32 namesShown, StringList& sentences) const {
 
 // One sentence for each world's maps that lost their places alike, in the
 // order the load met them.
-void LoadNotice::ComposeMoved(i32 namesShown, StringList& sentences) const {
+void LoadNotice::ComposeMoved(i32 namesShown, NameForm form, StringList& sentences) const {
   if (moved.Count() == 0) return;
   StringList worldsSaid;
   for (i32 i = 0; i < moved.Count(); ++i) {
@@ -105,17 +112,19 @@ void LoadNotice::ComposeMoved(i32 namesShown, StringList& sentences) const {
     for (i32 j = i; j < moved.Count(); ++j) {
       const MovedMap& other = *moved.Get(j);
       if (!other.world.Equals(met.world.CStr()) || other.why != met.why) continue;
-      String map(other.title);
-      for (const char* piece : {" (", other.name.CStr(), ")"}) map.Append(piece);
+      String map(Named(other.title.CStr(), form));
+      const String name = Named(other.name.CStr(), form);
+      for (const char* piece : {" (", name.CStr(), ")"}) map.Append(piece);
       maps.Add(map);
     }
     String names;
-    AppendNames(maps, 0, namesShown, names);
+    // The maps' names are in their form already.
+    AppendNames(maps, 0, namesShown, kNamesAsStored, names);
     const int one = maps.Count() == 1;
     const char* lost = met.why == kOffTheMap ? (one ? " lay off that map." : " lay off those maps.")
                                              : (one ? " is a cell no party can stand on." : " are cells no party can stand on.");
     AddSentence(sentences, {one ? "The party's place on the map " : "The party's places on the maps ", names.CStr(),
-                            " of the world ", met.world.CStr(), lost});
+                            " of the world ", Named(met.world.CStr(), form).CStr(), lost});
     AddSentence(sentences, String(one ? "It is moved to the map's start." : "Each is moved to its map's start."));
   }
   AddSentence(sentences, String(worldsSaid.Count() == 1
@@ -126,14 +135,14 @@ void LoadNotice::ComposeMoved(i32 namesShown, StringList& sentences) const {
 // Which worlds are missing, where the party stands when it was in one, and
 // whether what was done there is kept. A world whose records are damaged
 // has nothing to keep.
-void LoadNotice::ComposeMissing(i32 namesShown, StringList& sentences) const {
+void LoadNotice::ComposeMissing(i32 namesShown, NameForm form, StringList& sentences) const {
   if (missing.Count() == 0) return;
   String names;
-  AppendNames(missing, 0, namesShown, names);
+  AppendNames(missing, 0, namesShown, form, names);
   const int one = missing.Count() == 1;
   AddSentence(sentences, {one ? "The world " : "The worlds ", names.CStr(),
                           one ? " of this game is missing." : " of this game are missing."});
-  if (partyWasThere) AddSentence(sentences, {"The party stands in ", standIn.CStr(), "."});
+  if (partyWasThere) AddSentence(sentences, {"The party stands in ", Named(standIn.CStr(), form).CStr(), "."});
   const int allKept = kept.Count() == missing.Count();
   if (allKept && carried == kept.Count())
     AddSentence(sentences, String(one ? "Its state is kept for its return." : "Their states are kept for their return."));

@@ -46,8 +46,12 @@ class LoadNotice {
   // The slot the save was read from, for the advice to keep a copy.
   void SetSlotFile(const char* fileName);
 
+  // How the names of worlds and maps go into the sentences: as stored, for
+  // stderr, or drawable (platform/DrawableName.h), for a box.
+  enum NameForm { kNamesAsStored, kNamesDrawable };
+
   // The sentences, lists cut after namesShown names.
-  void Compose(i32 namesShown, StringList& sentences) const;
+  void Compose(i32 namesShown, NameForm form, StringList& sentences) const;
 
  private:
   struct MovedMap {
@@ -55,9 +59,9 @@ class LoadNotice {
     PlaceLost why;
   };
 
-  void ComposeDropped(i32 namesShown, StringList& sentences) const;
-  void ComposeMoved(i32 namesShown, StringList& sentences) const;
-  void ComposeMissing(i32 namesShown, StringList& sentences) const;
+  void ComposeDropped(i32 namesShown, NameForm form, StringList& sentences) const;
+  void ComposeMoved(i32 namesShown, NameForm form, StringList& sentences) const;
+  void ComposeMissing(i32 namesShown, NameForm form, StringList& sentences) const;
 
   StringList missing, kept;
   i32 carried = 0, maxSaved = 0;

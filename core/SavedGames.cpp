@@ -282,10 +282,11 @@ LoadedPartyPlace::Answer PlaceParty(SavedWorlds& read) {
   return answer;
 }
 
-// The notice's sentences on one line of stderr, every name in full.
+// The notice's sentences on one line of stderr, every name in full and as
+// stored.
 void SayOnStderr(const LoadNotice& notice) {
   StringList sentences;
-  notice.Compose(LoadNotice::kAllNames, sentences);
+  notice.Compose(LoadNotice::kAllNames, LoadNotice::kNamesAsStored, sentences);
   if (sentences.Count() == 0) return;
   String line("varnok:");
   for (i32 i = 0; i < sentences.Count(); ++i) {
@@ -323,7 +324,7 @@ void TellLoadNotice(GameCore& game, u32 slot, const SavedWorlds& read) {
   String slotFile;
   slotFile.Format(kSlotName, slot);
   notice.SetSlotFile(PalmDatabase::FileNameFor(slotFile.CStr()).CStr());
-  notice.Compose(LoadNotice::kNamesShown, game.loadNotice);
+  notice.Compose(LoadNotice::kNamesShown, LoadNotice::kNamesDrawable, game.loadNotice);
   SayOnStderr(notice);
 }
 

@@ -267,6 +267,15 @@ void Fonts::WrapToLines(const char* text, i32 width, String& out) {
   }
 }
 
+// This walks the text line by line as WrapToLines does, but the two give
+// different things back, so each has its own walk. WrapToLines writes the
+// lines out: it drops the spaces a wrap steps over, ends every line with a
+// CR and goes on past an LF. CutWideWords gives the text itself back with
+// CRs put in, to be laid out later by LayOut and MeasureWrapped: every
+// space stays (those after a CR are drawn), a CR stays one line end, and
+// nothing after an LF is touched, since the layout stops there. Only a
+// line that FindBreak's wrapping gives the rest of the text to is cut, at
+// the character that reaches the width.
 void Fonts::CutWideWords(const char* text, i32 width, String& out) {
   out.Clear();
   const i32 len = StrLen(text);

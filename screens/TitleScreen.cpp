@@ -7,6 +7,7 @@
 #include "core/GameCore.h"
 #include "core/SaveSlotInfo.h"
 #include "platform/Canvas.h"
+#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/Image.h"
@@ -71,7 +72,7 @@ void TitleScreen::ComposeTooNewMessage(const StringList& names, i32 namesShown, 
   const i32 shown = namesShown < names.Count() ? namesShown : names.Count();
   for (i32 i = 0; i < shown; ++i) {
     if (i > 0) out.Append(", ");
-    out.Append(names.Get(i)->CStr());
+    out.Append(DrawableName::Of(names.Get(i)->CStr()).CStr());
   }
   if (shown < names.Count()) out.AppendFormat(" and %d more", (int)(names.Count() - shown));
   out.Append(".\r Please upgrade your game version to the latest one from ");

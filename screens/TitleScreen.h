@@ -53,7 +53,8 @@ class TitleScreen : public Screen {
   // the date).
   static void BreakKeptName(const String& name, String& out);
   // The message naming map databases that need a newer program: the first
-  // namesShown names, the rest counted ("and N more").
+  // namesShown names, drawable (platform/DrawableName.h), the rest counted
+  // ("and N more").
   static void ComposeTooNewMessage(const StringList& names, i32 namesShown, String& out);
   // The most lines of a message box whose frame stays inside the screen.
   static i32 MessageBoxMostLines(i32 lineHeight);

@@ -6,6 +6,7 @@
 #include "core/GameCore.h"
 #include "core/Party.h"
 #include "platform/Canvas.h"
+#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/ListBox.h"
@@ -61,7 +62,8 @@ Character* CharacterScreen::ShownMemberAt(i32 slot) const {
 
 void CharacterScreen::DrawTitle() {
   using namespace CharacterFrameRules;
-  const char* name = activeMember ? activeMember->name : "";
+  const String drawable = DrawableName::Of(activeMember ? activeMember->name : nullptr);
+  const char* name = drawable.CStr();
   String text;
   ColourValue colour = colours[kMessageGrey];
   switch (TitleSourceFor(view, selectedItem ? 1 : 0)) {

@@ -5,6 +5,7 @@
 #include "content/Spell.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
+#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/RecordIds.h"
 #include "platform/TextHelpers.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-const char* NameOf(const Character* member) { return member && member->name ? member->name : ""; }
+// The member's name as the messages draw it.
+String NameOf(const Character* member) { return DrawableName::Of(member ? member->name : nullptr); }
 
 }  // namespace
 
@@ -29,7 +31,7 @@ u32 CharacterScreen::ToggleEquipItem(Item* item, u32 infoOnly) {
   String message;
   if (!kind->IsUsableBySex(member->IsMale())) {
     DrawItemGrid();
-    ComposeSexRefusal(message, NameOf(member), kind->flags, kind->slot);
+    ComposeSexRefusal(message, NameOf(member).CStr(), kind->flags, kind->slot);
     ShowActionMessage(message.CStr(), kSoundMessage);
     return 0;
   }
@@ -71,7 +73,7 @@ u32 CharacterScreen::QuaffPotion(Item* item) {
   String tail;
   AppendPotionTail(tail, item->variant, member->hp, member->maxHp, member->sp, member->maxSp);
   String message;
-  message.Format("%s quaffs %s %s%s.", NameOf(member), Article(name.CStr()), name.CStr(), tail.CStr());
+  message.Format("%s quaffs %s %s%s.", NameOf(member).CStr(), Article(name.CStr()), name.CStr(), tail.CStr());
   PlayScreenSound(kSoundPotion);
   UseUpItem(item);
   DrawPartyStrip();
@@ -108,7 +110,7 @@ u32 CharacterScreen::LearnSpell(Item* item) {
   member->LearnSpell(spell->id);
   String message;
   message.Format("The %s spell has been copied to the spellbook of %s.", spell->name ? spell->name : "",
-                 NameOf(member));
+                 NameOf(member).CStr());
   UseUpItem(item);
   PlayScreenSound(kSoundPage);
   DrawItemGrid();
@@ -135,7 +137,7 @@ void CharacterScreen::ShowActionMessage(const char* text, u32 sound) {
 
 void CharacterScreen::ShowMemberRefusal(const char* refusal, const Character* member) {
   String message;
-  message.Format(refusal, NameOf(member));
+  message.Format(refusal, NameOf(member).CStr());
   ShowActionMessage(message.CStr(), kSoundMessage);
 }
 
@@ -149,7 +151,7 @@ void CharacterScreen::ShowHowWellUsed(Item* item) {
   // A carried item gets the sentence, which may hold the member's name; an
   // item in its slot the parenthesised remark.
   String message(activeMember->GetUseWarning(item, activeMember->IsEquipped(item) ? 0 : 1));
-  message.ReplaceAll("%s", NameOf(activeMember));
+  message.ReplaceAll("%s", NameOf(activeMember).CStr());
   ShowMessage(message.CStr(), Fonts::kMedium, colours[kMessageGrey]);
 }
 
@@ -170,7 +172,7 @@ void CharacterScreen::PutOnOrTakeOff(Item* item, ItemKind* kind) {
   u32 enchanted = 0, questItem = 0;
   GetItemName(kind, item, name, enchanted, questItem);
   String message;
-  ComposeEquipMessage(message, NameOf(member), EquipVerb(kind->flags, kind->slot, putOn), name.CStr());
+  ComposeEquipMessage(message, NameOf(member).CStr(), EquipVerb(kind->flags, kind->slot, putOn), name.CStr());
   if (putOn) message.Append(member->GetUseWarning(item, 0));
   ShowMessage(message.CStr(), Fonts::kMedium, colours[kMessageGrey]);
   DrawSoftKeys();

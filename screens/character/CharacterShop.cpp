@@ -6,6 +6,7 @@
 #include "content/SpellTable.h"
 #include "core/Character.h"
 #include "core/Party.h"
+#include "platform/DrawableName.h"
 #include "platform/RecordIds.h"
 #include "screens/character/CharacterScreen.h"
 #include "screens/character/ItemCellRules.h"
@@ -25,7 +26,7 @@ u32 CharacterScreen::BuyItem() {
   const ShopPurchaseVerdict verdict = JudgePurchase(price, party->gold, CountPackCells(activeMember), kMaxCells);
   if (verdict != kPurchaseAccepted) {
     String text;
-    PurchaseRefusalText(verdict, activeMember->name, text);
+    PurchaseRefusalText(verdict, DrawableName::Of(activeMember->name).CStr(), text);
     return RefuseTrade(text.CStr());
   }
   if (!items) return 0;
@@ -40,7 +41,8 @@ u32 CharacterScreen::BuyItem() {
   const u32 total = ShopTotal(price, count);
   PlayScreenSound(kSoundMoney);
   party->PayGold(total, 0);
-  ShopTrade trade = {1, activeMember->name, kTradeSingle, nullptr, (u32)count, total};
+  const String memberName = DrawableName::Of(activeMember->name);
+  ShopTrade trade = {1, memberName.CStr(), kTradeSingle, nullptr, (u32)count, total};
   String name;
   if (view == kViewShopGoods) {
     items->Remove(selectedItem);
@@ -76,7 +78,8 @@ u32 CharacterScreen::SellItem() {
   const u32 total = ShopTotal(price, count);
   PlayScreenSound(kSoundMoney);
   party->AddGold(total, 0, 0);
-  ShopTrade trade = {0, activeMember->name, kTradeSingle, nullptr, (u32)count, total};
+  const String memberName = DrawableName::Of(activeMember->name);
+  ShopTrade trade = {0, memberName.CStr(), kTradeSingle, nullptr, (u32)count, total};
   String name;
   if (view == kViewItems) {
     // RemoveItem takes a worn item off first.

@@ -9,6 +9,7 @@
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Party.h"
+#include "platform/DrawableName.h"
 #include "platform/RecordIds.h"
 #include "screens/GameScreens.h"
 #include "screens/character/CharacterScreen.h"
@@ -24,7 +25,8 @@ const char* const kCancelled = "Cancelled.";
 const char* const kPackFull = "%s can't carry any more items.";
 const u32 kMessageFont = 1;
 
-const char* NameOf(const Character* member) { return member && member->name ? member->name : ""; }
+// The member's name as the messages draw it.
+String NameOf(const Character* member) { return DrawableName::Of(member ? member->name : nullptr); }
 
 }  // namespace
 
@@ -64,7 +66,7 @@ u32 CharacterScreen::FinishGive(i32 slot) {
   if (!selectedItem || !activeMember) verdict = kGiftCancelled;
   if (verdict != kGiftGoes) {
     String refusal;
-    if (verdict == kGiftReceiverFull) refusal.Format(kPackFull, NameOf(receiver));
+    if (verdict == kGiftReceiverFull) refusal.Format(kPackFull, NameOf(receiver).CStr());
     else refusal.Assign(kCancelled);
     ShowTransferMessage(refusal.CStr());
     PlayScreenSound(kSoundMessage);
@@ -78,7 +80,7 @@ u32 CharacterScreen::FinishGive(i32 slot) {
     const i32 moved = MoveStackItems(receiver, quantity, &last);
     String name;
     NameOfStack(last, name);
-    FormatMoveMessage(message, NameOf(receiver),
+    FormatMoveMessage(message, NameOf(receiver).CStr(),
                       {kMoveReceived, scrolls ? kScrollStack : kPotionStack, moved, name.CStr(), scrolls});
     PlayScreenSound(kSoundMessage);
   } else {
@@ -90,7 +92,8 @@ u32 CharacterScreen::FinishGive(i32 slot) {
       String name;
       NameOfItem(item, name);
       receiver->AddItem(item);
-      FormatMoveMessage(message, NameOf(receiver), {kMoveReceived, kSingle, 1, name.CStr(), item->kind == kKindScroll});
+      FormatMoveMessage(message, NameOf(receiver).CStr(),
+                        {kMoveReceived, kSingle, 1, name.CStr(), item->kind == kKindScroll});
       PlayScreenSound(kSoundMessage);
     }
   }
@@ -128,7 +131,7 @@ u32 CharacterScreen::DropItem() {
     const i32 moved = MoveStackItems(nullptr, quantity, &last);
     String name;
     NameOfStack(last, name);
-    FormatMoveMessage(message, NameOf(activeMember),
+    FormatMoveMessage(message, NameOf(activeMember).CStr(),
                       {kMoveDropped, scrolls ? kScrollStack : kPotionStack, moved, name.CStr(), scrolls});
     view = kViewItems;
   } else {
@@ -137,7 +140,8 @@ u32 CharacterScreen::DropItem() {
     NameOfItem(item, name);
     activeMember->RemoveItem(item);
     items->Insert(item);
-    FormatMoveMessage(message, NameOf(activeMember), {kMoveDropped, kSingle, 1, name.CStr(), item->kind == kKindScroll});
+    FormatMoveMessage(message, NameOf(activeMember).CStr(),
+                      {kMoveDropped, kSingle, 1, name.CStr(), item->kind == kKindScroll});
   }
   PlayScreenSound(kSoundUnwear);
   BuildItemCells();
@@ -180,7 +184,7 @@ u32 CharacterScreen::TakeItem(u32 keepCursor) {
   const u32 isMoney = item->kind == kKindMoney;
   if (!isMoney && PackFillsGrid(activeMember)) {
     String refusal;
-    refusal.Format(kPackFull, NameOf(activeMember));
+    refusal.Format(kPackFull, NameOf(activeMember).CStr());
     ShowTransferMessage(refusal.CStr());
     PlayScreenSound(kSoundMessage);
     return 0;
@@ -194,7 +198,8 @@ u32 CharacterScreen::TakeItem(u32 keepCursor) {
     String name;
     NameOfItem(item, name);
     activeMember->AddItem(item);
-    FormatMoveMessage(message, NameOf(activeMember), {kMoveTook, kSingle, 1, name.CStr(), item->kind == kKindScroll});
+    FormatMoveMessage(message, NameOf(activeMember).CStr(),
+                      {kMoveTook, kSingle, 1, name.CStr(), item->kind == kKindScroll});
     PlayScreenSound(kSoundWear);
   }
   if (index < 0) index = 0;

@@ -6,6 +6,7 @@
 #include "core/HirelingRoster.h"
 #include "core/Party.h"
 #include "platform/Canvas.h"
+#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/Image.h"
@@ -95,7 +96,7 @@ void InnScreen::HireSelected() {
   hirelingCursor = -1;
   Draw();
   String text;
-  text.Format("%s joined to the party.", hired && hired->name ? hired->name : "");
+  text.Format("%s joined to the party.", DrawableName::Of(hired ? hired->name : nullptr).CStr());
   ShowMessage(text.CStr(), Fonts::kMedium, colours[kMessageText]);
 }
 
@@ -120,7 +121,7 @@ void InnScreen::ShowCharacterSummary(Character* character, u32 isMember) {
   // A name wider than the area goes on by characters on the next line, as
   // in the area's messages, so that it never reaches the portraits.
   String name;
-  fonts->CutWideWords(character->name ? character->name : "", kTextW, name);
+  fonts->CutWideWords(DrawableName::Of(character->name).CStr(), kTextW, name);
   String rest;
   SummaryRest(*character, rest);
   fonts->Select(Fonts::kMedium, colours[kName], colours[kSummaryBackground]);
@@ -170,11 +171,11 @@ void InnScreen::DismissMember() {
   party->RemoveMember(member);
   String text;
   if (outcome.kind == kDismissLeaves) {
-    text.Format("%s left the party.\r", member->name ? member->name : "");
+    text.Format("%s left the party.\r", DrawableName::Of(member->name).CStr());
     // The member waits here from now on, as a hireling placed today.
     if (game && game->roster) game->roster->SetPlacement(innArea, member);
   } else {
-    text.Format("Rest in peace, %s.\r", member->name ? member->name : "");
+    text.Format("Rest in peace, %s.\r", DrawableName::Of(member->name).CStr());
   }
   if (outcome.backLineMovesUp) {
     party->members[0] = party->members[2];

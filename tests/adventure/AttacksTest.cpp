@@ -328,3 +328,32 @@ TEST_F(Attacks, FrontTargetsKeepTheNearestDepthsFirstAndSecond) {
 }
 
 }  // namespace
+
+namespace {
+
+// A member's name read from a save may hold line ends, which the message
+// bar's font would take for the end of its text or of a line: the bar
+// names her with a mark for each, and the sentence after the name stays.
+TEST_F(Attacks, LineEndsInAMembersNameEndNoMessage) {
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {{"Ann\nLee", "Ann?Lee has finished this round."},
+               {"Marcus\rAurelius", "Marcus?Aurelius has finished this round."},
+               {"WWWWWWW\r\nWWWWWWW", "WWWWWWW??WWWWWWW has finished this round."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    ResetParty(0);
+    ClearMonsters();
+    Wolf(1, 6);
+    delete[] members[0].name;
+    members[0].name = StrDup(c.name);
+    t.adventure->roundFlag = 1;
+    t.adventure->activeCharacter = 0;
+    EXPECT_EQ(t.adventure->Attack(), 0u);
+    EXPECT_STREQ(Message(), c.message);
+    EXPECT_STREQ(members[0].name, c.name) << "the member keeps her name as stored";
+  }
+}
+
+}  // namespace

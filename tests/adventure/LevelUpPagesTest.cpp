@@ -14,6 +14,7 @@
 #include "core/HirelingRoster.h"
 #include "core/Map.h"
 #include "core/Party.h"
+#include "core/ScreenId.h"
 #include "platform/RandomGenerator.h"
 #include "platform/TextHelpers.h"
 #include "support/MessageBoxPages.h"
@@ -97,6 +98,70 @@ TEST(LevelUpPages, FourMembersReachingALevelInOneFightReadEveryLine) {
     EXPECT_EQ(WithoutLineBreaks(shown), WithoutLineBreaks(partText)) << "every line shown once";
     for (Character* member : party.members) EXPECT_EQ(member->level, 2u);
   }
+}
+
+// The names as a box draws them: each control character a mark.
+std::string Marked(std::string name) {
+  for (char& c : name)
+    if ((unsigned char)c < 32) c = '?';
+  return name;
+}
+
+// A party of four named with line feeds and carriage returns (the rename
+// dialog makes neither, but a save holds a name of any bytes), saved a
+// point of experience short of level 2 and loaded from the title menu:
+// the blow that kills the cellar wing's wolf takes all four to level 2,
+// and the message shows each name with a mark for each line end, every
+// member's line after it and the advice.
+TEST(LevelUpPages, LineEndsInNamesReadFromASaveEndNoLine) {
+  const std::vector<std::string> names = {"Marcus\nAurelius", "WWWWWWW\nWWWWWWW", "Al\n", "\rMildred\r\nWhitmor"};
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen& screen = *driver.Adventure();
+  ASSERT_EQ(screen.ChangeMap("cellarwing", 0, 0, 0), 1u);
+  screen.ComputeViewCells(1);
+  driver.Ticks(2);
+  Party& party = *driver.game.party;
+  for (i32 i = 0; i < 6; ++i) party.AddMember(driver.game.roster->At(i));
+  Map& map = *screen.currentMap;
+  MonsterInstance* lesserWolf = map.FindMonster(kLesserWolf);
+  ASSERT_NE(lesserWolf, nullptr);
+  map.RemoveMonsterFromCell(lesserWolf);
+  map.RemoveMonster(lesserWolf);
+  ASSERT_NE(map.FindMonster(kWolf), nullptr);
+  map.FindMonster(kWolf)->hp = 1;
+  for (i32 slot = 0; slot < kPartySize; ++slot) {
+    Character* member = party.members[slot];
+    ASSERT_NE(member, nullptr);
+    delete[] member->name;
+    member->name = StrDup(names[(size_t)slot].c_str());
+    member->xp = (i32)party.GetXpForLevel(2, member->characterClass) - 1;
+  }
+  ASSERT_EQ(driver.game.SaveGame(1), 1);
+  ASSERT_EQ(driver.Keys("pound tick down down action tick softleft tick action tick"), 1) << "load slot 1";
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+  std::string partText;
+  for (i32 slot = 0; slot < kPartySize; ++slot) {
+    Character* member = driver.game.party->members[slot];
+    ASSERT_NE(member, nullptr);
+    ASSERT_EQ(std::string(member->name), names[(size_t)slot]) << "the save keeps the name as it is";
+    member->damageMin = member->damageMax = 40;
+    partText += Marked(member->name) + " reached level \x10.\r";
+  }
+  partText += "\rFor spending the advancement points, review the status of these characters.";
+  SeedRandom(7);
+  ASSERT_EQ(driver.Keys("up left up softleft"), 1);
+  ASSERT_EQ(driver.Adventure()->currentMap->FindMonster(kWolf), nullptr) << "the blow killed the wolf";
+  ASSERT_TRUE(driver.MessageBoxUp());
+  const std::vector<std::string> pages = ReadMessageBoxPages(driver);
+  std::string shown;
+  for (const std::string& page : pages) shown += page;
+  EXPECT_EQ(WithoutLineBreaks(shown), WithoutLineBreaks(partText)) << "every line shown once";
+  EXPECT_EQ(pages, (std::vector<std::string>{"Marcus?Aurelius reached level \x10.\rWWWWWWW?WWWW\rWWW reached level "
+                                             "\x10.\rAl? reached level \x10.\r?Mildred??Whitmor reached level \x10.",
+                                             "For spending the advancement points, review the status of these "
+                                             "characters."}));
 }
 
 }  // namespace

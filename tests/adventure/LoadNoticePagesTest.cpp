@@ -188,6 +188,63 @@ TEST_F(LoadNoticePages, WorldIdsWiderThanTheBoxGoOnOnTheNextLine) {
                 "others' states are kept for their return."}));
 }
 
+// A save whose history holds worlds of these ids, gone from the game, and
+// what its load shows and says.
+struct LineEndsInIds {
+  const char* name;
+  std::vector<std::string> ids;
+  std::vector<std::string> pages;
+  std::string said;  // on stderr
+};
+
+void PrintTo(const LineEndsInIds& ids, std::ostream* out) { *out << ids.name; }
+
+class LineEndsInWorldIds : public LoadNoticePages, public ::testing::WithParamInterface<LineEndsInIds> {};
+
+// World ids are the add-on makers' own, of any bytes: a line feed or a
+// carriage return in one (which the font takes for the end of the box's
+// text, or of a line) is drawn as a mark, and every sentence after it is
+// shown: what the next save drops, the advice to copy the slot's file, the
+// list of missing worlds and what is kept. stderr names them as stored.
+TEST_P(LineEndsInWorldIds, EndNoSentenceOfTheNotice) {
+  const LineEndsInIds& c = GetParam();
+  testing::internal::CaptureStderr();
+  SaveChangeAndLoad([&](StoredWorldStates& stored) {
+    for (const std::string& id : c.ids) stored.AddGoneWorld(id, "Frostmere");
+  });
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  EXPECT_EQ(ReadPages(), c.pages);
+}
+
+std::vector<std::string> FiftyFourIdsWithLineEnds() {
+  std::vector<std::string> ids;
+  for (int n = 0; n < 54; ++n)
+    ids.push_back(n == 0 ? "North\r\nern" : n == 53 ? "South\nern" : "Ghost" + std::to_string(n));
+  return ids;
+}
+
+const LineEndsInIds kLineEndsInIds[] = {
+    {"OneWorldMissing",
+     {"North\nern"},
+     {"The world North?ern of this game is missing. Its state is kept for its return."},
+     "The world North\nern of this game is missing."},
+    {"AWorldOfACarriageReturn",
+     {"North\rern"},
+     {"The world North?ern of this game is missing. Its state is kept for its return."},
+     "The world North\rern of this game is missing."},
+    {"FiftySixWorlds",
+     FiftyFourIdsWithLineEnds(),
+     {"A saved game holds at most 55 worlds: the next save drops the state of South?ern. To keep it, copy "
+      "VarnokSave1.pdb aside before the next save.",
+      "The worlds North??ern, Ghost1, Ghost2, Ghost3, Ghost4 and 49 more of this game are missing. The others' "
+      "states are kept for their return."},
+     "the next save drops the state of South\nern. To keep it"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ids, LineEndsInWorldIds, ::testing::ValuesIn(kLineEndsInIds),
+                         [](const ::testing::TestParamInfo<LineEndsInIds>& info) { return info.param.name; });
+
 // A key that would open something over the notice, pressed while it has a
 // page left, and what the key does when it acts.
 struct KeyOverTheNotice {

@@ -14,7 +14,7 @@ void ListOf(const std::vector<std::string>& names, StringList& list) {
 
 std::vector<std::string> Sentences(const LoadNotice& notice, i32 namesShown) {
   StringList out;
-  notice.Compose(namesShown, out);
+  notice.Compose(namesShown, LoadNotice::kNamesAsStored, out);
   std::vector<std::string> sentences;
   for (i32 i = 0; i < out.Count(); ++i) sentences.push_back(out.Get(i)->CStr());
   return sentences;

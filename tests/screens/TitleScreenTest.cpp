@@ -444,6 +444,70 @@ TEST_F(Title, TheUpgradeSentenceIsShownHoweverManyMapsNeedANewerGame) {
   }
 }
 
+// The pages of the title's message joined as one text, each page's line
+// breaks taken for spaces: the message as composed.
+std::string JoinedPages(TitleScreen& title) {
+  std::string text;
+  for (i32 page = 0; page < 100; ++page) {
+    if (page > 0) text += " ";
+    text += title.messagePages.Shown();
+    if (!title.messagePages.TurnPage()) break;
+  }
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  return text;
+}
+
+// However many names and however long, the box names some and counts the
+// rest, never "and 1 more" (that count takes a name's room, so the name
+// itself is shown): the names shown and the count add up to all of them,
+// and the upgrade sentence ends the message. The counts run past the six
+// a short list leaves in the box.
+TEST_F(Title, TheMapVersionMessageNeverCountsOneName) {
+  EnterTitle(0, 0);
+  title().autoSaveOffered = 1;
+  const std::string letters = "Northernicefieldsexpansionwwwmm";
+  const std::string version = "newer game version: ", counted = " more.";
+  for (size_t length = 1; length <= 29; ++length) {
+    for (i32 count = 1; count <= 23; ++count) {
+      SCOPED_TRACE(std::to_string(count) + " names of " + std::to_string(length) + " letters");
+      StringList names;
+      for (i32 n = 0; n < count; ++n) names.Add(String(letters.substr(0, length).c_str()));
+      ASSERT_EQ(title().OpenMapVersionMessage(names), 1);
+      const std::string text = JoinedPages(title());
+      ASSERT_TRUE(text.ends_with("latest one from varnok.example")) << text;
+      const size_t more = text.find(counted);
+      if (more == std::string::npos) continue;
+      const size_t from = text.find(version) + version.size();
+      const size_t and_ = text.rfind(" and ", more);
+      ASSERT_NE(and_, std::string::npos) << text;
+      const i32 shown = 1 + (i32)std::count(text.begin() + (long)from, text.begin() + (long)and_, ',');
+      const i32 rest = std::stoi(text.substr(and_ + 5, more - and_ - 5));
+      EXPECT_GE(rest, 2) << text;
+      EXPECT_EQ(shown + rest, count) << text;
+    }
+  }
+}
+
+// The message of an add-on name taller than the box comes in pages; after
+// its last one, the automatic save, unreadable, is kept aside and its box
+// says so, whole, on a page of its own: nothing of the pages before is
+// left to show in its place.
+TEST_F(Title, TheKeptAsideBoxAfterAPagedMessageShowsItsOwnText) {
+  SaveAGameInSlot0();
+  std::ofstream(dir.File("VarnokSave0.pdb"), std::ios::binary | std::ios::trunc) << "not a save";
+  EnterTitle(0, 0);
+  StringList names;
+  names.Add(String(LongName().c_str()));
+  ASSERT_EQ(title().OpenMapVersionMessage(names), 1);
+  title().Draw();
+  const std::vector<std::string> pages = ReadMessagePages(game, [&] { Press(kKeyAction); });
+  ASSERT_EQ(pages.size(), 4u) << "three pages of the name, then the kept-aside box";
+  EXPECT_TRUE(pages[2].ends_with("varnok.example")) << pages[2];
+  EXPECT_TRUE(pages[3].starts_with("The auto-saved game could not be loaded. It is kept as\rVarnokSave0.pdb\r"))
+      << pages[3];
+  EXPECT_FALSE(std::filesystem::exists(dir.File("VarnokSave0.pdb")));
+}
+
 TEST_F(Title, KeysWithoutAMeaningInTheMenuDoNothing) {
   EnterTitle(0);
   Press(kKeyDown);
@@ -585,13 +649,17 @@ void AskForMajorVersion(std::string& header, i32 major) {
   ASSERT_FALSE(out.Failed());
 }
 
-// The built data copied into the folder, with Frostmere there again as
-// NAME.pdb asking for version 9 of the program: an add-on the title names
-// at the program's first start. The file is written through the game's
-// own database classes.
-void PlaceDataWithATooNewAddOn(const std::string& folder, const std::string& name) {
+// The built data copied into the folder.
+void PlaceBuiltData(const std::string& folder) {
   for (const char* built : {"VarnokData.pdb", "Varnok.pdb", "Frostmere.pdb"})
     std::filesystem::copy_file(std::string(VARNOK_BIN_DIR) + "/" + built, folder + "/" + built);
+}
+
+// Frostmere, of the built data in the folder, there again as NAME.pdb
+// asking for version 9 of the program: an add-on the title names at the
+// program's first start. The file is written through the game's own
+// database classes.
+void PlaceATooNewAddOn(const std::string& folder, const std::string& name) {
   // The file system reads and writes through the kit's current backend,
   // let go of however the writing ends.
   struct CurrentBackend {
@@ -621,6 +689,19 @@ void PlaceDataWithATooNewAddOn(const std::string& folder, const std::string& nam
   ASSERT_EQ(writer.Write((folder + "/" + name + ".pdb").c_str()), 1);
 }
 
+void PlaceDataWithATooNewAddOn(const std::string& folder, const std::string& name) {
+  PlaceBuiltData(folder);
+  PlaceATooNewAddOn(folder, name);
+}
+
+// The program started on the data folder, at its title.
+void StartAtTheTitle(PlayDriver& driver, const std::string& folder) {
+  ASSERT_EQ(driver.Init(folder), 1);
+  for (int tick = 0; tick < 300 && driver.CurrentScreenId() != kScreenTitle; ++tick) driver.Ticks(1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenTitle) << "the logo leads to the title";
+  driver.Ticks(1);
+}
+
 // The program started on a data folder that holds an add-on needing a
 // newer program, whose file name is one word wider than the box (add-on
 // files are named by their makers, of any length): the name goes on by
@@ -629,15 +710,70 @@ TEST(TitleWalk, AnAddOnNameWiderThanTheBoxLeavesTheUpgradeSentenceShown) {
   TempDir data;
   ASSERT_NO_FATAL_FAILURE(PlaceDataWithATooNewAddOn(data.path(), "Northernicefieldsexpan"));
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(data.path()), 1);
-  for (int tick = 0; tick < 300 && driver.CurrentScreenId() != kScreenTitle; ++tick) driver.Ticks(1);
-  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenTitle) << "the logo leads to the title";
-  driver.Ticks(1);
+  ASSERT_NO_FATAL_FAILURE(StartAtTheTitle(driver, data.path()));
   EXPECT_EQ(
       ReadMessagePages(driver.game, [&] { driver.Press(kKeyAction); }),
       (std::vector<std::string>{"The following downloaded map needs newer game version: Northernicefieldsex\rpan.\r "
                                 "Please upgrade your game version to the latest one from varnok.example"}));
   EXPECT_EQ(TitleScreenOf(driver.game)->state, (u32)TitleScreen::kMenu);
+}
+
+// Six add-ons too new for the program, named by their makers each one word
+// wider than the box: each name takes two lines, so that all six would
+// leave no room for the upgrade sentence. The box names three, counts the
+// rest and shows the sentence, in one page.
+TEST(TitleWalk, SixAddOnNamesWiderThanTheBoxAreCountedInOneBox) {
+  const struct {
+    const char* stem;
+    const char* page;
+  } cases[] = {
+      {"WWWWWWWWWWWWWW",
+       "The following downloaded maps need newer game version: WWWWWWWWW\rWWWWW1, WWWWWWWWW\rWWWWW2, "
+       "WWWWWWWWW\rWWWWW3 and 3 more.\r Please upgrade your game version to the latest one from varnok.example"},
+      {"Wwwwwwwwwwwwwwwwww",
+       "The following downloaded maps need newer game version: Wwwwwwwwwww\rwwwwwww1, Wwwwwwwwwww\rwwwwwww2, "
+       "Wwwwwwwwwww\rwwwwwww3 and 3 more.\r Please upgrade your game version to the latest one from varnok.example"},
+      {"Northernicefieldsexpan",
+       "The following downloaded maps need newer game version: Northernicefieldsex\rpan1, Northernicefieldsex\rpan2, "
+       "Northernicefieldsex\rpan3 and 3 more.\r Please upgrade your game version to the latest one from "
+       "varnok.example"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stem);
+    TempDir data;
+    PlaceBuiltData(data.path());
+    for (int n = 1; n <= 6; ++n) ASSERT_NO_FATAL_FAILURE(PlaceATooNewAddOn(data.path(), c.stem + std::to_string(n)));
+    PlayDriver driver;
+    ASSERT_NO_FATAL_FAILURE(StartAtTheTitle(driver, data.path()));
+    EXPECT_EQ(ReadMessagePages(driver.game, [&] { driver.Press(kKeyAction); }), (std::vector<std::string>{c.page}));
+  }
+}
+
+// An add-on's file name is its maker's, of any bytes: a line feed or a
+// carriage return in it (which the font takes for the end of the box's
+// text, or of a line) is drawn as a mark, and the upgrade sentence after
+// it is shown. stderr names the file as it is.
+TEST(TitleWalk, LineEndsInAnAddOnsFileNameEndNoSentence) {
+  const struct {
+    const char* name;
+    const char* shown;
+  } cases[] = {{"North\nern", "North?ern"}, {"North\rern", "North?ern"}, {"\nNorth\r\nern\n", "?North??ern?"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    TempDir data;
+    ASSERT_NO_FATAL_FAILURE(PlaceDataWithATooNewAddOn(data.path(), c.name));
+    PlayDriver driver;
+    testing::internal::CaptureStderr();
+    ASSERT_NO_FATAL_FAILURE(StartAtTheTitle(driver, data.path()));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(std::string(c.name) + ".pdb"), std::string::npos) << said;
+    EXPECT_EQ(
+        ReadMessagePages(driver.game, [&] { driver.Press(kKeyAction); }),
+        (std::vector<std::string>{std::string("The following downloaded map needs newer game version: ") + c.shown +
+                                  ".\r Please upgrade your game version to the latest one from "
+                                  "varnok.example"}));
+    EXPECT_EQ(TitleScreenOf(driver.game)->state, (u32)TitleScreen::kMenu);
+  }
 }
 
 }  // namespace

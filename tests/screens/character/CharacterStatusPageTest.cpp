@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameCore.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
@@ -310,3 +311,45 @@ INSTANTIATE_TEST_SUITE_P(WidestNames, StatusFirstLine,
                          });
 
 }  // namespace
+
+namespace {
+
+std::vector<u8> FrameOf(GameCore& game) {
+  return std::vector<u8>(game.canvas->frameBuffer, game.canvas->frameBuffer + Canvas::kPixelCount);
+}
+
+}  // namespace
+
+// A member's name read from a save may hold line ends, which the font
+// takes for the end of the text or of a line: the items page's title and
+// the status page draw the name with a mark for each (the condition word
+// after it), as they draw the name of marks it shows; the member keeps her
+// name as stored. The title is drawn as a change of member or page draws
+// it, after the page.
+TEST_F(CharacterStatusPage, LineEndsInANameAreDrawnAsMarks) {
+  const struct {
+    const char* name;
+    const char* drawn;
+  } cases[] = {{"Marcus\nAurelius", "Marcus?Aurelius"}, {"Mil\rdred\r\n", "Mil?dred??"}, {"\nAl", "?Al"}};
+  Member(0)->paralysed = 1;
+  OpenOnMember(0);
+  ASSERT_EQ(CurrentScreen(), (u32)kScreenCharacter);
+  for (int page = 0; page < 2; ++page) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(page == 0 ? "first page: " : "status page: ") + c.drawn);
+      if (page == 1 && Screen().view != kViewStatus) Keys("softright");
+      ASSERT_EQ(Screen().view == kViewStatus, page == 1);
+      delete[] Member(0)->name;
+      Member(0)->name = StrDup(c.drawn);
+      Screen().Draw();
+      Screen().DrawTitle();
+      const std::vector<u8> marked = FrameOf(driver.game);
+      delete[] Member(0)->name;
+      Member(0)->name = StrDup(c.name);
+      Screen().Draw();
+      Screen().DrawTitle();
+      EXPECT_TRUE(FrameOf(driver.game) == marked) << "the frame is the one of the marked name";
+      EXPECT_STREQ(Member(0)->name, c.name);
+    }
+  }
+}

@@ -364,4 +364,29 @@ TEST_F(InnScreenTest, TheBartenderStaysBehindTheHirelingsAndTheBoxes) {
   EXPECT_EQ(pixel(100, 10), 77) << "the bartender is drawn";
 }
 
+// A member's name read from a save may hold line ends, which the font
+// takes for the end of the text or of a line: the inn's summary draws the
+// name with a mark for each, as it draws the name of marks it shows.
+TEST_F(InnScreenTest, LineEndsInAMembersNameAreDrawnAsMarksInTheSummary) {
+  const struct {
+    const char* name;
+    const char* drawn;
+  } cases[] = {{"Marcus\nAurelius", "Marcus?Aurelius"}, {"Mil\rdred\r\n", "Mil?dred??"}, {"\nAl", "?Al"}};
+  EnterTownInn();
+  auto frame = [&] {
+    return std::vector<u8>(driver.game.canvas->frameBuffer, driver.game.canvas->frameBuffer + Canvas::kPixelCount);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.drawn);
+    delete[] Member(0)->name;
+    Member(0)->name = StrDup(c.drawn);
+    Inn().ShowCharacterSummary(Member(0), 1);
+    const std::vector<u8> marked = frame();
+    delete[] Member(0)->name;
+    Member(0)->name = StrDup(c.name);
+    Inn().ShowCharacterSummary(Member(0), 1);
+    EXPECT_TRUE(frame() == marked) << "the frame is the one of the marked name";
+  }
+}
+
 }  // namespace
