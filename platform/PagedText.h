@@ -21,7 +21,7 @@ class PagedText {
   void Paginate(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines);
   // The pieces on pages of their own after the last page, laid out as
   // Paginate lays them: a later box's text, shown once the pages before it
-  // are read, so that it never takes the place of a page not yet seen.
+  // are read, so that it never takes the place of a page the player has not seen.
   // The index of its first page.
   i32 Follow(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines);
   // The lines the text takes on a page: wrapped to wrapWidth, with its

@@ -71,8 +71,8 @@ u32 ShowsGoldLine(i32 state);
 // The lines stand the font's line height apart, the name's first at y 126;
 // the rest follows the name's last line and may reach the area's bottom.
 // A summary of more lines than that holds (a name cut to three lines over
-// a class that wraps: seven) closes up, as far up as the area's top,
-// until its last letters end inside the area.
+// a class that wraps: seven) closes up, as far up as the area's top, so
+// that its last letters end inside the area.
 struct SummaryPlace {
   i32 nameTop = 0;
   i32 restTop = 0;

@@ -1,4 +1,4 @@
-// A level the party earned but was not yet told, around a save and a load:
+// A level the party earned but was never told, around a save and a load:
 // the magic stone's touch leaves its message on the bar and the level for
 // the message's "ok". Saved from the title menu at that moment, the level
 // is told on "Resume Game" with no part of the bar under its box, and again
@@ -75,7 +75,7 @@ const std::vector<std::string> kFiftySixWorldsPages = {
 
 // A new game whose front left member bears the name, at the stone, its
 // message on the bar after the touch: her experience reached level 2, her
-// level not yet told.
+// level never told.
 void TouchTheStoneAs(PlayDriver& driver, const std::string& name) {
   ASSERT_EQ(driver.Init(), 1);
   ASSERT_EQ(driver.Start(), 1);

@@ -45,7 +45,7 @@ stop_virtual_display() {
 }
 
 # Runs START (a function that starts the game in the background, sets
-# game_pid and writes its output to LOG) until the game shows its window
+# game_pid and writes its output to LOG) and waits for the game's window
 # titled "Varnok", whose id goes in window. On a heavily loaded machine a
 # fresh server has now and then turned the game's first connection away
 # ("no display") although it answered xdotool: such a start is tried
