@@ -62,17 +62,6 @@ std::string Joined(const std::vector<std::string>& pages) {
   return text;
 }
 
-// Fifty-four worlds gone from the game in the save's history, with the
-// game's own two: a notice of two pages.
-void FiftySixWorlds(StoredWorldStates& stored) {
-  for (int n = 0; n < 54; ++n) stored.AddGoneWorld("Ghost" + std::to_string(n), "Frostmere");
-}
-const std::vector<std::string> kFiftySixWorldsPages = {
-    "A saved game holds at most 55 worlds: the next save drops the state of Ghost53. To keep it, copy "
-    "VarnokSave1.pdb aside before the next save.",
-    "The worlds Ghost0, Ghost1, Ghost2, Ghost3, Ghost4 and 49 more of this game are missing. The others' states are "
-    "kept for their return."};
-
 // A new game whose front left member bears the name, at the stone, its
 // message on the bar after the touch: her experience reached level 2, her
 // level never told.

@@ -31,6 +31,27 @@ std::string WithoutLineBreaks(std::string text) {
   return text;
 }
 
+// A first day's game in the cellar wing, a party of four from the
+// roster, the lesser wolf gone and the wolf two steps and a turn ahead at
+// its last hit point.
+void FourBeforeTheCellarWolf(PlayDriver& driver) {
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen& screen = *driver.Adventure();
+  ASSERT_EQ(screen.ChangeMap("cellarwing", 0, 0, 0), 1u);
+  screen.ComputeViewCells(1);
+  driver.Ticks(2);
+  Party& party = *driver.game.party;
+  for (i32 i = 0; i < 6; ++i) party.AddMember(driver.game.roster->At(i));
+  Map& map = *screen.currentMap;
+  MonsterInstance* lesserWolf = map.FindMonster(kLesserWolf);
+  ASSERT_NE(lesserWolf, nullptr);
+  map.RemoveMonsterFromCell(lesserWolf);
+  map.RemoveMonster(lesserWolf);
+  ASSERT_NE(map.FindMonster(kWolf), nullptr);
+  map.FindMonster(kWolf)->hp = 1;
+}
+
 // A first day's party of four level-1 members, each a point of experience
 // short of level 2, named as the case says (the rename dialog allows 15
 // characters), kills the cellar wing's wolf at its last hit point with one
@@ -58,21 +79,9 @@ TEST(LevelUpPages, FourMembersReachingALevelInOneFightReadEveryLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PlayDriver driver;
-    ASSERT_EQ(driver.Init(), 1);
-    ASSERT_EQ(driver.Start(), 1);
-    AdventureScreen& screen = *driver.Adventure();
-    ASSERT_EQ(screen.ChangeMap("cellarwing", 0, 0, 0), 1u);
-    screen.ComputeViewCells(1);
-    driver.Ticks(2);
+    ASSERT_NO_FATAL_FAILURE(FourBeforeTheCellarWolf(driver));
     Party& party = *driver.game.party;
-    for (i32 i = 0; i < 6; ++i) party.AddMember(driver.game.roster->At(i));
-    Map& map = *screen.currentMap;
-    MonsterInstance* lesserWolf = map.FindMonster(kLesserWolf);
-    ASSERT_NE(lesserWolf, nullptr);
-    map.RemoveMonsterFromCell(lesserWolf);
-    map.RemoveMonster(lesserWolf);
-    ASSERT_NE(map.FindMonster(kWolf), nullptr);
-    map.FindMonster(kWolf)->hp = 1;
+    Map& map = *driver.Adventure()->currentMap;
     std::string partText;
     for (i32 slot = 0; slot < kPartySize; ++slot) {
       Character* member = party.members[slot];
@@ -116,21 +125,8 @@ std::string Marked(std::string name) {
 TEST(LevelUpPages, LineEndsInNamesReadFromASaveEndNoLine) {
   const std::vector<std::string> names = {"Marcus\nAurelius", "WWWWWWW\nWWWWWWW", "Al\n", "\rMildred\r\nWhitmor"};
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
-  AdventureScreen& screen = *driver.Adventure();
-  ASSERT_EQ(screen.ChangeMap("cellarwing", 0, 0, 0), 1u);
-  screen.ComputeViewCells(1);
-  driver.Ticks(2);
+  ASSERT_NO_FATAL_FAILURE(FourBeforeTheCellarWolf(driver));
   Party& party = *driver.game.party;
-  for (i32 i = 0; i < 6; ++i) party.AddMember(driver.game.roster->At(i));
-  Map& map = *screen.currentMap;
-  MonsterInstance* lesserWolf = map.FindMonster(kLesserWolf);
-  ASSERT_NE(lesserWolf, nullptr);
-  map.RemoveMonsterFromCell(lesserWolf);
-  map.RemoveMonster(lesserWolf);
-  ASSERT_NE(map.FindMonster(kWolf), nullptr);
-  map.FindMonster(kWolf)->hp = 1;
   for (i32 slot = 0; slot < kPartySize; ++slot) {
     Character* member = party.members[slot];
     ASSERT_NE(member, nullptr);

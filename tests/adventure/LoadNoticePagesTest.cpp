@@ -57,17 +57,6 @@ class LoadNoticePages : public ::testing::Test {
   PlayDriver driver;
 };
 
-// Fifty-four worlds gone from the game in a save's history, with the
-// game's own two: the notice the load gives, in two pages.
-void FiftySixWorlds(StoredWorldStates& stored) {
-  for (int n = 0; n < 54; ++n) stored.AddGoneWorld("Ghost" + std::to_string(n), "Frostmere");
-}
-const std::vector<std::string> kFiftySixWorldsPages = {
-    "A saved game holds at most 55 worlds: the next save drops the state of Ghost53. To keep it, copy "
-    "VarnokSave1.pdb aside before the next save.",
-    "The worlds Ghost0, Ghost1, Ghost2, Ghost3, Ghost4 and 49 more of this game are missing. The others' states are "
-    "kept for their return."};
-
 TEST_F(LoadNoticePages, FiftySixWorldsInTheHistoryTellWhatTheNextSaveDropsFirst) {
   SaveChangeAndLoad(FiftySixWorlds);
   EXPECT_EQ(ReadPages(), kFiftySixWorldsPages);

@@ -136,3 +136,13 @@ void WriteSlot(GameCore& game, u32 slot, const StoredWorldStates::Records& recor
   for (const auto& [id, bytes] : records) writer.AddRecord(id, bytes.data(), (u32)bytes.size());
   ASSERT_EQ(writer.Write(game.SaveName(slot).CStr()), 1);
 }
+
+void FiftySixWorlds(StoredWorldStates& stored) {
+  for (int n = 0; n < 54; ++n) stored.AddGoneWorld("Ghost" + std::to_string(n), "Frostmere");
+}
+
+const std::vector<std::string> kFiftySixWorldsPages = {
+    "A saved game holds at most 55 worlds: the next save drops the state of Ghost53. To keep it, copy "
+    "VarnokSave1.pdb aside before the next save.",
+    "The worlds Ghost0, Ghost1, Ghost2, Ghost3, Ghost4 and 49 more of this game are missing. The others' states are "
+    "kept for their return."};

@@ -55,3 +55,8 @@ class StoredWorldStates {
 StoredWorldStates::Records SlotRecords(GameCore& game, u32 slot);
 // The slot's save file written with the records given.
 void WriteSlot(GameCore& game, u32 slot, const StoredWorldStates::Records& records);
+
+// Fifty-four worlds gone from the game in a save's history, with the
+// game's own two: the load's notice comes in two pages, these.
+void FiftySixWorlds(StoredWorldStates& stored);
+extern const std::vector<std::string> kFiftySixWorldsPages;
