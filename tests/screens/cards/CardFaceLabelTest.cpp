@@ -14,13 +14,10 @@
 #include "screens/GameScreens.h"
 #include "screens/ScreenTestFixture.h"
 #include "screens/cards/CardGameScreen.h"
+#include "screens/cards/CardLabelArea.h"
 #include "support/DrawnText.h"
 
 namespace {
-
-// How far a label may run over its card's sides: the labels' widest words
-// are wider than a card (the quirks list them).
-constexpr i32 kLabelSpill = 11;
 
 // Where a card stands on the table and how the screen shows it there.
 struct CardStand {
@@ -107,7 +104,6 @@ TEST_F(CardFaceLabel, EveryCardsLabelStandsWholeUnderItsPicture) {
     stands.push_back({"raised in place " + std::to_string(i + 1), i, true});
   }
   stands.push_back({"discard pile", -1, false});
-  const i32 w = cards->cardImage->width, h = cards->cardImage->height;
   for (const Card& card : CardDuel::kCards) {
     for (const CardStand& stand : stands) {
       const std::string label = card.label;
@@ -120,8 +116,7 @@ TEST_F(CardFaceLabel, EveryCardsLabelStandsWholeUnderItsPicture) {
         at = Show(&shown, stand);
       };
       draw(" ");
-      const TextBox underPicture = {at.x - kLabelSpill, foot + 1, at.x + w + kLabelSpill, at.y + h - 1};
-      EXPECT_EQ(drawn->Misfit(draw, label, {underPicture}), "")
+      EXPECT_EQ(drawn->Misfit(draw, label, {LabelArea(at, foot, *cards->cardImage)}), "")
           << "the picture ends at row " << foot - at.y << " of the card";
     }
   }
