@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstring>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -169,18 +168,19 @@ TEST_F(CharacterStatusPage, TheRenameCursorStandsInsideTheFieldAfterTheName) {
     const u8 ink = ColourIndex(dialog.textColour);
     // The field's rows, across the whole screen, as the cursor blinks.
     const u8* frame = driver.game.canvas->frameBuffer;
-    std::set<std::vector<u8>> blinks;
-    for (int tick = 0; tick < 3 * (int)TextInputDialog::kBlinkFrames && blinks.size() < 2; ++tick) {
+    auto fieldRows = [&] { return std::vector<u8>(frame + top * Canvas::kWidth, frame + bottom * Canvas::kWidth); };
+    driver.Ticks(1);
+    const std::vector<u8> one = fieldRows();
+    std::vector<u8> other = one;
+    for (int tick = 0; tick < 3 * (int)TextInputDialog::kBlinkFrames && other == one; ++tick) {
       driver.Ticks(1);
-      blinks.insert(std::vector<u8>(frame + top * Canvas::kWidth, frame + bottom * Canvas::kWidth));
+      other = fieldRows();
     }
-    if (blinks.size() != 2) {
+    if (other == one) {
       ADD_FAILURE() << "the cursor blinks on the screen";
       Keys("softright");
       continue;
     }
-    const std::vector<u8>& one = *blinks.begin();
-    const std::vector<u8>& other = *blinks.rbegin();
     // Columns that differ between the blinks are the cursor's; the name's
     // ink is what both blinks show in the dialog's box.
     i32 cursorLeft = Canvas::kWidth, cursorRight = -1, nameRight = -1;
