@@ -29,9 +29,10 @@ i32 AdventureScreen::ShowMessageBoxPages(const StringList& pieces) {
   Fonts* fonts = game ? game->fonts : nullptr;
   if (fonts) fonts->Select(Fonts::kMedium, defaultMessageColour, textShadowColour);
   const i32 mostLines = ViewBoxLayout::MessageBoxMostLines(fonts ? fonts->LineHeight() : 0);
-  // A box the player has not closed keeps the pages still to come: a
-  // level-up told as a loaded game first stands, or as the game resumes
-  // under a load notice's first page, follows the notice's last page.
+  // With a box up, these pages go after its last one, so that no page the
+  // player has not read is lost: a level-up told as a loaded game first
+  // stands, or on the return under a load notice's first page, comes after
+  // the notice's last page.
   if (messageBoxUp) return messageBoxPages.Follow(pieces, fonts, ViewBoxLayout::kMessageBoxWrap, mostLines);
   messageBoxPages.Paginate(pieces, fonts, ViewBoxLayout::kMessageBoxWrap, mostLines);
   levelUpSoundPages.clear();
