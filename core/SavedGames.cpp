@@ -269,8 +269,9 @@ LoadedPartyPlace::Answer PlaceParty(SavedWorlds& read) {
     case LoadedPartyPlace::kStoredMapAtStoredCell:
       break;
     case LoadedPartyPlace::kStoredMapAtItsStart:
+      if (storedCellLost) break;
       PlaceOnStartCell(world, *stored, stored->partyX, stored->partyY);
-      if (!storedCellLost) read.noPlaceToStand.Push(stored);
+      read.noPlaceToStand.Push(stored);
       break;
     case LoadedPartyPlace::kFirstMapAtStoredCell:
       world.currentMap = first;

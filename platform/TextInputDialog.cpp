@@ -190,7 +190,7 @@ i32 TextInputDialog::FirstShownCharacter() const {
   i32 first = 0;
   while (first < length) {
     const i32 w = fonts->TextWidth(text + first);
-    if (w < fieldWidth && w + kCursorWidth <= fieldWidth) break;
+    if (w + kCursorWidth <= fieldWidth) break;
     ++first;
   }
   return first;

@@ -6,7 +6,6 @@
 #include "core/GameCore.h"
 #include "core/Party.h"
 #include "platform/Canvas.h"
-#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/ListBox.h"
@@ -62,7 +61,7 @@ Character* CharacterScreen::ShownMemberAt(i32 slot) const {
 
 void CharacterScreen::DrawTitle() {
   using namespace CharacterFrameRules;
-  const String drawable = DrawableName::Of(activeMember ? activeMember->name : nullptr);
+  const String drawable = ShownName(activeMember);
   const char* name = drawable.CStr();
   String text;
   ColourValue colour = colours[kMessageGrey];

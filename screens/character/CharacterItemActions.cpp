@@ -5,7 +5,6 @@
 #include "content/Spell.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
-#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/RecordIds.h"
 #include "platform/TextHelpers.h"
@@ -17,13 +16,6 @@
 // spellbook teaches its spell. The words and the refusals are decided in
 // ItemActionRules; this file applies them to the member and paints.
 
-namespace {
-
-// The member's name as the messages draw it.
-String NameOf(const Character* member) { return DrawableName::Of(member ? member->name : nullptr); }
-
-}  // namespace
-
 u32 CharacterScreen::ToggleEquipItem(Item* item, u32 infoOnly) {
   Character* member = activeMember;
   ItemKind* kind = KindOf(item);
@@ -31,7 +23,7 @@ u32 CharacterScreen::ToggleEquipItem(Item* item, u32 infoOnly) {
   String message;
   if (!kind->IsUsableBySex(member->IsMale())) {
     DrawItemGrid();
-    ComposeSexRefusal(message, NameOf(member).CStr(), kind->flags, kind->slot);
+    ComposeSexRefusal(message, ShownName(member).CStr(), kind->flags, kind->slot);
     ShowActionMessage(message.CStr(), kSoundMessage);
     return 0;
   }
@@ -73,7 +65,7 @@ u32 CharacterScreen::QuaffPotion(Item* item) {
   String tail;
   AppendPotionTail(tail, item->variant, member->hp, member->maxHp, member->sp, member->maxSp);
   String message;
-  message.Format("%s quaffs %s %s%s.", NameOf(member).CStr(), Article(name.CStr()), name.CStr(), tail.CStr());
+  message.Format("%s quaffs %s %s%s.", ShownName(member).CStr(), Article(name.CStr()), name.CStr(), tail.CStr());
   PlayScreenSound(kSoundPotion);
   UseUpItem(item);
   DrawPartyStrip();
@@ -110,7 +102,7 @@ u32 CharacterScreen::LearnSpell(Item* item) {
   member->LearnSpell(spell->id);
   String message;
   message.Format("The %s spell has been copied to the spellbook of %s.", spell->name ? spell->name : "",
-                 NameOf(member).CStr());
+                 ShownName(member).CStr());
   UseUpItem(item);
   PlayScreenSound(kSoundPage);
   DrawItemGrid();
@@ -137,7 +129,7 @@ void CharacterScreen::ShowActionMessage(const char* text, u32 sound) {
 
 void CharacterScreen::ShowMemberRefusal(const char* refusal, const Character* member) {
   String message;
-  message.Format(refusal, NameOf(member).CStr());
+  message.Format(refusal, ShownName(member).CStr());
   ShowActionMessage(message.CStr(), kSoundMessage);
 }
 
@@ -151,7 +143,7 @@ void CharacterScreen::ShowHowWellUsed(Item* item) {
   // A carried item gets the sentence, which may hold the member's name; an
   // item in its slot the parenthesised remark.
   String message(activeMember->GetUseWarning(item, activeMember->IsEquipped(item) ? 0 : 1));
-  message.ReplaceAll("%s", NameOf(activeMember).CStr());
+  message.ReplaceAll("%s", ShownName(activeMember).CStr());
   ShowMessage(message.CStr(), Fonts::kMedium, colours[kMessageGrey]);
 }
 
@@ -172,7 +164,7 @@ void CharacterScreen::PutOnOrTakeOff(Item* item, ItemKind* kind) {
   u32 enchanted = 0, questItem = 0;
   GetItemName(kind, item, name, enchanted, questItem);
   String message;
-  ComposeEquipMessage(message, NameOf(member).CStr(), EquipVerb(kind->flags, kind->slot, putOn), name.CStr());
+  ComposeEquipMessage(message, ShownName(member).CStr(), EquipVerb(kind->flags, kind->slot, putOn), name.CStr());
   if (putOn) message.Append(member->GetUseWarning(item, 0));
   ShowMessage(message.CStr(), Fonts::kMedium, colours[kMessageGrey]);
   DrawSoftKeys();

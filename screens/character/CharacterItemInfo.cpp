@@ -3,7 +3,6 @@
 #include "content/ItemKind.h"
 #include "content/Spell.h"
 #include "core/Character.h"
-#include "platform/DrawableName.h"
 #include "screens/character/CharacterScreen.h"
 
 // Spellbooks sit in equipment slot 21.
@@ -33,7 +32,7 @@ void CharacterScreen::AppendSpellbookVerdict(String& text, const ItemKind* kind)
   if (!activeMember) return;
   const Spell* spell = kind->EnchantmentSpell(selectedItem->enchantment);
   i32 classValue = spell ? activeMember->GetClassValue(spell->school) : 0;
-  text.AppendFormat("\r%s ", DrawableName::Of(activeMember->name).CStr());
+  text.AppendFormat("\r%s ", ShownName(activeMember).CStr());
   if (classValue == 0) text.Append("can't learn this spell.");
   else if (activeMember->KnowsSpell(spell->id)) text.Append("already knows this spell.");
   else text.Append("can learn this spell!");

@@ -3,7 +3,6 @@
 #include "core/GameCore.h"
 #include "core/Party.h"
 #include "platform/Canvas.h"
-#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/String.h"
 #include "screens/character/CharacterScreen.h"
@@ -21,8 +20,7 @@ u32 CharacterScreen::ReorderCommand() {
   if (!activeMember) return 0;
   if (PartyOrderRules::HasFinishedRound(activeMember, PartyRoundRunning())) {
     String text;
-    text.Format("%s has finished the attack round, so cannot be replaced.",
-                DrawableName::Of(activeMember->name).CStr());
+    text.Format("%s has finished the attack round, so cannot be replaced.", ShownName(activeMember).CStr());
     ShowMessage(text.CStr(), Fonts::kMedium, colours[kMessageGrey]);
     return 0;
   }
@@ -46,8 +44,7 @@ u32 CharacterScreen::FinishReorder(i32 place) {
       PartyOrderRules::DecideReorder(party->members, activeIndex, place, PartyRoundRunning());
   Character* other = place >= 0 && place < kPartySize ? party->members[place] : nullptr;
   String text;
-  PartyOrderRules::ReorderMessage(outcome, DrawableName::Of(activeMember ? activeMember->name : nullptr).CStr(),
-                                  DrawableName::Of(other ? other->name : nullptr).CStr(), text);
+  PartyOrderRules::ReorderMessage(outcome, ShownName(activeMember).CStr(), ShownName(other).CStr(), text);
   if (outcome == PartyOrderRules::kReorderMoved || outcome == PartyOrderRules::kReorderSwapped) {
     ExchangePlaces(activeIndex, place);
     SetActiveMemberIndex(place);

@@ -14,6 +14,7 @@
 #include "mapobjects/MapObject.h"
 #include "platform/Canvas.h"
 #include "platform/DeleteAndClear.h"
+#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/ImageButton.h"
@@ -309,3 +310,5 @@ void CharacterScreen::SetActiveMemberIndex(i32 index) {
 u32 CharacterScreen::PartyRoundRunning() const {
   return game && AdventureScreenOf(*game) && AdventureScreenOf(*game)->roundFlag ? 1 : 0;
 }
+
+String CharacterScreen::ShownName(const Character* member) { return DrawableName::Of(member ? member->name : nullptr); }

@@ -318,6 +318,9 @@ class CharacterScreen : public Screen {
   void SelectCell(i32 cell, ItemList* list);
   void RedrawAfterCursor(u32 silent);
   static u32 IsSilent(const u32* extra);
+  // A member's name as the screen's texts draw it (platform/DrawableName.h);
+  // "" for none.
+  static String ShownName(const Character* member);
 
   // --- CharacterItemInfo.cpp helpers ---
   void AppendSpellbookVerdict(String& text, const ItemKind* kind);

@@ -6,7 +6,6 @@
 #include "content/SpellTable.h"
 #include "core/Character.h"
 #include "core/Party.h"
-#include "platform/DrawableName.h"
 #include "platform/RecordIds.h"
 #include "screens/character/CharacterScreen.h"
 #include "screens/character/ItemCellRules.h"
@@ -26,7 +25,7 @@ u32 CharacterScreen::BuyItem() {
   const ShopPurchaseVerdict verdict = JudgePurchase(price, party->gold, CountPackCells(activeMember), kMaxCells);
   if (verdict != kPurchaseAccepted) {
     String text;
-    PurchaseRefusalText(verdict, DrawableName::Of(activeMember->name).CStr(), text);
+    PurchaseRefusalText(verdict, ShownName(activeMember).CStr(), text);
     return RefuseTrade(text.CStr());
   }
   if (!items) return 0;
@@ -41,7 +40,7 @@ u32 CharacterScreen::BuyItem() {
   const u32 total = ShopTotal(price, count);
   PlayScreenSound(kSoundMoney);
   party->PayGold(total, 0);
-  const String memberName = DrawableName::Of(activeMember->name);
+  const String memberName = ShownName(activeMember);
   ShopTrade trade = {1, memberName.CStr(), kTradeSingle, nullptr, (u32)count, total};
   String name;
   if (view == kViewShopGoods) {
@@ -78,7 +77,7 @@ u32 CharacterScreen::SellItem() {
   const u32 total = ShopTotal(price, count);
   PlayScreenSound(kSoundMoney);
   party->AddGold(total, 0, 0);
-  const String memberName = DrawableName::Of(activeMember->name);
+  const String memberName = ShownName(activeMember);
   ShopTrade trade = {0, memberName.CStr(), kTradeSingle, nullptr, (u32)count, total};
   String name;
   if (view == kViewItems) {

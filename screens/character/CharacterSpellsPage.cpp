@@ -11,7 +11,6 @@
 #include "core/GameCore.h"
 #include "core/Party.h"
 #include "platform/Canvas.h"
-#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/GameKey.h"
 #include "platform/ListBox.h"
@@ -121,7 +120,7 @@ void CharacterScreen::DrawSpells() {
     spellListBox->Draw();
   } else if (fonts) {
     String empty, laidOut;
-    SpellPageRules::EmptyPageText(DrawableName::Of(activeMember ? activeMember->name : nullptr).CStr(), page, empty);
+    SpellPageRules::EmptyPageText(ShownName(activeMember).CStr(), page, empty);
     fonts->Select(Fonts::kMedium, colours[kSpellListText], colours[kSpellListBrown]);
     // The member's name may be wider than the line.
     fonts->CutWideWords(empty.CStr(), 141 - 11, laidOut);

@@ -2,7 +2,6 @@
 #include "core/GameCore.h"
 #include "core/Party.h"
 #include "platform/Canvas.h"
-#include "platform/DrawableName.h"
 #include "platform/Fonts.h"
 #include "platform/ImageButton.h"
 #include "platform/String.h"
@@ -47,7 +46,7 @@ void CharacterScreen::DrawStatusName() {
   // A name too wide for the line is drawn shortened, so that it and the
   // condition word after it stay on the screen.
   String name;
-  StatusPageRules::NameBeforeWord(*fonts, DrawableName::Of(activeMember->name).CStr(), word, name);
+  StatusPageRules::NameBeforeWord(*fonts, ShownName(activeMember).CStr(), word, name);
   fonts->DrawTextBox(StatusPageRules::kNameX, 4, 200, 22, name.CStr(), Fonts::kSingleLine, 0, nullptr, nullptr);
   if (condition == StatusPageRules::kConditionNone) return;
   const i32 x = fonts->TextWidth(name.CStr()) + StatusPageRules::kWordGap;

@@ -9,7 +9,6 @@
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Party.h"
-#include "platform/DrawableName.h"
 #include "platform/RecordIds.h"
 #include "screens/GameScreens.h"
 #include "screens/character/CharacterScreen.h"
@@ -24,9 +23,6 @@ const char* const kReceiverPrompt = "Please press the character number (1-4) who
 const char* const kCancelled = "Cancelled.";
 const char* const kPackFull = "%s can't carry any more items.";
 const u32 kMessageFont = 1;
-
-// The member's name as the messages draw it.
-String NameOf(const Character* member) { return DrawableName::Of(member ? member->name : nullptr); }
 
 }  // namespace
 
@@ -66,7 +62,7 @@ u32 CharacterScreen::FinishGive(i32 slot) {
   if (!selectedItem || !activeMember) verdict = kGiftCancelled;
   if (verdict != kGiftGoes) {
     String refusal;
-    if (verdict == kGiftReceiverFull) refusal.Format(kPackFull, NameOf(receiver).CStr());
+    if (verdict == kGiftReceiverFull) refusal.Format(kPackFull, ShownName(receiver).CStr());
     else refusal.Assign(kCancelled);
     ShowTransferMessage(refusal.CStr());
     PlayScreenSound(kSoundMessage);
@@ -80,7 +76,7 @@ u32 CharacterScreen::FinishGive(i32 slot) {
     const i32 moved = MoveStackItems(receiver, quantity, &last);
     String name;
     NameOfStack(last, name);
-    FormatMoveMessage(message, NameOf(receiver).CStr(),
+    FormatMoveMessage(message, ShownName(receiver).CStr(),
                       {kMoveReceived, scrolls ? kScrollStack : kPotionStack, moved, name.CStr(), scrolls});
     PlayScreenSound(kSoundMessage);
   } else {
@@ -92,7 +88,7 @@ u32 CharacterScreen::FinishGive(i32 slot) {
       String name;
       NameOfItem(item, name);
       receiver->AddItem(item);
-      FormatMoveMessage(message, NameOf(receiver).CStr(),
+      FormatMoveMessage(message, ShownName(receiver).CStr(),
                         {kMoveReceived, kSingle, 1, name.CStr(), item->kind == kKindScroll});
       PlayScreenSound(kSoundMessage);
     }
@@ -131,7 +127,7 @@ u32 CharacterScreen::DropItem() {
     const i32 moved = MoveStackItems(nullptr, quantity, &last);
     String name;
     NameOfStack(last, name);
-    FormatMoveMessage(message, NameOf(activeMember).CStr(),
+    FormatMoveMessage(message, ShownName(activeMember).CStr(),
                       {kMoveDropped, scrolls ? kScrollStack : kPotionStack, moved, name.CStr(), scrolls});
     view = kViewItems;
   } else {
@@ -140,7 +136,7 @@ u32 CharacterScreen::DropItem() {
     NameOfItem(item, name);
     activeMember->RemoveItem(item);
     items->Insert(item);
-    FormatMoveMessage(message, NameOf(activeMember).CStr(),
+    FormatMoveMessage(message, ShownName(activeMember).CStr(),
                       {kMoveDropped, kSingle, 1, name.CStr(), item->kind == kKindScroll});
   }
   PlayScreenSound(kSoundUnwear);
@@ -184,7 +180,7 @@ u32 CharacterScreen::TakeItem(u32 keepCursor) {
   const u32 isMoney = item->kind == kKindMoney;
   if (!isMoney && PackFillsGrid(activeMember)) {
     String refusal;
-    refusal.Format(kPackFull, NameOf(activeMember).CStr());
+    refusal.Format(kPackFull, ShownName(activeMember).CStr());
     ShowTransferMessage(refusal.CStr());
     PlayScreenSound(kSoundMessage);
     return 0;
@@ -198,7 +194,7 @@ u32 CharacterScreen::TakeItem(u32 keepCursor) {
     String name;
     NameOfItem(item, name);
     activeMember->AddItem(item);
-    FormatMoveMessage(message, NameOf(activeMember).CStr(),
+    FormatMoveMessage(message, ShownName(activeMember).CStr(),
                       {kMoveTook, kSingle, 1, name.CStr(), item->kind == kKindScroll});
     PlayScreenSound(kSoundWear);
   }

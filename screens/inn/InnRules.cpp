@@ -1,5 +1,7 @@
 #include "screens/inn/InnRules.h"
 
+#include <algorithm>
+
 #include "platform/GameKey.h"
 
 namespace InnRules {
@@ -100,10 +102,8 @@ SummaryPlace PlaceSummary(i32 nameLines, i32 restLines, i32 lineHeight) {
   place.pitch = lineHeight;
   place.nameTop = kSummaryNameTop;
   if (gaps > 0 && kSummaryNameTop + rowsAt(lineHeight) > kSummaryBottom) {
-    const i32 closest = (kSummaryBottom - kTextY - kLetterRows) / gaps;
-    place.pitch = closest < lineHeight ? closest : lineHeight;
-    const i32 top = kSummaryBottom - rowsAt(place.pitch);
-    place.nameTop = top < kSummaryNameTop ? (top > kTextY ? top : kTextY) : kSummaryNameTop;
+    place.pitch = std::min(lineHeight, (kSummaryBottom - kTextY - kLetterRows) / gaps);
+    place.nameTop = std::clamp(kSummaryBottom - rowsAt(place.pitch), kTextY, kSummaryNameTop);
   }
   place.restTop = place.nameTop + nameLines * place.pitch;
   return place;
