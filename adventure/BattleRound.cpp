@@ -112,7 +112,6 @@ void AdventureScreen::EndMonstersTurn() {
   if (party) party->RestartHitMarkers();
   FixTurnMarker();
   if (NamesSlot(turnMarker)) SetActiveCharacter(turnMarker);
-  ClearFrontTargets();
   RedrawPartySlots();
   DrawSoftKeys();
   monstersTurnPending = 0;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "adventure/AdventureScreen.h"
@@ -65,6 +66,14 @@ int Monkey::Run() {
   std::fflush(stdout);
   watcher_ = std::thread(&Monkey::WatchForHang, this);
   SeedRandom((u32)options_.seed);
+  // With a log of the differences (PlayDriver writes it) the monkey plays
+  // on, to gather every kind a run meets.
+  const char* paintLog = std::getenv("VARNOK_FRESH_PAINT_LOG");
+  const int playsOn = paintLog && *paintLog;
+  driver_.onFreshPaintDifference = [this, playsOn](const std::string& difference) {
+    if (!playsOn) paintDifference_ = difference;
+  };
+  driver_.checksEveryAction = 0;
   if (!driver_.Init() || !driver_.Start()) return Fail(-1, "", "the new game does not start");
   const auto start = std::chrono::steady_clock::now();
   long index = 0;
@@ -86,6 +95,10 @@ int Monkey::Run() {
       driver_.Ticks(1);
       if (!Check(index, word, 1)) return 1;
     }
+    if (options_.freshPaint) {
+      driver_.CheckFreshPaint();
+      if (!Check(index, word, 0)) return 1;
+    }
     // A game that ended (the party died) or that the title's "Exit Game"
     // left (the program would end there; no loop runs here) starts again,
     // so the keys go on playing the game.
@@ -103,6 +116,7 @@ int Monkey::Run() {
 
 int Monkey::Check(long index, const char* word, int ticked) {
   screensOpened_.insert(driver_.CurrentScreenId());
+  if (!paintDifference_.empty()) return !Fail(index, word, paintDifference_);
   AdventureScreen* adventure = driver_.Adventure();
   Map* map = adventure ? adventure->currentMap : nullptr;
   if (map && !map->GetCell(map->partyX, map->partyY)) {
@@ -204,6 +218,7 @@ void Monkey::Report(long keys) const {
   std::printf("varnok-monkey: seed %lu, %ld keys, %ld legs, %zu places stood on\n", options_.seed, keys, legs_ + 1,
               places_.PlacesStoodOn());
   places_.Report();
+  std::printf("varnok-monkey: %ld settled frames held against a fresh paint\n", driver_.freshPaintsChecked);
   std::string screens;
   for (const ScreenName& screen : kScreenNames)
     if (screensOpened_.count(screen.id)) screens += std::string(screens.empty() ? "" : ", ") + screen.name;

@@ -12,6 +12,8 @@ struct MonkeyOptions {
   unsigned long seed = 1;
   long keys = -1;      // -1: not given
   double seconds = 0;  // 0: no time limit
+  // 1: every key's settled frame is held against a fresh paint.
+  int freshPaint = 0;
 };
 
 // Plays the demo world with random keys through the play driver. Its run
@@ -21,8 +23,9 @@ struct MonkeyOptions {
 // the others, and every key of the other screens and boxes, are drawn from
 // all the keys the game takes, so it fights, answers questions and opens
 // the screens. Fails (1, naming the seed and the key) on a party off its
-// map, a busy counter raised for over 10 s of game ticks, or a key that
-// takes over a minute of real time.
+// map, a busy counter raised for over 10 s of game ticks, a settled frame
+// that is not what a fresh paint of its screen draws, or a key that takes
+// over a minute of real time.
 class Monkey {
  public:
   explicit Monkey(const MonkeyOptions& options);
@@ -56,6 +59,8 @@ class Monkey {
   PlayDriver driver_;
   MonkeyPlaces places_;
   std::set<unsigned> screensOpened_;
+  // The last frame that was not what a fresh paint draws, "" none.
+  std::string paintDifference_;
   int busyTicks_ = 0;
   long legKeys_ = 0;
   long legs_ = 0;

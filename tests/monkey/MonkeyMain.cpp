@@ -7,10 +7,13 @@
 // the seed it printed first. At the end it prints the cells stood on per
 // map and the screens opened.
 //
-//   varnok-monkey [--seed N] [--keys M] [--seconds S]
+//   varnok-monkey [--seed N] [--keys M] [--seconds S] [--fresh-paint 1]
 //
 // --keys stops after M keys (20,000 unless --seconds is given), --seconds
 // after S seconds of real time; with both, whichever comes first.
+// --fresh-paint 1 also fails on a key whose settled frame is not what a
+// fresh paint of its screen draws (each check paints in a copy of the
+// process, which costs a few tens of milliseconds under the sanitizers).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +38,8 @@ int ParseOptions(int argc, char** argv, MonkeyOptions& options) {
       options.keys = (long)value;
     } else if (!std::strcmp(argv[i], "--seconds")) {
       options.seconds = value;
+    } else if (!std::strcmp(argv[i], "--fresh-paint")) {
+      options.freshPaint = value != 0;
     } else {
       return 0;
     }
@@ -48,7 +53,7 @@ int ParseOptions(int argc, char** argv, MonkeyOptions& options) {
 int main(int argc, char** argv) {
   MonkeyOptions options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: varnok-monkey [--seed N] [--keys M] [--seconds S]\n");
+    std::fprintf(stderr, "usage: varnok-monkey [--seed N] [--keys M] [--seconds S] [--fresh-paint 1]\n");
     return 2;
   }
   Monkey monkey(options);

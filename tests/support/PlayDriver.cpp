@@ -1,6 +1,10 @@
 #include "support/PlayDriver.h"
 #include "screens/GameScreens.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "adventure/AdventureScreen.h"
@@ -9,6 +13,7 @@
 #include "kit/Host.h"
 #include "platform/GameKey.h"
 #include "platform/RecordIds.h"
+#include "support/FreshPaintCheck.h"
 
 namespace {
 
@@ -80,6 +85,7 @@ void PlayDriver::Press(u32 gameKey) {
   ++game.frameCounter;
   u32 scratch = 0;
   game.HandleKey(gameKey, &scratch);
+  if (checksEveryAction) CheckFreshPaint();
 }
 
 void PlayDriver::Ticks(int count) {
@@ -87,6 +93,29 @@ void PlayDriver::Ticks(int count) {
     backend.Sleep(kTickMs);
     game.Tick();
   }
+  if (count > 0 && checksEveryAction) CheckFreshPaint();
+}
+
+void PlayDriver::CheckFreshPaint() {
+  if (!initialised || !game.canvas || !fresh_paint::Applies(game)) return;
+  ++freshPaintsChecked;
+  const std::string difference = fresh_paint::Difference(game, [this] {
+    backend.Sleep(kTickMs);
+    game.Tick();
+  });
+  if (difference.empty()) return;
+  // VARNOK_FRESH_PAINT_LOG names a file that gathers every difference of
+  // a run with its test, to sort them by kind.
+  if (const char* log = std::getenv("VARNOK_FRESH_PAINT_LOG"); log && *log) {
+    if (FILE* file = std::fopen(log, "a")) {
+      const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+      std::fprintf(file, "%s.%s\t%s\n", test ? test->test_suite_name() : "-", test ? test->name() : "-",
+                   difference.c_str());
+      std::fclose(file);
+    }
+  }
+  if (onFreshPaintDifference) onFreshPaintDifference(difference);
+  else ADD_FAILURE() << difference;
 }
 
 u32 PlayDriver::KeyForWord(const std::string& word) {
@@ -107,9 +136,14 @@ int PlayDriver::Keys(const char* words) {
     }
     u32 key = KeyForWord(word);
     if (!key) return 0;
+    // The frame is checked once the word's key has played out.
+    const int checks = checksEveryAction;
+    checksEveryAction = 0;
     Press(key);
     Ticks(1);
     WaitForMonstersTurn();
+    checksEveryAction = checks;
+    if (checks) CheckFreshPaint();
   }
   return 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,21 @@ class PlayDriver {
 
   GameCore game;
   SoundRecordingBackend backend;
+
+  // After every key and every run of ticks, once the game has settled,
+  // the frame the player sees is held against a fresh paint of the
+  // current screen (tests/support/FreshPaintCheck.h). Each difference goes
+  // here; by default it fails the running test. A walk that checks the
+  // check itself, or the monkey, hears of it instead.
+  std::function<void(const std::string& difference)> onFreshPaintDifference;
+  // The settled frames held against a fresh paint so far.
+  long freshPaintsChecked = 0;
+  // 0: the driver's own keys and ticks leave the frame unchecked, and the
+  // caller checks when it chooses (the monkey, once a key).
+  int checksEveryAction = 1;
+  // The check itself, when the game has settled on a screen that paints
+  // itself whole.
+  void CheckFreshPaint();
 
  private:
   // Ticks while a spell flies or the monsters' turn is pending, at most

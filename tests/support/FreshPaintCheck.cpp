@@ -1,0 +1,203 @@
+#include "support/FreshPaintCheck.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "adventure/AdventureScreen.h"
+#include "adventure/AdventureScreensOf.h"
+#include "core/GameCore.h"
+#include "core/Map.h"
+#include "core/Screen.h"
+#include "kit/Png.h"
+#include "platform/Canvas.h"
+#include "screens/EndingScreen.h"
+#include "screens/GameOverScreen.h"
+#include "screens/GameScreens.h"
+#include "screens/IntroScreen.h"
+#include "screens/TitleScreen.h"
+#include "screens/cards/CardGameScreen.h"
+#include "screens/inn/InnRules.h"
+#include "screens/inn/InnScreen.h"
+#include "support/FreshPaintRules.h"
+#include "support/PaintInACopy.h"
+
+namespace fresh_paint {
+namespace {
+
+struct CheckedScreen {
+  u32 id;
+  const char* name;
+};
+
+// The screens that paint themselves whole. The logo and the intro are
+// animations from their first frame to their last; the game-over screen
+// and the key remapping are drawn over what came before.
+constexpr CheckedScreen kCheckedScreens[] = {
+    {kScreenAdventure, "adventure"}, {kScreenConversation, "conversation"}, {kScreenCharacter, "character"},
+    {kScreenInn, "inn"},             {kScreenCards, "cards"},               {kScreenTitle, "title"},
+    {kScreenSaveLoad, "save/load"},  {kScreenHelp, "help"},                 {kScreenEnding, "ending"}};
+
+const CheckedScreen* CurrentCheckedScreen(const GameCore& game) {
+  if (!game.current) return nullptr;
+  for (const CheckedScreen& screen : kCheckedScreens)
+    if (game.ScreenFor(screen.id) == game.current) return &screen;
+  return nullptr;
+}
+
+const char* AdventureUnsettled(const AdventureScreen& adventure) {
+  if (adventure.busyCounter) return "an animation of the view runs";
+  if (adventure.flyingEffect) return "an arrow or a spell flies";
+  if (adventure.IsMonstersTurnPending()) return "the monsters' turn is pending";
+  if (adventure.overlay == AdventureScreen::kOverlayPartySpell) return "a party spell's icons animate";
+  return nullptr;
+}
+
+// Two ticks: the inn's bartender takes a step every second one.
+constexpr int kTicksThatMayMove = 2;
+
+// What the view's animated things keep between ticks (a well's water
+// frame, a flame's, a door leaf's), as bytes.
+std::vector<std::vector<u8>> KeepAnimationSteps(const Map& map) {
+  std::vector<std::vector<u8>> kept;
+  for (i32 i = 0; i < map.objectStates.Count(); ++i) {
+    const MapObjectState* state = map.objectStates.Get(i);
+    const u8* bytes = (const u8*)state->block;
+    kept.emplace_back(bytes, bytes + state->size);
+  }
+  return kept;
+}
+
+void PutBackAnimationSteps(Map& map, const std::vector<std::vector<u8>>& kept) {
+  for (i32 i = 0; i < map.objectStates.Count() && (size_t)i < kept.size(); ++i)
+    std::copy(kept[(size_t)i].begin(), kept[(size_t)i].end(), (u8*)map.objectStates.Get(i)->block);
+}
+
+// A full paint starts the view's animations again from their first frame
+// (a well's water, a candle's flame, a trap's sparkles); the frame shows
+// them at the step the ticks since took them to. The fresh paint is made
+// at that step: the animation clock takes none of its own, and once the
+// view is painted its animated things are drawn again, over the view as
+// the paint left it, from the steps they had.
+void PaintAtTheFramesStep(GameCore& game) {
+  AdventureScreen* adventure = AdventureScreenOf(game);
+  if (!adventure || game.current != adventure || !adventure->currentMap) {
+    game.current->Draw();
+    return;
+  }
+  adventure->lastStepFrame = game.frameCounter;
+  Map& map = *adventure->currentMap;
+  const std::vector<std::vector<u8>> steps = KeepAnimationSteps(map);
+  adventure->Draw();
+  if (adventure->overlay != AdventureScreen::kOverlayNone || adventure->currentMap != &map) return;
+  adventure->RestoreViewBackground();
+  PutBackAnimationSteps(map, steps);
+  adventure->AnimateFreshPaint(0);
+}
+
+// Three panels side by side: the frame shown, the fresh paint, and the
+// pixels that differ in white over a darkened paint.
+void Dump(const GameCore& game, const std::vector<u8>& shown, const std::vector<u8>& painted, int number) {
+  const char* folder = std::getenv("VARNOK_FRESH_PAINT_DUMP");
+  if (!folder || !*folder) return;
+  constexpr int kPanels = 3, kWidth = Canvas::kWidth * kPanels;
+  std::vector<u8> rgb((size_t)kWidth * Canvas::kHeight * 3);
+  const u8* palette = game.canvas->currentPalette;
+  for (int y = 0; y < Canvas::kHeight; ++y)
+    for (int x = 0; x < Canvas::kWidth; ++x) {
+      const size_t i = (size_t)(y * Canvas::kWidth + x);
+      const int differs = shown[i] != painted[i];
+      for (int c = 0; c < 3; ++c) {
+        u8* row = &rgb[((size_t)y * kWidth) * 3];
+        row[(size_t)x * 3 + c] = palette[shown[i] * 3 + c];
+        row[(size_t)(x + Canvas::kWidth) * 3 + c] = palette[painted[i] * 3 + c];
+        row[(size_t)(x + 2 * Canvas::kWidth) * 3 + c] = differs ? 255 : (u8)(palette[painted[i] * 3 + c] / 4);
+      }
+    }
+  kit::WritePngRgb((std::string(folder) + "/" + std::to_string(number) + ".png").c_str(), rgb.data(), kWidth,
+                   Canvas::kHeight);
+}
+
+int Differs(const std::vector<u8>& shown, const std::vector<u8>& painted, const std::vector<u8>& ignored) {
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (!ignored[i] && shown[i] != painted[i]) return 1;
+  return 0;
+}
+
+std::string Describe(const char* screen, const std::vector<u8>& shown, const std::vector<u8>& painted,
+                     const std::vector<u8>& ignored) {
+  int first = -1, count = 0, top = Canvas::kHeight, bottom = -1;
+  for (int i = 0; i < Canvas::kPixelCount; ++i) {
+    if (ignored[(size_t)i] || shown[(size_t)i] == painted[(size_t)i]) continue;
+    if (first < 0) first = i;
+    ++count;
+    const int y = i / Canvas::kWidth;
+    if (y < top) top = y;
+    if (y > bottom) bottom = y;
+  }
+  if (first < 0) return "";
+  return std::string("the ") + screen + " screen's frame differs from a fresh paint first at (" +
+         std::to_string(first % Canvas::kWidth) + ", " + std::to_string(first / Canvas::kWidth) + "), " +
+         std::to_string(count) + " pixels in rows " + std::to_string(top) + " to " + std::to_string(bottom);
+}
+
+}  // namespace
+
+const char* Unsettled(const GameCore& game) {
+  if (game.canvas && game.canvas->fading) return "a colour fade runs";
+  const Screen* current = game.current;
+  if (!current) return "no screen is current";
+  if (const AdventureScreen* adventure = AdventureScreenOf(game); adventure && current == adventure)
+    return AdventureUnsettled(*adventure);
+  // "Exit Game" lets go of the title's menu and pictures: the program ends
+  // after this key, and nobody sees the frame it leaves.
+  if (const TitleScreen* title = TitleScreenOf(game); title && current == title && !title->menu)
+    return "the title has ended the program";
+  if (const IntroScreen* intro = IntroScreenOf(game); intro && current == intro && intro->typing)
+    return "the intro types its text";
+  if (const EndingScreen* ending = EndingScreenOf(game); ending && current == ending && ending->typing)
+    return "the ending types its text";
+  if (const GameOverScreen* over = GameOverScreenOf(game); over && current == over && over->typing)
+    return "the game-over screen types its text";
+  if (const CardGameScreen* cards = CardGameScreenOf(game); cards && current == cards && cards->moving)
+    return "a card flies";
+  if (const InnScreen* inn = InnScreenOf(game); inn && current == inn && inn->state == InnRules::kStateSleeping)
+    return "the party sleeps";
+  return nullptr;
+}
+
+int Applies(const GameCore& game) { return CurrentCheckedScreen(game) && !Unsettled(game) ? 1 : 0; }
+
+std::string Difference(GameCore& game, const std::function<void()>& tick) {
+  if (!Applies(game)) return "";
+  const CheckedScreen* screen = CurrentCheckedScreen(game);
+  const std::vector<u8> shown(game.canvas->frameBuffer, game.canvas->frameBuffer + Canvas::kPixelCount);
+  const CopiedPaint painted = PaintInACopy(game, PaintAtTheFramesStep);
+  if (!painted.failure.empty()) return std::string("the ") + screen->name + " screen's fresh paint: " + painted.failure;
+  std::vector<u8> ignored = AreasLeftAsTheyWere(game);
+  if (!Differs(shown, painted.frame, ignored)) return "";
+  // The pixels the next ticks draw by themselves (water, a bartender, a
+  // flame, each stepping its own animation) are still moving: the paint
+  // and the frame may catch them at different steps.
+  const CopiedPaint ticked = PaintInACopy(game, [&tick](GameCore& copy) {
+    std::vector<u8> moved((size_t)Canvas::kPixelCount, 0);
+    std::vector<u8> before(copy.canvas->frameBuffer, copy.canvas->frameBuffer + Canvas::kPixelCount);
+    for (int i = 0; i < kTicksThatMayMove; ++i) {
+      tick();
+      for (int p = 0; p < Canvas::kPixelCount; ++p)
+        if (copy.canvas->frameBuffer[p] != before[(size_t)p]) moved[(size_t)p] = 1;
+    }
+    std::copy(moved.begin(), moved.end(), copy.canvas->frameBuffer);
+  });
+  if (!ticked.failure.empty()) return std::string("the ") + screen->name + " screen's next ticks: " + ticked.failure;
+  for (size_t p = 0; p < ignored.size(); ++p) ignored[p] |= ticked.frame[p];
+  std::string difference = Describe(screen->name, shown, painted.frame, ignored);
+  if (!difference.empty()) {
+    static int dumped = 0;
+    Dump(game, shown, painted.frame, ++dumped);
+  }
+  return difference;
+}
+
+}  // namespace fresh_paint

@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <string>
+
+class GameCore;
+
+// Holds the frame the player sees against a fresh paint of the current
+// screen, the paint made in a copy of the process (PaintInACopy) so that
+// the game plays on exactly as it would without the check.
+//
+// A frame drawn in pieces can leave out what the game's state holds (a
+// monster's panel taken away though the monster still stands there); a
+// fresh paint draws the state whole, so the two differ. Where one of the
+// game's own redraw rules leaves part of the frame as it was, the check
+// knows it by that rule (FreshPaintRules), never by the frame.
+namespace fresh_paint {
+
+// Why the frame may still change by itself at the next tick (an
+// animation, a flight, the monsters' turn, typed text, a fade), or
+// nullptr when the game has settled and the frame is its final word.
+const char* Unsettled(const GameCore& game);
+
+// 1 when the current screen paints itself whole and has settled: its
+// frame is then held against a fresh paint.
+int Applies(const GameCore& game);
+
+// "" when the current screen is settled and its frame is what a fresh
+// paint draws, or the screen is not one that paints itself whole; else the
+// screen, the first pixel that differs, the rows the differences span and
+// their count. Pixels that the next ticks (tick: one tick of the game, as
+// the loop runs it) draw by themselves are still moving and not held
+// against the paint. With VARNOK_FRESH_PAINT_DUMP naming a folder, each
+// difference is written there as a PNG: the frame, the paint, the pixels
+// that differ.
+std::string Difference(GameCore& game, const std::function<void()>& tick);
+
+}  // namespace fresh_paint

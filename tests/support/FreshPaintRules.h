@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "platform/Types.h"
+
+class GameCore;
+
+namespace fresh_paint {
+
+// One of the game's own redraw rules that leaves part of the frame as the
+// last paint drew it, where a fresh paint of the same state draws it anew:
+// the rule's name (as docs/intended-quirks.md lists it), the condition on
+// the game's state under which it holds, and the rows and columns it
+// leaves.
+struct Rule {
+  const char* name;
+  int (*holds)(const GameCore& game);
+  i32 x, y, width, height;
+};
+
+// Every such rule.
+const std::vector<Rule>& Rules();
+
+// One byte a pixel of the frame: 1 where a rule that holds now leaves the
+// frame as it was, so the check passes over it.
+std::vector<u8> AreasLeftAsTheyWere(const GameCore& game);
+
+}  // namespace fresh_paint
