@@ -410,7 +410,8 @@ TEST_F(InnScreenTest, LineEndsInADismissedMembersNameEndNoMessage) {
     leaving->name = StrDup(c.name);
     EnterTownInn();
     Keys("1 action");
-    ASSERT_TRUE(Member(0) != leaving && Member(0) != nullptr && Member(2) == nullptr) << "she left and the back line moved up";
+    ASSERT_TRUE(Member(0) != leaving && Member(0) != nullptr && Member(2) == nullptr)
+        << "she left and the back line moved up";
     EXPECT_EQ(Message(), c.message);
     EXPECT_STREQ(leaving->name, c.name) << "she keeps her name as stored";
     Keys("star");
@@ -435,7 +436,7 @@ TEST_F(InnScreenTest, AClosedUpSummaryLeavesTheNextTextsAtTheirPitch) {
     }
     return pixels;
   };
-  // The hirelings' words take three lines of the area.
+  // The hirelings' words take several lines of the area.
   Keys("6");
   ASSERT_EQ(Inn().state, kStateHirelings);
   const std::vector<u8> beforeAnySummary = areaPixels();
