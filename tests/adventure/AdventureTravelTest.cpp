@@ -372,6 +372,42 @@ TEST_F(Journeys, TheTownCircleListsEveryPlaceOnce) {
   EXPECT_EQ(Message(), "You arrived at the Town of Varnok.");
 }
 
+// A title comes from a world's file (an add-on maker's, or a save's list
+// of destinations) and may hold line ends, which the message bar would take
+// for the end of its text or of a line: the arrival names the place with a
+// mark for each, and the sentence's full stop stays. Both journeys: to a
+// destination of the spell's list and to a world of a circle's.
+TEST_F(Journeys, LineEndsInAPlacesTitleEndNoArrival) {
+  ASSERT_NO_FATAL_FAILURE(BeginJourneys());
+  const i32 frostIndex = game.worlds.IndexOf(frost);
+  frost->travelGroup = 0;  // entered from city01
+  party->AddTravelDestination("Varnok", "dungeon01", "dungeon01");
+  const struct {
+    const char* title;
+    const char* message;
+  } cases[] = {{"Old\ncellar", "You arrived at the Old?cellar."},
+               {"Frost\rmere", "You arrived at the Frost?mere."},
+               {"\r\nshore\n", "You arrived at the ??shore?."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    ASSERT_EQ(adventure->TravelToMapPosition("Varnok", "city01", 3, 2), 1);
+    party->destinations.Get(0)->title = c.title;
+    adventure->OpenTravelList(nullptr);
+    Choose(0);
+    EXPECT_EQ(adventure->currentMap, world->FindMap("dungeon01"));
+    EXPECT_EQ(Message(), c.message) << "to a destination";
+
+    ASSERT_EQ(adventure->TravelToMapPosition("Varnok", "city01", 3, 2), 1);
+    frost->title = c.title;
+    MapArea circle;
+    adventure->OpenTravelList(&circle);
+    Choose(AdventureScreen::kTravelWorldBase + frostIndex);
+    EXPECT_EQ(game.currentWorld, frost);
+    EXPECT_EQ(Message(), c.message) << "to a world";
+    EXPECT_STREQ(frost->title.CStr(), c.title) << "the world keeps its title as read";
+  }
+}
+
 TEST_F(Journeys, AnEmptyListWaitsAndCancellingPaysNothing) {
   ASSERT_NO_FATAL_FAILURE(BeginJourneys());
   const Where square = Here();

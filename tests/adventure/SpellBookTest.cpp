@@ -20,6 +20,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameKey.h"
 #include "platform/SoundPlayer.h"
+#include "platform/TextHelpers.h"
 #include "support/GoldenFrame.h"
 #include "support/TownFixture.h"
 #include "support/ViewTourScene.h"
@@ -240,6 +241,36 @@ TEST_F(SpellBook, AnEmptyPageSaysWhoLacksWhat) {
     String text;
     SpellBookRules::EmptyPageText("Mira", c.school, text);
     EXPECT_STREQ(text.CStr(), c.text) << c.school;
+  }
+}
+
+// A member's name read from a save may hold line ends, which the note's
+// font would take for the end of its text or of a line: the empty page
+// names her with a mark for each and says the rest of its sentence, as it
+// does for the name of marks it shows.
+TEST_F(SpellBook, LineEndsInAMembersNameEndNoNote) {
+  const struct {
+    const char* name;
+    const char* drawn;
+  } cases[] = {{"Mi\nra", "Mi?ra"}, {"Mira\r", "Mira?"}, {"\r\nMira", "??Mira"}};
+  Character& member = Caster(0, kClassMage, {});
+  Adventure().SelectCharacter(0, 0);
+  Adventure().OpenSpellBook();
+  ASSERT_EQ(Adventure().spellBookRows.count, 0) << "the page of a school she knows nothing of";
+  auto frame = [&] {
+    DrawSquare();
+    Adventure().DrawSpellBook(18, 20);
+    return std::vector<u8>(scene.game.canvas->frameBuffer, scene.game.canvas->frameBuffer + Canvas::kPixelCount);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.drawn);
+    delete[] member.name;
+    member.name = StrDup(c.drawn);
+    const std::vector<u8> marked = frame();
+    delete[] member.name;
+    member.name = StrDup(c.name);
+    EXPECT_TRUE(frame() == marked) << "the book is the one of the marked name";
+    EXPECT_STREQ(member.name, c.name) << "the member keeps her name as stored";
   }
 }
 

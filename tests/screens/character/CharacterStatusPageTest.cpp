@@ -301,8 +301,11 @@ TEST_P(StatusFirstLine, KeepsTheConditionWordWholeOnTheScreenAfterTheName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WidestNames, StatusFirstLine,
+                         // "WWWWWWWWWWWWWWr" measures 173: alone from x 4 it
+                         // would pass the border and the screen's edge.
                          ::testing::Values("Wwwwwwwwwwwwwww", "WWWWWWWWWWWWWWW", "Marcus Aurelius", "Gwendolyn Marsh",
-                                           "Montgomery Webb", "Wilhelmina Moor", "Mildred Whitmor", "Ann"),
+                                           "Montgomery Webb", "Wilhelmina Moor", "Mildred Whitmor", "Ann",
+                                           "WWWWWWWWWWWWWWr"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name;
                            for (const char* p = info.param; *p; ++p)

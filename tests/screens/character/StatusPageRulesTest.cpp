@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/Party.h"
+#include "platform/Fonts.h"
 #include "platform/String.h"
+#include "support/BuiltDataFixture.h"
 
 TEST(StatusPageRules, BigNumbersAreShortened) {
   const struct {
@@ -66,3 +68,44 @@ TEST(StatusPageRules, AStatButtonNeedsPointsAndAnAllowance) {
   for (const auto& c : cases)
     EXPECT_EQ(StatusPageRules::ShowsStatButton(c.points, c.allowance), c.shown) << c.points << " " << c.allowance;
 }
+
+namespace {
+
+// The page's first line in the game's own font, the one the page draws it
+// in.
+class StatusFirstLineRule : public BuiltDataFixture {
+ protected:
+  void SetUp() override {
+    BuiltDataFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    game.fonts->Select(Fonts::kMedium, game.colours[2].Value(), game.colours[0].Value());
+  }
+};
+
+// A line that ends on the border line itself keeps the whole name; one a
+// pixel past it, with the condition word or without one, is cut. The name
+// alone starts at x 4, so a name 170 to 173 wide would end past the border
+// (and at 173 past the screen's edge) drawn whole.
+TEST_F(StatusFirstLineRule, TheNameIsCutOnlyWhenItsLineWouldPassTheBorder) {
+  const struct {
+    const char* name;
+    const char* word;
+    i32 nameWidth;  // in the font; with it the line ends where the comment says
+    const char* shown;
+  } cases[] = {
+      {"Gwendolyn Marsh", "(paralyzed)", 102, "Gwendolyn Marsh"},  // the word's 65 ends at 173
+      {"WWWWWWWWWWWWWor", "", 169, "WWWWWWWWWWWWWor"},             // ends at 173
+      {"WWWWWWWWWWWWWss", "", 170, "WWWWWWWWWWWWW..."},            // 174
+      {"WWWWWWWWWWWWWWi", "", 171, "WWWWWWWWWWWWW..."},            // 175
+      {"WWWWWWWWWWWWWWr", "", 173, "WWWWWWWWWWWWW..."},            // 177, past the screen's 176
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " " << c.word);
+    ASSERT_EQ(game.fonts->TextWidth(c.name), c.nameWidth);
+    String shown;
+    StatusPageRules::NameBeforeWord(*game.fonts, c.name, c.word, shown);
+    EXPECT_STREQ(shown.CStr(), c.shown);
+  }
+}
+
+}  // namespace

@@ -389,4 +389,62 @@ TEST_F(InnScreenTest, LineEndsInAMembersNameAreDrawnAsMarksInTheSummary) {
   }
 }
 
+// The same names in the words of a dismissal: the member leaving names
+// her with a mark for each line end, and the line after it (the front
+// line's) stays.
+TEST_F(InnScreenTest, LineEndsInADismissedMembersNameEndNoMessage) {
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {{"Marcus\nAurelius", "Marcus?Aurelius left the party.\rThe first line can't be empty."},
+               {"Mil\rdred\r\n", "Mil?dred?? left the party.\rThe first line can't be empty."},
+               {"\nAl", "?Al left the party.\rThe first line can't be empty."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    // Three members, the second place emptied: the one in front leaving
+    // moves the back line up.
+    GrowPartyTo(3);
+    ThisParty().RemoveMember(Member(1));
+    Character* leaving = Member(0);
+    delete[] leaving->name;
+    leaving->name = StrDup(c.name);
+    EnterTownInn();
+    Keys("1 action");
+    ASSERT_TRUE(Member(0) != leaving && Member(0) != nullptr && Member(2) == nullptr)
+        << "she left and the back line moved up";
+    EXPECT_EQ(Message(), c.message);
+    EXPECT_STREQ(leaving->name, c.name) << "she keeps her name as stored";
+    Keys("star");
+  }
+}
+
+// The summary of seven lines closes them up for itself alone: the inn's
+// next texts stand at the font's own line pitch, as before any summary.
+TEST_F(InnScreenTest, AClosedUpSummaryLeavesTheNextTextsAtTheirPitch) {
+  Character& member = *Member(0);
+  delete[] member.name;
+  member.name = StrDup("WWWWWWWWWWWWWWW");  // three lines over a class line that wraps
+  member.characterClass = kClassBattlemage;
+  member.level = 15;
+  EnterTownInn();
+  // The text area as the hirelings are shown, all of it.
+  auto areaPixels = [&] {
+    std::vector<u8> pixels;
+    for (i32 y = kTextY; y < kSummaryBottom; ++y) {
+      const u8* row = driver.game.canvas->frameBuffer + y * Canvas::kWidth;
+      pixels.insert(pixels.end(), row + kTextX, row + kTextX + kTextW);
+    }
+    return pixels;
+  };
+  // The hirelings' words take several lines of the area.
+  Keys("6");
+  ASSERT_EQ(Inn().state, kStateHirelings);
+  const std::vector<u8> beforeAnySummary = areaPixels();
+  Keys("softright 1");
+  ASSERT_EQ(Inn().state, kStateMemberSelected);
+  Keys("softright 6");
+  ASSERT_EQ(Inn().state, kStateHirelings);
+  EXPECT_TRUE(areaPixels() == beforeAnySummary) << "the hirelings' words are drawn as before the summary";
+}
+
 }  // namespace
