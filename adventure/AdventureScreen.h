@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "adventure/AutomapTiles.h"
 #include "adventure/SpellBookRules.h"
 #include "adventure/SpellLanding.h"
@@ -138,9 +136,20 @@ class AdventureScreen : public Screen, public AdventureServices {
   // The character screen opened on the member, with the floor pile of
   // the party's cell unless the cell's object covers it.
   u32 OpenMemberScreen(i32 slot);
-  // The party's level-up pass after it acted: 1 when someone rose and the
-  // level-up message is shown, else 0 with nothing drawn.
+  // The party's level-up pass after it acted: 1 when someone's experience
+  // reached a level not yet told and the level-up message is shown (or
+  // waits behind the box's pages), else 0 with nothing drawn. A member is
+  // raised as the line that tells it is first seen, so that a game saved
+  // before then (from the title menu over the box's earlier pages, or by
+  // the automatic save) keeps the level for its load to tell.
   u32 CheckLevelUp();
+  // The same at a fight's end, where the bar still shows the kill report:
+  // the report becomes the box's first lines and leaves the bar, so that
+  // the player reads it whole and the box stands over nothing of it.
+  u32 CheckLevelUpAfterTheReport();
+  // The slots of the members due a level that no page of the box is still
+  // to tell.
+  u32 LevelsDueUntold() const;
   // The message colour and the boxes' text shadow, from the game's colours.
   void InitBoxColours();
 
@@ -649,13 +658,27 @@ class AdventureScreen : public Screen, public AdventureServices {
   // pages of as many lines as the box holds above the party's panel: the
   // action key on a page that has a next one shows that page instead of
   // closing. With the box up, the text's pages come after its last page.
-  // The index of the text's first page.
-  i32 ShowMessageBoxPages(const StringList& pieces);
+  // A piece's marks (kLevelSoundMark, a slot's bit) are acted on as the
+  // page it begins on is first shown.
+  void ShowMessageBoxPages(const StringList& pieces, const PagedText::PieceMarks& marks = {});
   void DrawMessageBox();
   // The level-up message for the members of the party slots whose bit
-  // (1 << slot) is set in slotBits, with its sound; in pages when it is
-  // taller than the box holds above the party's panel.
-  void ShowLevelUpMessage(u32 slotBits);
+  // (1 << slot) is set in slotBits, each line naming the level above the
+  // member's own, which the member reaches as the line is first shown; the
+  // level's sound with its first page. A report given goes first, an
+  // empty line above the members' lines. In pages when it is taller than
+  // the box holds above the party's panel. 1 when the box shows it (or
+  // will, after its pages), 0 when the bits name nobody.
+  u32 ShowLevelUpMessage(u32 slotBits, const char* report = nullptr);
+  // What the page just shown holds for the game: the members it tells of
+  // reach their level, and the level's sound plays on a level-up's first
+  // page.
+  void ActOnShownPageMarks();
+  // The marks a level-up's pieces carry: a member's line the bit 1 << slot
+  // of the member's party slot (one of the four low bits), the first piece
+  // the level's sound.
+  static constexpr u32 kMemberMarks = 0xF;
+  static constexpr u32 kLevelSoundMark = 0x10;
   // A key while the box is up: the box is drawn again; the action key
   // turns to the next page or closes it. 1 when the box took the key; the
   // soft keys and the rest go on to the screen's commands while the box
@@ -968,9 +991,6 @@ class AdventureScreen : public Screen, public AdventureServices {
   String messageBoxText;
   ViewBoxLayout messageBox;
   PagedText messageBoxPages;
-  // The pages that begin a level-up told while the box was up: the level's
-  // sound plays as the box turns to each.
-  std::vector<i32> levelUpSoundPages;
   // Set while the view under an open box is refreshed: the box counts as
   // closed for that moment, so the refresh runs as without it.
   u32 viewBoxHidden = 0;

@@ -61,7 +61,7 @@ u32 AdventureScreen::EndRoundIfClear() {
   roundFlag = 0;
   SetActiveCharacter(-1);
   DrawBottomPanel();
-  CheckLevelUp();
+  CheckLevelUpAfterTheReport();
   return 1;
 }
 

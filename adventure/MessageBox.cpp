@@ -5,10 +5,10 @@
 // the party's panel comes in pages, the action key going from one to the
 // next; while pages are left, the keys that would open something over the
 // box wait. A box that opens while one is up waits behind its pages and
-// comes after its last page's "ok".
+// comes after its last page's "ok". A level-up's pages carry what they
+// tell: each member reaches the level as the line that tells it is first
+// seen, and the level's sound plays with its first page.
 #include "adventure/AdventureScreen.h"
-
-#include <algorithm>
 
 #include "core/Character.h"
 #include "core/GameCore.h"
@@ -19,13 +19,26 @@
 #include "platform/RecordIds.h"
 #include "platform/StringList.h"
 
+namespace {
+
+// A bar's message ends with the line end that parts it from the next one;
+// in a box the pieces after it bring their own.
+String WithoutTrailingBreaks(const char* text) {
+  i32 length = text ? StrLen(text) : 0;
+  while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' || text[length - 1] == ' ')) --length;
+  String kept;
+  if (length > 0) kept.AppendN(text, length);
+  return kept;
+}
+
+}  // namespace
+
 void AdventureScreen::ShowMessageBox(const char* text) {
   messageBoxPages.ShowWhole(text);
-  levelUpSoundPages.clear();
   LayOutMessageBox(messageBoxPages.Shown());
 }
 
-i32 AdventureScreen::ShowMessageBoxPages(const StringList& pieces) {
+void AdventureScreen::ShowMessageBoxPages(const StringList& pieces, const PagedText::PieceMarks& marks) {
   Fonts* fonts = game ? game->fonts : nullptr;
   if (fonts) fonts->Select(Fonts::kMedium, defaultMessageColour, textShadowColour);
   const i32 mostLines = ViewBoxLayout::MessageBoxMostLines(fonts ? fonts->LineHeight() : 0);
@@ -33,11 +46,21 @@ i32 AdventureScreen::ShowMessageBoxPages(const StringList& pieces) {
   // player has not read is lost: a level-up told as a loaded game first
   // stands, or on the return under a load notice's first page, comes after
   // the notice's last page.
-  if (messageBoxUp) return messageBoxPages.Follow(pieces, fonts, ViewBoxLayout::kMessageBoxWrap, mostLines);
-  messageBoxPages.Paginate(pieces, fonts, ViewBoxLayout::kMessageBoxWrap, mostLines);
-  levelUpSoundPages.clear();
+  if (messageBoxUp) {
+    messageBoxPages.Follow(pieces, fonts, ViewBoxLayout::kMessageBoxWrap, mostLines, marks);
+    return;
+  }
+  messageBoxPages.Paginate(pieces, fonts, ViewBoxLayout::kMessageBoxWrap, mostLines, marks);
   LayOutMessageBox(messageBoxPages.Shown());
-  return 0;
+  ActOnShownPageMarks();
+}
+
+void AdventureScreen::ActOnShownPageMarks() {
+  const u32 marks = messageBoxPages.ShownMarks();
+  Party* party = game ? game->party : nullptr;
+  for (i32 slot = 0; slot < kPartySize && party; ++slot)
+    if ((marks & (1u << slot)) && party->members[slot]) party->members[slot]->LevelUp();
+  if (marks & kLevelSoundMark) PlaySound(kSoundLevelAdvance);
 }
 
 void AdventureScreen::LayOutMessageBox(const char* text) {
@@ -66,9 +89,9 @@ void AdventureScreen::DrawMessageBox() {
                      nullptr, nullptr);
 }
 
-void AdventureScreen::ShowLevelUpMessage(u32 slotBits) {
+u32 AdventureScreen::ShowLevelUpMessage(u32 slotBits, const char* report) {
   Party* party = game ? game->party : nullptr;
-  if (!party) return;
+  if (!party) return 0;
   // A line a member, then the advice after an empty line, each a piece:
   // a text the box holds is one page, and a taller one breaks between
   // whole lines. The pieces after the first begin with the line ends that
@@ -76,27 +99,44 @@ void AdventureScreen::ShowLevelUpMessage(u32 slotBits) {
   // before the advice) and count on `TextPages`' join rule: a piece is
   // joined to its page by the line ends it starts with, and a page starts
   // after them. Any other join would run the lines on one space apart.
+  // Each member's line carries the member's slot, raised as it shows.
   StringList pieces;
+  PagedText::PieceMarks marks;
+  const String lead = WithoutTrailingBreaks(report);
+  if (!lead.IsEmpty()) {
+    pieces.Add(lead);
+    marks.push_back(0);
+  }
   i32 named = 0;
   for (i32 slot = 0; slot < kPartySize; ++slot) {
     const Character* member = party->members[slot];
     if (!(slotBits & (1u << slot)) || !member) continue;
     String line;
-    line.Format("%s%s reached level %u.", named > 0 ? "\r" : "", DrawableName::Of(member->name).CStr(), member->level);
+    const char* joint = named > 0 ? "\r" : pieces.Count() > 0 ? "\r\r" : "";
+    line.Format("%s%s reached level %u.", joint, DrawableName::Of(member->name).CStr(), member->level + 1);
     GameCore::UseAltDigitsA(line);
     pieces.Add(line);
+    marks.push_back(1u << slot);
     ++named;
   }
   // A flag of an empty slot names nobody: no box for nobody.
-  if (named == 0) return;
+  if (named == 0) return 0;
   String advice("\r\rFor spending the advancement points, review the status of ");
   advice.Append(named == 1 ? "this character." : "these characters.");
   pieces.Add(advice);
-  // The level's sound goes with its box: at once, or when the box turns
-  // to it after the pages of one that was up.
-  const i32 firstPage = ShowMessageBoxPages(pieces);
-  if (firstPage == messageBoxPages.ShownPage()) PlaySound(kSoundLevelAdvance);
-  else levelUpSoundPages.push_back(firstPage);
+  marks.push_back(0);
+  // The level's sound goes with its box's first page: at once, or when the
+  // box turns to it after the pages of one that was up.
+  marks.front() |= kLevelSoundMark;
+  ShowMessageBoxPages(pieces, marks);
+  return 1;
+}
+
+u32 AdventureScreen::LevelsDueUntold() const {
+  const Party* party = game ? game->party : nullptr;
+  if (!party) return 0;
+  const u32 waiting = messageBoxUp ? messageBoxPages.MarksStillToShow() & kMemberMarks : 0;
+  return party->MembersDueALevel() & ~waiting;
 }
 
 
@@ -113,14 +153,12 @@ u32 AdventureScreen::HandleMessageBoxKey(u32 key) {
   if (key != kKeyAction) return messageBoxPages.HasPagesLeft() ? 1 : 0;
   if (messageBoxPages.TurnPage()) {
     LayOutMessageBox(messageBoxPages.Shown());
+    ActOnShownPageMarks();
     Draw();
-    if (std::ranges::find(levelUpSoundPages, messageBoxPages.ShownPage()) != levelUpSoundPages.end())
-      PlaySound(kSoundLevelAdvance);
     return 1;
   }
   messageBoxUp = 0;
   messageBoxPages.Clear();
-  levelUpSoundPages.clear();
   if (game) game->tickHold = 0;
   Draw();
   return 1;

@@ -247,10 +247,18 @@ u32 AdventureScreen::SelectCharacter(i32 slot, u32 withSound) {
 }
 
 u32 AdventureScreen::CheckLevelUp() {
-  Party* party = game ? game->party : nullptr;
-  u32 slotBits = 0;
-  if (!party || !party->LevelUpMembers(slotBits) || !slotBits) return 0;
-  ShowLevelUpMessage(slotBits);
+  if (!ShowLevelUpMessage(LevelsDueUntold())) return 0;
+  Draw();
+  return 1;
+}
+
+u32 AdventureScreen::CheckLevelUpAfterTheReport() {
+  if (!messageShown) return CheckLevelUp();
+  // The box would stand over the bar's upper lines, and the next soft key
+  // would take the report away half read.
+  const String report(message);
+  if (!ShowLevelUpMessage(LevelsDueUntold(), report.CStr())) return 0;
+  ShowMessage(nullptr, defaultMessageColour);
   Draw();
   return 1;
 }

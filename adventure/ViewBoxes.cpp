@@ -19,7 +19,6 @@ void AdventureScreen::CloseViewBoxes() {
   messageBoxUp = 0;
   messageBoxText.Clear();
   messageBoxPages.Clear();
-  levelUpSoundPages.clear();
   ForgetTravelList();
   viewBoxHidden = 0;
 }

@@ -206,11 +206,17 @@ void Party::RestartHitMarkers() {
 
 i32 Party::LevelUpMembers(u32& outFlags) {
   outFlags = 0;
-  for (i32 i = 0; i < kPartySize; ++i) {
-    Character* member = members[i];
-    if (IsLiving(member) && member->CanLevelUp() && member->LevelUp()) outFlags |= 1u << i;
-  }
+  const u32 due = MembersDueALevel();
+  for (i32 i = 0; i < kPartySize; ++i)
+    if ((due & (1u << i)) && members[i]->LevelUp()) outFlags |= 1u << i;
   return outFlags != 0;
+}
+
+u32 Party::MembersDueALevel() const {
+  u32 due = 0;
+  for (i32 i = 0; i < kPartySize; ++i)
+    if (IsLiving(members[i]) && members[i]->CanLevelUp()) due |= 1u << i;
+  return due;
 }
 
 // ------------------------------------------------------- gold and experience

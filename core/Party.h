@@ -127,6 +127,9 @@ class Party {
   // Raises the level of each living member that can level up; flags gets
   // the bit 1 << slot of each member that gained one. 1 when any did.
   i32 LevelUpMembers(u32& outFlags);
+  // The bit 1 << slot of each living member whose experience reached the
+  // next level, none raised.
+  u32 MembersDueALevel() const;
 
   // ---- gold and experience (Party.cpp); amounts <= 0 are ignored and
   // sums saturate

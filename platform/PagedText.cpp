@@ -1,7 +1,6 @@
 #include "platform/PagedText.h"
 
 #include "platform/Fonts.h"
-#include "platform/String.h"
 #include "platform/TextPages.h"
 
 namespace {
@@ -15,24 +14,25 @@ i32 WrappedLines(Fonts* fonts, const char* text, i32 wrapWidth) {
 }  // namespace
 
 void PagedText::ShowWhole(const char* text) {
-  pages.Reset();
-  pages.Add(String(text ? text : ""));
+  pages.clear();
+  pages.push_back(Page{String(text ? text : ""), 0});
   shown = 0;
 }
 
-void PagedText::Paginate(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines) {
-  pages.Reset();
-  AddPages(pieces, fonts, wrapWidth, mostLines, pages);
+void PagedText::Paginate(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines,
+                         const PieceMarks& marks) {
+  pages.clear();
+  AddPages(pieces, fonts, wrapWidth, mostLines, marks);
   shown = 0;
 }
 
-i32 PagedText::Follow(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines) {
-  const i32 first = pages.Count();
-  AddPages(pieces, fonts, wrapWidth, mostLines, pages);
-  return first;
+void PagedText::Follow(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines,
+                       const PieceMarks& marks) {
+  AddPages(pieces, fonts, wrapWidth, mostLines, marks);
 }
 
-void PagedText::AddPages(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines, StringList& into) {
+void PagedText::AddPages(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines,
+                         const PieceMarks& marks) {
   StringList cut;
   String piece;
   for (i32 i = 0; i < pieces.Count(); ++i) {
@@ -44,9 +44,14 @@ void PagedText::AddPages(const StringList& pieces, Fonts* fonts, i32 wrapWidth, 
   // starts its own line there too, since it follows a line end or is
   // pushed to a line's start by the space before it.
   StringList added;
+  std::vector<i32> firstPageOfPiece;
   TextPages::Split(
-      cut, mostLines, [fonts, wrapWidth](const char* text) { return WrappedLines(fonts, text, wrapWidth); }, added);
-  for (i32 i = 0; i < added.Count(); ++i) into.Add(*added.Get(i));
+      cut, mostLines, [fonts, wrapWidth](const char* text) { return WrappedLines(fonts, text, wrapWidth); }, added,
+      firstPageOfPiece);
+  const size_t before = pages.size();
+  for (i32 i = 0; i < added.Count(); ++i) pages.push_back(Page{*added.Get(i), 0});
+  for (size_t i = 0; i < firstPageOfPiece.size() && i < marks.size(); ++i)
+    if (firstPageOfPiece[i] >= 0) pages[before + (size_t)firstPageOfPiece[i]].marks |= marks[i];
 }
 
 i32 PagedText::LinesOnAPage(Fonts* fonts, const char* text, i32 wrapWidth) {
@@ -56,12 +61,17 @@ i32 PagedText::LinesOnAPage(Fonts* fonts, const char* text, i32 wrapWidth) {
   return WrappedLines(fonts, cut.CStr(), wrapWidth);
 }
 
-const char* PagedText::Shown() const {
-  const String* page = pages.Get(shown);
-  return page ? page->CStr() : "";
+const char* PagedText::Shown() const { return (size_t)shown < pages.size() ? pages[(size_t)shown].text.CStr() : ""; }
+
+u32 PagedText::ShownMarks() const { return (size_t)shown < pages.size() ? pages[(size_t)shown].marks : 0; }
+
+u32 PagedText::MarksStillToShow() const {
+  u32 marks = 0;
+  for (size_t i = (size_t)shown + 1; i < pages.size(); ++i) marks |= pages[i].marks;
+  return marks;
 }
 
-u32 PagedText::HasPagesLeft() const { return shown + 1 < pages.Count() ? 1 : 0; }
+u32 PagedText::HasPagesLeft() const { return (size_t)shown + 1 < pages.size() ? 1 : 0; }
 
 u32 PagedText::TurnPage() {
   if (!HasPagesLeft()) return 0;
@@ -70,6 +80,6 @@ u32 PagedText::TurnPage() {
 }
 
 void PagedText::Clear() {
-  pages.Reset();
+  pages.clear();
   shown = 0;
 }

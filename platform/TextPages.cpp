@@ -25,10 +25,18 @@ String StartOf(const char* text, i32 length) {
 }  // namespace
 
 void TextPages::Split(const StringList& pieces, i32 mostLines, const LineCount& linesOf, StringList& pages) {
+  std::vector<i32> firstPageOfPiece;
+  Split(pieces, mostLines, linesOf, pages, firstPageOfPiece);
+}
+
+void TextPages::Split(const StringList& pieces, i32 mostLines, const LineCount& linesOf, StringList& pages,
+                      std::vector<i32>& firstPageOfPiece) {
   pages.Reset();
+  firstPageOfPiece.clear();
   if (mostLines < 1) mostLines = 1;
   String page;
-  for (i32 i = 0; i < pieces.Count(); ++i) PutOnPages(pieces.Get(i)->CStr(), mostLines, linesOf, page, pages);
+  for (i32 i = 0; i < pieces.Count(); ++i)
+    firstPageOfPiece.push_back(PutOnPages(pieces.Get(i)->CStr(), mostLines, linesOf, page, pages));
   if (!page.IsEmpty()) pages.Add(page);
 }
 
@@ -40,10 +48,11 @@ i32 TextPages::MostLines(i32 bottomLimit, const FrameBottom& bottomOf) {
   return lines;
 }
 
-void TextPages::PutOnPages(const char* piece, i32 mostLines, const LineCount& linesOf, String& page,
-                           StringList& pages) {
+i32 TextPages::PutOnPages(const char* piece, i32 mostLines, const LineCount& linesOf, String& page,
+                          StringList& pages) {
   const char* text = SkipSpaces(piece);
-  if (!*text) return;
+  if (!*text) return -1;
+  // The page being gathered gets the index after the pages already added.
   if (!page.IsEmpty()) {
     String joined(page);
     if (text == piece) joined.Append(" ");
@@ -51,20 +60,22 @@ void TextPages::PutOnPages(const char* piece, i32 mostLines, const LineCount& li
     joined.Append(text);
     if (linesOf(joined.CStr()) <= mostLines) {
       page.Assign(joined);
-      return;
+      return pages.Count();
     }
     pages.Add(page);
     page.Clear();
   }
+  const i32 firstPage = pages.Count();
   while (*text) {
     if (linesOf(text) <= mostLines) {
       page.Assign(text);
-      return;
+      return firstPage;
     }
     const i32 fits = FittingStart(text, StrLen(text), mostLines, linesOf);
     pages.Add(StartOf(text, fits));
     text = SkipSpaces(text + fits);
   }
+  return firstPage;
 }
 
 i32 TextPages::FittingStart(const char* text, i32 length, i32 mostLines, const LineCount& linesOf) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -22,6 +23,11 @@ class TextPages {
   using FrameBottom = std::function<i32(i32 lines)>;
 
   static void Split(const StringList& pieces, i32 mostLines, const LineCount& linesOf, StringList& pages);
+  // The same, and for each piece the index of the page its text begins on
+  // (-1 for a piece of nothing but spaces and line ends, which no page
+  // shows): what a caller needs to keep a piece's own mark with its page.
+  static void Split(const StringList& pieces, i32 mostLines, const LineCount& linesOf, StringList& pages,
+                    std::vector<i32>& firstPageOfPiece);
   // The most lines of a box whose frame ends at bottomLimit or above, for a
   // box that grows with its lines; at least 1, so that a page always takes
   // a line.
@@ -31,6 +37,8 @@ class TextPages {
   // The length of the longest start of text that fits a page: at least one
   // character, so that every page takes something.
   static i32 FittingStart(const char* text, i32 length, i32 mostLines, const LineCount& linesOf);
-  static void PutOnPages(const char* piece, i32 mostLines, const LineCount& linesOf, String& page,
-                         StringList& pages);
+  // Puts the piece on the page being gathered or on new ones; the index of
+  // the page its text begins on, -1 when it has none.
+  static i32 PutOnPages(const char* piece, i32 mostLines, const LineCount& linesOf, String& page,
+                        StringList& pages);
 };

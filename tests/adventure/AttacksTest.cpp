@@ -3,6 +3,8 @@
 // and loot, and a killed monster freed exactly once.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "adventure/BattleRules.h"
 #include "content/Item.h"
 #include "content/ItemKind.h"
@@ -270,7 +272,11 @@ TEST_F(Attacks, AKillGivesExperienceDropsTheLootAndEndsAClearRound) {
   String expected;
   expected.Format("You received %u Xp.\r", (u32)xp);
   GameCore::UseAltDigitsA(expected);
-  EXPECT_STREQ(Message(), expected.CStr());
+  // The kill takes the member to a level: the report opens its message
+  // instead of staying on the bar under the box.
+  ASSERT_EQ(t.adventure->messageBoxUp, 1u);
+  EXPECT_EQ(std::string(t.adventure->messageBoxText.CStr()).rfind(std::string(expected.CStr()) + "\r", 0), 0u);
+  EXPECT_STREQ(Message(), "");
   EXPECT_EQ(t.adventure->roundFlag, 0u) << "no monster is left ahead";
   EXPECT_EQ(t.adventure->activeCharacter, -1);
 }

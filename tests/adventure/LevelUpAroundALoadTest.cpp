@@ -12,15 +12,12 @@
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
-#include "adventure/ViewBoxLayout.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
+#include "core/HirelingRoster.h"
 #include "core/Party.h"
 #include "core/ScreenId.h"
-#include "platform/Canvas.h"
-#include "platform/Fonts.h"
 #include "platform/TextHelpers.h"
-#include "support/DrawnText.h"
 #include "support/MessageBoxPages.h"
 #include "support/PlayDriver.h"
 #include "support/StoredWorldStates.h"
@@ -38,6 +35,9 @@ constexpr const char* kSaveIntoSlotOne = "pound tick down down down action tick 
 constexpr const char* kResumeGame = "action tick";
 // "Load Game", yes to the question, slot 1.
 constexpr const char* kLoadSlotOne = "pound tick down down action tick softleft tick action tick";
+// The same for the empty slot 2, the row below.
+constexpr const char* kSaveIntoSlotTwo = "pound tick down down down action tick down tick action tick action tick";
+constexpr const char* kLoadSlotTwo = "pound tick down down action tick softleft tick down tick action tick";
 
 // The widest one-word names the rename dialog makes, two-word names of 13
 // to 15 letters and a short one.
@@ -91,22 +91,6 @@ void SaveAtTheStoneAs(PlayDriver& driver, const std::string& name) {
 
 u32 LevelOfTheStonesMember(const PlayDriver& driver) { return driver.game.party->members[0]->level; }
 
-// The pixels of text the frame shows in the view (above the party's panel)
-// outside the message box's frame: the screen drawn as the player sees it.
-int TextInTheViewOutsideTheBox(PlayDriver& driver) {
-  AdventureScreen& screen = *driver.Adventure();
-  Fonts& fonts = *driver.game.fonts;
-  fonts.Select(Fonts::kMedium, screen.defaultMessageColour, screen.textShadowColour);
-  DrawnText drawn(driver.game.canvas, fonts.current, driver.game.colours[1].index);
-  const std::vector<u8> text = drawn.TextPixels([&] { screen.Draw(); });
-  const ViewBoxLayout& box = screen.messageBox;
-  const TextBox boxFrame{box.x, box.y, box.x + box.width, box.y + box.height + 5};
-  int outside = 0;
-  for (i32 y = 0; y < ViewBoxLayout::kPartyPanelTop; ++y)
-    for (i32 x = 0; x < Canvas::kWidth; ++x) outside += text[(size_t)y * Canvas::kWidth + x] && !boxFrame.Holds(x, y);
-  return outside;
-}
-
 i64 LevelSounds(const PlayDriver& driver) {
   const std::vector<std::string> sounds = driver.SoundsSinceMark();
   return std::count(sounds.begin(), sounds.end(), "leveladvance");
@@ -122,7 +106,7 @@ TEST(LevelUpAroundALoad, ASaveMadeBeforeTheLevelWasToldTellsItOnResumeAndWhenLoa
     PlayDriver driver;
     ASSERT_NO_FATAL_FAILURE(SaveAtTheStoneAs(driver, name));
     ASSERT_TRUE(driver.MessageBoxUp()) << "the level is told on the return";
-    EXPECT_EQ(TextInTheViewOutsideTheBox(driver), 0) << "no message of the bar under the box";
+    EXPECT_EQ(TextOverTheViewOutsideTheBox(driver), 0) << "no message of the bar under the box";
     EXPECT_EQ(WithoutLineBreaks(Joined(ReadMessageBoxPages(driver))), WithoutLineBreaks(LevelUpText(name)));
     EXPECT_EQ(LevelOfTheStonesMember(driver), 2u);
 
@@ -183,6 +167,115 @@ TEST(LevelUpAroundALoad, ALevelToldWithALoadNoticeComesAfterTheNoticesLastPage) 
       EXPECT_EQ(LevelOfTheStonesMember(driver), 2u);
     }
   }
+}
+
+// The ways a game is saved over the notice's first page: the player's own
+// "Save Game" into slot 2 (the notice's advice is to keep a copy of the
+// save), the game then resumed; or the automatic save of the program's
+// end, copied to slot 2 to be loaded as the title menu loads a slot.
+void SaveGameIntoSlotTwo(PlayDriver& driver) {
+  ASSERT_EQ(driver.Keys(kSaveIntoSlotTwo), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenTitle);
+  ASSERT_EQ(driver.Keys(kResumeGame), 1);
+}
+
+void AutomaticSaveIntoSlotTwo(PlayDriver& driver) {
+  ASSERT_EQ(driver.game.SaveAtEnd(), 1);
+  ASSERT_NO_FATAL_FAILURE(WriteSlot(driver.game, 2, SlotRecords(driver.game, 0)));
+}
+
+// The stone's save with a notice, loaded; saved again over the notice's
+// first page, before any page of the level was seen; that save loaded: it
+// tells the level after the notice once more, with its sound, and the
+// member reaches level 2 only then. Had the level been raised as its box
+// was queued behind the notice, the second save would hold the level with
+// nothing to tell it.
+TEST(LevelUpAroundALoad, ASaveMadeOverTheNoticeKeepsTheLevelForItsLoadToTell) {
+  const struct {
+    const char* what;
+    void (*change)(StoredWorldStates& stored);
+    const std::vector<std::string>& noticePages;
+    void (*save)(PlayDriver& driver);
+  } cases[] = {
+      {"two pages, Save Game", FiftySixWorlds, kFiftySixWorldsPages, SaveGameIntoSlotTwo},
+      {"one page, Save Game", OneWorldGone, kOneWorldGonePages, SaveGameIntoSlotTwo},
+      {"two pages, the automatic save", FiftySixWorlds, kFiftySixWorldsPages, AutomaticSaveIntoSlotTwo},
+      {"one page, the automatic save", OneWorldGone, kOneWorldGonePages, AutomaticSaveIntoSlotTwo},
+  };
+  for (const auto& c : cases) {
+    for (const char* name : {"Marcus Aurelius", "Wwwwwwwwwwwwwww"}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + name);
+      PlayDriver driver;
+      ASSERT_NO_FATAL_FAILURE(SaveAtTheStoneAs(driver, name));
+      StoredWorldStates::Records records = SlotRecords(driver.game, 1);
+      StoredWorldStates stored(&driver.game, records);
+      c.change(stored);
+      stored.Put();
+      ASSERT_NO_FATAL_FAILURE(WriteSlot(driver.game, 1, records));
+      ASSERT_EQ(driver.Keys(kLoadSlotOne), 1);
+      ASSERT_TRUE(driver.MessageBoxUp());
+      ASSERT_EQ(std::string(driver.Adventure()->messageBoxText.CStr()), c.noticePages.front());
+      EXPECT_EQ(LevelOfTheStonesMember(driver), 1u) << "not told yet";
+      ASSERT_NO_FATAL_FAILURE(c.save(driver));
+
+      driver.MarkSounds();
+      ASSERT_EQ(driver.Keys(kLoadSlotTwo), 1);
+      ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+      EXPECT_EQ(LevelSounds(driver), 0) << "the notice first";
+      EXPECT_EQ(LevelOfTheStonesMember(driver), 1u);
+      // The second save is the running game's, which keeps fewer of the
+      // gone worlds: its notice is its own.
+      const std::vector<std::string> pages = ReadMessageBoxPages(driver);
+      const auto levelPage = std::ranges::find_if(
+          pages, [&](const std::string& page) { return page.starts_with(std::string(name).substr(0, 11)); });
+      ASSERT_NE(levelPage, pages.end()) << "the level is told";
+      EXPECT_NE(levelPage, pages.begin()) << "after the notice";
+      EXPECT_EQ(WithoutLineBreaks(Joined(std::vector<std::string>(levelPage, pages.end()))),
+                WithoutLineBreaks(LevelUpText(name)));
+      EXPECT_EQ(LevelSounds(driver), 1);
+      EXPECT_EQ(LevelOfTheStonesMember(driver), 2u);
+    }
+  }
+}
+
+// Four members of the widest names the rename dialog makes, each due a
+// level, saved and loaded with a notice of two pages: the level's message
+// takes pages of its own after the notice's, and its sound plays once, as
+// the first of them comes; no page of the notice and no later page of the
+// level sounds.
+TEST(LevelUpAroundALoad, ALevelOfSeveralPagesBehindTheNoticeSoundsOnItsFirstPageOnly) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  driver.Ticks(2);
+  Party& party = *driver.game.party;
+  for (i32 i = 0; i < 6; ++i) party.AddMember(driver.game.roster->At(i));
+  for (Character* member : party.members) {
+    ASSERT_NE(member, nullptr);
+    delete[] member->name;
+    member->name = StrDup("WWWWWWWWWWWWWWW");
+    member->xp = (i32)party.GetXpForLevel(2, member->characterClass);
+  }
+  ASSERT_EQ(driver.game.SaveGame(1), 1);
+  StoredWorldStates::Records records = SlotRecords(driver.game, 1);
+  StoredWorldStates stored(&driver.game, records);
+  FiftySixWorlds(stored);
+  stored.Put();
+  ASSERT_NO_FATAL_FAILURE(WriteSlot(driver.game, 1, records));
+
+  driver.MarkSounds();
+  ASSERT_EQ(driver.Keys(kLoadSlotOne), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+  const std::vector<ReadPage> pages = ReadMessageBoxPagesAndSounds(driver);
+  const size_t noticeCount = kFiftySixWorldsPages.size();
+  ASSERT_GE(pages.size(), noticeCount + 2) << "a level-up of several pages";
+  for (size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE(pages[i].text);
+    const i64 levelSounds = std::count(pages[i].sounds.begin(), pages[i].sounds.end(), "leveladvance");
+    EXPECT_EQ(levelSounds, i == noticeCount ? 1 : 0) << "page " << i;
+  }
+  EXPECT_EQ(pages[noticeCount].text.rfind("WWWWWWWWWWW\rWWWW reached level \x10.", 0), 0u);
+  for (Character* member : driver.game.party->members) EXPECT_EQ(member->level, 2u);
 }
 
 }  // namespace

@@ -15,8 +15,12 @@
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/ScreenId.h"
+#include "adventure/ViewBoxLayout.h"
+#include "platform/Fonts.h"
+#include "platform/GameKey.h"
 #include "platform/RandomGenerator.h"
 #include "platform/TextHelpers.h"
+#include "support/DrawnText.h"
 #include "support/MessageBoxPages.h"
 #include "support/PlayDriver.h"
 
@@ -30,6 +34,10 @@ std::string WithoutLineBreaks(std::string text) {
   std::erase(text, ' ');
   return text;
 }
+
+// The wolf's kill report, in the font's other digits: at the fight's end
+// it becomes the level-up message's first lines.
+const std::string kKillReport = "You received \x0f\x0e\x0e Xp.";
 
 // A first day's game in the cellar wing, a party of four from the
 // roster, the lesser wolf gone and the wolf two steps and a turn ahead at
@@ -55,9 +63,10 @@ void FourBeforeTheCellarWolf(PlayDriver& driver) {
 // A first day's party of four level-1 members, each a point of experience
 // short of level 2, named as the case says (the rename dialog allows 15
 // characters), kills the cellar wing's wolf at its last hit point with one
-// blow: all four reach level 2 at once. The message, taller than the view
-// in the built font, comes in pages above the party's panel; a name wider
-// than the box goes on by characters on the next line.
+// blow: all four reach level 2 at once. The message, the kill report
+// first, taller than the view in the built font, comes in pages above the
+// party's panel; a name wider than the box goes on by characters on the
+// next line.
 TEST(LevelUpPages, FourMembersReachingALevelInOneFightReadEveryLine) {
   const struct {
     const char* what;
@@ -66,15 +75,15 @@ TEST(LevelUpPages, FourMembersReachingALevelInOneFightReadEveryLine) {
   } cases[] = {
       {"the hirelings' own names",
        {},
-       {"Ketiara reached level \x10.\rO'Hara reached level \x10.\rTrissa reached level \x10.\rLord Bregennan reached "
-        "level \x10.",
+       {"You received \x0f\x0e\x0e Xp.\r\rKetiara reached level \x10.\rO'Hara reached level \x10.\rTrissa reached "
+        "level \x10.\rLord Bregennan reached level \x10.",
         "For spending the advancement points, review the status of these characters."}},
       {"names of fifteen of the widest letter",
        {"WWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWW"},
-       {"WWWWWWWWWWW\rWWWW reached level \x10.\rWWWWWWWWWWW\rWWWW reached level \x10.\rWWWWWWWWWWW\rWWWW reached "
-        "level \x10.",
-        "WWWWWWWWWWW\rWWWW reached level \x10.\r\rFor spending the advancement points, review the status of these "
-        "characters."}},
+       {"You received \x0f\x0e\x0e Xp.\r\rWWWWWWWWWWW\rWWWW reached level \x10.\rWWWWWWWWWWW\rWWWW reached level "
+        "\x10.",
+        "WWWWWWWWWWW\rWWWW reached level \x10.\rWWWWWWWWWWW\rWWWW reached level \x10.",
+        "For spending the advancement points, review the status of these characters."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,7 +91,7 @@ TEST(LevelUpPages, FourMembersReachingALevelInOneFightReadEveryLine) {
     ASSERT_NO_FATAL_FAILURE(FourBeforeTheCellarWolf(driver));
     Party& party = *driver.game.party;
     Map& map = *driver.Adventure()->currentMap;
-    std::string partText;
+    std::string partText = kKillReport + "\r\r";
     for (i32 slot = 0; slot < kPartySize; ++slot) {
       Character* member = party.members[slot];
       ASSERT_NE(member, nullptr);
@@ -107,6 +116,117 @@ TEST(LevelUpPages, FourMembersReachingALevelInOneFightReadEveryLine) {
     EXPECT_EQ(WithoutLineBreaks(shown), WithoutLineBreaks(partText)) << "every line shown once";
     for (Character* member : party.members) EXPECT_EQ(member->level, 2u);
   }
+}
+
+// The members of the slots in due, renamed as given (slot by slot, as
+// many as there are names), each a point of experience short of level 2;
+// the others far from it. Every member's blow takes the wolf's last hit
+// point.
+void DueALevelBeforeTheWolf(PlayDriver& driver, const std::vector<std::string>& names, u32 due) {
+  Party& party = *driver.game.party;
+  for (i32 slot = 0; slot < kPartySize; ++slot) {
+    Character* member = party.members[slot];
+    ASSERT_NE(member, nullptr);
+    ASSERT_EQ(member->level, 1u);
+    if ((size_t)slot < names.size()) {
+      delete[] member->name;
+      member->name = StrDup(names[(size_t)slot].c_str());
+    }
+    member->xp = due & (1u << slot) ? (i32)party.GetXpForLevel(2, member->characterClass) - 1 : 0;
+    member->damageMin = member->damageMax = 40;
+  }
+}
+
+// At a fight's end the level's box opens while the bar still shows the
+// kill report. With four members' names of fifteen letters, or one name
+// of fifteen W's levelling alone, a page of the box reached down over the
+// report's upper rows, and the next soft key took it away half read. Read
+// from the drawn frame: the report shows whole at the top of the box's
+// first page, no text stands over the view outside the box on any page
+// (nothing of the bar under it), and every member due reaches level 2.
+TEST(LevelUpPages, TheKillReportIsReadWholeAndNoBoxStandsOverIt) {
+  const struct {
+    const char* what;
+    std::vector<std::string> names;
+    u32 due;
+  } cases[] = {
+      {"four members of fifteen letters",
+       {"Montgomery Webb", "Gwendolyn Marsh", "Marcus Aurelius", "Wilhelmina Moor"},
+       0xF},
+      {"one member of fifteen W's alone", {"WWWWWWWWWWWWWWW"}, 0x1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayDriver driver;
+    ASSERT_NO_FATAL_FAILURE(FourBeforeTheCellarWolf(driver));
+    ASSERT_NO_FATAL_FAILURE(DueALevelBeforeTheWolf(driver, c.names, c.due));
+    SeedRandom(7);
+    ASSERT_EQ(driver.Keys("up left up softleft"), 1);
+    ASSERT_EQ(driver.Adventure()->currentMap->FindMonster(kWolf), nullptr) << "the blow killed the wolf";
+    ASSERT_TRUE(driver.MessageBoxUp());
+    AdventureScreen& screen = *driver.Adventure();
+    Fonts& fonts = *driver.game.fonts;
+    fonts.Select(Fonts::kMedium, screen.defaultMessageColour, screen.textShadowColour);
+    DrawnText drawn(driver.game.canvas, fonts.current, driver.game.colours[1].index);
+    const std::vector<u8> text = drawn.TextPixels([&] { screen.Draw(); });
+    const ViewBoxLayout& box = screen.messageBox;
+    EXPECT_EQ(drawn.Find(text, kKillReport, {box.x, box.y, box.x + box.width, box.y + box.height}).size(), 1u)
+        << "the report whole in the box";
+    std::string shown;
+    for (int page = 0; driver.MessageBoxUp() && page < 10; ++page) {
+      EXPECT_EQ(TextOverTheViewOutsideTheBox(driver), 0) << "nothing of the bar under page " << page;
+      shown += screen.messageBoxText.CStr();
+      screen.Draw();
+      driver.Press(kKeyAction);
+    }
+    EXPECT_FALSE(driver.MessageBoxUp());
+    EXPECT_EQ(shown.rfind(kKillReport + "\r\r", 0), 0u) << shown;
+    for (i32 slot = 0; slot < kPartySize; ++slot) {
+      const Character& member = *driver.game.party->members[slot];
+      const bool due = c.due & (1u << slot);
+      EXPECT_EQ(member.level, due ? 2u : 1u);
+      if (due) {
+        EXPECT_NE(WithoutLineBreaks(shown).find(WithoutLineBreaks(member.name)), std::string::npos);
+      }
+    }
+    EXPECT_FALSE(screen.messageShown) << "the report left the bar with the box";
+  }
+}
+
+// A party of four of the widest names reaches level 2 in one blow; on the
+// message's first page, which names only some of them, the game is saved
+// from the title menu. Loaded, the save tells the levels of the members
+// the first page did not name, who reached theirs only as their page would
+// have come: the level of none is lost.
+TEST(LevelUpPages, ASaveOnTheMessagesFirstPageKeepsTheLevelsOfItsLaterPages) {
+  const std::vector<std::string> names(kPartySize, "WWWWWWWWWWWWWWW");
+  PlayDriver driver;
+  ASSERT_NO_FATAL_FAILURE(FourBeforeTheCellarWolf(driver));
+  ASSERT_NO_FATAL_FAILURE(DueALevelBeforeTheWolf(driver, names, 0xF));
+  SeedRandom(7);
+  ASSERT_EQ(driver.Keys("up left up softleft"), 1);
+  ASSERT_TRUE(driver.MessageBoxUp());
+  Party& party = *driver.game.party;
+  const std::string firstPage = driver.Adventure()->messageBoxText.CStr();
+  i32 namedFirst = 0;
+  for (size_t at = firstPage.find("reached level"); at != std::string::npos; at = firstPage.find("reached level", at + 1))
+    ++namedFirst;
+  ASSERT_GT(namedFirst, 0);
+  ASSERT_LT(namedFirst, kPartySize) << "the message has a later page naming members";
+  for (i32 slot = 0; slot < kPartySize; ++slot)
+    EXPECT_EQ(party.members[slot]->level, slot < namedFirst ? 2u : 1u) << "slot " << slot;
+  ASSERT_EQ(driver.Keys("pound tick down down down action tick action tick action tick"), 1) << "saved into slot 1";
+  ASSERT_EQ(driver.Keys("pound tick down down action tick softleft tick action tick"), 1) << "slot 1 loaded";
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
+  const std::vector<std::string> pages = ReadMessageBoxPages(driver);
+  std::string told;
+  for (i32 slot = namedFirst; slot < kPartySize; ++slot) told += names[(size_t)slot] + " reached level \x10.\r";
+  told += std::string("\rFor spending the advancement points, review the status of ") +
+          (kPartySize - namedFirst == 1 ? "this character." : "these characters.");
+  std::string shown;
+  for (const std::string& page : pages) shown += page;
+  EXPECT_EQ(WithoutLineBreaks(shown), WithoutLineBreaks(told));
+  for (Character* member : driver.game.party->members) EXPECT_EQ(member->level, 2u);
 }
 
 // The names as a box draws them: each control character a mark.
@@ -137,7 +257,7 @@ TEST(LevelUpPages, LineEndsInNamesReadFromASaveEndNoLine) {
   ASSERT_EQ(driver.game.SaveGame(1), 1);
   ASSERT_EQ(driver.Keys("pound tick down down action tick softleft tick action tick"), 1) << "load slot 1";
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
-  std::string partText;
+  std::string partText = kKillReport + "\r\r";
   for (i32 slot = 0; slot < kPartySize; ++slot) {
     Character* member = driver.game.party->members[slot];
     ASSERT_NE(member, nullptr);
@@ -154,10 +274,10 @@ TEST(LevelUpPages, LineEndsInNamesReadFromASaveEndNoLine) {
   std::string shown;
   for (const std::string& page : pages) shown += page;
   EXPECT_EQ(WithoutLineBreaks(shown), WithoutLineBreaks(partText)) << "every line shown once";
-  EXPECT_EQ(pages, (std::vector<std::string>{"Marcus?Aurelius reached level \x10.\rWWWWWWW?WWWW\rWWW reached level "
-                                             "\x10.\rAl? reached level \x10.\r?Mildred??Whitmor reached level \x10.",
-                                             "For spending the advancement points, review the status of these "
-                                             "characters."}));
+  EXPECT_EQ(pages, (std::vector<std::string>{"You received \x0f\x0e\x0e Xp.\r\rMarcus?Aurelius reached level "
+                                             "\x10.\rWWWWWWW?WWWW\rWWW reached level \x10.\rAl? reached level \x10.",
+                                             "?Mildred??Whitmor reached level \x10.\r\rFor spending the advancement "
+                                             "points, review the status of these characters."}));
 }
 
 }  // namespace

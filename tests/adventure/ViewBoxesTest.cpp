@@ -200,8 +200,9 @@ TEST(MessageBoxTest, OnlyTheActionKeyClosesIt) {
   }
 }
 
-// Each member who went up is named once with the new level, in the font's
-// other digits; one or several members change the last words.
+// Each member due a level is named once with the level reached, the one
+// above their own, in the font's other digits; one or several members
+// change the last words.
 TEST(MessageBoxTest, LevelUpMessageNamesEachMemberWithTheLevelReached) {
   const struct {
     u32 slotBits;
@@ -226,7 +227,7 @@ TEST(MessageBoxTest, LevelUpMessageNamesEachMemberWithTheLevelReached) {
       Character* who;
       const char* name;
       u32 level;
-    } members[] = {{&mira, "Mira", 12}, {&brom, "Brom", 2}, {&kel, "Kel", 9}};
+    } members[] = {{&mira, "Mira", 11}, {&brom, "Brom", 1}, {&kel, "Kel", 8}};
     for (const auto& m : members) {
       m.who->Setup(&view.game, kCharacterMale, 12, m.name, 0);
       m.who->level = m.level;

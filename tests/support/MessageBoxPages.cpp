@@ -34,16 +34,40 @@ std::string FirstDifference(const std::vector<u8>& shown, const std::vector<u8>&
   return ::testing::AssertionFailure() << FirstDifference(shown, painted);
 }
 
-std::vector<std::string> ReadMessageBoxPages(PlayDriver& driver) {
-  std::vector<std::string> pages;
+int TextOverTheViewOutsideTheBox(PlayDriver& driver) {
   AdventureScreen& screen = *driver.Adventure();
   Fonts& fonts = *driver.game.fonts;
   fonts.Select(Fonts::kMedium, screen.defaultMessageColour, screen.textShadowColour);
   DrawnText drawn(driver.game.canvas, fonts.current, driver.game.colours[1].index);
+  const std::vector<u8> text = drawn.TextPixels([&] { screen.Draw(); });
+  const ViewBoxLayout& box = screen.messageBox;
+  const TextBox boxFrame{box.x, box.y, box.x + box.width, box.y + box.height + 5};
+  int outside = 0;
+  for (i32 y = 0; y < ViewBoxLayout::kPartyPanelTop; ++y)
+    for (i32 x = 0; x < Canvas::kWidth; ++x) outside += text[(size_t)y * Canvas::kWidth + x] && !boxFrame.Holds(x, y);
+  return outside;
+}
+
+std::vector<std::string> ReadMessageBoxPages(PlayDriver& driver) {
+  std::vector<std::string> pages;
+  for (const ReadPage& page : ReadMessageBoxPagesAndSounds(driver)) pages.push_back(page.text);
+  return pages;
+}
+
+std::vector<ReadPage> ReadMessageBoxPagesAndSounds(PlayDriver& driver) {
+  std::vector<ReadPage> pages;
+  AdventureScreen& screen = *driver.Adventure();
+  Fonts& fonts = *driver.game.fonts;
+  fonts.Select(Fonts::kMedium, screen.defaultMessageColour, screen.textShadowColour);
+  DrawnText drawn(driver.game.canvas, fonts.current, driver.game.colours[1].index);
+  size_t soundsBefore = 0;
   for (int turned = 0; driver.MessageBoxUp() && turned < 50; ++turned) {
     const std::string page = screen.messageBoxText.CStr();
     SCOPED_TRACE(page);
-    pages.push_back(page);
+    // The driver's sound mark stays where its caller put it.
+    const std::vector<std::string> sounds = driver.SoundsSinceMark();
+    pages.push_back({page, std::vector<std::string>(sounds.begin() + (long)soundsBefore, sounds.end())});
+    soundsBefore = sounds.size();
     EXPECT_TRUE(ShowsAFreshPaint(driver)) << "the page is drawn";
     i32 width = 0, lines = 0;
     fonts.Select(Fonts::kMedium, screen.defaultMessageColour, screen.textShadowColour);
