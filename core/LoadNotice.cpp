@@ -45,12 +45,33 @@ void LoadNotice::SetMissingWorlds(const MissingWorlds& worlds) {
 }
 
 void LoadNotice::AddMovedToStart(const char* worldId, const char* mapTitle, const char* mapName, PlaceLost why) {
+  if (!worldId) worldId = "";
+  MovedGroup* group = FindMovedGroup(worldId, why);
+  if (!group) {
+    if (!HasMovedGroupIn(worldId)) ++movedWorlds;
+    group = new MovedGroup;
+    group->world.Assign(worldId);
+    group->why = why;
+    moved.Push(group);
+  }
   MovedMap* map = new MovedMap;
-  map->world.Assign(worldId ? worldId : "");
   map->title.Assign(mapTitle ? mapTitle : "");
   map->name.Assign(mapName ? mapName : "");
-  map->why = why;
-  moved.Push(map);
+  group->maps.Push(map);
+}
+
+LoadNotice::MovedGroup* LoadNotice::FindMovedGroup(const char* worldId, PlaceLost why) const {
+  for (i32 i = 0; i < moved.Count(); ++i) {
+    MovedGroup* group = moved.Get(i);
+    if (group->why == why && group->world.Equals(worldId)) return group;
+  }
+  return nullptr;
+}
+
+int LoadNotice::HasMovedGroupIn(const char* worldId) const {
+  for (i32 i = 0; i < moved.Count(); ++i)
+    if (moved.Get(i)->world.Equals(worldId)) return 1;
+  return 0;
 }
 
 void LoadNotice::SetCurrentMapGone(const GoneMap& gone) {
@@ -95,41 +116,35 @@ void LoadNotice::ComposeDropped(i32 namesShown, NameForm form, StringList& sente
 }
 
 // One sentence for each world's maps that lost their places alike, in the
-// order the load met them.
+// order the load met the first of them; then one for the worlds changed.
 void LoadNotice::ComposeMoved(i32 namesShown, NameForm form, StringList& sentences) const {
   if (moved.Count() == 0) return;
-  StringList worldsSaid;
-  for (i32 i = 0; i < moved.Count(); ++i) {
-    const MovedMap& met = *moved.Get(i);
-    int said = 0;
-    for (i32 k = 0; k < i; ++k)
-      said = said || (moved.Get(k)->world.Equals(met.world.CStr()) && moved.Get(k)->why == met.why);
-    if (said) continue;
-    int worldSaid = 0;
-    for (i32 k = 0; k < worldsSaid.Count(); ++k) worldSaid = worldSaid || worldsSaid.Get(k)->Equals(met.world.CStr());
-    if (!worldSaid) worldsSaid.Add(met.world);
-    StringList maps;
-    for (i32 j = i; j < moved.Count(); ++j) {
-      const MovedMap& other = *moved.Get(j);
-      if (!other.world.Equals(met.world.CStr()) || other.why != met.why) continue;
-      String map(Named(other.title.CStr(), form));
-      const String name = Named(other.name.CStr(), form);
-      for (const char* piece : {" (", name.CStr(), ")"}) map.Append(piece);
-      maps.Add(map);
-    }
-    String names;
-    // The maps' names are in their form already.
-    AppendNames(maps, 0, namesShown, kNamesAsStored, names);
-    const int one = maps.Count() == 1;
-    const char* lost = met.why == kOffTheMap ? (one ? " lay off that map." : " lay off those maps.")
-                                             : (one ? " is a cell no party can stand on." : " are cells no party can stand on.");
-    AddSentence(sentences, {one ? "The party's place on the map " : "The party's places on the maps ", names.CStr(),
-                            " of the world ", Named(met.world.CStr(), form).CStr(), lost});
-    AddSentence(sentences, String(one ? "It is moved to the map's start." : "Each is moved to its map's start."));
+  for (i32 i = 0; i < moved.Count(); ++i) ComposeMovedGroup(*moved.Get(i), namesShown, form, sentences);
+  AddSentence(sentences,
+              String(movedWorlds == 1 ? "The world has changed since the save was made, or the save is damaged."
+                                      : "The worlds have changed since the save was made, or the save is damaged."));
+}
+
+void LoadNotice::ComposeMovedGroup(const MovedGroup& group, i32 namesShown, NameForm form,
+                                   StringList& sentences) const {
+  StringList maps;
+  for (i32 i = 0; i < group.maps.Count(); ++i) {
+    const MovedMap& met = *group.maps.Get(i);
+    String map(Named(met.title.CStr(), form));
+    const String name = Named(met.name.CStr(), form);
+    for (const char* piece : {" (", name.CStr(), ")"}) map.Append(piece);
+    maps.Add(map);
   }
-  AddSentence(sentences, String(worldsSaid.Count() == 1
-                                    ? "The world has changed since the save was made, or the save is damaged."
-                                    : "The worlds have changed since the save was made, or the save is damaged."));
+  String names;
+  // The maps' names are in their form already.
+  AppendNames(maps, 0, namesShown, kNamesAsStored, names);
+  const int one = maps.Count() == 1;
+  const char* lost = group.why == kOffTheMap
+                         ? (one ? " lay off that map." : " lay off those maps.")
+                         : (one ? " is a cell no party can stand on." : " are cells no party can stand on.");
+  AddSentence(sentences, {one ? "The party's place on the map " : "The party's places on the maps ", names.CStr(),
+                          " of the world ", Named(group.world.CStr(), form).CStr(), lost});
+  AddSentence(sentences, String(one ? "It is moved to the map's start." : "Each is moved to its map's start."));
 }
 
 // Which worlds are missing, where the party stands when it was in one, and

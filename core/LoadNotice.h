@@ -55,19 +55,29 @@ class LoadNotice {
 
  private:
   struct MovedMap {
-    String world, title, name;
+    String title, name;
+  };
+  // The maps of one world that lost their places for one reason: one
+  // sentence names them all, where the first of them was met.
+  struct MovedGroup {
+    String world;
     PlaceLost why;
+    PointerStack<MovedMap> maps{4};  // in the order the load met them
   };
 
+  MovedGroup* FindMovedGroup(const char* worldId, PlaceLost why) const;
+  int HasMovedGroupIn(const char* worldId) const;
   void ComposeDropped(i32 namesShown, NameForm form, StringList& sentences) const;
   void ComposeMoved(i32 namesShown, NameForm form, StringList& sentences) const;
+  void ComposeMovedGroup(const MovedGroup& group, i32 namesShown, NameForm form, StringList& sentences) const;
   void ComposeMissing(i32 namesShown, NameForm form, StringList& sentences) const;
 
   StringList missing, kept;
   i32 carried = 0, maxSaved = 0;
   String standIn;
   int partyWasThere = 0;
-  PointerStack<MovedMap> moved{4};  // in the order the load met them
+  PointerStack<MovedGroup> moved{4};  // in the order the load met their first maps
+  i32 movedWorlds = 0;                // the worlds those groups are in
   String goneWorld, goneMap, goneStandTitle;
   int goneWhereItLastStood = 0;
   String slotFile;

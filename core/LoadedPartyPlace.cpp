@@ -3,8 +3,9 @@
 #include "core/Map.h"
 
 LoadedPartyPlace::Answer LoadedPartyPlace::Choose(const Found& found) {
+  if (found.storedMapFound && found.storedCellOffIt) return {kStoredMapAtItsStartOffTheMap, 1};
   if (found.storedMapFound && found.storedCellStands) return {kStoredMapAtStoredCell, found.standingIn};
-  if (found.storedMapFound) return {kStoredMapAtItsStart, 1};
+  if (found.storedMapFound) return {kStoredMapAtItsStartWalledUp, 1};
   if (found.firstMapStoodOn && found.firstCellStands) return {kFirstMapAtStoredCell, 1};
   return {kWorldStart, 1};
 }

@@ -9,14 +9,16 @@ class Map;
 class LoadedPartyPlace {
  public:
   enum Place {
-    kStoredMapAtStoredCell,  // the world's stored current map, at its stored cell
-    kStoredMapAtItsStart,    // that map's start place: its stored cell is no place to stand
-    kFirstMapAtStoredCell,   // the world's first map, where the party last stood on it
-    kWorldStart,             // the world's start place, as a new game stands there
+    kStoredMapAtStoredCell,         // the world's stored current map, at its stored cell
+    kStoredMapAtItsStartOffTheMap,  // that map's start place: its stored cell lay off the map
+    kStoredMapAtItsStartWalledUp,   // that map's start place: no party can stand on its stored cell
+    kFirstMapAtStoredCell,          // the world's first map, where the party last stood on it
+    kWorldStart,                    // the world's start place, as a new game stands there
   };
   struct Found {
     int storedMapFound;    // the world's stored current map is one it has
-    int storedCellStands;  // a party can stand on that map's stored cell (one off the map is none)
+    int storedCellOffIt;   // that map's stored cell lay off it (the map's load stood the party on its start)
+    int storedCellStands;  // a party can stand on that map's stored cell (for one off it, that start)
     int firstMapStoodOn;   // the cell the world's first map stores is one the party stood on
     int firstCellStands;   // a party can stand on that cell
     int standingIn;        // the world stands in for the party's missing one

@@ -252,12 +252,11 @@ LoadedPartyPlace::Answer PlaceParty(SavedWorlds& read) {
   World& world = *read.current;
   Map* stored = world.currentMap;
   Map* first = world.maps.Get(0);
-  // A stored map whose cell lay off it is on its start already, and named
-  // as such.
-  const int storedCellLost = stored && read.movedToStart.IndexOf(stored) >= 0;
   const LoadedPartyPlace::Found found = {
       .storedMapFound = stored != nullptr,
-      .storedCellStands = stored && !storedCellLost && APartyCanStandOnItsCell(world, *stored),
+      // The load of a map whose stored cell lay off it named it as such.
+      .storedCellOffIt = stored && read.movedToStart.IndexOf(stored) >= 0,
+      .storedCellStands = stored && APartyCanStandOnItsCell(world, *stored),
       .firstMapStoodOn = first && LoadedPartyPlace::PartyStoodOnStoredCell(*first),
       .firstCellStands = !stored && first && APartyCanStandOnItsCell(world, *first),
       // The main world standing in keeps a map of its own (a save of an
@@ -267,9 +266,9 @@ LoadedPartyPlace::Answer PlaceParty(SavedWorlds& read) {
   const LoadedPartyPlace::Answer answer = LoadedPartyPlace::Choose(found);
   switch (answer.place) {
     case LoadedPartyPlace::kStoredMapAtStoredCell:
+    case LoadedPartyPlace::kStoredMapAtItsStartOffTheMap:  // the map's load stood it there
       break;
-    case LoadedPartyPlace::kStoredMapAtItsStart:
-      if (storedCellLost) break;
+    case LoadedPartyPlace::kStoredMapAtItsStartWalledUp:
       PlaceOnStartCell(world, *stored, stored->partyX, stored->partyY);
       read.noPlaceToStand.Push(stored);
       break;

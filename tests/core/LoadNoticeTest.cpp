@@ -66,6 +66,26 @@ TEST(LoadNotice, TheNewsComesFirstAndLongListsAreCounted) {
   EXPECT_TRUE(all[11].ends_with("Ghost51, Ghost52, Ghost53 of this game are missing.")) << all[9];
 }
 
+// Maps of one world that lost their places for both reasons are told in
+// a sentence for each reason, where its first map was met, and the world
+// is one world changed.
+TEST(LoadNotice, OneWorldsMapsLostForTwoReasonsAreOneWorldChanged) {
+  LoadNotice notice;
+  notice.AddMovedToStart("Frostmere", "Ice cave", "frost02", LoadNotice::kOffTheMap);
+  notice.AddMovedToStart("Frostmere", "Frostmere shore", "frost01", LoadNotice::kNoPlaceToStand);
+  notice.AddMovedToStart("Frostmere", "Deep hall", "frost03", LoadNotice::kOffTheMap);
+  EXPECT_EQ(Sentences(notice, LoadNotice::kNamesShown),
+            (std::vector<std::string>{
+                "The party's places on the maps Ice cave (frost02), Deep hall (frost03) of the world Frostmere lay "
+                "off those maps.",
+                "Each is moved to its map's start.",
+                "The party's place on the map Frostmere shore (frost01) of the world Frostmere is a cell no party can "
+                "stand on.",
+                "It is moved to the map's start.",
+                "The world has changed since the save was made, or the save is damaged.",
+            }));
+}
+
 // The party's map gone: it stands where it last stood on the world's first
 // map, or at the world's start; the notice says which.
 TEST(LoadNotice, AGoneMapSaysWhereThePartyStandsInstead) {

@@ -858,7 +858,8 @@ TEST_F(AddOnSaves, AMissingWorldIsNamedAndItsStateOutlastsTheSavesWithoutIt) {
 // none, and neither does a world whose map the party stood on is gone: the
 // party stands on the world's first map where it last stood there. The
 // cell of a first map the party never entered is none it stood on, though
-// it lies open: it stands on the world's start. Its step back is then its
+// it lies open, and one an update walled up since is no place to stand:
+// it stands on the world's start. Its step back is then its
 // own cell, though the save's previous cell (where it arrived on the map
 // it left) lies on its new map too.
 TEST_F(AddOnSaves, APartyWithoutItsMapStandsWhereItLastStoodOnTheFirstMapElseAtTheStart) {
@@ -884,6 +885,18 @@ TEST_F(AddOnSaves, APartyWithoutItsMapStandsWhereItLastStoodOnTheFirstMapElseAtT
        false, "Frostmere", "frost01", 5, 1,
        "The map frost09 of the world Frostmere, where the party stood, is gone. The party stands where it last stood "
        "in Frostmere shore."},
+      {"the party's map gone, the first map's cell stood on and walled up since",
+       {"frost01", "frost02"},
+       [](StoredWorldStates& stored) {
+         // The shore's north wall over the way back: the party saw it from
+         // there, so it is explored as a cell stood on is.
+         ASSERT_EQ(stored.MapOf("Frostmere", "frost01").x, 5);
+         stored.MapOf("Frostmere", "frost01").y = 0;
+         stored.MapOf("Frostmere", "frost02").name = "frost09";
+       },
+       false, "Frostmere", "frost01", 2, 3,
+       "The map frost09 of the world Frostmere, where the party stood, is gone. The party stands at the world's "
+       "start, in Frostmere shore."},
       {"the party's map gone, the first map's cell never stood on",
        {"frost02"},
        [](StoredWorldStates& stored) {
