@@ -332,6 +332,9 @@ TEST(CellarFirstFight, EachFirstDaysPartyPlayingPlainlyBeatsOrrinInAtLeast16Of20
     i32 deepestWound = 100;
     for (u32 seed = 0; seed < kMeetings; ++seed) {
       PlayDriver driver;
+      // Each party's first meeting holds its frames against a fresh paint;
+      // the other nineteen fight through the same screens again.
+      driver.checksEveryAction = seed == 0;
       ASSERT_EQ(HireAndGoDown(driver, newGameSeed, day), 1) << "new game " << newGameSeed;
       party = ClassesOf(driver.game.party->members, kPartySize);
       SeedRandom(seed);

@@ -1,5 +1,7 @@
 #include "support/FreshPaintCheck.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -12,6 +14,7 @@
 #include "core/Screen.h"
 #include "kit/Png.h"
 #include "platform/Canvas.h"
+#include "platform/RandomGenerator.h"
 #include "screens/EndingScreen.h"
 #include "screens/GameOverScreen.h"
 #include "screens/GameScreens.h"
@@ -56,6 +59,7 @@ const char* AdventureUnsettled(const AdventureScreen& adventure) {
 
 // Two ticks: the inn's bartender takes a step every second one.
 constexpr int kTicksThatMayMove = 2;
+constexpr u32 kTickSeed = 12345;
 
 // What the view's animated things keep between ticks (a well's water
 // frame, a flame's, a door leaf's), as bytes.
@@ -96,8 +100,8 @@ void PaintAtTheFramesStep(GameCore& game) {
   adventure->AnimateFreshPaint(0);
 }
 
-// Three panels side by side: the frame shown, the fresh paint, and the
-// pixels that differ in white over a darkened paint.
+// Three panels side by side: the frame as the game draws it, after a
+// fresh paint, and the pixels that differ in white over a darkened paint.
 void Dump(const GameCore& game, const std::vector<u8>& shown, const std::vector<u8>& painted, int number) {
   const char* folder = std::getenv("VARNOK_FRESH_PAINT_DUMP");
   if (!folder || !*folder) return;
@@ -115,8 +119,8 @@ void Dump(const GameCore& game, const std::vector<u8>& shown, const std::vector<
         row[(size_t)(x + 2 * Canvas::kWidth) * 3 + c] = differs ? 255 : (u8)(palette[painted[i] * 3 + c] / 4);
       }
     }
-  kit::WritePngRgb((std::string(folder) + "/" + std::to_string(number) + ".png").c_str(), rgb.data(), kWidth,
-                   Canvas::kHeight);
+  const std::string name = std::to_string(getpid()) + "-" + std::to_string(number) + ".png";
+  kit::WritePngRgb((std::string(folder) + "/" + name).c_str(), rgb.data(), kWidth, Canvas::kHeight);
 }
 
 int Differs(const std::vector<u8>& shown, const std::vector<u8>& painted, const std::vector<u8>& ignored) {
@@ -175,27 +179,28 @@ std::string Difference(GameCore& game, const std::function<void()>& tick) {
   const std::vector<u8> shown(game.canvas->frameBuffer, game.canvas->frameBuffer + Canvas::kPixelCount);
   const CopiedPaint painted = PaintInACopy(game, PaintAtTheFramesStep);
   if (!painted.failure.empty()) return std::string("the ") + screen->name + " screen's fresh paint: " + painted.failure;
-  std::vector<u8> ignored = AreasLeftAsTheyWere(game);
+  const std::vector<u8> ignored = AreasLeftAsTheyWere(game);
   if (!Differs(shown, painted.frame, ignored)) return "";
-  // The pixels the next ticks draw by themselves (water, a bartender, a
-  // flame, each stepping its own animation) are still moving: the paint
-  // and the frame may catch them at different steps.
-  const CopiedPaint ticked = PaintInACopy(game, [&tick](GameCore& copy) {
-    std::vector<u8> moved((size_t)Canvas::kPixelCount, 0);
-    std::vector<u8> before(copy.canvas->frameBuffer, copy.canvas->frameBuffer + Canvas::kPixelCount);
-    for (int i = 0; i < kTicksThatMayMove; ++i) {
-      tick();
-      for (int p = 0; p < Canvas::kPixelCount; ++p)
-        if (copy.canvas->frameBuffer[p] != before[(size_t)p]) moved[(size_t)p] = 1;
-    }
-    std::copy(moved.begin(), moved.end(), copy.canvas->frameBuffer);
+  // What the next ticks draw by themselves (a bartender's frames, a
+  // flame's, the rain) may not be in a paint, or be in it at another
+  // step: the frame the ticks make of the game as it stands is held
+  // against the frame the same ticks make after a fresh paint, both
+  // drawing the same random numbers.
+  const auto ticks = [&tick](GameCore&) {
+    SeedRandom(kTickSeed);
+    for (int i = 0; i < kTicksThatMayMove; ++i) tick();
+  };
+  const CopiedPaint ticked = PaintInACopy(game, ticks);
+  const CopiedPaint paintedAndTicked = PaintInACopy(game, [&ticks](GameCore& copy) {
+    PaintAtTheFramesStep(copy);
+    ticks(copy);
   });
-  if (!ticked.failure.empty()) return std::string("the ") + screen->name + " screen's next ticks: " + ticked.failure;
-  for (size_t p = 0; p < ignored.size(); ++p) ignored[p] |= ticked.frame[p];
-  std::string difference = Describe(screen->name, shown, painted.frame, ignored);
+  for (const CopiedPaint* copy : {&ticked, &paintedAndTicked})
+    if (!copy->failure.empty()) return std::string("the ") + screen->name + " screen's next ticks: " + copy->failure;
+  std::string difference = Describe(screen->name, ticked.frame, paintedAndTicked.frame, ignored);
   if (!difference.empty()) {
     static int dumped = 0;
-    Dump(game, shown, painted.frame, ++dumped);
+    Dump(game, ticked.frame, paintedAndTicked.frame, ++dumped);
   }
   return difference;
 }

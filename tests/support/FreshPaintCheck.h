@@ -27,11 +27,14 @@ int Applies(const GameCore& game);
 // "" when the current screen is settled and its frame is what a fresh
 // paint draws, or the screen is not one that paints itself whole; else the
 // screen, the first pixel that differs, the rows the differences span and
-// their count. Pixels that the next ticks (tick: one tick of the game, as
-// the loop runs it) draw by themselves are still moving and not held
-// against the paint. With VARNOK_FRESH_PAINT_DUMP naming a folder, each
-// difference is written there as a PNG: the frame, the paint, the pixels
-// that differ.
+// their count. A paint draws the view's animations at the steps the frame
+// shows them at; where the frame and the paint still differ, what the
+// next ticks (tick: one tick of the game, as the loop runs it) draw by
+// themselves decides: the frame they make of the game as it stands is
+// held against the frame they make after the paint. With
+// VARNOK_FRESH_PAINT_DUMP naming a folder, each difference is written
+// there as a PNG: the game's frame, the painted one, the pixels that
+// differ.
 std::string Difference(GameCore& game, const std::function<void()>& tick);
 
 }  // namespace fresh_paint
