@@ -459,8 +459,14 @@ TEST_P(WalkReplay, EndsWhereItMust) {
   }
   adventure->ComputeViewCells(walk.facing);
   if (walk.time) adventure->gameTime = walk.time;
+  // The walk's start is set by hand: the screen is drawn as the game
+  // would show it.
+  adventure->Draw();
   driver.Ticks(2);
-  if (walk.prepare) walk.prepare(driver);
+  if (walk.prepare) {
+    walk.prepare(driver);
+    adventure->Draw();
+  }
   if (walk.seed) SeedRandom(walk.seed);
   driver.MarkSounds();
   ASSERT_EQ(driver.Keys(walk.keys), 1);

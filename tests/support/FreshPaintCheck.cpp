@@ -10,9 +10,12 @@
 #include "adventure/AdventureScreen.h"
 #include "adventure/AdventureScreensOf.h"
 #include "core/GameCore.h"
+#include "core/Character.h"
 #include "core/Map.h"
+#include "core/Party.h"
 #include "core/Screen.h"
 #include "kit/Png.h"
+#include "mapobjects/RainObject.h"
 #include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
 #include "screens/EndingScreen.h"
@@ -61,29 +64,58 @@ const char* AdventureUnsettled(const AdventureScreen& adventure) {
 constexpr int kTicksThatMayMove = 2;
 constexpr u32 kTickSeed = 12345;
 
-// What the view's animated things keep between ticks (a well's water
-// frame, a flame's, a door leaf's), as bytes.
-std::vector<std::vector<u8>> KeepAnimationSteps(const Map& map) {
-  std::vector<std::vector<u8>> kept;
+// What the ticks step on their own between two frames: the view's
+// animated things (a well's water frame, a flame's, a door leaf's), kept
+// as bytes, the rain's beat and the damage numbers on the portraits.
+struct TickedSteps {
+  std::vector<std::vector<u8>> objectSteps;
+  u32 rainTicks = 0;
+  struct HitMarker {
+    u32 shown, countdown, damage;
+  };
+  HitMarker hitMarkers[kPartySize] = {};
+};
+
+RainObject* RainOf(const GameCore& game) {
+  const AdventureScreen* adventure = AdventureScreenOf(game);
+  return adventure ? dynamic_cast<RainObject*>(adventure->weatherObject) : nullptr;
+}
+
+TickedSteps KeepTickedSteps(const GameCore& game, const Map& map) {
+  TickedSteps kept;
+  if (const RainObject* rain = RainOf(game)) kept.rainTicks = rain->tickCounter;
   for (i32 i = 0; i < map.objectStates.Count(); ++i) {
     const MapObjectState* state = map.objectStates.Get(i);
     const u8* bytes = (const u8*)state->block;
-    kept.emplace_back(bytes, bytes + state->size);
+    kept.objectSteps.emplace_back(bytes, bytes + state->size);
   }
+  for (i32 slot = 0; slot < kPartySize; ++slot)
+    if (const Character* member = game.party ? game.party->members[slot] : nullptr)
+      kept.hitMarkers[slot] = {member->flags & kCharacterHitMarker, member->hitMarkerCountdown, member->shownDamage};
   return kept;
 }
 
-void PutBackAnimationSteps(Map& map, const std::vector<std::vector<u8>>& kept) {
-  for (i32 i = 0; i < map.objectStates.Count() && (size_t)i < kept.size(); ++i)
-    std::copy(kept[(size_t)i].begin(), kept[(size_t)i].end(), (u8*)map.objectStates.Get(i)->block);
+void PutBackTickedSteps(GameCore& game, Map& map, const TickedSteps& kept) {
+  if (RainObject* rain = RainOf(game)) rain->tickCounter = kept.rainTicks;
+  for (i32 i = 0; i < map.objectStates.Count() && (size_t)i < kept.objectSteps.size(); ++i)
+    std::copy(kept.objectSteps[(size_t)i].begin(), kept.objectSteps[(size_t)i].end(),
+              (u8*)map.objectStates.Get(i)->block);
+  for (i32 slot = 0; slot < kPartySize; ++slot) {
+    Character* member = game.party ? game.party->members[slot] : nullptr;
+    if (!member) continue;
+    member->flags = (member->flags & ~(u32)kCharacterHitMarker) | kept.hitMarkers[slot].shown;
+    member->hitMarkerCountdown = kept.hitMarkers[slot].countdown;
+    member->shownDamage = kept.hitMarkers[slot].damage;
+  }
 }
 
 // A full paint starts the view's animations again from their first frame
-// (a well's water, a candle's flame, a trap's sparkles); the frame shows
-// them at the step the ticks since took them to. The fresh paint is made
-// at that step: the animation clock takes none of its own, and once the
-// view is painted its animated things are drawn again, over the view as
-// the paint left it, from the steps they had.
+// (a well's water, a candle's flame, a trap's sparkles) and counts the
+// damage numbers down; the frame shows them at the steps the ticks since
+// took them to. The fresh paint is made at those steps: the animation
+// clock takes none of its own, and once the view is painted its animated
+// things are drawn again, over the view as the paint left it, from the
+// steps they had, which they keep for the ticks after.
 void PaintAtTheFramesStep(GameCore& game) {
   AdventureScreen* adventure = AdventureScreenOf(game);
   if (!adventure || game.current != adventure || !adventure->currentMap) {
@@ -92,12 +124,15 @@ void PaintAtTheFramesStep(GameCore& game) {
   }
   adventure->lastStepFrame = game.frameCounter;
   Map& map = *adventure->currentMap;
-  const std::vector<std::vector<u8>> steps = KeepAnimationSteps(map);
+  const TickedSteps steps = KeepTickedSteps(game, map);
   adventure->Draw();
-  if (adventure->overlay != AdventureScreen::kOverlayNone || adventure->currentMap != &map) return;
+  if (adventure->currentMap != &map) return;
+  PutBackTickedSteps(game, map, steps);
+  if (adventure->overlay != AdventureScreen::kOverlayNone) return;
   adventure->RestoreViewBackground();
-  PutBackAnimationSteps(map, steps);
   adventure->AnimateFreshPaint(0);
+  adventure->RedrawPartySlots();
+  PutBackTickedSteps(game, map, steps);
 }
 
 // Three panels side by side: the frame as the game draws it, after a
@@ -112,8 +147,8 @@ void Dump(const GameCore& game, const std::vector<u8>& shown, const std::vector<
     for (int x = 0; x < Canvas::kWidth; ++x) {
       const size_t i = (size_t)(y * Canvas::kWidth + x);
       const int differs = shown[i] != painted[i];
+      u8* row = &rgb[((size_t)y * kWidth) * 3];
       for (int c = 0; c < 3; ++c) {
-        u8* row = &rgb[((size_t)y * kWidth) * 3];
         row[(size_t)x * 3 + c] = palette[shown[i] * 3 + c];
         row[(size_t)(x + Canvas::kWidth) * 3 + c] = palette[painted[i] * 3 + c];
         row[(size_t)(x + 2 * Canvas::kWidth) * 3 + c] = differs ? 255 : (u8)(palette[painted[i] * 3 + c] / 4);
