@@ -60,9 +60,10 @@ TEST(HallFight, TheMonsterAheadKeepsItsPanelAndBarAfterEveryMonstersTurn) {
   int turnsSeen = 0;
   for (int key = 0; key < kMostKeys && turnsSeen < kLeastTurnsSeen; ++key) {
     MonsterInstance* monster = MonsterInDoorCell(driver);
-    // Waiting a step back and forth lets the hall's monsters come.
+    // A step west and back lets the hall's monsters come.
     if (!monster) {
-      ASSERT_EQ(driver.Keys("down up"), 1);
+      ASSERT_EQ(driver.Keys("right up left left up right"), 1);
+      ASSERT_EQ(driver.PartyX(), kBeforeDoorX);
       continue;
     }
     ASSERT_EQ(driver.Keys("softleft"), 1);

@@ -69,10 +69,12 @@ void TouchTheStoneAs(PlayDriver& driver, const std::string& name) {
   ASSERT_EQ(driver.Init(), 1);
   ASSERT_EQ(driver.Start(), 1);
   driver.Adventure()->ComputeViewCells(2);
+  driver.Repaint();
   driver.Ticks(2);
   Character& member = *driver.game.party->members[0];
   delete[] member.name;
   member.name = StrDup(name.c_str());
+  driver.Repaint();
   ASSERT_EQ(driver.Keys(kToTheMagicStone), 1);
   ASSERT_EQ(driver.Keys("action"), 1);
   ASSERT_EQ(driver.MessageText(), "By touching the magic stone, one of the characters reached the next level.");

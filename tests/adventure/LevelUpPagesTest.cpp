@@ -48,6 +48,7 @@ void FourBeforeTheCellarWolf(PlayDriver& driver) {
   AdventureScreen& screen = *driver.Adventure();
   ASSERT_EQ(screen.ChangeMap("cellarwing", 0, 0, 0), 1u);
   screen.ComputeViewCells(1);
+  driver.Repaint();
   driver.Ticks(2);
   Party& party = *driver.game.party;
   for (i32 i = 0; i < 6; ++i) party.AddMember(driver.game.roster->At(i));
@@ -58,6 +59,7 @@ void FourBeforeTheCellarWolf(PlayDriver& driver) {
   map.RemoveMonster(lesserWolf);
   ASSERT_NE(map.FindMonster(kWolf), nullptr);
   map.FindMonster(kWolf)->hp = 1;
+  driver.Repaint();
 }
 
 // A first day's party of four level-1 members, each a point of experience

@@ -258,8 +258,10 @@ TEST_P(KeysOverALoadNotice, WaitWhileItHasAPageLeftAndActOnItsLast) {
   AdventureScreen& screen = *driver.Adventure();
   ASSERT_EQ(screen.ChangeMap("cellarwing", 0, 0, 0), 1u);
   screen.ComputeViewCells(1);
+  driver.Repaint();
   driver.Ticks(2);
   driver.game.party->AddMember(driver.game.roster->At(1));
+  driver.Repaint();
   ASSERT_EQ(driver.Keys("up left up"), 1);
   SaveChangeAndLoad(FiftySixWorlds);
   const i32 chosen = screen.activeCharacter;

@@ -181,8 +181,10 @@ int StartInTheCellarWingAsTwo(PlayDriver& driver) {
   AdventureScreen* adventure = driver.Adventure();
   if (adventure->ChangeMap("cellarwing", 0, 0, 0) != 1u) return 0;
   adventure->ComputeViewCells(1);
+  driver.Repaint();
   driver.Ticks(2);
   driver.game.party->AddMember(driver.game.roster->At(1));
+  driver.Repaint();
   return 1;
 }
 
@@ -461,11 +463,11 @@ TEST_P(WalkReplay, EndsWhereItMust) {
   if (walk.time) adventure->gameTime = walk.time;
   // The walk's start is set by hand: the screen is drawn as the game
   // would show it.
-  adventure->Draw();
+  driver.Repaint();
   driver.Ticks(2);
   if (walk.prepare) {
     walk.prepare(driver);
-    adventure->Draw();
+    driver.Repaint();
   }
   if (walk.seed) SeedRandom(walk.seed);
   driver.MarkSounds();
@@ -533,6 +535,7 @@ TEST(MagicStoneWalk, TheOkOnTheStonesMessageBringsTheLevelUpBox) {
   ASSERT_EQ(driver.Start(), 1);
   AdventureScreen* adventure = driver.Adventure();
   adventure->ComputeViewCells(2);
+  driver.Repaint();
   driver.Ticks(2);
   Character& member = *driver.game.party->members[0];
   ASSERT_EQ(driver.Keys(kToTheMagicStone), 1);
@@ -571,6 +574,7 @@ TEST(BarrelWalk, TheBarrelsScriptFindsTheCellKeyDroppedIntoIt) {
   ASSERT_EQ(driver.Init(), 1);
   ASSERT_EQ(driver.Start(), 1);
   driver.Adventure()->ComputeViewCells(2);
+  driver.Repaint();
   driver.Ticks(2);
   constexpr u32 kKindSmallKey = 75;
   Character* member = driver.game.party->members[0];
@@ -654,6 +658,7 @@ TEST(InnWalk, BackFromTheInnTheChosenMemberIsTheOneTheInnLeft) {
     ASSERT_EQ(driver.Start(), 1);
     AdventureScreen* adventure = driver.Adventure();
     adventure->ComputeViewCells(2);
+    driver.Repaint();
     driver.Ticks(2);
     Party* party = driver.game.party;
     party->AddMember(driver.game.roster->At(1));
@@ -733,6 +738,7 @@ TEST(CellDoorWalk, ThePanelFollowsTheDoorOnceItsLeafComesToRest) {
   AdventureScreen* adventure = driver.Adventure();
   ASSERT_EQ(adventure->ChangeMap("dungeon01", 0, 0, 0), 1u);
   adventure->ComputeViewCells(3);
+  driver.Repaint();
   driver.Ticks(2);
   constexpr u32 kKindSmallKey = 75;
   Item* key = driver.game.items->CreateItem(kKindSmallKey, 0);
@@ -906,6 +912,7 @@ TEST(OwnCellWalk, TheWellAndTheStairsAreNotDrawnUnderTheParty) {
     ASSERT_EQ(driver.Start(), 1);
     AdventureScreen* adventure = driver.Adventure();
     adventure->ComputeViewCells(c.facing);
+    driver.Repaint();
     driver.Ticks(2);
     ASSERT_EQ(driver.Keys(c.keys), 1);
     ASSERT_EQ(driver.MapName(), "city01");
@@ -938,6 +945,7 @@ TEST(EndingWalk, BackFromTheSaveScreenLeavesThePartyOnTheSpentCircle) {
   ASSERT_NE(circle, nullptr);
   circle->flags |= MapArea::kVisible;  // as the tablet wakes it
   adventure->ComputeViewCells(3);
+  driver.Repaint();
   driver.Ticks(2);
   ASSERT_EQ(driver.Keys("up up up up up up right up up"), 1);
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenEnding);
@@ -981,6 +989,7 @@ TEST(ItemsPageWalk, ADigitOnTheKeyPopupShowsTheNewMembersPageAsOnThePage) {
     ASSERT_EQ(driver.Init(), 1);
     ASSERT_EQ(driver.Start(), 1);
     driver.Adventure()->ComputeViewCells(2);
+    driver.Repaint();
     driver.Ticks(2);
     Party* party = driver.game.party;
     party->AddMember(driver.game.roster->At(1));
@@ -1028,6 +1037,7 @@ TEST(ShoppingWalk, SellingOneOfTwoIdenticalDaggersKeepsTheWieldedOnesMark) {
     ASSERT_EQ(driver.Init(), 1);
     ASSERT_EQ(driver.Start(), 1);
     driver.Adventure()->ComputeViewCells(2);
+    driver.Repaint();
     driver.Ticks(2);
     Character* member = driver.game.party->members[0];
     Item* first = driver.game.items->CreateItem(kKindDagger, 0);
@@ -1068,6 +1078,7 @@ TEST(FrostmereInnWalk, BrennaTellsOfNGoraAndTheSpidersShard) {
   ASSERT_EQ(driver.Init(), 1);
   ASSERT_EQ(driver.Start(), 1);
   driver.Adventure()->ComputeViewCells(2);
+  driver.Repaint();
   driver.Ticks(2);
   ASSERT_EQ(driver.Keys("left up up up up up up left up up up right up left up up up up right up down down action"),
             1);
@@ -1092,6 +1103,7 @@ TEST(ShoppingWalk, BuyAWeaponSellTheOldOneAndComeBackToRestockedShelves) {
   ASSERT_EQ(driver.Start(), 1);
   AdventureScreen* adventure = driver.Adventure();
   adventure->ComputeViewCells(2);
+  driver.Repaint();
   driver.Ticks(2);
   // The new game's own weapon is worth nothing to a shop: a sword in hand
   // instead.

@@ -30,8 +30,10 @@ void PrintTo(const OpenThingWalk& walk, std::ostream* out) { *out << '"' << walk
   if (std::string(walk.from) != "STARTGAME" && adventure->ChangeMap(walk.from, 0, 0, 0) != 1)
     return ::testing::AssertionFailure() << "no way to " << walk.from;
   adventure->ComputeViewCells(walk.facing);
+  driver.Repaint();
   driver.Ticks(2);
   if (walk.prepare) walk.prepare(driver);
+  driver.Repaint();
   SeedRandom(7);
   if (driver.Keys(walk.keys) != 1) return ::testing::AssertionFailure() << "a word of \"" << walk.keys << "\"";
   if (!IsOpen(driver, walk.open)) return ::testing::AssertionFailure() << "the walk left its thing closed";

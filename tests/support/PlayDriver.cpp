@@ -11,6 +11,7 @@
 #include "core/Map.h"
 #include "core/Screen.h"
 #include "kit/Host.h"
+#include "platform/Canvas.h"
 #include "platform/GameKey.h"
 #include "platform/RecordIds.h"
 #include "support/FreshPaintCheck.h"
@@ -116,6 +117,12 @@ void PlayDriver::CheckFreshPaint() {
   }
   if (onFreshPaintDifference) onFreshPaintDifference(difference);
   else ADD_FAILURE() << difference;
+}
+
+void PlayDriver::Repaint() {
+  if (!game.current || !game.canvas) return;
+  game.current->Draw();
+  game.canvas->Present();
 }
 
 u32 PlayDriver::KeyForWord(const std::string& word) {

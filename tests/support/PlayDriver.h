@@ -54,6 +54,10 @@ class PlayDriver {
   // waits for the monsters before the next key. 0 (and nothing more played) at the first word it does not
   // know.
   int Keys(const char* words);
+  // The current screen drawn whole and shown, after a walk set the game's
+  // state by hand (a facing, a member, hit points): the game would have
+  // drawn what it changed, and the frames after are held against it.
+  void Repaint();
   // The game key a word names; 0 for none.
   static u32 KeyForWord(const std::string& word);
 
