@@ -5,6 +5,8 @@
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "platform/Canvas.h"
+#include "screens/GameScreens.h"
+#include "screens/inn/InnRules.h"
 
 namespace fresh_paint {
 namespace {
@@ -35,6 +37,22 @@ int AutomapScrolledAwayFromTheParty(const GameCore& game) {
          adventure->automapCentreY != adventure->currentMap->partyY;
 }
 
+const InnScreen* CurrentInn(const GameCore& game) {
+  const InnScreen* inn = InnScreenOf(game);
+  return inn && game.current == inn ? inn : nullptr;
+}
+
+// The arrows over the hirelings and a member's digit paint a summary over
+// the inn's text area without making it the area's text: a full redraw
+// shows the inn's last words there again.
+int SummaryShownAtTheInn(const GameCore& game) {
+  const InnScreen* inn = CurrentInn(game);
+  if (!inn) return 0;
+  if (inn->state == InnRules::kStateHirelings)
+    return inn->hirelingCursor >= 0 && inn->hirelingCursor < inn->hirelingCount;
+  return inn->state == InnRules::kStateMemberSelected && inn->adventure && inn->adventure->activeCharacter >= 0;
+}
+
 }  // namespace
 
 const std::vector<Rule>& Rules() {
@@ -43,6 +61,8 @@ const std::vector<Rule>& Rules() {
        Canvas::kWidth, kSoftKeyBarHeight},
       {"the full automap keeps its scroll until the screen is redrawn", AutomapScrolledAwayFromTheParty,
        kAutomapViewportX, kAutomapViewportY, kAutomapViewportSize, kAutomapViewportSize},
+      {"the inn's summary stands over its last words until the area is drawn anew", SummaryShownAtTheInn,
+       InnRules::kTextX, InnRules::kTextY, InnRules::kTextW, InnRules::kSummaryBottom - InnRules::kTextY},
   };
   return rules;
 }

@@ -93,8 +93,11 @@ TEST_F(InnScreenTest, AHirelingUnderTheCursorJoinsUntilThePartyIsFull) {
   EXPECT_EQ(Inn().hirelingCursor, -1);
   EXPECT_EQ(Inn().state, kStateHirelings);
 
+  // The party grows past the inn's own hires, so the panel and the row are
+  // painted again for what the game now holds.
   GrowPartyTo(4);
   Inn().RefillHirelings();
+  Inn().Draw();
   const i32 left = Inn().hirelingCount;
   ASSERT_GT(left, 0);
   Keys("right action");

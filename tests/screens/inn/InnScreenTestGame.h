@@ -49,6 +49,8 @@ class InnScreenTestGame : public ::testing::Test {
   void EnterShoreInn() {
     ASSERT_EQ(Adventure().TravelToMapPosition("Frostmere", "frost01", 3, 1), 1u);
     Adventure().ComputeViewCells(0);
+    // The jump paints nothing: the shore is shown before its door is used.
+    Adventure().Draw();
     Keys("tick action tick");
     ASSERT_EQ(CurrentScreen(), (u32)kScreenInn) << driver.MessageText();
   }
