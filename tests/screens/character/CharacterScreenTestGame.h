@@ -91,7 +91,8 @@ class CharacterScreenTestGame : public ::testing::Test {
     return map ? map->FindAreaByName(name) : nullptr;
   }
   // The cursor put on the cell whose first item is this one, as the arrows
-  // would; false when no cell of the current grid starts with it.
+  // would, and the page drawn again; false when no cell of the current
+  // grid starts with it.
   bool PutCursorOn(const Item* item) {
     CharacterScreen& screen = Screen();
     ItemList* list = screen.view == kViewShopGoods ? screen.items : screen.activeMember->inventory;
@@ -99,6 +100,7 @@ class CharacterScreenTestGame : public ::testing::Test {
       if (list->At(screen.cellFirstItem[cell]) != item) continue;
       screen.selectedCell = cell;
       screen.selectedItem = list->At(screen.cellFirstItem[cell]);
+      screen.Draw();
       return true;
     }
     return false;
