@@ -51,10 +51,17 @@ class CharacterScreenTestGame : public ::testing::Test {
     if (item && Member(slot)) Member(slot)->AddItem(item);
     return item;
   }
-  // A new game sets out with one member: the roster's next three join.
+  // A new game sets out with one member: the roster's next three join,
+  // and the screen shows them.
   void FillParty() {
     for (i32 i = 1; i < kPartySize; ++i)
       if (!Member(i) && driver.game.roster->At(i)) ThisParty().AddMember(driver.game.roster->At(i));
+    RedrawCurrentScreen();
+  }
+  // The current screen drawn again after the test changed the party by
+  // hand, where the game's own change would have drawn it.
+  void RedrawCurrentScreen() {
+    if (driver.game.current) driver.game.current->Draw();
   }
   // The first member of the sex asked for; -1 without one.
   int MemberOfSex(int male) {
