@@ -63,7 +63,7 @@ void CharacterScreen::DrawCellGrid(ItemList* list, i32 scroll, Image* background
     if (!item) continue;
     if (withPrice) DrawItemCellWithPrice(x, y, item);
     else DrawItemCell(x, y, item);
-    if (cellKey[cell] != -1) DrawCellCount(x, y, cellSize[cell]);
+    if (cellKey[cell] != -1) DrawCellCount(x, y, cellSize[cell], withPrice);
   }
 }
 
@@ -76,9 +76,15 @@ void CharacterScreen::DrawCellBackground(const Image* background, i32 x, i32 y, 
 }
 
 // A stack's size in the alternative digit glyphs, right-aligned over the
-// bottom of the picture, in the font state the cell left.
-void CharacterScreen::DrawCellCount(i32 x, i32 y, i32 size) {
+// bottom of the picture. A whole page writes it in the font state the
+// cell before it leaves: a priced cell's price colours, else the soft-key
+// labels' drawn just before the grid. Those are selected here, so that a
+// grid redrawn after a message (a potion drunk, a stack dropped) writes
+// the counts as the whole page does.
+void CharacterScreen::DrawCellCount(i32 x, i32 y, i32 size, u32 withPrice) {
   if (!fonts) return;
+  if (withPrice) fonts->Select(Fonts::kMedium, colours[kMessageGrey], colours[kTextBackground]);
+  else if (game) fonts->Select(Fonts::kMedium, colours[kSoftKeyTan], game->colours[0].Value());
   String text;
   text.Format("%u", (u32)size);
   GameCore::UseAltDigitsB(text);

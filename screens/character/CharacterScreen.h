@@ -299,7 +299,7 @@ class CharacterScreen : public Screen {
   void DrawPlainGrid();
   void DrawCellGrid(ItemList* list, i32 scroll, Image* background, i32 cellHeight, u32 withPrice);
   void DrawCellBackground(const Image* background, i32 x, i32 y, i32 cellHeight);
-  void DrawCellCount(i32 x, i32 y, i32 size);
+  void DrawCellCount(i32 x, i32 y, i32 size, u32 withPrice);
   ItemList* ActiveMemberItems() const;
   i32 ActiveMemberScroll() const;
 

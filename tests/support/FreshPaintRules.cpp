@@ -2,11 +2,15 @@
 
 #include "adventure/AdventureScreen.h"
 #include "adventure/AdventureScreensOf.h"
+#include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "platform/Canvas.h"
 #include "screens/GameScreens.h"
 #include "screens/inn/InnRules.h"
+#include "screens/character/CharacterOpening.h"
+#include "screens/character/CharacterScreen.h"
+#include "screens/character/CharacterFrameRules.h"
 
 namespace fresh_paint {
 namespace {
@@ -14,6 +18,9 @@ namespace {
 constexpr i32 kSoftKeyBarTop = 203;
 constexpr i32 kSoftKeyBarHeight = Canvas::kHeight - kSoftKeyBarTop;
 constexpr i32 kAutomapViewportX = 12, kAutomapViewportY = 30, kAutomapViewportSize = 152;
+// The character screen's page, its message line and the gold line under it.
+constexpr i32 kCharacterPageHeight = 120;
+constexpr i32 kCharacterGoldX = 43, kCharacterGoldY = 188, kCharacterGoldW = 89, kCharacterGoldH = 13;
 
 const AdventureScreen* CurrentAdventure(const GameCore& game) {
   const AdventureScreen* adventure = AdventureScreenOf(game);
@@ -53,6 +60,47 @@ int SummaryShownAtTheInn(const GameCore& game) {
   return inn->state == InnRules::kStateMemberSelected && inn->adventure && inn->adventure->activeCharacter >= 0;
 }
 
+const CharacterScreen* CurrentCharacterScreen(const GameCore& game) {
+  const CharacterScreen* screen = CharacterScreenOf(game);
+  return screen && game.current == screen ? screen : nullptr;
+}
+
+// On the status and quests pages, and the spells page while no spell is
+// chosen, the title line draws the party's gold line under the message,
+// while a message or a whole redraw of those pages clears it: the gold
+// line shows whether the title was the last thing written there.
+int GoldLineFollowsTheTitleLine(const GameCore& game) {
+  const CharacterScreen* screen = CurrentCharacterScreen(game);
+  if (!screen || !CharacterFrameRules::ShowsGoldWithTitle(screen->view)) return 0;
+  if (CharacterOpening::ShowsGoldLine(screen->view, screen->isShop)) return 0;
+  return screen->view != kViewSpells || !screen->activeMember || screen->activeMember->readySpell < 0;
+}
+
+// The quantity prompt's box is drawn over the page and the message line
+// as they were; a whole redraw of the screen in a prompt draws no box, no
+// grid under it, and the give prompt's question in the message line.
+int QuantityPromptOpen(const GameCore& game) {
+  const CharacterScreen* screen = CurrentCharacterScreen(game);
+  return screen && screen->view >= kViewGiveAmount && screen->view <= kViewBuyAmount;
+}
+
+// While the receiver of a gift is chosen, the items page stays as it was
+// under the question; a whole redraw would lay the pack out one item a
+// place, without the stacks.
+int ReceiverOfAGiftChosen(const GameCore& game) {
+  const CharacterScreen* screen = CurrentCharacterScreen(game);
+  return screen && screen->view == kViewGiveTo;
+}
+
+// A single item bought or sold redraws the grid and the message, not the
+// soft keys: when the last goods (or the member's last item) went, "buy"
+// (or "sell") stays on the action key with nothing under the cursor.
+int ShopGridLeftWithoutACursor(const GameCore& game) {
+  const CharacterScreen* screen = CurrentCharacterScreen(game);
+  return screen && screen->isShop && (screen->view == kViewShopGoods || screen->view == kViewItems) &&
+         !screen->selectedItem;
+}
+
 }  // namespace
 
 const std::vector<Rule>& Rules() {
@@ -63,6 +111,16 @@ const std::vector<Rule>& Rules() {
        kAutomapViewportX, kAutomapViewportY, kAutomapViewportSize, kAutomapViewportSize},
       {"the inn's summary stands over its last words until the area is drawn anew", SummaryShownAtTheInn,
        InnRules::kTextX, InnRules::kTextY, InnRules::kTextW, InnRules::kSummaryBottom - InnRules::kTextY},
+      {"the character screen's gold line follows its title line on the status, spells and quests pages",
+       GoldLineFollowsTheTitleLine, kCharacterGoldX, kCharacterGoldY, kCharacterGoldW, kCharacterGoldH},
+      {"the quantity prompt is drawn over the page as it was", QuantityPromptOpen, 0, 0, Canvas::kWidth,
+       kCharacterPageHeight},
+      {"the quantity prompt is drawn over the message line as it was", QuantityPromptOpen, CharacterScreen::kMessageX,
+       CharacterScreen::kMessageY, CharacterScreen::kMessageW, CharacterScreen::kMessageH},
+      {"the shop's soft keys stay as they were when the last item under the cursor is traded",
+       ShopGridLeftWithoutACursor, 0, kSoftKeyBarTop, Canvas::kWidth, kSoftKeyBarHeight},
+      {"the items page stays under the question who receives a gift", ReceiverOfAGiftChosen, 0, 0, Canvas::kWidth,
+       kCharacterPageHeight},
   };
   return rules;
 }

@@ -32,7 +32,8 @@ class CharacterItemActions : public CharacterScreenTestGame {
     }
     return 0;
   }
-  // The screen opened on member 0 with the cursor on the item's cell.
+  // The screen opened on member 0 with the cursor on the item's cell, the
+  // page drawn again as the cursor keys leave it.
   void OpenWithCursorOn(Item* item) {
     OpenOnMember(0);
     ASSERT_EQ(CurrentScreen(), (u32)kScreenCharacter);
@@ -43,6 +44,7 @@ class CharacterItemActions : public CharacterScreenTestGame {
       if (index >= screen.cellFirstItem[cell] && index < screen.cellFirstItem[cell] + screen.cellSize[cell]) {
         screen.selectedCell = cell;
         screen.selectedItem = Member(0)->inventory->At(screen.cellFirstItem[cell]);
+        screen.Draw();
         return;
       }
     FAIL() << "no cell holds the item";

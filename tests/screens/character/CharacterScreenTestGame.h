@@ -51,10 +51,17 @@ class CharacterScreenTestGame : public ::testing::Test {
     if (item && Member(slot)) Member(slot)->AddItem(item);
     return item;
   }
-  // A new game sets out with one member: the roster's next three join.
+  // A new game sets out with one member: the roster's next three join,
+  // and the screen shows them.
   void FillParty() {
     for (i32 i = 1; i < kPartySize; ++i)
       if (!Member(i) && driver.game.roster->At(i)) ThisParty().AddMember(driver.game.roster->At(i));
+    RedrawCurrentScreen();
+  }
+  // The current screen drawn again after the test changed the party by
+  // hand, where the game's own change would have drawn it.
+  void RedrawCurrentScreen() {
+    if (driver.game.current) driver.game.current->Draw();
   }
   // The first member of the sex asked for; -1 without one.
   int MemberOfSex(int male) {
@@ -91,7 +98,8 @@ class CharacterScreenTestGame : public ::testing::Test {
     return map ? map->FindAreaByName(name) : nullptr;
   }
   // The cursor put on the cell whose first item is this one, as the arrows
-  // would; false when no cell of the current grid starts with it.
+  // would, and the page drawn again; false when no cell of the current
+  // grid starts with it.
   bool PutCursorOn(const Item* item) {
     CharacterScreen& screen = Screen();
     ItemList* list = screen.view == kViewShopGoods ? screen.items : screen.activeMember->inventory;
@@ -99,6 +107,7 @@ class CharacterScreenTestGame : public ::testing::Test {
       if (list->At(screen.cellFirstItem[cell]) != item) continue;
       screen.selectedCell = cell;
       screen.selectedItem = list->At(screen.cellFirstItem[cell]);
+      screen.Draw();
       return true;
     }
     return false;

@@ -97,6 +97,7 @@ TEST_F(CharacterStatusPage, ReorderingTheParty) {
       ThisParty().members[i] = c.present[i] == '.' ? nullptr : everyone[i];
       everyone[i]->roundFlag = 1 - c.round;
     }
+    RedrawCurrentScreen();
     OpenStatus(c.slot);
     for (int i = 0; i < kPartySize; ++i) Screen().memberScroll[i] = 10 + i;
     Adventure().roundFlag = c.round;

@@ -35,7 +35,8 @@ class CharacterTransfers : public CharacterScreenTestGame {
     }
     return first;
   }
-  // The cursor on the cell whose first item is of that kind.
+  // The cursor on the cell whose first item is of that kind, and the page
+  // drawn again as the cursor keys leave it.
   void SelectCellOf(u32 kind) {
     CharacterScreen& screen = Screen();
     screen.BuildItemCells();
@@ -44,6 +45,7 @@ class CharacterTransfers : public CharacterScreenTestGame {
       if (item->kind != kind) continue;
       screen.selectedCell = cell;
       screen.selectedItem = item;
+      screen.Draw();
       return;
     }
     ADD_FAILURE() << "no cell of kind " << kind;
@@ -55,6 +57,7 @@ class CharacterTransfers : public CharacterScreenTestGame {
       if (screen.activeMember->inventory->At(screen.cellFirstItem[cell]) == item) {
         screen.selectedCell = cell;
         screen.selectedItem = item;
+        screen.Draw();
         return;
       }
     ADD_FAILURE() << "the item has no cell of its own";
