@@ -132,6 +132,9 @@ void AdventureScreen::Draw() {
   if (!backgroundObject) return;
   RedrawView();
   DrawBottomPanel();
+  // A box over the view may reach down over the panel's top rows: it goes
+  // back over the panel whole, as it stood when it opened.
+  if (overlay == kOverlayNone && OpenViewBox()) DrawViewBox(OpenViewBox());
   if (overlay == kOverlayAutomap) OpenAutomap();
   else if (overlay == kOverlaySpellBook) DrawSpellBook(18, 20);
 }

@@ -10,7 +10,9 @@
 #include "adventure/AdventureScreen.h"
 #include "adventure/StatusAreaLayout.h"
 #include "content/MonsterInstance.h"
+#include "core/Character.h"
 #include "core/GameCore.h"
+#include "core/Party.h"
 #include "core/Map.h"
 #include "core/MapCell.h"
 #include "platform/Canvas.h"
@@ -19,12 +21,28 @@
 
 namespace {
 
-constexpr i32 kSouth = 2;
+constexpr i32 kWest = 1, kSouth = 2, kEast = 3;
 // The switch beside the hall's door, the cell before the door and the door.
 constexpr i32 kSwitchX = 4, kBeforeDoorX = 5, kBeforeDoorY = 8, kDoorY = 9;
 constexpr i32 kBarLeft = 1, kBarRow = 102, kBarWidth = 84;
 constexpr int kMostKeys = 200;
+constexpr i32 kMemberHitPoints = 2000, kMemberDamage = 9;
 constexpr int kLeastTurnsSeen = 3;
+
+// Left turns until the party faces that way.
+void TurnTo(PlayDriver& driver, i32 facing) {
+  for (int turns = 0; turns < 4 && driver.Facing() != facing; ++turns) ASSERT_EQ(driver.Keys("left"), 1);
+  ASSERT_EQ(driver.Facing(), facing);
+}
+
+// A step west and back lets the hall's monsters come.
+void StepAsideAndBack(PlayDriver& driver) {
+  ASSERT_NO_FATAL_FAILURE(TurnTo(driver, kWest));
+  ASSERT_EQ(driver.Keys("up"), 1);
+  ASSERT_NO_FATAL_FAILURE(TurnTo(driver, kEast));
+  ASSERT_EQ(driver.Keys("up"), 1);
+  ASSERT_NO_FATAL_FAILURE(TurnTo(driver, kSouth));
+}
 
 MonsterInstance* MonsterInDoorCell(PlayDriver& driver) {
   Map* map = driver.Adventure()->currentMap;
@@ -52,17 +70,34 @@ TEST(HallFight, TheMonsterAheadKeepsItsPanelAndBarAfterEveryMonstersTurn) {
   ASSERT_EQ(driver.Start(), 1);
   AdventureScreen& adventure = *driver.Adventure();
   ASSERT_EQ(adventure.TravelToMapPosition("Varnok", "dungeon01", kSwitchX, kBeforeDoorY), 1);
-  while (driver.Facing() != kSouth) ASSERT_EQ(driver.Keys("left"), 1);
+  // The corridors' monsters (the bandit, the druid) are taken away, so the
+  // walk waits for the hall's alone.
+  Map& map = *adventure.currentMap;
+  for (i32 i = map.monsters.Count() - 1; i >= 0; --i) {
+    MonsterInstance* monster = map.monsters.Get(i);
+    if (monster->y >= kDoorY) continue;
+    map.RemoveMonsterFromCell(monster);
+    map.RemoveMonster(monster);
+  }
+  // A new game's member outlasts the hall's blows and strikes hard enough
+  // to show the bar fall.
+  Character& member = *driver.game.party->members[0];
+  member.hp = member.maxHp = kMemberHitPoints;
+  member.damageMin = member.damageMax = kMemberDamage;
+  driver.Repaint();
+  ASSERT_NO_FATAL_FAILURE(TurnTo(driver, kSouth));
   // The switch, then one cell east to stand before the opened door.
-  ASSERT_EQ(driver.Keys("action left up right"), 1);
+  ASSERT_EQ(driver.Keys("action"), 1);
+  ASSERT_NO_FATAL_FAILURE(TurnTo(driver, kEast));
+  ASSERT_EQ(driver.Keys("up"), 1);
+  ASSERT_NO_FATAL_FAILURE(TurnTo(driver, kSouth));
   ASSERT_EQ(driver.PartyX(), kBeforeDoorX);
 
   int turnsSeen = 0;
   for (int key = 0; key < kMostKeys && turnsSeen < kLeastTurnsSeen; ++key) {
     MonsterInstance* monster = MonsterInDoorCell(driver);
-    // A step west and back lets the hall's monsters come.
     if (!monster) {
-      ASSERT_EQ(driver.Keys("right up left left up right"), 1);
+      ASSERT_NO_FATAL_FAILURE(StepAsideAndBack(driver));
       ASSERT_EQ(driver.PartyX(), kBeforeDoorX);
       continue;
     }

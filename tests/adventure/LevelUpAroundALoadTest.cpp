@@ -75,7 +75,13 @@ void TouchTheStoneAs(PlayDriver& driver, const std::string& name) {
   delete[] member.name;
   member.name = StrDup(name.c_str());
   driver.Repaint();
+  // The walk to the stone is the same whatever the name: the walks of the
+  // first name hold its frames against a fresh paint, the others only what
+  // their name changes, from the touch on.
+  const int checks = driver.checksEveryAction;
+  driver.checksEveryAction = checks && name == kNames[0];
   ASSERT_EQ(driver.Keys(kToTheMagicStone), 1);
+  driver.checksEveryAction = checks;
   ASSERT_EQ(driver.Keys("action"), 1);
   ASSERT_EQ(driver.MessageText(), "By touching the magic stone, one of the characters reached the next level.");
   ASSERT_EQ(member.level, 1u);

@@ -72,6 +72,7 @@ int Monkey::Run() {
   const int playsOn = paintLog && *paintLog;
   driver_.onFreshPaintDifference = [this, playsOn](const std::string& difference) {
     if (!playsOn) paintDifference_ = difference;
+    else std::fprintf(stderr, "varnok-monkey: seed %lu, key %ld: %s\n", options_.seed, keyIndex_.load(), difference.c_str());
   };
   driver_.checksEveryAction = 0;
   if (!driver_.Init() || !driver_.Start()) return Fail(-1, "", "the new game does not start");

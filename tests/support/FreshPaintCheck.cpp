@@ -131,8 +131,9 @@ void PaintAtTheFramesStep(GameCore& game) {
   if (adventure->overlay != AdventureScreen::kOverlayNone) return;
   adventure->RestoreViewBackground();
   adventure->AnimateFreshPaint(0);
-  adventure->RedrawPartySlots();
   PutBackTickedSteps(game, map, steps);
+  adventure->RedrawPartySlots();
+  if (adventure->OpenViewBox()) adventure->DrawViewBox(adventure->OpenViewBox());
 }
 
 // Three panels side by side: the frame as the game draws it, after a

@@ -17,6 +17,7 @@ namespace {
 
 constexpr i32 kSoftKeyBarTop = 203;
 constexpr i32 kSoftKeyBarHeight = Canvas::kHeight - kSoftKeyBarTop;
+constexpr i32 kViewHeight = 120;
 constexpr i32 kAutomapViewportX = 12, kAutomapViewportY = 30, kAutomapViewportSize = 152;
 // The character screen's page, its message line and the gold line under it.
 constexpr i32 kCharacterPageHeight = 120;
@@ -33,6 +34,15 @@ const AdventureScreen* CurrentAdventure(const GameCore& game) {
 int MessageShownOnTheAdventureScreen(const GameCore& game) {
   const AdventureScreen* adventure = CurrentAdventure(game);
   return adventure && adventure->messageShown;
+}
+
+// While the spell book is open the view's per-tick work redraws the book
+// and nothing that moves: a full paint under the open book draws the view
+// without its animated things (a flame, a monster), which the frame keeps
+// as the last animation left them around the book.
+int SpellBookOpenOverTheView(const GameCore& game) {
+  const AdventureScreen* adventure = CurrentAdventure(game);
+  return adventure && adventure->overlay == AdventureScreen::kOverlaySpellBook;
 }
 
 // The full automap keeps the scroll the arrows gave it; a full redraw of
@@ -107,6 +117,8 @@ const std::vector<Rule>& Rules() {
   static const std::vector<Rule> rules = {
       {"the soft keys are left as they were under a message", MessageShownOnTheAdventureScreen, 0, kSoftKeyBarTop,
        Canvas::kWidth, kSoftKeyBarHeight},
+      {"the view's animated things stay as they were around the open spell book", SpellBookOpenOverTheView, 0, 0,
+       Canvas::kWidth, kViewHeight},
       {"the full automap keeps its scroll until the screen is redrawn", AutomapScrolledAwayFromTheParty,
        kAutomapViewportX, kAutomapViewportY, kAutomapViewportSize, kAutomapViewportSize},
       {"the inn's summary stands over its last words until the area is drawn anew", SummaryShownAtTheInn,
