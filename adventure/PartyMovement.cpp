@@ -28,7 +28,8 @@ bool IsOneOf(i32 kind, const i32 (&kinds)[2]) { return kind == kinds[0] || kind 
 
 u32 AdventureScreen::MoveParty(u32 direction) {
   if (!currentMap || direction > kMoveBack || IsMoveRefused()) return 0;
-  if (messageShown && !roundFlag) ShowMessage(nullptr, defaultMessageColour);
+  const u32 hidMessage = messageShown && !roundFlag;
+  if (hidMessage) ShowMessage(nullptr, defaultMessageColour);
   const bool turn = direction == kMoveTurnLeft || direction == kMoveTurnRight;
   if (roundFlag && !turn) {
     ShowMessage(kRoundRefusal, game->colours[1].Value());
@@ -39,7 +40,12 @@ u32 AdventureScreen::MoveParty(u32 direction) {
   previousX = currentMap->partyX;
   previousY = currentMap->partyY;
   if (turn) return TurnParty(direction == kMoveTurnLeft ? 1 : 3);
-  return direction == kMoveForward ? StepForward() : StepBackward();
+  Map* map = currentMap;
+  const u32 result = direction == kMoveForward ? StepForward() : StepBackward();
+  // A step that went nowhere (into an obstacle, a bump that did nothing)
+  // draws nothing: the bar it hid is taken off the view all the same.
+  if (hidMessage && currentMap == map && map->partyX == previousX && map->partyY == previousY) RedrawView();
+  return result;
 }
 
 u32 AdventureScreen::IsMoveRefused() const {

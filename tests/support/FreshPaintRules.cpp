@@ -45,6 +45,13 @@ int SpellBookOpenOverTheView(const GameCore& game) {
   return adventure && adventure->overlay == AdventureScreen::kOverlaySpellBook;
 }
 
+// While a box is up the view stands still, its rain too; a full paint
+// lets new drops fall, where the frame keeps those of the last tick.
+int RainStandsStillUnderABox(const GameCore& game) {
+  const AdventureScreen* adventure = CurrentAdventure(game);
+  return adventure && adventure->weatherObject && adventure->OpenViewBox();
+}
+
 // The full automap keeps the scroll the arrows gave it; a full redraw of
 // the screen opens it again centred on the party.
 int AutomapScrolledAwayFromTheParty(const GameCore& game) {
@@ -119,6 +126,7 @@ const std::vector<Rule>& Rules() {
        Canvas::kWidth, kSoftKeyBarHeight},
       {"the view's animated things stay as they were around the open spell book", SpellBookOpenOverTheView, 0, 0,
        Canvas::kWidth, kViewHeight},
+      {"the rain stands still under an open box", RainStandsStillUnderABox, 0, 0, Canvas::kWidth, kViewHeight},
       {"the full automap keeps its scroll until the screen is redrawn", AutomapScrolledAwayFromTheParty,
        kAutomapViewportX, kAutomapViewportY, kAutomapViewportSize, kAutomapViewportSize},
       {"the inn's summary stands over its last words until the area is drawn anew", SummaryShownAtTheInn,
