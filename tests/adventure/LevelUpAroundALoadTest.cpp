@@ -97,6 +97,17 @@ void SaveAtTheStoneAs(PlayDriver& driver, const std::string& name) {
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
 }
 
+// The same, and the save in slot 1 then changed as an add-on's removal or
+// update would leave it for its load.
+void SaveAtTheStoneChangedAs(PlayDriver& driver, const std::string& name, void (*change)(StoredWorldStates&)) {
+  ASSERT_NO_FATAL_FAILURE(SaveAtTheStoneAs(driver, name));
+  StoredWorldStates::Records records = SlotRecords(driver.game, 1);
+  StoredWorldStates stored(&driver.game, records);
+  change(stored);
+  stored.Put();
+  ASSERT_NO_FATAL_FAILURE(WriteSlot(driver.game, 1, records));
+}
+
 u32 LevelOfTheStonesMember(const PlayDriver& driver) { return driver.game.party->members[0]->level; }
 
 i64 LevelSounds(const PlayDriver& driver) {
@@ -153,12 +164,7 @@ TEST(LevelUpAroundALoad, ALevelToldWithALoadNoticeComesAfterTheNoticesLastPage) 
     for (const char* name : kNames) {
       SCOPED_TRACE(std::string(c.what) + ", " + name);
       PlayDriver driver;
-      ASSERT_NO_FATAL_FAILURE(SaveAtTheStoneAs(driver, name));
-      StoredWorldStates::Records records = SlotRecords(driver.game, 1);
-      StoredWorldStates stored(&driver.game, records);
-      c.change(stored);
-      stored.Put();
-      ASSERT_NO_FATAL_FAILURE(WriteSlot(driver.game, 1, records));
+      ASSERT_NO_FATAL_FAILURE(SaveAtTheStoneChangedAs(driver, name, c.change));
 
       driver.MarkSounds();
       ASSERT_EQ(driver.Keys(kLoadSlotOne), 1);
@@ -214,12 +220,7 @@ TEST(LevelUpAroundALoad, ASaveMadeOverTheNoticeKeepsTheLevelForItsLoadToTell) {
     for (const char* name : {"Marcus Aurelius", "Wwwwwwwwwwwwwww"}) {
       SCOPED_TRACE(std::string(c.what) + ", " + name);
       PlayDriver driver;
-      ASSERT_NO_FATAL_FAILURE(SaveAtTheStoneAs(driver, name));
-      StoredWorldStates::Records records = SlotRecords(driver.game, 1);
-      StoredWorldStates stored(&driver.game, records);
-      c.change(stored);
-      stored.Put();
-      ASSERT_NO_FATAL_FAILURE(WriteSlot(driver.game, 1, records));
+      ASSERT_NO_FATAL_FAILURE(SaveAtTheStoneChangedAs(driver, name, c.change));
       ASSERT_EQ(driver.Keys(kLoadSlotOne), 1);
       ASSERT_TRUE(driver.MessageBoxUp());
       ASSERT_EQ(std::string(driver.Adventure()->messageBoxText.CStr()), c.noticePages.front());
