@@ -63,15 +63,16 @@ i32 DrawnBarWidth(const Canvas& canvas, ColourValue healthColour) {
   return width;
 }
 
-TEST(HallFight, TheMonsterAheadKeepsItsPanelAndBarAfterEveryMonstersTurn) {
-  PlayDriver driver;
+// A new game before the hall's opened door, the corridors' monsters (the
+// bandit, the druid) taken away so that the walk waits for the hall's
+// alone, its member strong enough to outlast the hall's blows and to show
+// the bar fall.
+void StandBeforeTheOpenedHallDoor(PlayDriver& driver) {
   ASSERT_EQ(driver.Init(), 1);
   SeedRandom(11);
   ASSERT_EQ(driver.Start(), 1);
   AdventureScreen& adventure = *driver.Adventure();
   ASSERT_EQ(adventure.TravelToMapPosition("Varnok", "dungeon01", kSwitchX, kBeforeDoorY), 1);
-  // The corridors' monsters (the bandit, the druid) are taken away, so the
-  // walk waits for the hall's alone.
   Map& map = *adventure.currentMap;
   for (i32 i = map.monsters.Count() - 1; i >= 0; --i) {
     MonsterInstance* monster = map.monsters.Get(i);
@@ -79,8 +80,6 @@ TEST(HallFight, TheMonsterAheadKeepsItsPanelAndBarAfterEveryMonstersTurn) {
     map.RemoveMonsterFromCell(monster);
     map.RemoveMonster(monster);
   }
-  // A new game's member outlasts the hall's blows and strikes hard enough
-  // to show the bar fall.
   Character& member = *driver.game.party->members[0];
   member.hp = member.maxHp = kMemberHitPoints;
   member.damageMin = member.damageMax = kMemberDamage;
@@ -93,6 +92,18 @@ TEST(HallFight, TheMonsterAheadKeepsItsPanelAndBarAfterEveryMonstersTurn) {
   ASSERT_NO_FATAL_FAILURE(TurnTo(driver, kSouth));
   ASSERT_EQ(driver.PartyX(), kBeforeDoorX);
 
+}
+
+i32 BarWidthFor(MonsterInstance& monster) {
+  i32 percent = 0;
+  monster.GetHealthState(percent);
+  return kBarWidth * percent / 100 < 1 ? 1 : kBarWidth * percent / 100;
+}
+
+TEST(HallFight, TheMonsterAheadKeepsItsPanelAndBarAfterEveryMonstersTurn) {
+  PlayDriver driver;
+  ASSERT_NO_FATAL_FAILURE(StandBeforeTheOpenedHallDoor(driver));
+  AdventureScreen& adventure = *driver.Adventure();
   int turnsSeen = 0;
   for (int key = 0; key < kMostKeys && turnsSeen < kLeastTurnsSeen; ++key) {
     MonsterInstance* monster = MonsterInDoorCell(driver);
@@ -111,9 +122,8 @@ TEST(HallFight, TheMonsterAheadKeepsItsPanelAndBarAfterEveryMonstersTurn) {
     SCOPED_TRACE("after monsters' turn " + std::to_string(turnsSeen));
     i32 percent = 0;
     const i32 state = monster->GetHealthState(percent);
-    const i32 expected = kBarWidth * percent / 100 < 1 ? 1 : kBarWidth * percent / 100;
     EXPECT_EQ(adventure.ShownFrontTarget(0), monster) << "the status area names the monster ahead";
-    EXPECT_EQ(DrawnBarWidth(*driver.game.canvas, adventure.healthColours[state < 0 ? 0 : state > 2 ? 2 : state]), expected) << "the bar as its hit points give it";
+    EXPECT_EQ(DrawnBarWidth(*driver.game.canvas, adventure.healthColours[state < 0 ? 0 : state > 2 ? 2 : state]), BarWidthFor(*monster)) << "the bar as its hit points give it";
   }
   EXPECT_GE(turnsSeen, kLeastTurnsSeen) << "the Cacodemon fought in the door cell";
 }
