@@ -134,7 +134,7 @@ void AdventureScreen::Draw() {
   DrawBottomPanel();
   // A box over the view may reach down over the panel's top rows: it goes
   // back over the panel whole, as it stood when it opened.
-  if (overlay == kOverlayNone && OpenViewBox()) DrawViewBox(OpenViewBox());
+  if (const u32 box = OpenViewBox(); box && overlay == kOverlayNone) DrawViewBox(box);
   if (overlay == kOverlayAutomap) OpenAutomap();
   else if (overlay == kOverlaySpellBook) DrawSpellBook(18, 20);
 }

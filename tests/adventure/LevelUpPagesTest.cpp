@@ -167,13 +167,7 @@ TEST(LevelUpPages, TheKillReportIsReadWholeAndNoBoxStandsOverIt) {
     ASSERT_EQ(driver.Adventure()->currentMap->FindMonster(kWolf), nullptr) << "the blow killed the wolf";
     ASSERT_TRUE(driver.MessageBoxUp());
     AdventureScreen& screen = *driver.Adventure();
-    Fonts& fonts = *driver.game.fonts;
-    fonts.Select(Fonts::kMedium, screen.defaultMessageColour, screen.textShadowColour);
-    DrawnText drawn(driver.game.canvas, fonts.current, driver.game.colours[1].index);
-    const std::vector<u8> text = drawn.TextPixels([&] { screen.Draw(); });
-    const ViewBoxLayout& box = screen.messageBox;
-    EXPECT_EQ(drawn.Find(text, kKillReport, {box.x, box.y, box.x + box.width, box.y + box.height}).size(), 1u)
-        << "the report whole in the box";
+    EXPECT_EQ(PlacesInTheMessageBox(driver, kKillReport), 1u) << "the report whole in the box";
     std::string shown;
     for (int page = 0; driver.MessageBoxUp() && page < 10; ++page) {
       EXPECT_EQ(TextOverTheViewOutsideTheBox(driver), 0) << "nothing of the bar under page " << page;

@@ -1,5 +1,7 @@
 #include "support/MessageBoxPages.h"
 
+#include <functional>
+
 #include "adventure/AdventureScreen.h"
 #include "adventure/ViewBoxLayout.h"
 #include "core/GameCore.h"
@@ -34,13 +36,33 @@ std::string FirstDifference(const std::vector<u8>& shown, const std::vector<u8>&
   return ::testing::AssertionFailure() << FirstDifference(shown, painted);
 }
 
-int TextOverTheViewOutsideTheBox(PlayDriver& driver) {
+namespace {
+
+// The adventure screen drawn whole, its text pixels read in the font of
+// its boxes and handed with the reader to read.
+void ReadAdventureText(PlayDriver& driver, const std::function<void(const DrawnText&, const std::vector<u8>&)>& read) {
   AdventureScreen& screen = *driver.Adventure();
   Fonts& fonts = *driver.game.fonts;
   fonts.Select(Fonts::kMedium, screen.defaultMessageColour, screen.textShadowColour);
   DrawnText drawn(driver.game.canvas, fonts.current, driver.game.colours[1].index);
-  const std::vector<u8> text = drawn.TextPixels([&] { screen.Draw(); });
-  const ViewBoxLayout& box = screen.messageBox;
+  read(drawn, drawn.TextPixels([&] { screen.Draw(); }));
+}
+
+}  // namespace
+
+size_t PlacesInTheMessageBox(PlayDriver& driver, const std::string& line) {
+  const ViewBoxLayout& box = driver.Adventure()->messageBox;
+  size_t places = 0;
+  ReadAdventureText(driver, [&](const DrawnText& drawn, const std::vector<u8>& text) {
+    places = drawn.Find(text, line, {box.x, box.y, box.x + box.width, box.y + box.height}).size();
+  });
+  return places;
+}
+
+int TextOverTheViewOutsideTheBox(PlayDriver& driver) {
+  std::vector<u8> text;
+  ReadAdventureText(driver, [&](const DrawnText&, const std::vector<u8>& read) { text = read; });
+  const ViewBoxLayout& box = driver.Adventure()->messageBox;
   const TextBox boxFrame{box.x, box.y, box.x + box.width, box.y + box.height + 5};
   int outside = 0;
   for (i32 y = 0; y < ViewBoxLayout::kPartyPanelTop; ++y)

@@ -14,6 +14,9 @@ class PlayDriver;
 // view (above the party's panel) outside the message box's frame: with the
 // box up, the text of anything under it that the box does not cover.
 int TextOverTheViewOutsideTheBox(PlayDriver& driver);
+// The places where the line stands whole, on one line, inside the
+// adventure screen's message box as a whole paint draws it.
+size_t PlacesInTheMessageBox(PlayDriver& driver, const std::string& line);
 
 // The pages of the adventure screen's message box as the player turns them
 // with the action key, each read from the drawn frame: the frame is a
