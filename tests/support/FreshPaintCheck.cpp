@@ -24,8 +24,10 @@
 #include "screens/IntroScreen.h"
 #include "screens/TitleScreen.h"
 #include "screens/cards/CardGameScreen.h"
+#include "screens/character/CharacterScreen.h"
 #include "screens/inn/InnRules.h"
 #include "screens/inn/InnScreen.h"
+#include "support/FreshPaintHeld.h"
 #include "support/FreshPaintRules.h"
 #include "support/PaintInACopy.h"
 
@@ -116,7 +118,7 @@ void PutBackTickedSteps(GameCore& game, Map& map, const TickedSteps& kept) {
 // clock takes none of its own, and once the view is painted its animated
 // things are drawn again, over the view as the paint left it, from the
 // steps they had, which they keep for the ticks after.
-void PaintAtTheFramesStep(GameCore& game) {
+void PaintWholeAtTheFramesStep(GameCore& game) {
   AdventureScreen* adventure = AdventureScreenOf(game);
   if (!adventure || game.current != adventure || !adventure->currentMap) {
     game.current->Draw();
@@ -134,6 +136,14 @@ void PaintAtTheFramesStep(GameCore& game) {
   PutBackTickedSteps(game, map, steps);
   adventure->RedrawPartySlots();
   if (adventure->OpenViewBox()) adventure->DrawViewBox(adventure->OpenViewBox());
+}
+
+// The fresh paint, and over it what the game's own partial redraws keep
+// on the frame that a whole paint does not draw.
+void PaintAtTheFramesStep(GameCore& game) {
+  const std::function<void(GameCore&)> drawAgain = KeepWhatTheFrameHolds(game);
+  PaintWholeAtTheFramesStep(game);
+  drawAgain(game);
 }
 
 // Three panels side by side: the frame as the game draws it, after a
@@ -208,6 +218,21 @@ const char* Unsettled(const GameCore& game) {
 }
 
 int Applies(const GameCore& game) { return CurrentCheckedScreen(game) && !Unsettled(game) ? 1 : 0; }
+
+std::string CheckedPlace(const GameCore& game) {
+  const CheckedScreen* screen = CurrentCheckedScreen(game);
+  if (!screen) return "";
+  std::string place = screen->name;
+  if (const AdventureScreen* adventure = AdventureScreenOf(game); adventure && game.current == adventure) {
+    if (adventure->overlay != AdventureScreen::kOverlayNone) place += "/overlay " + std::to_string(adventure->overlay);
+    else if (adventure->OpenViewBox()) place += "/box " + std::to_string(adventure->OpenViewBox());
+  } else if (const CharacterScreen* character = CharacterScreenOf(game); character && game.current == character) {
+    place += "/view " + std::to_string(character->view);
+  } else if (const InnScreen* inn = InnScreenOf(game); inn && game.current == inn) {
+    place += "/state " + std::to_string(inn->state);
+  }
+  return place;
+}
 
 std::string Difference(GameCore& game, const std::function<void()>& tick) {
   if (!Applies(game)) return "";

@@ -24,6 +24,11 @@ const char* Unsettled(const GameCore& game);
 // frame is then held against a fresh paint.
 int Applies(const GameCore& game);
 
+// Where on the current screen the player stands, as the check counts its
+// frames: the screen's name, and after a slash what it shows that draws
+// apart (an adventure overlay or box, a character page, an inn state).
+std::string CheckedPlace(const GameCore& game);
+
 // "" when the current screen is settled and its frame is what a fresh
 // paint draws, or the screen is not one that paints itself whole; else the
 // screen, the first pixel that differs, the rows the differences span and

@@ -1,5 +1,8 @@
 #include "support/FreshPaintRules.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include "adventure/AdventureScreen.h"
 #include "adventure/AdventureScreensOf.h"
 #include "core/Character.h"
@@ -145,8 +148,17 @@ const std::vector<Rule>& Rules() {
   return rules;
 }
 
+int RulesOn() {
+  static const int on = [] {
+    const char* setting = std::getenv("VARNOK_FRESH_PAINT_RULES");
+    return !(setting && std::strcmp(setting, "0") == 0);
+  }();
+  return on;
+}
+
 std::vector<u8> AreasLeftAsTheyWere(const GameCore& game) {
   std::vector<u8> left((size_t)Canvas::kPixelCount, 0);
+  if (!RulesOn()) return left;
   for (const Rule& rule : Rules()) {
     if (!rule.holds(game)) continue;
     for (i32 y = rule.y; y < rule.y + rule.height && y < Canvas::kHeight; ++y)

@@ -18,6 +18,12 @@ struct Rule {
   i32 x, y, width, height;
 };
 
+// 0 when VARNOK_FRESH_PAINT_RULES is "0": the check then knows no rule,
+// passes over nothing and draws nothing again over its paint, so every
+// difference a rule would explain shows (the soak's way to see that each
+// is one of the named rules under its own condition).
+int RulesOn();
+
 // Every such rule.
 const std::vector<Rule>& Rules();
 

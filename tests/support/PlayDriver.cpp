@@ -100,6 +100,7 @@ void PlayDriver::Ticks(int count) {
 void PlayDriver::CheckFreshPaint() {
   if (!initialised || !game.canvas || !fresh_paint::Applies(game)) return;
   ++freshPaintsChecked;
+  ++freshPaintsByPlace[fresh_paint::CheckedPlace(game)];
   const std::string difference = fresh_paint::Difference(game, [this] {
     backend.Sleep(kTickMs);
     game.Tick();

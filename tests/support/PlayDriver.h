@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,10 @@ class PlayDriver {
   // here; by default it fails the running test. A walk that checks the
   // check itself, or the monkey, hears of it instead.
   std::function<void(const std::string& difference)> onFreshPaintDifference;
-  // The settled frames held against a fresh paint so far.
+  // The settled frames held against a fresh paint so far, in all and by
+  // the place they were met (fresh_paint::CheckedPlace).
   long freshPaintsChecked = 0;
+  std::map<std::string, long> freshPaintsByPlace;
   // 0: the driver's own keys and ticks leave the frame unchecked, and the
   // caller checks when it chooses (the monkey, once a key).
   int checksEveryAction = 1;

@@ -1,0 +1,16 @@
+#pragma once
+#include <functional>
+
+class GameCore;
+
+namespace fresh_paint {
+
+// What the game's own partial redraws leave on the frame that a whole
+// paint of the same state does not draw (an overlay scrolled away from
+// where a redraw opens it, a prompt over the page): read from the game
+// before the copy paints, and drawn again over the paint after it, so the
+// check passes over nothing there. Called in the copy only; nothing is
+// drawn again while the rules are off (RulesOn).
+std::function<void(GameCore&)> KeepWhatTheFrameHolds(GameCore& game);
+
+}  // namespace fresh_paint
