@@ -391,9 +391,9 @@ TEST_F(CharacterStatusPage, TheRenameFieldShowsWhatTheDialogHoldsAfterEachKey) {
     };
     for (u32 key : c.keys) {
       SCOPED_TRACE(testing::Message() << "key " << key << ", text " << dialog.text);
-      // The cursor shown, and no blink before the frame is read.
+      // The cursor shown, as a blink leaves it; the key comes without a
+      // tick, so no blink draws the field before it is read.
       dialog.cursorVisible = 1;
-      dialog.lastBlinkFrame = driver.game.frameCounter + 1;
       Screen().Draw();
       driver.Press(key);
       const std::vector<u8> shown = fieldRows();
