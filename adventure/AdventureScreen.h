@@ -660,7 +660,9 @@ class AdventureScreen : public Screen, public AdventureServices {
   // closing. With the box up, the text's pages come after its last page.
   // A piece's marks (kLevelSoundMark, a slot's bit) are acted on as the
   // page it begins on is first shown.
-  void ShowMessageBoxPages(const StringList& pieces, const PagedText::PieceMarks& marks = {});
+  void ShowMessageBoxPages(const PagedText::MarkedPieces& pieces);
+  // Pieces that carry no marks (a load notice's lines).
+  void ShowMessageBoxPages(const StringList& pieces);
   void DrawMessageBox();
   // The level-up message for the members of the party slots whose bit
   // (1 << slot) is set in slotBits, each line naming the level above the

@@ -38,7 +38,11 @@ void AdventureScreen::ShowMessageBox(const char* text) {
   LayOutMessageBox(messageBoxPages.Shown());
 }
 
-void AdventureScreen::ShowMessageBoxPages(const StringList& pieces, const PagedText::PieceMarks& marks) {
+void AdventureScreen::ShowMessageBoxPages(const StringList& pieces) {
+  ShowMessageBoxPages(PagedText::Unmarked(pieces));
+}
+
+void AdventureScreen::ShowMessageBoxPages(const PagedText::MarkedPieces& pieces) {
   Fonts* fonts = game ? game->fonts : nullptr;
   if (fonts) fonts->Select(Fonts::kMedium, defaultMessageColour, textShadowColour);
   const i32 mostLines = ViewBoxLayout::MessageBoxMostLines(fonts ? fonts->LineHeight() : 0);
@@ -47,10 +51,10 @@ void AdventureScreen::ShowMessageBoxPages(const StringList& pieces, const PagedT
   // stands, or on the return under a load notice's first page, comes after
   // the notice's last page.
   if (messageBoxUp) {
-    messageBoxPages.Follow(pieces, fonts, ViewBoxLayout::kMessageBoxWrap, mostLines, marks);
+    messageBoxPages.Follow(pieces, fonts, ViewBoxLayout::kMessageBoxWrap, mostLines);
     return;
   }
-  messageBoxPages.Paginate(pieces, fonts, ViewBoxLayout::kMessageBoxWrap, mostLines, marks);
+  messageBoxPages.Paginate(pieces, fonts, ViewBoxLayout::kMessageBoxWrap, mostLines);
   LayOutMessageBox(messageBoxPages.Shown());
   ActOnShownPageMarks();
 }
@@ -100,35 +104,29 @@ u32 AdventureScreen::ShowLevelUpMessage(u32 slotBits, const char* report) {
   // joined to its page by the line ends it starts with, and a page starts
   // after them. Any other join would run the lines on one space apart.
   // Each member's line carries the member's slot, raised as it shows.
-  StringList pieces;
-  PagedText::PieceMarks marks;
+  PagedText::MarkedPieces pieces;
   const String lead = WithoutTrailingBreaks(report);
-  if (!lead.IsEmpty()) {
-    pieces.Add(lead);
-    marks.push_back(0);
-  }
+  if (!lead.IsEmpty()) pieces.push_back({lead, 0});
   i32 named = 0;
   for (i32 slot = 0; slot < kPartySize; ++slot) {
     const Character* member = party->members[slot];
     if (!(slotBits & (1u << slot)) || !member) continue;
     String line;
-    const char* joint = named > 0 ? "\r" : pieces.Count() > 0 ? "\r\r" : "";
+    const char* joint = named > 0 ? "\r" : !pieces.empty() ? "\r\r" : "";
     line.Format("%s%s reached level %u.", joint, DrawableName::Of(member->name).CStr(), member->level + 1);
     GameCore::UseAltDigitsA(line);
-    pieces.Add(line);
-    marks.push_back(1u << slot);
+    pieces.push_back({line, 1u << slot});
     ++named;
   }
   // A flag of an empty slot names nobody: no box for nobody.
   if (named == 0) return 0;
   String advice("\r\rFor spending the advancement points, review the status of ");
   advice.Append(named == 1 ? "this character." : "these characters.");
-  pieces.Add(advice);
-  marks.push_back(0);
+  pieces.push_back({advice, 0});
   // The level's sound goes with its box's first page: at once, or when the
   // box turns to it after the pages of one that was up.
-  marks.front() |= kLevelSoundMark;
-  ShowMessageBoxPages(pieces, marks);
+  pieces.front().marks |= kLevelSoundMark;
+  ShowMessageBoxPages(pieces);
   return 1;
 }
 

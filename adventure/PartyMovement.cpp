@@ -74,6 +74,7 @@ u32 AdventureScreen::StepForward() {
 u32 AdventureScreen::StepBackward() {
   Map* map = currentMap;
   const i32 facing = map->facing;
+  const u32 seenBefore = map->ExploredCount();
   // Looking back marks the cells behind as seen, as the party turns to
   // check its way before it steps.
   ComputeViewCells(facing + 2);
@@ -81,8 +82,14 @@ u32 AdventureScreen::StepBackward() {
   MapCell* behind = map->GetCell(map->partyX + dx, map->partyY + dy);
   const i32 blocked = behind ? map->IsCellBlocked(behind, 1) : 1;
   ComputeViewCells(facing);
-  // Backing into an obstacle or off the map does nothing: no bump.
-  if (!behind || blocked) return 0;
+  // Backing into an obstacle or off the map does nothing: no bump. Only
+  // the mini map is drawn again when the look back marked cells (a
+  // monster behind blocks the step, not the look past it), so that it
+  // shows what the party has now seen.
+  if (!behind || blocked) {
+    if (map->ExploredCount() != seenBefore && overlay != kOverlayAutomap) DrawMiniMapPanel();
+    return 0;
+  }
   ClearFrontTargets();
   return TakeStep(dx, dy);
 }

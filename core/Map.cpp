@@ -1,5 +1,6 @@
 #include "core/Map.h"
 
+#include <bit>
 #include <cstring>
 
 #include "content/ItemList.h"
@@ -314,6 +315,13 @@ void Map::AllocExplored() {
 u32 Map::IsExplored(i32 x, i32 y) const {
   if (!explored || exploredSize_ != ExploredSize() || x < 0 || y < 0 || x >= width || y >= height) return 0;
   return (explored[(i64)exploredRowBytes * y + x / 8] & bitMask[x % 8]) ? 1 : 0;
+}
+
+u32 Map::ExploredCount() const {
+  if (!explored || exploredSize_ != ExploredSize()) return 0;
+  u32 count = 0;
+  for (u32 i = 0; i < exploredSize_; ++i) count += (u32)std::popcount(explored[i]);
+  return count;
 }
 
 void Map::MarkExplored(i32 x, i32 y) {

@@ -110,6 +110,9 @@ class Map {
   void AllocExplored();
   // Whether the cell is marked explored; 0 outside the map.
   u32 IsExplored(i32 x, i32 y) const;
+  // How many cells are marked explored: marks are never taken back, so a
+  // larger count says a look marked cells.
+  u32 ExploredCount() const;
   // Marks the 3 x 3 cells around (x, y) explored, and the row or column
   // beyond the cell ahead (by the party's facing) when that cell does not
   // block. Nothing when (x, y) lies outside the map.

@@ -19,25 +19,32 @@ void PagedText::ShowWhole(const char* text) {
   shown = 0;
 }
 
-void PagedText::Paginate(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines,
-                         const PieceMarks& marks) {
+void PagedText::Paginate(const MarkedPieces& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines) {
   pages.clear();
-  AddPages(pieces, fonts, wrapWidth, mostLines, marks);
+  AddPages(pieces, fonts, wrapWidth, mostLines);
   shown = 0;
 }
 
-void PagedText::Follow(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines,
-                       const PieceMarks& marks) {
-  AddPages(pieces, fonts, wrapWidth, mostLines, marks);
+void PagedText::Paginate(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines) {
+  Paginate(Unmarked(pieces), fonts, wrapWidth, mostLines);
 }
 
-void PagedText::AddPages(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines,
-                         const PieceMarks& marks) {
+void PagedText::Follow(const MarkedPieces& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines) {
+  AddPages(pieces, fonts, wrapWidth, mostLines);
+}
+
+PagedText::MarkedPieces PagedText::Unmarked(const StringList& pieces) {
+  MarkedPieces unmarked;
+  for (i32 i = 0; i < pieces.Count(); ++i) unmarked.push_back(MarkedPiece{*pieces.Get(i), 0});
+  return unmarked;
+}
+
+void PagedText::AddPages(const MarkedPieces& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines) {
   StringList cut;
   String piece;
-  for (i32 i = 0; i < pieces.Count(); ++i) {
-    if (fonts) fonts->CutWideWords(pieces.Get(i)->CStr(), wrapWidth, piece);
-    else piece.Assign(*pieces.Get(i));
+  for (const MarkedPiece& marked : pieces) {
+    if (fonts) fonts->CutWideWords(marked.text.CStr(), wrapWidth, piece);
+    else piece.Assign(marked.text);
     cut.Add(piece);
   }
   // A piece cut alone keeps its cuts on a page: each part of a cut word
@@ -50,8 +57,8 @@ void PagedText::AddPages(const StringList& pieces, Fonts* fonts, i32 wrapWidth, 
       firstPageOfPiece);
   const size_t before = pages.size();
   for (i32 i = 0; i < added.Count(); ++i) pages.push_back(Page{*added.Get(i), 0});
-  for (size_t i = 0; i < firstPageOfPiece.size() && i < marks.size(); ++i)
-    if (firstPageOfPiece[i] >= 0) pages[before + (size_t)firstPageOfPiece[i]].marks |= marks[i];
+  for (size_t i = 0; i < firstPageOfPiece.size() && i < pieces.size(); ++i)
+    if (firstPageOfPiece[i] >= 0) pages[before + (size_t)firstPageOfPiece[i]].marks |= pieces[i].marks;
 }
 
 i32 PagedText::LinesOnAPage(Fonts* fonts, const char* text, i32 wrapWidth) {

@@ -21,19 +21,27 @@ class Fonts;
 // its piece's text.
 class PagedText {
  public:
-  // Marks given per piece, by index; a piece past the end has none.
-  using PieceMarks = std::vector<u32>;
+  // A piece of the text with the marks it carries.
+  struct MarkedPiece {
+    String text;
+    u32 marks = 0;
+  };
+  using MarkedPieces = std::vector<MarkedPiece>;
 
   // The text as one page, as it is: a box that is never paged.
   void ShowWhole(const char* text);
   // The pieces on pages of at most mostLines lines wrapped to wrapWidth in
   // the font fonts has selected (without fonts, one page); the first page
   // is shown.
-  void Paginate(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines, const PieceMarks& marks = {});
+  void Paginate(const MarkedPieces& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines);
+  // Pieces that carry no marks.
+  void Paginate(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines);
   // The pieces on pages of their own after the last page, laid out as
   // Paginate lays them: a later box's text, shown once the pages before it
   // are read, so that it never takes the place of a page the player has not seen.
-  void Follow(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines, const PieceMarks& marks = {});
+  void Follow(const MarkedPieces& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines);
+  // Plain pieces, each carrying no marks.
+  static MarkedPieces Unmarked(const StringList& pieces);
   // The lines the text takes on a page: wrapped to wrapWidth, with its
   // wide words cut.
   static i32 LinesOnAPage(Fonts* fonts, const char* text, i32 wrapWidth);
@@ -60,7 +68,7 @@ class PagedText {
   };
 
   // The pieces' pages with their marks, appended to the pages.
-  void AddPages(const StringList& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines, const PieceMarks& marks);
+  void AddPages(const MarkedPieces& pieces, Fonts* fonts, i32 wrapWidth, i32 mostLines);
 
   std::vector<Page> pages;
   i32 shown = 0;

@@ -120,10 +120,17 @@ void TextInputDialog::PressLetterKey(const LetterGroup& group) {
       return;
     }
   }
-  // A letter of another key is accepted by this press. Only a letter that
-  // was typed can be pending: in a full field the key types nothing and
-  // must not step the text's last character later.
-  pending = Type(group.letters[0]) ? 1 : 0;
+  // A letter of another key is accepted by this press. The new letter is
+  // pending as its field is drawn, so the cursor stands before it as in a
+  // whole draw. Only a letter that was typed can be pending: in a full
+  // field the key types nothing and must not step the text's last
+  // character later; the letter it accepted is drawn accepted.
+  const u32 accepted = pending;
+  pending = 1;
+  if (!Type(group.letters[0])) {
+    pending = 0;
+    if (accepted) Draw();
+  }
   lastKeyFrame = Frame();
 }
 
@@ -138,8 +145,10 @@ i32 TextInputDialog::HandleKey(u32 key, u32* handled) {
     return kGoOn;
   }
   if (key == kKeyBack) {
-    DeleteLast();
+    // Nothing is pending once the last character goes: the field is drawn
+    // with the cursor after what is left.
     pending = 0;
+    DeleteLast();
     return kGoOn;
   }
   if (key == kKeyAction) return kDone;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,101 @@ TEST(PagedText, NoLineOfAPageIsWiderThanTheBoxAndTheTextIsWhole) {
   EXPECT_FALSE(paged.HasPagesLeft());
   EXPECT_GT(pages, 1);
   EXPECT_EQ(WithoutBreaks(shown), WithoutBreaks(whole));
+}
+
+// One line a word at a box this wide: the marks tests' pages are counted
+// in lines.
+constexpr i32 kWideWrap = 170;
+
+struct ShownPage {
+  std::string text;
+  u32 shownMarks;
+  u32 stillToShow;
+};
+
+// Every page from the one shown to the last, with the marks it shows and
+// those of the pages after it.
+std::vector<ShownPage> ReadToTheEnd(PagedText& paged) {
+  std::vector<ShownPage> read;
+  do read.push_back({paged.Shown(), paged.ShownMarks(), paged.MarksStillToShow()});
+  while (paged.TurnPage() && read.size() < 50);
+  return read;
+}
+
+bool operator==(const ShownPage& a, const ShownPage& b) {
+  return a.text == b.text && a.shownMarks == b.shownMarks && a.stillToShow == b.stillToShow;
+}
+
+void PrintTo(const ShownPage& page, std::ostream* out) {
+  *out << "{\"" << page.text << "\", shown " << page.shownMarks << ", to show " << page.stillToShow << "}";
+}
+
+// A piece's marks show with the page its text begins on, first when that
+// page is shown, and count as still to show until then.
+TEST(PagedText, APiecesMarksShowWithThePageItBeginsOn) {
+  TextTestServices t;
+  Fonts& fonts = *t.fonts;
+  fonts.Select(Fonts::kMedium, t.game.colours[0].Value(), t.game.colours[1].Value());
+  const struct {
+    const char* what;
+    PagedText::MarkedPieces pieces;
+    i32 mostLines;
+    std::vector<ShownPage> pages;
+  } cases[] = {
+      {"a page a piece",
+       {{"One", 1}, {"\rTwo", 2}, {"\rThree", 4}},
+       1,
+       {{"One", 1, 6}, {"Two", 2, 4}, {"Three", 4, 0}}},
+      {"pieces on one page show their marks together",
+       {{"One", 1}, {"\rTwo", 2}, {"\rThree", 4}},
+       2,
+       {{"One\rTwo", 3, 4}, {"Three", 4, 0}}},
+      {"a piece that begins mid-page after a cut piece",
+       {{"One\rTwo\rThree", 1}, {"\rFour", 2}, {"\rFive", 4}},
+       2,
+       {{"One\rTwo", 1, 6}, {"Three\rFour", 2, 4}, {"Five", 4, 0}}},
+      {"a piece without marks leaves its page unmarked",
+       {{"One", 0}, {"\rTwo", 2}},
+       1,
+       {{"One", 0, 2}, {"Two", 2, 0}}},
+      {"a piece of nothing but line ends carries its marks nowhere",
+       {{"One", 1}, {"\r\r", 8}, {"\rTwo", 2}},
+       1,
+       {{"One", 1, 2}, {"Two", 2, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PagedText paged;
+    paged.Paginate(c.pieces, &fonts, kWideWrap, c.mostLines);
+    EXPECT_EQ(ReadToTheEnd(paged), c.pages);
+  }
+}
+
+// Pages that follow a box's last page bring their marks to what is still
+// to show; a cleared box, as a load leaves it, holds nothing still to
+// show, and a box opened on it afterwards shows only its own.
+TEST(PagedText, FollowedPagesAddToWhatIsStillToShowAndAResetForgetsIt) {
+  TextTestServices t;
+  Fonts& fonts = *t.fonts;
+  fonts.Select(Fonts::kMedium, t.game.colours[0].Value(), t.game.colours[1].Value());
+  PagedText paged;
+  paged.Paginate(PagedText::MarkedPieces{{"One", 1}, {"\rTwo", 2}}, &fonts, kWideWrap, 1);
+  paged.Follow(PagedText::MarkedPieces{{"Three", 4}}, &fonts, kWideWrap, 1);
+  EXPECT_EQ(paged.ShownMarks(), 1u);
+  EXPECT_EQ(paged.MarksStillToShow(), 6u) << "the followed page's mark waits with the second page's";
+  ASSERT_TRUE(paged.TurnPage());
+  EXPECT_EQ(ReadToTheEnd(paged), (std::vector<ShownPage>{{"Two", 2, 4}, {"Three", 4, 0}}));
+
+  paged.Paginate(PagedText::MarkedPieces{{"One", 1}, {"\rTwo", 2}}, &fonts, kWideWrap, 1);
+  paged.Clear();
+  EXPECT_EQ(paged.ShownMarks(), 0u);
+  EXPECT_EQ(paged.MarksStillToShow(), 0u);
+  paged.Follow(PagedText::MarkedPieces{{"Four", 8}}, &fonts, kWideWrap, 1);
+  EXPECT_EQ(ReadToTheEnd(paged), (std::vector<ShownPage>{{"Four", 8, 0}}));
+
+  paged.Paginate(PagedText::MarkedPieces{{"One", 1}, {"\rTwo", 2}}, &fonts, kWideWrap, 1);
+  paged.Paginate(StringList(), &fonts, kWideWrap, 1);
+  EXPECT_EQ(paged.MarksStillToShow(), 0u) << "a new text forgets the old one's marks";
 }
 
 }  // namespace

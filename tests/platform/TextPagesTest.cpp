@@ -48,6 +48,31 @@ TEST(TextPages, PiecesGatherOntoPagesTheBoxHolds) {
   }
 }
 
+// The page each piece's text begins on, which a piece's marks follow.
+TEST(TextPages, EachPieceKnowsThePageItsTextBeginsOn) {
+  const struct {
+    const char* what;
+    std::vector<std::string> pieces;
+    i32 mostLines;
+    std::vector<i32> firstPages;
+  } cases[] = {
+      {"pieces sharing a page share its index", {"aa", "bb", "cc"}, 1, {0, 0, 0}},
+      {"a piece that does not fit begins the next page", {"aaaa bbbb", "cc", "dd"}, 1, {0, 1, 1}},
+      {"a piece cut over pages begins on its first", {"aa", "bbbb cccc dddd eeee", "ff"}, 1, {0, 1, 3}},
+      {"a piece begins mid-page after a cut's rest", {"aaaa bbbb cccc", "dd", "ee"}, 1, {0, 1, 1}},
+      {"a piece of only spaces and line ends is on no page", {"aaaa", "  \r\r ", "\rbb"}, 2, {0, -1, 0}},
+      {"line ends that start no page leave the piece on the next", {"aaaaaaaa", "\r\rbb"}, 1, {0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StringList in, out;
+    for (const std::string& piece : c.pieces) in.Add(String(piece.c_str()));
+    std::vector<i32> firstPages;
+    TextPages::Split(in, c.mostLines, TenALine, out, firstPages);
+    EXPECT_EQ(firstPages, c.firstPages);
+  }
+}
+
 // The most lines of a box whose frame grows 10 rows a line from 25, or
 // starts at the top once 8 lines would lift it above the screen.
 TEST(TextPages, MostLinesEndAtTheLimit) {

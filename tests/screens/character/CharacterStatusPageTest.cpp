@@ -357,3 +357,78 @@ TEST_F(CharacterStatusPage, LineEndsInANameAreDrawnAsMarks) {
     }
   }
 }
+
+// The rename field as each key leaves it on the frame, with the cursor
+// shown: what a whole draw of the screen shows of the dialog, the cursor
+// before a letter that may still change and after a settled one. A field
+// of 15 takes no more letters.
+TEST_F(CharacterStatusPage, TheRenameFieldShowsWhatTheDialogHoldsAfterEachKey) {
+  const struct {
+    const char* what;
+    const char* name;
+    std::vector<u32> keys;
+  } cases[] = {
+      {"a new letter waits", "Ayla", {'9'}},
+      {"the waiting letter steps on", "Ayla", {'9', '9'}},
+      {"0 accepts the waiting letter", "Ayla", {'9', '0'}},
+      {"a letter of another key accepts the waiting one", "Ayla", {'9', '5'}},
+      {"back takes the waiting letter", "Ayla", {'9', kKeyBack}},
+      {"a letter key in a full field accepts the waiting one", "Wilhelmina Moo", {'9', '5'}},
+  };
+  OpenStatus(0);
+  driver.checksEveryAction = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    delete[] Member(0)->name;
+    Member(0)->name = StrDup(c.name);
+    Keys("9");
+    ASSERT_EQ(Screen().view, (u32)kViewRename);
+    TextInputDialog& dialog = Screen().renameDialog;
+    const u8* frame = driver.game.canvas->frameBuffer;
+    auto fieldRows = [&] {
+      return std::vector<u8>(frame + dialog.fieldY * Canvas::kWidth,
+                             frame + (dialog.fieldY + dialog.lineHeight) * Canvas::kWidth);
+    };
+    for (u32 key : c.keys) {
+      SCOPED_TRACE(testing::Message() << "key " << key << ", text " << dialog.text);
+      // The cursor shown, as a blink leaves it; the key comes without a
+      // tick, so no blink draws the field before it is read.
+      dialog.cursorVisible = 1;
+      Screen().Draw();
+      driver.Press(key);
+      const std::vector<u8> shown = fieldRows();
+      Screen().Draw();
+      EXPECT_TRUE(shown == fieldRows()) << "the field as a whole draw shows it, text " << dialog.text;
+    }
+    Keys("softright");
+  }
+}
+
+// A whole draw of the screen shows the letter that waits, right of the
+// cursor that stands before it.
+TEST_F(CharacterStatusPage, AWholeDrawShowsTheRenameFieldsWaitingLetter) {
+  OpenStatus(0);
+  Keys("9");
+  ASSERT_EQ(Screen().view, (u32)kViewRename);
+  TextInputDialog& dialog = Screen().renameDialog;
+  const std::string name = dialog.text;
+  Keys("9");
+  ASSERT_EQ(std::string(dialog.text), name + "w");
+  ASSERT_EQ(dialog.pending, 1u);
+  dialog.cursorVisible = 1;
+  driver.Repaint();
+  // The cursor's columns, then ink right of them: the waiting letter.
+  Fonts& fonts = *driver.game.fonts;
+  fonts.Select((u32)dialog.font, dialog.textColour, dialog.fieldColour);
+  const i32 cursorX = dialog.fieldX + fonts.TextWidth(name.c_str());
+  const u8 ink = ColourIndex(dialog.textColour);
+  const u8* frame = driver.game.canvas->frameBuffer;
+  i32 inkRightOfCursor = 0;
+  for (i32 y = dialog.fieldY; y < dialog.fieldY + dialog.lineHeight; ++y) {
+    if (y < dialog.fieldY + dialog.lineHeight - 2)
+      EXPECT_EQ(frame[y * Canvas::kWidth + cursorX], ink) << "the cursor at row " << y - dialog.fieldY;
+    for (i32 x = cursorX + 2; x < dialog.fieldX + dialog.fieldWidth; ++x)
+      inkRightOfCursor += frame[y * Canvas::kWidth + x] == ink;
+  }
+  EXPECT_GT(inkRightOfCursor, 0) << "the waiting 'w' is drawn after the cursor";
+}
