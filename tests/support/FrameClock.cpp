@@ -30,17 +30,17 @@ FrameClock FrameClock::Of(const GameCore& game) {
   FrameClock kept;
   const AdventureScreen* adventure = AdventureWithAMap(game);
   if (!adventure) return kept;
-  kept.kept = 1;
+  kept.map = adventure->currentMap;
   kept.clock = {adventure->lastClockSecond, adventure->animationStep, adventure->lastTickFrame,
                 adventure->lastStepFrame, adventure->stepCounter};
-  const Map& map = *adventure->currentMap;
-  for (i32 i = 0; i < map.objectStates.Count(); ++i) {
-    const MapObjectState* state = map.objectStates.Get(i);
+  const Map& current = *adventure->currentMap;
+  for (i32 i = 0; i < current.objectStates.Count(); ++i) {
+    const MapObjectState* state = current.objectStates.Get(i);
     const u8* bytes = (const u8*)state->block;
     kept.objectSteps.emplace_back(bytes, bytes + state->size);
   }
-  for (i32 i = 0; i < map.monsters.Count(); ++i) {
-    const MonsterInstance* monster = map.monsters.Get(i);
+  for (i32 i = 0; i < current.monsters.Count(); ++i) {
+    const MonsterInstance* monster = current.monsters.Get(i);
     kept.monsterPoses.push_back(monster ? MonsterPose{monster->animCounter, monster->frame, monster->hitCountdown,
                                                       monster->flags}
                                         : MonsterPose{});
@@ -54,17 +54,17 @@ FrameClock FrameClock::Of(const GameCore& game) {
 
 void FrameClock::PutBack(GameCore& game) const {
   AdventureScreen* adventure = AdventureWithAMap(game);
-  if (!kept || !adventure) return;
+  if (!adventure || adventure->currentMap != map) return;
   adventure->lastClockSecond = clock.lastClockSecond;
   adventure->animationStep = clock.animationStep;
   adventure->lastTickFrame = clock.lastTickFrame;
   adventure->lastStepFrame = clock.lastStepFrame;
   adventure->stepCounter = clock.stepCounter;
-  Map& map = *adventure->currentMap;
-  for (i32 i = 0; i < map.objectStates.Count() && (size_t)i < objectSteps.size(); ++i)
-    std::copy(objectSteps[(size_t)i].begin(), objectSteps[(size_t)i].end(), (u8*)map.objectStates.Get(i)->block);
-  for (i32 i = 0; i < map.monsters.Count() && (size_t)i < monsterPoses.size(); ++i) {
-    MonsterInstance* monster = map.monsters.Get(i);
+  Map& current = *adventure->currentMap;
+  for (i32 i = 0; i < current.objectStates.Count() && (size_t)i < objectSteps.size(); ++i)
+    std::copy(objectSteps[(size_t)i].begin(), objectSteps[(size_t)i].end(), (u8*)current.objectStates.Get(i)->block);
+  for (i32 i = 0; i < current.monsters.Count() && (size_t)i < monsterPoses.size(); ++i) {
+    MonsterInstance* monster = current.monsters.Get(i);
     if (!monster) continue;
     const MonsterPose& pose = monsterPoses[(size_t)i];
     monster->animCounter = pose.animCounter;
@@ -85,11 +85,11 @@ void FrameClock::PutBack(GameCore& game) const {
 void FrameClock::PutBackForAPaint(GameCore& game) const {
   PutBack(game);
   AdventureScreen* adventure = AdventureWithAMap(game);
-  if (!kept || !adventure) return;
+  if (!adventure || adventure->currentMap != map) return;
   adventure->lastStepFrame = game.frameCounter;
-  Map& map = *adventure->currentMap;
-  for (i32 i = 0; i < map.monsters.Count(); ++i)
-    if (MonsterInstance* monster = map.monsters.Get(i); monster && monster->animCounter % kFramesPerTurn == 0)
+  Map& current = *adventure->currentMap;
+  for (i32 i = 0; i < current.monsters.Count(); ++i)
+    if (MonsterInstance* monster = current.monsters.Get(i); monster && monster->animCounter % kFramesPerTurn == 0)
       monster->animCounter = (u8)(monster->animCounter - 1);
 }
 

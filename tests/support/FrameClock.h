@@ -6,6 +6,7 @@
 
 class AdventureScreen;
 class GameCore;
+class Map;
 
 namespace fresh_paint {
 
@@ -23,7 +24,7 @@ namespace fresh_paint {
 class FrameClock {
  public:
   // Kept from the current map of the game's adventure screen; nothing
-  // without one.
+  // without one. Put back on that map only.
   static FrameClock Of(const GameCore& game);
   void PutBack(GameCore& game) const;
 
@@ -46,7 +47,8 @@ class FrameClock {
     u32 shown, countdown, damage;
   };
 
-  int kept = 0;
+  // The map the values were kept on: put back on no other.
+  const Map* map = nullptr;
   AnimationClock clock = {};
   std::vector<std::vector<u8>> objectSteps;
   std::vector<MonsterPose> monsterPoses;
