@@ -1,5 +1,6 @@
-// The fresh-paint check itself: it names every screen the game makes, and
-// a paint it makes shows the view as the frame's own ticks would.
+// The fresh-paint check itself: it names every screen the game makes, a
+// paint it makes shows the view as the frame's own ticks would, and it
+// holds the typed screens' frames once their text stands.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,42 +38,31 @@ TEST(FreshPaintScreens, EveryScreenTheGameMakesIsCheckedOrSaysWhyNot) {
     EXPECT_NE(driver.game.ScreenFor(entry.id), nullptr) << entry.name << " is no screen the game makes";
 }
 
-// The cellar's two wolves in one cell, seen from two cells off, each
-// drawn by the frame and counted so that its next draw turns it: the
-// step before a turn. Under a box the ticks stand still, so the frame
-// keeps that pose; a paint that draws a monster once more than the frame
-// did, or lets its own draw turn it, shows the other one.
-class MonsterPoseAtACheck : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(driver.Init(), 1);
-    SeedRandom(5);
-    ASSERT_EQ(driver.Start(), 1);
-    AdventureScreen& adventure = *driver.Adventure();
-    ASSERT_EQ(adventure.TravelToMapPosition("Varnok", "dungeon01", 10, 2), 1);
-    adventure.currentMap->facing = kSouth;
-    driver.Repaint();
-    Map& map = *adventure.currentMap;
-    for (i32 i = 0; i < map.monsters.Count(); ++i)
-      if (MonsterInstance* monster = map.monsters.Get(i); adventure.IsMonsterHotSpot(monster))
-        inView.push_back(monster);
-    ASSERT_FALSE(inView.empty()) << "no monster in view from (10, 2) facing south";
-    driver.onFreshPaintDifference = [this](const std::string& difference) { differences.push_back(difference); };
-  }
-
-  void OnTheStepBeforeATurn() {
-    for (MonsterInstance* monster : inView) monster->animCounter = 80;
-  }
-
+// The cellar's two wolves in one cell seen from two cells off, under a
+// box, each counted so that its next draw turns it: the step before a
+// turn. Under a box no tick draws, so the frame keeps that pose; a paint
+// that draws a monster once more than the frame did, or lets its own
+// draw turn it, shows the other one.
+TEST(MonsterPoseAtACheck, UnderABoxTheViewStandsInTheFramesPose) {
   PlayDriver driver;
-  std::vector<MonsterInstance*> inView;
-  std::vector<std::string> differences;
-};
-
-TEST_F(MonsterPoseAtACheck, UnderABoxTheViewStandsInTheFramesPose) {
-  driver.Adventure()->ShowMessageBox("A box over the view.");
+  ASSERT_EQ(driver.Init(), 1);
+  SeedRandom(5);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen& adventure = *driver.Adventure();
+  ASSERT_EQ(adventure.TravelToMapPosition("Varnok", "dungeon01", 10, 2), 1);
+  adventure.currentMap->facing = kSouth;
+  adventure.ShowMessageBox("A box over the view.");
   driver.Repaint();
-  OnTheStepBeforeATurn();
+  Map& map = *adventure.currentMap;
+  int inView = 0;
+  for (i32 i = 0; i < map.monsters.Count(); ++i)
+    if (MonsterInstance* monster = map.monsters.Get(i); adventure.IsMonsterHotSpot(monster)) {
+      monster->animCounter = 80;
+      ++inView;
+    }
+  ASSERT_GT(inView, 0) << "no monster in view from (10, 2) facing south";
+  std::vector<std::string> differences;
+  driver.onFreshPaintDifference = [&differences](const std::string& difference) { differences.push_back(difference); };
   driver.CheckFreshPaint();
   EXPECT_TRUE(differences.empty()) << differences.front();
 }
