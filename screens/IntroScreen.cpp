@@ -73,7 +73,12 @@ void IntroScreen::StartPage() {
   typing = 1;
 }
 
-void IntroScreen::Draw() { DrawPage(); }
+// Once the new game could not start, the notice stands where the page
+// was: a redraw shows it again, not the page it replaced.
+void IntroScreen::Draw() {
+  if (noWorld) DrawNoWorld();
+  else DrawPage();
+}
 
 void IntroScreen::DrawPage() {
   if (!canvas) return;
@@ -190,9 +195,16 @@ u32 IntroScreen::Finish() {
 // screen with no map, the player reads why and goes back to the title.
 void IntroScreen::ShowNoWorld() {
   noWorld = 1;
+  DrawNoWorld();
+  if (canvas) canvas->Present();
+}
+
+// Over the title picture the loading left, as Finish drew it.
+void IntroScreen::DrawNoWorld() {
   if (!canvas) return;
+  canvas->Clear(colours[kBackground]);
+  canvas->Blit(game->introPicture, 50, -5, 0);
   DrawPageText("The world could not be loaded, so no game can start.", colours[kSettled], 1);
   game->DrawSoftKeyBar();
   game->DrawSoftKey(colours[kLabel], "back", kSoftKeyRight, 0, 1);
-  canvas->Present();
 }

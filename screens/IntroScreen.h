@@ -53,6 +53,7 @@ class IntroScreen : public Screen {
   u32 NextPage();
   u32 Finish();
   void ShowNoWorld();
+  void DrawNoWorld();
   void FreePictures();
 
   Canvas* canvas = nullptr;

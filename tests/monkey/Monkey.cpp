@@ -15,6 +15,7 @@
 #include "platform/RandomGenerator.h"
 #include "screens/GameScreens.h"
 #include "screens/TitleScreen.h"
+#include "support/FreshPaintScreens.h"
 
 namespace {
 
@@ -39,17 +40,6 @@ constexpr long kLegKeys = 500;
 constexpr int kKeysWithoutNewCellLimit = 40;
 // A key that has not come back in this much real time hangs.
 constexpr int kHangSeconds = 60;
-
-struct ScreenName {
-  unsigned id;
-  const char* name;
-};
-constexpr ScreenName kScreenNames[] = {
-    {kScreenAdventure, "adventure"}, {kScreenInn, "inn"},         {kScreenConversation, "conversation"},
-    {kScreenCharacter, "character"}, {kScreenTitle, "title"},     {kScreenGameOver, "game over"},
-    {kScreenSaveLoad, "save/load"},  {kScreenCards, "cards"},     {kScreenIntro, "intro"},
-    {kScreenEnding, "ending"},       {kScreenHelp, "help"},       {kScreenLogo, "logo"},
-    {kScreenControlRemap, "controls"}};
 
 }  // namespace
 
@@ -221,7 +211,7 @@ void Monkey::Report(long keys) const {
   places_.Report();
   std::printf("varnok-monkey: %ld settled frames held against a fresh paint\n", driver_.freshPaintsChecked);
   std::string screens;
-  for (const ScreenName& screen : kScreenNames)
+  for (const fresh_paint::ScreenEntry& screen : fresh_paint::Screens())
     if (screensOpened_.count(screen.id)) screens += std::string(screens.empty() ? "" : ", ") + screen.name;
   std::printf("varnok-monkey: screens opened: %s\n", screens.c_str());
 }

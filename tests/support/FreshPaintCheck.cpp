@@ -10,12 +10,9 @@
 #include "adventure/AdventureScreen.h"
 #include "adventure/AdventureScreensOf.h"
 #include "core/GameCore.h"
-#include "core/Character.h"
 #include "core/Map.h"
-#include "core/Party.h"
 #include "core/Screen.h"
 #include "kit/Png.h"
-#include "mapobjects/RainObject.h"
 #include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
 #include "screens/EndingScreen.h"
@@ -27,31 +24,18 @@
 #include "screens/character/CharacterScreen.h"
 #include "screens/inn/InnRules.h"
 #include "screens/inn/InnScreen.h"
+#include "support/FrameClock.h"
 #include "support/FreshPaintHeld.h"
 #include "support/FreshPaintRules.h"
+#include "support/FreshPaintScreens.h"
 #include "support/PaintInACopy.h"
 
 namespace fresh_paint {
 namespace {
 
-struct CheckedScreen {
-  u32 id;
-  const char* name;
-};
-
-// The screens that paint themselves whole. The logo and the intro are
-// animations from their first frame to their last; the game-over screen
-// and the key remapping are drawn over what came before.
-constexpr CheckedScreen kCheckedScreens[] = {
-    {kScreenAdventure, "adventure"}, {kScreenConversation, "conversation"}, {kScreenCharacter, "character"},
-    {kScreenInn, "inn"},             {kScreenCards, "cards"},               {kScreenTitle, "title"},
-    {kScreenSaveLoad, "save/load"},  {kScreenHelp, "help"},                 {kScreenEnding, "ending"}};
-
-const CheckedScreen* CurrentCheckedScreen(const GameCore& game) {
-  if (!game.current) return nullptr;
-  for (const CheckedScreen& screen : kCheckedScreens)
-    if (game.ScreenFor(screen.id) == game.current) return &screen;
-  return nullptr;
+const ScreenEntry* CurrentCheckedScreen(const GameCore& game) {
+  const ScreenEntry* screen = CurrentScreenEntry(game);
+  return screen && !screen->uncheckedBecause ? screen : nullptr;
 }
 
 const char* AdventureUnsettled(const AdventureScreen& adventure) {
@@ -62,80 +46,48 @@ const char* AdventureUnsettled(const AdventureScreen& adventure) {
   return nullptr;
 }
 
+// A typed page settles once it is finished and waits for the player, as
+// it does with the pause on: every tick then draws it whole again. With
+// the pause off a finished page turns by itself a second later.
+int PageWaits(const TypedText& text, i32 pause) { return text.IsComplete() && pause; }
+
 // Two ticks: the inn's bartender takes a step every second one.
 constexpr int kTicksThatMayMove = 2;
 constexpr u32 kTickSeed = 12345;
 
-// What the ticks step on their own between two frames: the view's
-// animated things (a well's water frame, a flame's, a door leaf's), kept
-// as bytes, the rain's beat and the damage numbers on the portraits.
-struct TickedSteps {
-  std::vector<std::vector<u8>> objectSteps;
-  u32 rainTicks = 0;
-  struct HitMarker {
-    u32 shown, countdown, damage;
-  };
-  HitMarker hitMarkers[kPartySize] = {};
-};
-
-RainObject* RainOf(const GameCore& game) {
-  const AdventureScreen* adventure = AdventureScreenOf(game);
-  return adventure ? dynamic_cast<RainObject*>(adventure->weatherObject) : nullptr;
-}
-
-TickedSteps KeepTickedSteps(const GameCore& game, const Map& map) {
-  TickedSteps kept;
-  if (const RainObject* rain = RainOf(game)) kept.rainTicks = rain->tickCounter;
-  for (i32 i = 0; i < map.objectStates.Count(); ++i) {
-    const MapObjectState* state = map.objectStates.Get(i);
-    const u8* bytes = (const u8*)state->block;
-    kept.objectSteps.emplace_back(bytes, bytes + state->size);
-  }
-  for (i32 slot = 0; slot < kPartySize; ++slot)
-    if (const Character* member = game.party ? game.party->members[slot] : nullptr)
-      kept.hitMarkers[slot] = {member->flags & kCharacterHitMarker, member->hitMarkerCountdown, member->shownDamage};
-  return kept;
-}
-
-void PutBackTickedSteps(GameCore& game, Map& map, const TickedSteps& kept) {
-  if (RainObject* rain = RainOf(game)) rain->tickCounter = kept.rainTicks;
-  for (i32 i = 0; i < map.objectStates.Count() && (size_t)i < kept.objectSteps.size(); ++i)
-    std::copy(kept.objectSteps[(size_t)i].begin(), kept.objectSteps[(size_t)i].end(),
-              (u8*)map.objectStates.Get(i)->block);
-  for (i32 slot = 0; slot < kPartySize; ++slot) {
-    Character* member = game.party ? game.party->members[slot] : nullptr;
-    if (!member) continue;
-    member->flags = (member->flags & ~(u32)kCharacterHitMarker) | kept.hitMarkers[slot].shown;
-    member->hitMarkerCountdown = kept.hitMarkers[slot].countdown;
-    member->shownDamage = kept.hitMarkers[slot].damage;
-  }
-}
-
-// A full paint starts the view's animations again from their first frame
-// (a well's water, a candle's flame, a trap's sparkles) and counts the
-// damage numbers down; the frame shows them at the steps the ticks since
-// took them to. The fresh paint is made at those steps: the animation
-// clock takes none of its own, and once the view is painted its animated
-// things are drawn again, over the view as the paint left it, from the
-// steps they had, which they keep for the ticks after.
+// The fresh paint is the game's own Draw of the current screen. On the
+// adventure screen it is made at the frame's step: what the ticks step by
+// themselves (FrameClock) is held and put back around it, and after it
+// the view's animated things are drawn again at the frame's steps, as the
+// game's own ticks draw them.
 void PaintWholeAtTheFramesStep(GameCore& game) {
   AdventureScreen* adventure = AdventureScreenOf(game);
   if (!adventure || game.current != adventure || !adventure->currentMap) {
     game.current->Draw();
     return;
   }
-  adventure->lastStepFrame = game.frameCounter;
-  Map& map = *adventure->currentMap;
-  const TickedSteps steps = KeepTickedSteps(game, map);
+  const Map* map = adventure->currentMap;
+  const FrameClock frames = FrameClock::Of(game);
+  frames.PutBackForAPaint(game);
   adventure->Draw();
-  if (adventure->currentMap != &map) return;
-  PutBackTickedSteps(game, map, steps);
-  if (adventure->overlay != AdventureScreen::kOverlayNone) return;
-  adventure->RestoreViewBackground();
-  adventure->AnimateFreshPaint(0);
-  PutBackTickedSteps(game, map, steps);
-  adventure->RedrawPartySlots();
-  if (adventure->OpenViewBox()) adventure->DrawViewBox(adventure->OpenViewBox());
+  if (adventure->currentMap != map) return;
+  // The game's Draw starts the view's animations again from their first
+  // step (a flame, a well's water) and draws each monster once more, a
+  // step on: at the frame's steps, over the view as the paint left it,
+  // they are drawn as a tick draws them. An overlay draws none of them.
+  if (adventure->overlay == AdventureScreen::kOverlayNone) {
+    frames.PutBackForAPaint(game);
+    adventure->RestoreViewBackground();
+    adventure->AnimateFreshPaint(0);
+    // The animation counts the portraits' damage numbers down: the
+    // panel's slots show them as the frame holds them, and an open box
+    // goes back over the panel's top rows, as the game's Draw lays it.
+    frames.PutBack(game);
+    adventure->RedrawPartySlots();
+    if (const u32 box = adventure->OpenViewBox()) adventure->DrawViewBox(box);
+  }
+  // The ticks after the paint run on from the frame's values.
+  frames.PutBack(game);
 }
 
 // The fresh paint, and over it what the game's own partial redraws keep
@@ -204,11 +156,13 @@ const char* Unsettled(const GameCore& game) {
   // after this key, and nobody sees the frame it leaves.
   if (const TitleScreen* title = TitleScreenOf(game); title && current == title && !title->menu)
     return "the title has ended the program";
-  if (const IntroScreen* intro = IntroScreenOf(game); intro && current == intro && intro->typing)
-    return "the intro types its text";
-  if (const EndingScreen* ending = EndingScreenOf(game); ending && current == ending && ending->typing)
-    return "the ending types its text";
-  if (const GameOverScreen* over = GameOverScreenOf(game); over && current == over && over->typing)
+  if (const IntroScreen* intro = IntroScreenOf(game);
+      intro && current == intro && intro->typing && !PageWaits(intro->text, intro->pause))
+    return "the intro types its page or turns it by itself";
+  if (const EndingScreen* ending = EndingScreenOf(game);
+      ending && current == ending && ending->typing && !PageWaits(ending->text, ending->pauseOn))
+    return "the ending types its page or turns it by itself";
+  if (const GameOverScreen* over = GameOverScreenOf(game); over && current == over && over->typing && !over->allShown)
     return "the game-over screen types its text";
   if (const CardGameScreen* cards = CardGameScreenOf(game); cards && current == cards && cards->moving)
     return "a card flies";
@@ -219,24 +173,11 @@ const char* Unsettled(const GameCore& game) {
 
 int Applies(const GameCore& game) { return CurrentCheckedScreen(game) && !Unsettled(game) ? 1 : 0; }
 
-std::string CheckedPlace(const GameCore& game) {
-  const CheckedScreen* screen = CurrentCheckedScreen(game);
-  if (!screen) return "";
-  std::string place = screen->name;
-  if (const AdventureScreen* adventure = AdventureScreenOf(game); adventure && game.current == adventure) {
-    if (adventure->overlay != AdventureScreen::kOverlayNone) place += "/overlay " + std::to_string(adventure->overlay);
-    else if (adventure->OpenViewBox()) place += "/box " + std::to_string(adventure->OpenViewBox());
-  } else if (const CharacterScreen* character = CharacterScreenOf(game); character && game.current == character) {
-    place += "/view " + std::to_string(character->view);
-  } else if (const InnScreen* inn = InnScreenOf(game); inn && game.current == inn) {
-    place += "/state " + std::to_string(inn->state);
-  }
-  return place;
-}
+std::string CheckedPlace(const GameCore& game) { return CurrentCheckedScreen(game) ? PlaceName(game) : ""; }
 
 std::string Difference(GameCore& game, const std::function<void()>& tick) {
   if (!Applies(game)) return "";
-  const CheckedScreen* screen = CurrentCheckedScreen(game);
+  const ScreenEntry* screen = CurrentCheckedScreen(game);
   const std::vector<u8> shown(game.canvas->frameBuffer, game.canvas->frameBuffer + Canvas::kPixelCount);
   const CopiedPaint painted = PaintInACopy(game, PaintAtTheFramesStep);
   if (!painted.failure.empty()) return std::string("the ") + screen->name + " screen's fresh paint: " + painted.failure;

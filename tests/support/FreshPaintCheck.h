@@ -20,13 +20,13 @@ namespace fresh_paint {
 // nullptr when the game has settled and the frame is its final word.
 const char* Unsettled(const GameCore& game);
 
-// 1 when the current screen paints itself whole and has settled: its
-// frame is then held against a fresh paint.
+// 1 when the current screen is one the check holds (FreshPaintScreens)
+// and has settled: its frame is then held against a fresh paint.
 int Applies(const GameCore& game);
 
 // Where on the current screen the player stands, as the check counts its
-// frames: the screen's name, and after a slash what it shows that draws
-// apart (an adventure overlay or box, a character page, an inn state).
+// frames (FreshPaintScreens' PlaceName: "adventure/automap",
+// "character/items", "inn/hirelings"); "" on a screen it does not check.
 std::string CheckedPlace(const GameCore& game);
 
 // "" when the current screen is settled and its frame is what a fresh

@@ -15,6 +15,7 @@
 #include "platform/GameKey.h"
 #include "platform/RecordIds.h"
 #include "support/FreshPaintCheck.h"
+#include "support/FreshPaintScreens.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ constexpr KeyWord kKeyWords[] = {
     {"star", kKeyStar},     {"softleft", kKeySoftLeft},   {"softright", kKeySoftRight},
     {"back", kKeyBack},
 };
-
-// Every screen a switch can select, to tell which one is current.
-constexpr u32 kScreenIds[] = {kScreenAdventure, kScreenInn,      kScreenConversation, kScreenCharacter,
-                              kScreenTitle,     kScreenGameOver, kScreenSaveLoad,     kScreenCards,
-                              kScreenIntro,     kScreenEnding,   kScreenHelp,         kScreenLogo,
-                              kScreenControlRemap};
 
 // "tick" is one tick, "tick12" twelve; -1 for a word that is no tick.
 int TickCountOf(const std::string& word) {
@@ -206,9 +201,8 @@ int PlayDriver::TravelListUp() const { return Adventure() && Adventure()->travel
 
 u32 PlayDriver::CurrentScreenId() const {
   if (!game.current) return kScreenNone;
-  for (u32 id : kScreenIds)
-    if (game.ScreenFor(id) == game.current) return id;
-  return kScreenNone;
+  const fresh_paint::ScreenEntry* screen = fresh_paint::CurrentScreenEntry(game);
+  return screen ? screen->id : kScreenNone;
 }
 
 void PlayDriver::MarkSounds() { soundMark = backend.played.size(); }

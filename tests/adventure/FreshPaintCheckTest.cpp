@@ -1,0 +1,154 @@
+// The fresh-paint check itself: it names every screen the game makes, a
+// paint it makes shows the view as the frame's own ticks would, and it
+// holds the typed screens' frames once their text stands.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "adventure/AdventureScreen.h"
+#include "content/MonsterInstance.h"
+#include "core/GameCore.h"
+#include "core/Map.h"
+#include "core/ScreenId.h"
+#include "mapobjects/MapArea.h"
+#include "platform/Canvas.h"
+#include "platform/RandomGenerator.h"
+#include "support/FreshPaintScreens.h"
+#include "support/PlayDriver.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr i32 kSouth = 2;
+
+TEST(FreshPaintScreens, EveryScreenTheGameMakesIsCheckedOrSaysWhyNot) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  int made = 0;
+  for (u32 id = 0; id < GameCore::kScreenSlots; ++id) {
+    if (!driver.game.screens[id]) continue;
+    ++made;
+    const fresh_paint::ScreenEntry* entry = fresh_paint::ScreenEntryOf(id);
+    ASSERT_NE(entry, nullptr) << "screen " << id << " is made by the game and named nowhere";
+    EXPECT_TRUE(entry->uncheckedBecause == nullptr || *entry->uncheckedBecause) << entry->name;
+  }
+  EXPECT_GT(made, 0);
+  for (const fresh_paint::ScreenEntry& entry : fresh_paint::Screens())
+    EXPECT_NE(driver.game.ScreenFor(entry.id), nullptr) << entry.name << " is no screen the game makes";
+}
+
+// The cellar's two wolves in one cell seen from two cells off, under a
+// box, each counted so that its next draw turns it: the step before a
+// turn. Under a box no tick draws, so the frame keeps that pose; a paint
+// that draws a monster once more than the frame did, or lets its own
+// draw turn it, shows the other one.
+TEST(MonsterPoseAtACheck, UnderABoxTheViewStandsInTheFramesPose) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  SeedRandom(5);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen& adventure = *driver.Adventure();
+  ASSERT_EQ(adventure.TravelToMapPosition("Varnok", "dungeon01", 10, 2), 1);
+  adventure.currentMap->facing = kSouth;
+  adventure.ShowMessageBox("A box over the view.");
+  driver.Repaint();
+  Map& map = *adventure.currentMap;
+  int inView = 0;
+  for (i32 i = 0; i < map.monsters.Count(); ++i)
+    if (MonsterInstance* monster = map.monsters.Get(i); adventure.IsMonsterHotSpot(monster)) {
+      monster->animCounter = 80;
+      ++inView;
+    }
+  ASSERT_GT(inView, 0) << "no monster in view from (10, 2) facing south";
+  std::vector<std::string> differences;
+  driver.onFreshPaintDifference = [&differences](const std::string& difference) { differences.push_back(difference); };
+  driver.CheckFreshPaint();
+  EXPECT_TRUE(differences.empty()) << differences.front();
+}
+
+}  // namespace
+
+namespace {
+
+// Where a typed screen's pictures stand: no tick draws there once the
+// page is finished, so what a frame lost there stays lost.
+constexpr i32 kPictureRowsFrom = 20, kPictureRows = 8;
+
+void ToTheIntrosFirstPage(PlayDriver& driver) {
+  ASSERT_EQ(driver.Keys("action tick5 action tick5"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenIntro);
+}
+
+void ToTheEndingsFirstPage(PlayDriver& driver) {
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  ASSERT_EQ(adventure->ChangeMap("dungeon02", 0, 0, 0), 1u);
+  MapArea* circle = adventure->currentMap->FindAreaByName("journeysend");
+  ASSERT_NE(circle, nullptr);
+  circle->flags |= MapArea::kVisible;  // as the tablet wakes it
+  adventure->ComputeViewCells(3);
+  driver.Repaint();
+  ASSERT_EQ(driver.Keys("up up up up up up right up up"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenEnding);
+}
+
+void ToTheGameOver(PlayDriver& driver) {
+  ASSERT_EQ(driver.Start(), 1);
+  driver.game.SetScreen(kScreenGameOver);
+  ASSERT_EQ(driver.Keys("tick"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenGameOver);
+}
+
+struct TypedScreen {
+  const char* name;
+  void (*reach)(PlayDriver&);
+  const char* place;
+};
+
+// The intro's and the ending's pages wait, finished, for the player (the
+// pause is on), and the game-over screen's message stands once all is
+// shown: every tick draws the text whole again. Those frames are held
+// against a fresh paint; one that lost what its Draw paints is caught.
+TEST(TypedScreensAtACheck, AFinishedPageIsHeldAgainstAFreshPaint) {
+  const TypedScreen screens[] = {{"intro", ToTheIntrosFirstPage, "intro/page"},
+                                 {"ending", ToTheEndingsFirstPage, "ending/page"},
+                                 {"game over", ToTheGameOver, "game over"}};
+  for (const TypedScreen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    PlayDriver driver;
+    ASSERT_EQ(driver.Init(), 1);
+    ASSERT_NO_FATAL_FAILURE(screen.reach(driver));
+    std::vector<std::string> differences;
+    driver.onFreshPaintDifference = [&differences](const std::string& difference) {
+      differences.push_back(difference);
+    };
+    ASSERT_EQ(driver.Keys("tick500"), 1);
+    EXPECT_TRUE(differences.empty()) << differences.front();
+    EXPECT_GT(driver.freshPaintsByPlace[screen.place], 0) << "the finished page was not checked";
+
+    u8* rows = driver.game.canvas->frameBuffer + kPictureRowsFrom * Canvas::kWidth;
+    for (i32 i = 0; i < kPictureRows * Canvas::kWidth; ++i) rows[i] = (u8)(rows[i] + 1);
+    driver.CheckFreshPaint();
+    EXPECT_EQ(differences.size(), 1u) << "a frame that lost its pictures passes";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Without a world to start in, the intro shows why where its page stood,
+// and waits for the key that leads to the title: a paint shows the same.
+TEST(TypedScreensAtACheck, TheIntrosNoticeWithoutAWorldIsWhatAPaintShows) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_NO_FATAL_FAILURE(ToTheIntrosFirstPage(driver));
+  TempDir empty;
+  driver.game.folder.Assign(empty.path().c_str());
+  ASSERT_EQ(driver.Keys("softright"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenIntro);
+  EXPECT_GT(driver.freshPaintsByPlace["intro/no world"], 0);
+}
+
+}  // namespace

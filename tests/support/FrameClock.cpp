@@ -1,0 +1,96 @@
+#include "support/FrameClock.h"
+
+#include <algorithm>
+
+#include "adventure/AdventureScreen.h"
+#include "adventure/AdventureScreensOf.h"
+#include "content/MonsterInstance.h"
+#include "core/Character.h"
+#include "core/GameCore.h"
+#include "core/Map.h"
+#include "mapobjects/RainObject.h"
+
+namespace fresh_paint {
+namespace {
+
+AdventureScreen* AdventureWithAMap(const GameCore& game) {
+  AdventureScreen* adventure = AdventureScreenOf(game);
+  return adventure && adventure->currentMap ? adventure : nullptr;
+}
+
+// A monster turns when it is drawn with its animation count at a multiple
+// of this.
+constexpr u8 kFramesPerTurn = 80;
+
+RainObject* RainOf(const AdventureScreen& adventure) { return dynamic_cast<RainObject*>(adventure.weatherObject); }
+
+}  // namespace
+
+FrameClock FrameClock::Of(const GameCore& game) {
+  FrameClock kept;
+  const AdventureScreen* adventure = AdventureWithAMap(game);
+  if (!adventure) return kept;
+  kept.map = adventure->currentMap;
+  kept.clock = {adventure->lastClockSecond, adventure->animationStep, adventure->lastTickFrame,
+                adventure->lastStepFrame, adventure->stepCounter};
+  const Map& current = *adventure->currentMap;
+  for (i32 i = 0; i < current.objectStates.Count(); ++i) {
+    const MapObjectState* state = current.objectStates.Get(i);
+    const u8* bytes = (const u8*)state->block;
+    kept.objectSteps.emplace_back(bytes, bytes + state->size);
+  }
+  for (i32 i = 0; i < current.monsters.Count(); ++i) {
+    const MonsterInstance* monster = current.monsters.Get(i);
+    kept.monsterPoses.push_back(monster ? MonsterPose{monster->animCounter, monster->frame, monster->hitCountdown,
+                                                      monster->flags}
+                                        : MonsterPose{});
+  }
+  if (const RainObject* rain = RainOf(*adventure)) kept.rainTicks = rain->tickCounter;
+  for (i32 slot = 0; slot < kPartySize; ++slot)
+    if (const Character* member = game.party ? game.party->members[slot] : nullptr)
+      kept.hitMarkers[slot] = {member->flags & kCharacterHitMarker, member->hitMarkerCountdown, member->shownDamage};
+  return kept;
+}
+
+void FrameClock::PutBack(GameCore& game) const {
+  AdventureScreen* adventure = AdventureWithAMap(game);
+  if (!adventure || adventure->currentMap != map) return;
+  adventure->lastClockSecond = clock.lastClockSecond;
+  adventure->animationStep = clock.animationStep;
+  adventure->lastTickFrame = clock.lastTickFrame;
+  adventure->lastStepFrame = clock.lastStepFrame;
+  adventure->stepCounter = clock.stepCounter;
+  Map& current = *adventure->currentMap;
+  for (i32 i = 0; i < current.objectStates.Count() && (size_t)i < objectSteps.size(); ++i)
+    std::copy(objectSteps[(size_t)i].begin(), objectSteps[(size_t)i].end(), (u8*)current.objectStates.Get(i)->block);
+  for (i32 i = 0; i < current.monsters.Count() && (size_t)i < monsterPoses.size(); ++i) {
+    MonsterInstance* monster = current.monsters.Get(i);
+    if (!monster) continue;
+    const MonsterPose& pose = monsterPoses[(size_t)i];
+    monster->animCounter = pose.animCounter;
+    monster->frame = pose.frame;
+    monster->hitCountdown = pose.hitCountdown;
+    monster->flags = pose.flags;
+  }
+  if (RainObject* rain = RainOf(*adventure)) rain->tickCounter = rainTicks;
+  for (i32 slot = 0; slot < kPartySize; ++slot) {
+    Character* member = game.party ? game.party->members[slot] : nullptr;
+    if (!member) continue;
+    member->flags = (member->flags & ~(u32)kCharacterHitMarker) | hitMarkers[slot].shown;
+    member->hitMarkerCountdown = hitMarkers[slot].countdown;
+    member->shownDamage = hitMarkers[slot].damage;
+  }
+}
+
+void FrameClock::PutBackForAPaint(GameCore& game) const {
+  PutBack(game);
+  AdventureScreen* adventure = AdventureWithAMap(game);
+  if (!adventure || adventure->currentMap != map) return;
+  adventure->lastStepFrame = game.frameCounter;
+  Map& current = *adventure->currentMap;
+  for (i32 i = 0; i < current.monsters.Count(); ++i)
+    if (MonsterInstance* monster = current.monsters.Get(i); monster && monster->animCounter % kFramesPerTurn == 0)
+      monster->animCounter = (u8)(monster->animCounter - 1);
+}
+
+}  // namespace fresh_paint
