@@ -425,8 +425,9 @@ TEST_F(CharacterStatusPage, AWholeDrawShowsTheRenameFieldsWaitingLetter) {
   const u8* frame = driver.game.canvas->frameBuffer;
   i32 inkRightOfCursor = 0;
   for (i32 y = dialog.fieldY; y < dialog.fieldY + dialog.lineHeight; ++y) {
-    if (y < dialog.fieldY + dialog.lineHeight - 2)
+    if (y < dialog.fieldY + dialog.lineHeight - 2) {
       EXPECT_EQ(frame[y * Canvas::kWidth + cursorX], ink) << "the cursor at row " << y - dialog.fieldY;
+    }
     for (i32 x = cursorX + 2; x < dialog.fieldX + dialog.fieldWidth; ++x)
       inkRightOfCursor += frame[y * Canvas::kWidth + x] == ink;
   }
