@@ -169,9 +169,11 @@ int Monkey::Run() {
     if (LeftByExit()) driver_.game.EndGame();
     if (!driver_.Adventure() || !driver_.Adventure()->currentMap) {
       if (!driver_.Start()) return Fail(index, word, "a new game after the end does not start");
-      if (options_.start && !EnterMonkeyStart(driver_, *options_.start))
-        return Fail(index, word, std::string("the way to the start ") + options_.start->name + " fails");
-      legKeys_ = 0;
+      if (options_.start) {
+        if (!EnterMonkeyStart(driver_, *options_.start))
+          return Fail(index, word, std::string("the way to the start ") + options_.start->name + " fails");
+        legKeys_ = 0;
+      }
     }
     NotePlace();
     ++legKeys_;
