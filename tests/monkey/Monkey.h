@@ -57,9 +57,8 @@ class Monkey {
   int Fail(long index, const char* word, const std::string& what);
   void Report(long keys) const;
   // A timer's signal ends the program, naming the seed and the key, when
-  // a key has not come back for a minute. A signal, not a thread: a
-  // process of one thread forks for each check without stopping other
-  // cores to flush their view of its pages.
+  // a key has not come back for a minute. A signal, not a thread: a fresh
+  // paint made in place (PaintInPlace) needs a process of one thread.
   void WatchForHang();
   void StopWatching();
 
