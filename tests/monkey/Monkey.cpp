@@ -132,8 +132,7 @@ int Monkey::Run() {
   };
   driver_.checksEveryAction = 0;
   if (!driver_.Init() || !driver_.Start()) return Fail(-1, "", "the new game does not start");
-  if (options_.start && !EnterMonkeyStart(driver_, *options_.start))
-    return Fail(-1, "", std::string("the way to the start ") + options_.start->name + " fails");
+  if (options_.start && !EnterMonkeyStart(driver_, *options_.start)) return StartFails(-1, "");
   const auto start = std::chrono::steady_clock::now();
   long index = 0;
   for (; options_.keys == 0 || index < options_.keys; ++index) {
@@ -141,15 +140,7 @@ int Monkey::Run() {
       std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
       if (spent.count() >= options_.seconds) break;
     }
-    if (options_.start) {
-      if (legKeys_ >= kStartLegKeys && CanTravel()) {
-        if (!EnterStart()) return Fail(index, "", std::string("the way to the start ") + options_.start->name + " fails");
-        legKeys_ = 0;
-      }
-    } else if ((legKeys_ >= kLegKeys || keysWithoutNewCell_ >= kKeysWithoutNewCellLimit) && StartLeg()) {
-      legKeys_ = 0;
-      keysWithoutNewCell_ = 0;
-    }
+    if (!BeginLegWhenDue()) return StartFails(index, "");
     hangKeyIndex = (sig_atomic_t)index;
     const char* word = ChooseKey();
     driver_.Press(PlayDriver::KeyForWord(word));
@@ -170,8 +161,7 @@ int Monkey::Run() {
     if (!driver_.Adventure() || !driver_.Adventure()->currentMap) {
       if (!driver_.Start()) return Fail(index, word, "a new game after the end does not start");
       if (options_.start) {
-        if (!EnterMonkeyStart(driver_, *options_.start))
-          return Fail(index, word, std::string("the way to the start ") + options_.start->name + " fails");
+        if (!EnterMonkeyStart(driver_, *options_.start)) return StartFails(index, word);
         legKeys_ = 0;
       }
     }
@@ -235,7 +225,25 @@ const char* Monkey::WalkKey() {
   return kKeyForTurn[turn];
 }
 
+int Monkey::BeginLegWhenDue() {
+  if (options_.start) {
+    if (legKeys_ < kStartLegKeys || !CanTravel()) return 1;
+    legKeys_ = 0;
+    return EnterStart();
+  }
+  if ((legKeys_ >= kLegKeys || keysWithoutNewCell_ >= kKeysWithoutNewCellLimit) && StartLeg()) {
+    legKeys_ = 0;
+    keysWithoutNewCell_ = 0;
+  }
+  return 1;
+}
+
+int Monkey::StartFails(long index, const char* word) {
+  return Fail(index, word, std::string("the way to the start ") + options_.start->name + " fails");
+}
+
 int Monkey::EnterStart() {
+  ++legs_;
   driver_.game.EndGame();
   return driver_.Start() && EnterMonkeyStart(driver_, *options_.start);
 }

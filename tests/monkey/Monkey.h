@@ -47,8 +47,12 @@ class Monkey {
   // On a cell not stood on yet of the map least walked; 0 while the game
   // is in no state to travel (another screen, a box, a flight, a turn).
   int StartLeg();
+  // A new leg when the last one has played its keys (and the game is in
+  // a state to travel); 0 when the way to the chosen start fails.
+  int BeginLegWhenDue();
   // A new game at the chosen start; 0 when the way there fails.
   int EnterStart();
+  int StartFails(long index, const char* word);
   int CanTravel() const;
   void NotePlace();
   // The title chose "Exit Game": it has let go of its menu and stays
