@@ -87,6 +87,13 @@ for status_file in "$runs"/*.status; do
     found=1
   fi
 done
+if [ "$found" = 1 ]; then
+  # The same kind met again and again reads best as one line with its
+  # count: the text after the key, the place in the frame left out.
+  echo "fresh-paint-soak: by kind:"
+  cat "$runs"/*.err | sed -n 's/^varnok-monkey: seed [0-9]*, key [0-9]*\( ([^)]*)\)\{0,1\}: //p' |
+    sed 's/ first at ([0-9]*, [0-9]*), [0-9]* pixels//' | sort | uniq -c | sort -rn | sed 's/^/  /'
+fi
 if [ "$found" = 0 ]; then
   echo "fresh-paint-soak: no difference"
 else
