@@ -1,11 +1,14 @@
 #include "monkey/Monkey.h"
 
+#include <signal.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
+#include <cstring>
+#include <sstream>
 
 #include "adventure/AdventureScreen.h"
 #include "core/Map.h"
@@ -40,21 +43,73 @@ constexpr long kLegKeys = 500;
 constexpr int kKeysWithoutNewCellLimit = 40;
 // A key that has not come back in this much real time hangs.
 constexpr int kHangSeconds = 60;
+// From a start, a leg is this many keys: enough for a duel or a fight to
+// end, few enough that the place comes back often.
+constexpr long kStartLegKeys = 300;
+// Out of four keys, those drawn from the start's own keys.
+constexpr unsigned kOwnKeysInFour = 3;
+
+// What the hang watch's signal handler reads and writes: words a handler
+// may touch, and the first part of its line made before it runs.
+volatile sig_atomic_t hangKeyIndex = -1;
+volatile sig_atomic_t hangKeysDone = 0;
+volatile sig_atomic_t hangKeysSeen = -1;
+volatile sig_atomic_t hangStillSeconds = 0;
+char hangLinePrefix[96];
+
+// The decimal digits of value at out; how many were written.
+size_t WriteDecimal(char* out, long value) {
+  char digits[24];
+  size_t count = 0;
+  const int negative = value < 0;
+  unsigned long rest = negative ? (unsigned long)-value : (unsigned long)value;
+  do {
+    digits[count++] = (char)('0' + rest % 10);
+    rest /= 10;
+  } while (rest);
+  size_t at = 0;
+  if (negative) out[at++] = '-';
+  while (count) out[at++] = digits[--count];
+  return at;
+}
+
+// Once a second: the program ends when no key came back for a minute.
+// Only what a signal handler may call: write and _exit.
+void OnHangWatchTick(int) {
+  if (hangKeysDone != hangKeysSeen) {
+    hangKeysSeen = hangKeysDone;
+    hangStillSeconds = 0;
+    return;
+  }
+  hangStillSeconds = hangStillSeconds + 1;
+  if (hangStillSeconds < kHangSeconds) return;
+  char line[200];
+  size_t length = std::strlen(hangLinePrefix);
+  std::memcpy(line, hangLinePrefix, length);
+  length += WriteDecimal(line + length, hangKeyIndex);
+  static constexpr char kRest[] = ": the key has not come back for 60 s\n";
+  std::memcpy(line + length, kRest, sizeof kRest - 1);
+  length += sizeof kRest - 1;
+  const ssize_t ignored = write(STDERR_FILENO, line, length);
+  (void)ignored;
+  _exit(1);
+}
 
 }  // namespace
 
 Monkey::Monkey(const MonkeyOptions& options)
-    : options_(options), random_((std::mt19937::result_type)options.seed) {}
-
-Monkey::~Monkey() {
-  stopWatching_ = 1;
-  if (watcher_.joinable()) watcher_.join();
+    : options_(options), random_((std::mt19937::result_type)options.seed) {
+  if (!options.start) return;
+  std::istringstream words(options.start->ownKeys);
+  for (std::string word; words >> word;) ownKeys_.push_back(word);
 }
+
+Monkey::~Monkey() { StopWatching(); }
 
 int Monkey::Run() {
   std::printf("varnok-monkey: seed %lu\n", options_.seed);
   std::fflush(stdout);
-  watcher_ = std::thread(&Monkey::WatchForHang, this);
+  WatchForHang();
   SeedRandom((u32)options_.seed);
   // With a log of the differences (PlayDriver writes it) the monkey plays
   // on, to gather every kind a run meets.
@@ -62,10 +117,12 @@ int Monkey::Run() {
   const int playsOn = paintLog && *paintLog;
   driver_.onFreshPaintDifference = [this, playsOn](const std::string& difference) {
     if (!playsOn) paintDifference_ = difference;
-    else std::fprintf(stderr, "varnok-monkey: seed %lu, key %ld: %s\n", options_.seed, keyIndex_.load(), difference.c_str());
+    else std::fprintf(stderr, "varnok-monkey: seed %lu, key %ld: %s\n", options_.seed, (long)hangKeyIndex,
+                      difference.c_str());
   };
   driver_.checksEveryAction = 0;
   if (!driver_.Init() || !driver_.Start()) return Fail(-1, "", "the new game does not start");
+  if (options_.start && !EnterMonkeyStart(driver_, *options_.start)) return StartFails(-1, "");
   const auto start = std::chrono::steady_clock::now();
   long index = 0;
   for (; options_.keys == 0 || index < options_.keys; ++index) {
@@ -73,11 +130,8 @@ int Monkey::Run() {
       std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
       if (spent.count() >= options_.seconds) break;
     }
-    if ((legKeys_ >= kLegKeys || keysWithoutNewCell_ >= kKeysWithoutNewCellLimit) && StartLeg()) {
-      legKeys_ = 0;
-      keysWithoutNewCell_ = 0;
-    }
-    keyIndex_ = index;
+    if (!BeginLegWhenDue()) return StartFails(index, "");
+    hangKeyIndex = (sig_atomic_t)index;
     const char* word = ChooseKey();
     driver_.Press(PlayDriver::KeyForWord(word));
     if (!Check(index, word, 0)) return 1;
@@ -96,10 +150,14 @@ int Monkey::Run() {
     if (LeftByExit()) driver_.game.EndGame();
     if (!driver_.Adventure() || !driver_.Adventure()->currentMap) {
       if (!driver_.Start()) return Fail(index, word, "a new game after the end does not start");
+      if (options_.start) {
+        if (!EnterMonkeyStart(driver_, *options_.start)) return StartFails(index, word);
+        legKeys_ = 0;
+      }
     }
     NotePlace();
     ++legKeys_;
-    ++keyDone_;
+    hangKeysDone = hangKeysDone + 1;
   }
   Report(index);
   return 0;
@@ -130,6 +188,12 @@ int Monkey::CanTravel() const {
 }
 
 const char* Monkey::ChooseKey() {
+  // From a start the party stays at its place: no walk keys, and most
+  // keys the place's own.
+  if (options_.start) {
+    if (!ownKeys_.empty() && random_() % 4 < kOwnKeysInFour) return ownKeys_[random_() % ownKeys_.size()].c_str();
+    return kMonkeyKeys[random_() % kMonkeyKeyCount];
+  }
   if (CanTravel() && random_() % 10 < kWalkKeysInTen) {
     const char* walk = WalkKey();
     if (walk) return walk;
@@ -149,6 +213,29 @@ const char* Monkey::WalkKey() {
   // A left turn adds one to the facing.
   static constexpr const char* kKeyForTurn[] = {"up", "left", "down", "right"};
   return kKeyForTurn[turn];
+}
+
+int Monkey::BeginLegWhenDue() {
+  if (options_.start) {
+    if (legKeys_ < kStartLegKeys || !CanTravel()) return 1;
+    legKeys_ = 0;
+    return EnterStart();
+  }
+  if ((legKeys_ >= kLegKeys || keysWithoutNewCell_ >= kKeysWithoutNewCellLimit) && StartLeg()) {
+    legKeys_ = 0;
+    keysWithoutNewCell_ = 0;
+  }
+  return 1;
+}
+
+int Monkey::StartFails(long index, const char* word) {
+  return Fail(index, word, std::string("the way to the start ") + options_.start->name + " fails");
+}
+
+int Monkey::EnterStart() {
+  ++legs_;
+  driver_.game.EndGame();
+  return driver_.Start() && EnterMonkeyStart(driver_, *options_.start);
 }
 
 int Monkey::StartLeg() {
@@ -214,18 +301,27 @@ void Monkey::Report(long keys) const {
   for (const fresh_paint::ScreenEntry& screen : fresh_paint::Screens())
     if (screensOpened_.count(screen.id)) screens += std::string(screens.empty() ? "" : ", ") + screen.name;
   std::printf("varnok-monkey: screens opened: %s\n", screens.c_str());
+  // One line a place, so that a run shows it reached the place it started
+  // from and what it met there.
+  for (const auto& [place, count] : driver_.freshPaintsByPlace)
+    std::printf("varnok-monkey: checked at %s: %ld\n", place.c_str(), count);
 }
 
 void Monkey::WatchForHang() {
-  int lastDone = -1, stillFor = 0;
-  while (!stopWatching_) {
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const int done = keyDone_;
-    stillFor = done == lastDone ? stillFor + 1 : 0;
-    lastDone = done;
-    if (stillFor < kHangSeconds) continue;
-    std::fprintf(stderr, "varnok-monkey: seed %lu, key %ld: the key has not come back for %d s\n", options_.seed,
-                 keyIndex_.load(), kHangSeconds);
-    _exit(1);
-  }
+  std::snprintf(hangLinePrefix, sizeof hangLinePrefix, "varnok-monkey: seed %lu, key ", options_.seed);
+  struct sigaction action {};
+  action.sa_handler = OnHangWatchTick;
+  sigemptyset(&action.sa_mask);
+  // The game's own calls go on where the tick broke in.
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGALRM, &action, nullptr);
+  // A copy made by fork has no timer of its own: the watch stays here.
+  itimerval everySecond{{1, 0}, {1, 0}};
+  setitimer(ITIMER_REAL, &everySecond, nullptr);
+}
+
+void Monkey::StopWatching() {
+  itimerval off{};
+  setitimer(ITIMER_REAL, &off, nullptr);
+  signal(SIGALRM, SIG_DFL);
 }

@@ -1,11 +1,11 @@
 #pragma once
-#include <atomic>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "monkey/MonkeyPlaces.h"
+#include "monkey/MonkeyStarts.h"
 #include "support/PlayDriver.h"
 
 struct MonkeyOptions {
@@ -14,6 +14,9 @@ struct MonkeyOptions {
   double seconds = 0;  // 0: no time limit
   // 1: every key's settled frame is held against a fresh paint.
   int freshPaint = 0;
+  // The place it starts from and comes back to at each leg; null: the
+  // new game's square, each leg on a cell not stood on yet.
+  const MonkeyStart* start = nullptr;
 };
 
 // Plays the demo world with random keys through the play driver. Its run
@@ -22,7 +25,8 @@ struct MonkeyOptions {
 // adventure screen most keys walk toward the nearest cell not stood on;
 // the others, and every key of the other screens and boxes, are drawn from
 // all the keys the game takes, so it fights, answers questions and opens
-// the screens. Fails (1, naming the seed and the key) on a party off its
+// the screens. From a chosen start each leg is a new game taken to that
+// place, and most keys are the place's own. Fails (1, naming the seed and the key) on a party off its
 // map, a busy counter raised for over 10 s of game ticks, a settled frame
 // that is not what a fresh paint of its screen draws, or a key that takes
 // over a minute of real time.
@@ -43,6 +47,12 @@ class Monkey {
   // On a cell not stood on yet of the map least walked; 0 while the game
   // is in no state to travel (another screen, a box, a flight, a turn).
   int StartLeg();
+  // A new leg when the last one has played its keys (and the game is in
+  // a state to travel); 0 when the way to the chosen start fails.
+  int BeginLegWhenDue();
+  // A new game at the chosen start; 0 when the way there fails.
+  int EnterStart();
+  int StartFails(long index, const char* word);
   int CanTravel() const;
   void NotePlace();
   // The title chose "Exit Game": it has let go of its menu and stays
@@ -50,23 +60,23 @@ class Monkey {
   int LeftByExit();
   int Fail(long index, const char* word, const std::string& what);
   void Report(long keys) const;
-  // A thread that ends the program, naming the seed and the key, when a
-  // key has not come back for a minute.
+  // A timer's signal ends the program, naming the seed and the key, when
+  // a key has not come back for a minute. A signal, not a thread: a fresh
+  // paint made in place (PaintInPlace) needs a process of one thread.
   void WatchForHang();
+  void StopWatching();
 
   MonkeyOptions options_;
   std::mt19937 random_;
   PlayDriver driver_;
   MonkeyPlaces places_;
   std::set<unsigned> screensOpened_;
+  // The start's own keys, by the word a walk writes them as.
+  std::vector<std::string> ownKeys_;
   // The last frame that was not what a fresh paint draws, "" none.
   std::string paintDifference_;
   int busyTicks_ = 0;
   long legKeys_ = 0;
   long legs_ = 0;
   int keysWithoutNewCell_ = 0;
-  std::atomic<long> keyIndex_{-1};
-  std::atomic<int> keyDone_{0};
-  std::atomic<int> stopWatching_{0};
-  std::thread watcher_;
 };

@@ -8,15 +8,22 @@
 // map and the screens opened.
 //
 //   varnok-monkey [--seed N] [--keys M] [--seconds S] [--fresh-paint 1]
+//                 [--start NAME]
 //
 // --keys stops after M keys (20,000 unless --seconds is given), --seconds
 // after S seconds of real time; with both, whichever comes first.
 // --fresh-paint 1 also fails on a key whose settled frame is not what a
 // fresh paint of its screen draws (each check paints in a copy of the
 // process, which costs a few tens of milliseconds under the sanitizers).
+// --start plays from a chosen place instead of the new game's square (the
+// inn, the card table, a shop, a fight, a talk, the travel list, the
+// ending's circle: tests/monkey/MonkeyStarts.cpp), each leg a new game
+// taken there again; the usage names them. At the end it also prints the
+// checked frames per place.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "monkey/Monkey.h"
 
@@ -30,6 +37,10 @@ int ParseNumber(const char* text, double& value) {
 
 int ParseOptions(int argc, char** argv, MonkeyOptions& options) {
   for (int i = 1; i < argc; i += 2) {
+    if (!std::strcmp(argv[i], "--start")) {
+      if (i + 1 >= argc || !(options.start = FindMonkeyStart(argv[i + 1]))) return 0;
+      continue;
+    }
     double value = 0;
     if (i + 1 >= argc || !ParseNumber(argv[i + 1], value)) return 0;
     if (!std::strcmp(argv[i], "--seed")) {
@@ -53,7 +64,12 @@ int ParseOptions(int argc, char** argv, MonkeyOptions& options) {
 int main(int argc, char** argv) {
   MonkeyOptions options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: varnok-monkey [--seed N] [--keys M] [--seconds S] [--fresh-paint 1]\n");
+    std::string starts;
+    for (const MonkeyStart& start : MonkeyStarts()) starts += std::string(starts.empty() ? "" : " ") + start.name;
+    std::fprintf(stderr,
+                 "usage: varnok-monkey [--seed N] [--keys M] [--seconds S] [--fresh-paint 1] [--start NAME]\n"
+                 "  NAME: %s\n",
+                 starts.c_str());
     return 2;
   }
   Monkey monkey(options);

@@ -28,7 +28,7 @@
 #include "support/FreshPaintHeld.h"
 #include "support/FreshPaintRules.h"
 #include "support/FreshPaintScreens.h"
-#include "support/PaintInACopy.h"
+#include "support/PaintInPlace.h"
 
 namespace fresh_paint {
 namespace {
@@ -179,7 +179,7 @@ std::string Difference(GameCore& game, const std::function<void()>& tick) {
   if (!Applies(game)) return "";
   const ScreenEntry* screen = CurrentCheckedScreen(game);
   const std::vector<u8> shown(game.canvas->frameBuffer, game.canvas->frameBuffer + Canvas::kPixelCount);
-  const CopiedPaint painted = PaintInACopy(game, PaintAtTheFramesStep);
+  const CopiedPaint painted = PaintInPlace(game, PaintAtTheFramesStep);
   if (!painted.failure.empty()) return std::string("the ") + screen->name + " screen's fresh paint: " + painted.failure;
   const std::vector<u8> ignored = AreasLeftAsTheyWere(game);
   if (!Differs(shown, painted.frame, ignored)) return "";
@@ -192,8 +192,8 @@ std::string Difference(GameCore& game, const std::function<void()>& tick) {
     SeedRandom(kTickSeed);
     for (int i = 0; i < kTicksThatMayMove; ++i) tick();
   };
-  const CopiedPaint ticked = PaintInACopy(game, ticks);
-  const CopiedPaint paintedAndTicked = PaintInACopy(game, [&ticks](GameCore& copy) {
+  const CopiedPaint ticked = PaintInPlace(game, ticks);
+  const CopiedPaint paintedAndTicked = PaintInPlace(game, [&ticks](GameCore& copy) {
     PaintAtTheFramesStep(copy);
     ticks(copy);
   });

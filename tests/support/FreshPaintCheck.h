@@ -5,8 +5,12 @@
 class GameCore;
 
 // Holds the frame the player sees against a fresh paint of the current
-// screen, the paint made in a copy of the process (PaintInACopy) so that
-// the game plays on exactly as it would without the check.
+// screen, the paint made apart from the game so that it plays on exactly
+// as it would without the check: in a forked copy of the process
+// (PaintInACopy) under the sanitizers and wherever threads run, and in
+// the process itself with every writable byte put back after
+// (PaintInPlace) in a plain build of one thread, where a fork costs
+// milliseconds.
 //
 // A frame drawn in pieces can leave out what the game's state holds (a
 // monster's panel taken away though the monster still stands there); a
