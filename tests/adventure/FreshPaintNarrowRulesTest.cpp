@@ -11,8 +11,10 @@
 #include <string>
 
 #include "adventure/AdventureScreen.h"
+#include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
+#include "core/Party.h"
 #include "core/World.h"
 #include "support/OpenThingWalks.h"
 #include "support/PlayDriver.h"
@@ -91,5 +93,22 @@ const SpoiledWalk kSpoiledWalks[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Walks, FreshPaintNarrowRules, ::testing::ValuesIn(kSpoiledWalks));
+
+// The book's cast key closes the book and redraws the screen, then finds
+// the spell points short: its message comes over the legend that redraw
+// drew, and the check passes over the legend under it (as under the
+// message of an interaction that handled nothing), where every frame of
+// the walk is held against a fresh paint as it goes.
+TEST(FreshPaintNarrowRulesByTheMessage, ACastRefusedForItsSpellPointsLeavesTheLegendAsItWas) {
+  PlayDriver driver;
+  ASSERT_TRUE(driver.Init());
+  ASSERT_TRUE(driver.Start());
+  const OpenThingWalk book = {"the spell book", "STARTGAME", 2, ReadyToTeleport, "softright", kSpellBook};
+  ASSERT_TRUE(PlayOpenThingWalk(driver, book));
+  driver.game.party->members[0]->sp = 0;
+  ASSERT_EQ(driver.Keys("action"), 1);
+  EXPECT_EQ(driver.MessageText(), "Not enough sp.");
+  EXPECT_EQ(driver.Adventure()->softKeysFromBeforeMessage, 1u) << "the legend stays as the redraw before left it";
+}
 
 }  // namespace
