@@ -45,10 +45,12 @@ const AdventureScreen* CurrentAdventure(const GameCore& game) {
 }
 
 // A use of the cell ahead that handled nothing redraws only the message
-// bar when it shows a message: the soft-key legend stays as the last full
-// paint left it, naming what the keys did before the message came. Every
-// other message comes with a paint of the view, which draws the legend.
-std::vector<Area> SoftKeysFromBeforeAnInteractionsMessage(const GameCore& game) {
+// bar when it shows a message, and the spell book's cast key redraws the
+// screen before it tells that the spell points fall short: the soft-key
+// legend stays as the last paint left it, naming what the keys did before
+// the message came. Every other message comes with a paint of the view,
+// which draws the legend.
+std::vector<Area> SoftKeysFromBeforeTheMessage(const GameCore& game) {
   const AdventureScreen* adventure = CurrentAdventure(game);
   if (!adventure || !adventure->messageShown || !adventure->softKeysFromBeforeMessage) return {};
   return {kSoftKeyBar};
@@ -126,8 +128,9 @@ std::vector<Area> ShopSoftKeysAfterTheLastItemTraded(const GameCore& game) {
 
 const std::vector<Rule>& Rules() {
   static const std::vector<Rule> rules = {
-      {"the soft keys are left as they were under the message of an interaction that handled nothing",
-       SoftKeysFromBeforeAnInteractionsMessage},
+      {"the soft keys are left as they were under the message of an interaction that handled nothing, or of a "
+       "cast refused for its spell points",
+       SoftKeysFromBeforeTheMessage},
       {"the view's animated things stay as they were around the open spell book", AnimatedThingsAroundTheOpenSpellBook},
       {"the character screen's gold line follows its title line on the status, spells and quests pages",
        GoldLineAfterTheTitleLine},
