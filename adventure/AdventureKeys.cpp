@@ -201,6 +201,7 @@ void AdventureScreen::ChooseFrontCellLabel(SoftKeyLabels& labels) {
 
 void AdventureScreen::DrawSoftKeys() {
   if (!game) return;
+  softKeysFromBeforeMessage = 0;
   game->DrawSoftKeyBar();
   const SoftKeyLabels labels = ChooseSoftKeyLabels();
   const ColourValue colour = SoftKeyColour(game);

@@ -976,6 +976,11 @@ class AdventureScreen : public Screen, public AdventureServices {
   ColourValue messageColour = 0;
   ViewBoxLayout messageBar;
   u32 messagesShown = 0;
+  // 1 while the soft-key legend still names what the keys did before the
+  // message shown: an interaction that handled nothing redraws the bar
+  // alone, and a cast refused for its spell points shows its message after
+  // the screen was drawn. Drawing the legend clears it.
+  u32 softKeysFromBeforeMessage = 0;
   DrawingMemo barOrStatusDrawn;  // what the last bar or status area left
   ColourValue defaultMessageColour = 0;
   ColourValue textShadowColour = 0;

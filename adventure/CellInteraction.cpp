@@ -51,12 +51,14 @@ u32 AdventureScreen::Interact(u32 action, MapCell* cell, u32 targets, u32 queryO
     MapLink* link = taker.area ? currentMap->FindLink(taker.area->id, (i32)taker.action) : nullptr;
     result = link ? RunTakerScript(taker, link, cell, &handled) : RunTakerHandler(taker, cell, &handled);
   }
-  if (handled)
+  if (handled) {
     RedrawView();
-  else if (messageShown)
+  } else if (messageShown) {
     DrawMessageBar();
-  else if (questionUp)
+    softKeysFromBeforeMessage = 1;
+  } else if (questionUp) {
     DrawQuestion();
+  }
   return result;
 }
 

@@ -78,7 +78,13 @@ u32 AdventureScreen::CastFromSpellBook(i32 slot, Character* member) {
   Draw();
   if (game->canvas) game->canvas->Present();
   PlaySound(kSoundMessage);
-  if (member->readySpell < 0 || !CheckSpellPoints(member)) return 0;
+  if (member->readySpell < 0) return 0;
+  if (!CheckSpellPoints(member)) {
+    // The refusal comes after the screen was drawn: the legend under its
+    // message stays as that redraw left it.
+    softKeysFromBeforeMessage = 1;
+    return 0;
+  }
   if (!roundFlag) {
     // With no monster ahead the round closes again at once.
     StartRound(slot);

@@ -145,6 +145,7 @@ CharacterFrameRules::SelectedItemFacts LabelFacts(Item* selected, Character* mem
 
 void CharacterScreen::DrawSoftKeys() {
   if (!game) return;
+  softKeysFromBeforeTrade = 0;
   game->DrawSoftKeyBar();
   const CharacterFrameRules::SoftKeyLabels labels =
       CharacterFrameRules::SoftKeysFor(view, isShop, LabelFacts(selectedItem, activeMember, catalogue), questUnsolvedOnly);

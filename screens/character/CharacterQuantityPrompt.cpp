@@ -11,8 +11,7 @@ using namespace TransferRules;
 
 namespace {
 
-// The box and what stands in it.
-const i32 kBoxX = 20, kBoxY = 20, kBoxW = 140, kBoxH = 100;
+// What stands in the box.
 const i32 kQuestionX1 = 26, kQuestionY1 = 30, kQuestionX2 = 150, kQuestionY2 = 80;
 const i32 kUpArrowX = 104, kUpArrowY = 82, kDownArrowX = 104, kDownArrowY = 98;
 const i32 kDigitBoxY = 88, kDigitBoxW = 16, kDigitBoxH = 18;
@@ -56,7 +55,7 @@ u32 CharacterScreen::HandleQuantityKeys(u32 key, u32* extra) {
 }
 
 void CharacterScreen::DrawQuantityPrompt() {
-  if (game) game->DrawFramedBox(kBoxX, kBoxY, kBoxW, kBoxH, 1);
+  if (game) game->DrawFramedBox(kPromptBoxX, kPromptBoxY, kPromptBoxW, kPromptBoxH, 1);
   String name, question;
   const u32 scrolls = selectedItem && selectedItem->kind == kKindScroll;
   if (scrolls) NameOfStack(selectedItem, name);

@@ -74,6 +74,8 @@ class CharacterScreen : public Screen {
   static constexpr i32 kColourCount = 15;
   // The message line between the party strip's boxes.
   static constexpr i32 kMessageX = 43, kMessageY = 124, kMessageW = 90, kMessageH = 77;
+  // The quantity prompt's framed box over the page.
+  static constexpr i32 kPromptBoxX = 20, kPromptBoxY = 20, kPromptBoxW = 140, kPromptBoxH = 100;
 
   CharacterScreen();
   ~CharacterScreen() override;
@@ -240,6 +242,10 @@ class CharacterScreen : public Screen {
   i32 cellKey[kMaxCells] = {};
   i32 cellSize[kMaxCells] = {};
   Item* selectedItem = nullptr;
+  // 1 while the soft keys still name what they did before a single trade:
+  // the trade redraws the grid and the message, not the keys. Drawing the
+  // keys clears it.
+  u32 softKeysFromBeforeTrade = 0;
 
   // The quests page.
   u32 questUnsolvedOnly = 0;

@@ -149,7 +149,8 @@ void CharacterScreen::OpenTradePrompt(u32 promptView, i32 limit) {
   view = promptView;
   quantity = 1;
   quantityMax = limit;
-  Draw();
+  // The box goes over the grid as it stands, as every quantity prompt's.
+  DrawQuantityPrompt();
 }
 
 u32 CharacterScreen::RefuseTrade(const char* text) {
@@ -165,6 +166,7 @@ u32 CharacterScreen::FinishTrade(const ShopTrade& trade, u32 gridView, ItemList*
   if (selectedCell >= cellCount) selectedCell = cellCount - 1;
   SelectCell(selectedCell, gridList);
   if (fromPrompt) Draw();
+  else softKeysFromBeforeTrade = 1;
   // A sold item may have been worn.
   if (gridView == kViewItems) DrawPaperDoll(kDollScreenX, 0);
   DrawItemGrid();

@@ -5,26 +5,39 @@
 
 #include "adventure/AdventureScreen.h"
 #include "adventure/AdventureScreensOf.h"
+#include "core/AdventureServices.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
-#include "core/Map.h"
 #include "platform/Canvas.h"
 #include "screens/GameScreens.h"
-#include "screens/inn/InnRules.h"
+#include "screens/character/CharacterFrameRules.h"
 #include "screens/character/CharacterOpening.h"
 #include "screens/character/CharacterScreen.h"
-#include "screens/character/CharacterFrameRules.h"
 
 namespace fresh_paint {
 namespace {
 
 constexpr i32 kSoftKeyBarTop = 203;
-constexpr i32 kSoftKeyBarHeight = Canvas::kHeight - kSoftKeyBarTop;
-constexpr i32 kViewHeight = 120;
-constexpr i32 kAutomapViewportX = 12, kAutomapViewportY = 30, kAutomapViewportSize = 152;
+constexpr Area kSoftKeyBar = {0, kSoftKeyBarTop, Canvas::kWidth, Canvas::kHeight - kSoftKeyBarTop};
+// View x 0 stands 8 pixels left of the frame's first column.
+constexpr i32 kViewLeftOfFrame = AdventureServices::kViewLeft;
 // The character screen's page, its message line and the gold line under it.
-constexpr i32 kCharacterPageHeight = 120;
-constexpr i32 kCharacterGoldX = 43, kCharacterGoldY = 188, kCharacterGoldW = 89, kCharacterGoldH = 13;
+constexpr Area kCharacterPage = {0, 0, Canvas::kWidth, 120};
+constexpr Area kCharacterGoldLine = {43, 188, 89, 13};
+constexpr Area kCharacterMessageLine = {CharacterScreen::kMessageX, CharacterScreen::kMessageY,
+                                        CharacterScreen::kMessageW, CharacterScreen::kMessageH};
+
+// The parts of a framed box (x, y, w, h) that its drawing covers: its
+// edges stand 3 pixels in from its corner, its fill 6; the corners and the
+// ring outside the edges keep what was under the box.
+void AddFramedBoxDrawn(i32 x, i32 y, i32 w, i32 h, std::vector<Area>& areas) {
+  constexpr i32 kEdgeInset = 3, kEdgeWidth = 3, kFillInset = 6;
+  areas.push_back({x, y + kEdgeInset, w, kEdgeWidth, 0});
+  areas.push_back({x, y + h - kFillInset, w, kEdgeWidth, 0});
+  areas.push_back({x + kEdgeInset, y, kEdgeWidth, h, 0});
+  areas.push_back({x + w - kFillInset, y, kEdgeWidth, h, 0});
+  areas.push_back({x + kFillInset, y + kFillInset, w - 2 * kFillInset, h - 2 * kFillInset, 0});
+}
 
 const AdventureScreen* CurrentAdventure(const GameCore& game) {
   const AdventureScreen* adventure = AdventureScreenOf(game);
@@ -32,52 +45,31 @@ const AdventureScreen* CurrentAdventure(const GameCore& game) {
 }
 
 // A use of the cell ahead that handled nothing redraws only the message
-// bar when it shows a message: the soft-key legend stays as the last full
-// paint left it.
-int MessageShownOnTheAdventureScreen(const GameCore& game) {
+// bar when it shows a message, and the spell book's cast key redraws the
+// screen before it tells that the spell points fall short: the soft-key
+// legend stays as the last paint left it, naming what the keys did before
+// the message came. Every other message comes with a paint of the view,
+// which draws the legend.
+std::vector<Area> SoftKeysFromBeforeTheMessage(const GameCore& game) {
   const AdventureScreen* adventure = CurrentAdventure(game);
-  return adventure && adventure->messageShown;
+  if (!adventure || !adventure->messageShown || !adventure->softKeysFromBeforeMessage) return {};
+  return {kSoftKeyBar};
 }
 
 // While the spell book is open the view's per-tick work redraws the book
 // and nothing that moves: a full paint under the open book draws the view
 // without its animated things (a flame, a monster), which the frame keeps
-// as the last animation left them around the book.
-int SpellBookOpenOverTheView(const GameCore& game) {
+// as the last animation left them. Only their own spans of the view are
+// left; the book, the rest of the view and the panel are compared.
+std::vector<Area> AnimatedThingsAroundTheOpenSpellBook(const GameCore& game) {
   const AdventureScreen* adventure = CurrentAdventure(game);
-  return adventure && adventure->overlay == AdventureScreen::kOverlaySpellBook;
-}
-
-// While a box is up the view stands still, its rain too; a full paint
-// lets new drops fall, where the frame keeps those of the last tick.
-int RainStandsStillUnderABox(const GameCore& game) {
-  const AdventureScreen* adventure = CurrentAdventure(game);
-  return adventure && adventure->weatherObject && adventure->OpenViewBox();
-}
-
-// The full automap keeps the scroll the arrows gave it; a full redraw of
-// the screen opens it again centred on the party.
-int AutomapScrolledAwayFromTheParty(const GameCore& game) {
-  const AdventureScreen* adventure = CurrentAdventure(game);
-  if (!adventure || adventure->overlay != AdventureScreen::kOverlayAutomap || !adventure->currentMap) return 0;
-  return adventure->automapCentreX != adventure->currentMap->partyX ||
-         adventure->automapCentreY != adventure->currentMap->partyY;
-}
-
-const InnScreen* CurrentInn(const GameCore& game) {
-  const InnScreen* inn = InnScreenOf(game);
-  return inn && game.current == inn ? inn : nullptr;
-}
-
-// The arrows over the hirelings and a member's digit paint a summary over
-// the inn's text area without making it the area's text: a full redraw
-// shows the inn's last words there again.
-int SummaryShownAtTheInn(const GameCore& game) {
-  const InnScreen* inn = CurrentInn(game);
-  if (!inn) return 0;
-  if (inn->state == InnRules::kStateHirelings)
-    return inn->hirelingCursor >= 0 && inn->hirelingCursor < inn->hirelingCount;
-  return inn->state == InnRules::kStateMemberSelected && inn->adventure && inn->adventure->activeCharacter >= 0;
+  if (!adventure || adventure->overlay != AdventureScreen::kOverlaySpellBook) return {};
+  std::vector<Area> spans;
+  for (u32 i = 0; i < adventure->hotSpotCount; ++i) {
+    const ViewRecord& spot = adventure->hotSpots[i];
+    spans.push_back({spot.xFrom - kViewLeftOfFrame, 0, spot.xTo - spot.xFrom, AdventureServices::kViewHeight});
+  }
+  return spans;
 }
 
 const CharacterScreen* CurrentCharacterScreen(const GameCore& game) {
@@ -89,61 +81,64 @@ const CharacterScreen* CurrentCharacterScreen(const GameCore& game) {
 // chosen, the title line draws the party's gold line under the message,
 // while a message or a whole redraw of those pages clears it: the gold
 // line shows whether the title was the last thing written there.
-int GoldLineFollowsTheTitleLine(const GameCore& game) {
+std::vector<Area> GoldLineAfterTheTitleLine(const GameCore& game) {
   const CharacterScreen* screen = CurrentCharacterScreen(game);
-  if (!screen || !CharacterFrameRules::ShowsGoldWithTitle(screen->view)) return 0;
-  if (CharacterOpening::ShowsGoldLine(screen->view, screen->isShop)) return 0;
-  return screen->view != kViewSpells || !screen->activeMember || screen->activeMember->readySpell < 0;
+  if (!screen || !CharacterFrameRules::ShowsGoldWithTitle(screen->view)) return {};
+  if (CharacterOpening::ShowsGoldLine(screen->view, screen->isShop)) return {};
+  if (screen->view == kViewSpells && screen->activeMember && screen->activeMember->readySpell >= 0) return {};
+  return {kCharacterGoldLine};
 }
 
 // The quantity prompt's box is drawn over the page and the message line
 // as they were; a whole redraw of the screen in a prompt draws no box, no
-// grid under it, and the give prompt's question in the message line.
-int QuantityPromptOpen(const GameCore& game) {
+// grid under it, and the give prompt's question in the message line. The
+// check's copy draws the prompt over its paint (FreshPaintHeld), so the
+// box itself, with its question and digits, is compared.
+std::vector<Area> PageAndMessageLineUnderTheQuantityPrompt(const GameCore& game) {
   const CharacterScreen* screen = CurrentCharacterScreen(game);
-  return screen && screen->view >= kViewGiveAmount && screen->view <= kViewBuyAmount;
+  if (!screen || screen->view < kViewGiveAmount || screen->view > kViewBuyAmount) return {};
+  std::vector<Area> areas = {kCharacterPage, kCharacterMessageLine};
+  AddFramedBoxDrawn(CharacterScreen::kPromptBoxX, CharacterScreen::kPromptBoxY, CharacterScreen::kPromptBoxW,
+                    CharacterScreen::kPromptBoxH, areas);
+  return areas;
 }
 
 // While the receiver of a gift is chosen, the items page stays as it was
 // under the question; a whole redraw would lay the pack out one item a
 // place, without the stacks.
-int ReceiverOfAGiftChosen(const GameCore& game) {
+std::vector<Area> ItemsPageUnderTheReceiversQuestion(const GameCore& game) {
   const CharacterScreen* screen = CurrentCharacterScreen(game);
-  return screen && screen->view == kViewGiveTo;
+  if (!screen || screen->view != kViewGiveTo) return {};
+  return {kCharacterPage};
 }
 
 // A single item bought or sold redraws the grid and the message, not the
-// soft keys: when the last goods (or the member's last item) went, "buy"
-// (or "sell") stays on the action key with nothing under the cursor.
-int ShopGridLeftWithoutACursor(const GameCore& game) {
+// soft keys: when it was the last goods (or the member's last item), "buy"
+// (or "sell") stays on the action key with nothing under the cursor. A
+// trade that leaves an item under the cursor leaves the labels as they
+// are due, and they are compared.
+std::vector<Area> ShopSoftKeysAfterTheLastItemTraded(const GameCore& game) {
   const CharacterScreen* screen = CurrentCharacterScreen(game);
-  return screen && screen->isShop && (screen->view == kViewShopGoods || screen->view == kViewItems) &&
-         !screen->selectedItem;
+  if (!screen || !screen->isShop || !screen->softKeysFromBeforeTrade || screen->selectedItem) return {};
+  if (screen->view != kViewShopGoods && screen->view != kViewItems) return {};
+  return {kSoftKeyBar};
 }
 
 }  // namespace
 
 const std::vector<Rule>& Rules() {
   static const std::vector<Rule> rules = {
-      {"the soft keys are left as they were under a message", MessageShownOnTheAdventureScreen, 0, kSoftKeyBarTop,
-       Canvas::kWidth, kSoftKeyBarHeight},
-      {"the view's animated things stay as they were around the open spell book", SpellBookOpenOverTheView, 0, 0,
-       Canvas::kWidth, kViewHeight},
-      {"the rain stands still under an open box", RainStandsStillUnderABox, 0, 0, Canvas::kWidth, kViewHeight},
-      {"the full automap keeps its scroll until the screen is redrawn", AutomapScrolledAwayFromTheParty,
-       kAutomapViewportX, kAutomapViewportY, kAutomapViewportSize, kAutomapViewportSize},
-      {"the inn's summary stands over its last words until the area is drawn anew", SummaryShownAtTheInn,
-       InnRules::kTextX, InnRules::kTextY, InnRules::kTextW, InnRules::kSummaryBottom - InnRules::kTextY},
+      {"the soft keys are left as they were under the message of an interaction that handled nothing, or of a "
+       "cast refused for its spell points",
+       SoftKeysFromBeforeTheMessage},
+      {"the view's animated things stay as they were around the open spell book", AnimatedThingsAroundTheOpenSpellBook},
       {"the character screen's gold line follows its title line on the status, spells and quests pages",
-       GoldLineFollowsTheTitleLine, kCharacterGoldX, kCharacterGoldY, kCharacterGoldW, kCharacterGoldH},
-      {"the quantity prompt is drawn over the page as it was", QuantityPromptOpen, 0, 0, Canvas::kWidth,
-       kCharacterPageHeight},
-      {"the quantity prompt is drawn over the message line as it was", QuantityPromptOpen, CharacterScreen::kMessageX,
-       CharacterScreen::kMessageY, CharacterScreen::kMessageW, CharacterScreen::kMessageH},
+       GoldLineAfterTheTitleLine},
+      {"the quantity prompt is drawn over the page and the message line as they were",
+       PageAndMessageLineUnderTheQuantityPrompt},
       {"the shop's soft keys stay as they were when the last item under the cursor is traded",
-       ShopGridLeftWithoutACursor, 0, kSoftKeyBarTop, Canvas::kWidth, kSoftKeyBarHeight},
-      {"the items page stays under the question who receives a gift", ReceiverOfAGiftChosen, 0, 0, Canvas::kWidth,
-       kCharacterPageHeight},
+       ShopSoftKeysAfterTheLastItemTraded},
+      {"the items page stays under the question who receives a gift", ItemsPageUnderTheReceiversQuestion},
   };
   return rules;
 }
@@ -160,10 +155,13 @@ std::vector<u8> AreasLeftAsTheyWere(const GameCore& game) {
   std::vector<u8> left((size_t)Canvas::kPixelCount, 0);
   if (!RulesOn()) return left;
   for (const Rule& rule : Rules()) {
-    if (!rule.holds(game)) continue;
-    for (i32 y = rule.y; y < rule.y + rule.height && y < Canvas::kHeight; ++y)
-      for (i32 x = rule.x; x < rule.x + rule.width && x < Canvas::kWidth; ++x)
-        left[(size_t)(y * Canvas::kWidth + x)] = 1;
+    // An area drawn anew takes back only what its own rule left.
+    std::vector<u8> leftByRule((size_t)Canvas::kPixelCount, 0);
+    for (const Area& area : rule.areasLeft(game))
+      for (i32 y = area.y < 0 ? 0 : area.y; y < area.y + area.height && y < Canvas::kHeight; ++y)
+        for (i32 x = area.x < 0 ? 0 : area.x; x < area.x + area.width && x < Canvas::kWidth; ++x)
+          leftByRule[(size_t)(y * Canvas::kWidth + x)] = area.left;
+    for (size_t i = 0; i < left.size(); ++i) left[i] |= leftByRule[i];
   }
   return left;
 }

@@ -7,15 +7,22 @@ class GameCore;
 
 namespace fresh_paint {
 
+// A rectangle of the frame, in its pixels: left as it was (left 1), or
+// drawn anew over what an area before it in the same rule left (left 0),
+// and so compared.
+struct Area {
+  i32 x, y, width, height;
+  u8 left = 1;
+};
+
 // One of the game's own redraw rules that leaves part of the frame as the
 // last paint drew it, where a fresh paint of the same state draws it anew:
-// the rule's name (as docs/intended-quirks.md lists it), the condition on
-// the game's state under which it holds, and the rows and columns it
-// leaves.
+// the rule's name (as docs/intended-quirks.md lists it) and the areas it
+// leaves while its condition on the game's state holds (none while it
+// does not), taken in order.
 struct Rule {
   const char* name;
-  int (*holds)(const GameCore& game);
-  i32 x, y, width, height;
+  std::vector<Area> (*areasLeft)(const GameCore& game);
 };
 
 // 0 when VARNOK_FRESH_PAINT_RULES is "0": the check then knows no rule,

@@ -1,0 +1,114 @@
+// The fresh-paint check leaves of the adventure screen's frame only what
+// the game's own redraw rules leave, and draws in its copy what the frame
+// holds that a paint does not (the automap's scroll, the rain's standing
+// drops, what the last tick drew under the spell book). Each walk below
+// stands where a rule of the check applies, or nearly: a redraw left out
+// there (an area of the frame spoiled) must be reported, where the rule
+// before was wide enough to pass over it.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "adventure/AdventureScreen.h"
+#include "core/Character.h"
+#include "core/GameCore.h"
+#include "core/Map.h"
+#include "core/Party.h"
+#include "core/World.h"
+#include "support/OpenThingWalks.h"
+#include "support/PlayDriver.h"
+#include "support/SpoiledFrame.h"
+
+namespace {
+
+using fresh_paint::Area;
+
+// Rain at its heaviest, and the level-up box that opens when the party
+// next comes back to the view.
+void HeavyRainAndANextLevel(PlayDriver& driver) {
+  driver.game.currentWorld->weatherLevel = 150;
+  ANextLevelEarned(driver);
+}
+
+// The whole map explored while the full automap is open, and nothing
+// drawn: the map's own ticks scroll the tiles it was opened with.
+void TheWholeMapExploredUnseen(PlayDriver& driver) {
+  Map& map = *driver.Adventure()->currentMap;
+  for (i32 y = 0; y < map.height; ++y)
+    for (i32 x = 0; x < map.width; ++x) map.MarkExplored(x, y);
+}
+
+struct SpoiledWalk {
+  OpenThingWalk walk;
+  // A redraw left out: an area of the frame spoiled (outside every rule
+  // that holds), or, where the next ticks would mend the area by
+  // themselves, a change of the state the frame does not show.
+  Area spoiled;
+  void (*unseenChange)(PlayDriver&);
+  // What the frame shows there, which a fresh paint draws too.
+  const char* shows;
+};
+
+void PrintTo(const SpoiledWalk& spoiled, std::ostream* out) { PrintTo(spoiled.walk, out); }
+
+class FreshPaintNarrowRules : public ::testing::TestWithParam<SpoiledWalk> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(driver.Init());
+    ASSERT_TRUE(driver.Start());
+  }
+  PlayDriver driver;
+};
+
+// The walk's own frames are held against a fresh paint as it goes (the
+// driver fails on any difference); then a redraw is left out.
+TEST_P(FreshPaintNarrowRules, ReportARedrawLeftOutBesideTheRule) {
+  const SpoiledWalk& spoiled = GetParam();
+  ASSERT_TRUE(PlayOpenThingWalk(driver, spoiled.walk));
+  constexpr Area kNothing = {0, 0, 0, 0};
+  EXPECT_EQ(DifferenceOverASpoiledArea(driver, kNothing), "") << "the walk ends on a frame a paint draws";
+  if (spoiled.unseenChange) spoiled.unseenChange(driver);
+  EXPECT_NE(DifferenceOverASpoiledArea(driver, spoiled.spoiled), "") << spoiled.shows;
+}
+
+const SpoiledWalk kSpoiledWalks[] = {
+    {{"the town well's words, shown with a paint of the view", "STARTGAME", 0, nullptr, "up action", kMessageBar},
+     {60, 205, 56, 12},
+     nullptr,
+     "the soft keys' \"ok\" under a message that came with the view"},
+    {{"the spell book", "STARTGAME", 2, ReadyToTeleport, "softright", kSpellBook},
+     {2, 2, 8, 8},
+     nullptr,
+     "the view left of the book, where nothing moves"},
+    {{"the level-up box in the forest's rain", "forestroad", 3, HeavyRainAndANextLevel, "pound tick action tick",
+      kMessageBox},
+     {0, 0, 8, 8},
+     nullptr,
+     "the view beside the box, between the drops"},
+    {{"the automap scrolled away from the party", "STARTGAME", 2, nullptr, "star left left up up", kAutomap},
+     {0, 0, 0, 0},
+     TheWholeMapExploredUnseen,
+     "the map at its scroll, every cell explored"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Walks, FreshPaintNarrowRules, ::testing::ValuesIn(kSpoiledWalks));
+
+// The book's cast key closes the book and redraws the screen, then finds
+// the spell points short: its message comes over the legend that redraw
+// drew, and the check passes over the legend under it (as under the
+// message of an interaction that handled nothing), where every frame of
+// the walk is held against a fresh paint as it goes.
+TEST(FreshPaintNarrowRulesByTheMessage, ACastRefusedForItsSpellPointsLeavesTheLegendAsItWas) {
+  PlayDriver driver;
+  ASSERT_TRUE(driver.Init());
+  ASSERT_TRUE(driver.Start());
+  const OpenThingWalk book = {"the spell book", "STARTGAME", 2, ReadyToTeleport, "softright", kSpellBook};
+  ASSERT_TRUE(PlayOpenThingWalk(driver, book));
+  driver.game.party->members[0]->sp = 0;
+  ASSERT_EQ(driver.Keys("action"), 1);
+  EXPECT_EQ(driver.MessageText(), "Not enough sp.");
+  EXPECT_EQ(driver.Adventure()->softKeysFromBeforeMessage, 1u) << "the legend stays as the redraw before left it";
+}
+
+}  // namespace
