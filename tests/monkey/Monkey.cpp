@@ -48,6 +48,10 @@ constexpr int kHangSeconds = 60;
 constexpr long kStartLegKeys = 300;
 // Out of four keys, those drawn from the start's own keys.
 constexpr unsigned kOwnKeysInFour = 3;
+// A leg from a start also ends once random keys have kept the party away
+// from the place's screen this long: the place comes back instead of the
+// rest of the leg playing elsewhere.
+constexpr long kKeysAwayFromStartLimit = 60;
 
 // What the hang watch's signal handler reads and writes: words a handler
 // may touch, and the first part of its line made before it runs.
@@ -133,8 +137,7 @@ int Monkey::Run() {
     if (!BeginLegWhenDue()) return StartFails(index, "");
     hangKeyIndex = (sig_atomic_t)index;
     const char* word = ChooseKey();
-    driver_.Press(PlayDriver::KeyForWord(word));
-    if (!Check(index, word, 0)) return 1;
+    if (!PlayWord(index, word)) return 1;
     const int ticks = 1 + (int)(random_() % kMaxTicksBetweenKeys);
     for (int t = 0; t < ticks; ++t) {
       driver_.Ticks(1);
@@ -146,22 +149,48 @@ int Monkey::Run() {
     }
     // A game that ended (the party died) or that the title's "Exit Game"
     // left (the program would end there; no loop runs here) starts again,
-    // so the keys go on playing the game.
+    // so the keys go on playing the game; not while the intro or the
+    // game-over screen is current, whose own keys lead into a game or out
+    // of one, and whose pages are what the keys should see.
     if (LeftByExit()) driver_.game.EndGame();
-    if (!driver_.Adventure() || !driver_.Adventure()->currentMap) {
+    if (!InAGame() && !LeadsIntoOrOutOfAGame()) {
       if (!driver_.Start()) return Fail(index, word, "a new game after the end does not start");
       if (options_.start) {
         if (!EnterMonkeyStart(driver_, *options_.start)) return StartFails(index, word);
         legKeys_ = 0;
+        keysAwayFromStart_ = 0;
       }
     }
     NotePlace();
     ++legKeys_;
+    keysAwayFromStart_ = AtStart() ? 0 : keysAwayFromStart_ + 1;
     hangKeysDone = hangKeysDone + 1;
   }
   Report(index);
   return 0;
 }
+
+int Monkey::PlayWord(long index, const char* word) {
+  const int ticks = PlayDriver::TicksOfWord(word);
+  if (ticks < 0) {
+    driver_.Press(PlayDriver::KeyForWord(word));
+    return Check(index, word, 0);
+  }
+  for (int t = 0; t < ticks; ++t) {
+    driver_.Ticks(1);
+    if (!Check(index, word, 1)) return 0;
+  }
+  return 1;
+}
+
+int Monkey::InAGame() const { return driver_.Adventure() && driver_.Adventure()->currentMap; }
+
+int Monkey::LeadsIntoOrOutOfAGame() const {
+  const u32 screen = driver_.CurrentScreenId();
+  return screen == kScreenIntro || screen == kScreenGameOver;
+}
+
+int Monkey::AtStart() const { return options_.start && driver_.CurrentScreenId() == options_.start->screen; }
 
 int Monkey::Check(long index, const char* word, int ticked) {
   screensOpened_.insert(driver_.CurrentScreenId());
@@ -217,8 +246,10 @@ const char* Monkey::WalkKey() {
 
 int Monkey::BeginLegWhenDue() {
   if (options_.start) {
-    if (legKeys_ < kStartLegKeys || !CanTravel()) return 1;
+    const int legDone = legKeys_ >= kStartLegKeys || keysAwayFromStart_ >= kKeysAwayFromStartLimit;
+    if (!legDone || !CanTravel()) return 1;
     legKeys_ = 0;
+    keysAwayFromStart_ = 0;
     return EnterStart();
   }
   if ((legKeys_ >= kLegKeys || keysWithoutNewCell_ >= kKeysWithoutNewCellLimit) && StartLeg()) {

@@ -26,7 +26,9 @@ struct MonkeyOptions {
 // the others, and every key of the other screens and boxes, are drawn from
 // all the keys the game takes, so it fights, answers questions and opens
 // the screens. From a chosen start each leg is a new game taken to that
-// place, and most keys are the place's own. Fails (1, naming the seed and the key) on a party off its
+// place, and most keys are the place's own (some of them waits, played as
+// ticks); a leg from a start ends after its keys or once the keys have
+// stayed away from the place's screen a while. Fails (1, naming the seed and the key) on a party off its
 // map, a busy counter raised for over 10 s of game ticks, a settled frame
 // that is not what a fresh paint of its screen draws, or a key that takes
 // over a minute of real time.
@@ -42,6 +44,15 @@ class Monkey {
   // After each key and each tick: the party on its map, the busy counter
   // let go of within its time (counted in ticks, the game's clock).
   int Check(long index, const char* word, int ticked);
+  // A key, or the ticks of a "tickN" word (a start's own keys wait so),
+  // each checked as it plays; 0 when a check failed.
+  int PlayWord(long index, const char* word);
+  int InAGame() const;
+  // The intro and the game-over screen stand between games: the one
+  // starts a new game by itself, the other leads to the title.
+  int LeadsIntoOrOutOfAGame() const;
+  // The start's own screen is current.
+  int AtStart() const;
   const char* ChooseKey();
   const char* WalkKey();
   // On a cell not stood on yet of the map least walked; 0 while the game
@@ -77,6 +88,8 @@ class Monkey {
   std::string paintDifference_;
   int busyTicks_ = 0;
   long legKeys_ = 0;
+  // Keys in a row played away from the start's screen.
+  long keysAwayFromStart_ = 0;
   long legs_ = 0;
   int keysWithoutNewCell_ = 0;
 };

@@ -16,8 +16,8 @@
 // fresh paint of its screen draws (each check paints in a copy of the
 // process, which costs a few tens of milliseconds under the sanitizers).
 // --start plays from a chosen place instead of the new game's square (the
-// inn, the card table, a shop, a fight, a talk, the travel list, the
-// ending's circle: tests/monkey/MonkeyStarts.cpp), each leg a new game
+// inn, the card table, a shop, a pack, a fight, a talk, the travel list,
+// the ending, the intro: tests/monkey/MonkeyStarts.cpp), each leg a new game
 // taken there again; the usage names them. At the end it also prints the
 // checked frames per place.
 #include <cstdio>

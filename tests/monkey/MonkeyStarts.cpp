@@ -5,9 +5,11 @@
 #include "content/ItemCatalogue.h"
 #include "content/ItemKind.h"
 #include "content/ItemList.h"
+#include "content/MonsterInstance.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
+#include "core/HirelingRoster.h"
 #include "core/Party.h"
 #include "core/ScreenId.h"
 #include "screens/GameScreens.h"
@@ -41,9 +43,20 @@ void GiveStack(PlayDriver& driver, Character& member, u8 kind) {
   for (int i = 0; i < kStackSize; ++i) member.AddItem(driver.game.items->CreateItem(kind, 0));
 }
 
-// Stacks in two members' packs for the give, drop and sell prompts.
+// Four members, as the inn would hire them: the new game's party is one.
+void HireUpToFour(PlayDriver& driver) {
+  Party& party = *driver.game.party;
+  for (i32 slot = 0; slot < HirelingRoster::kHirelingCount && party.CountMembers() < kPartySize; ++slot) {
+    Character* hireling = driver.game.roster->At(slot);
+    if (hireling && !hireling->IsHired()) party.AddMember(hireling);
+  }
+}
+
+// Stacks in two members' packs for the give, drop and sell prompts, and
+// members to give to.
 void RichWithStacks(PlayDriver& driver) {
   Rich(driver);
+  HireUpToFour(driver);
   for (int slot = 0; slot < 2; ++slot)
     if (Character* member = driver.game.party->members[slot]) GiveStack(driver, *member, kKindPotion);
 }
@@ -56,8 +69,9 @@ void StackOnTheCounter(PlayDriver& driver) {
   shop->BuildItemCells();
 }
 
-// Every member ready to cast, the ones behind the first wounded.
+// Four members, every one ready to cast, the ones behind the first wounded.
 void ReadyForAFight(PlayDriver& driver) {
+  HireUpToFour(driver);
   Party& party = *driver.game.party;
   for (int slot = 0; slot < kPartySize; ++slot) {
     Character* member = party.members[slot];
@@ -65,6 +79,16 @@ void ReadyForAFight(PlayDriver& driver) {
     member->sp = member->maxSp;
     if (slot > 0 && member->hp > kWoundedHitPoints) member->hp = kWoundedHitPoints;
   }
+}
+
+// The hall's keepers worn down to a few hit points, so that a spell or a
+// few blows kill them before the party falls, and both come up in a leg.
+void ReadyForTheHall(PlayDriver& driver) {
+  constexpr i32 kCacodemon = 6, kBehemoth = 7, kWornDownHitPoints = 12;
+  ReadyForAFight(driver);
+  Map* hall = driver.Adventure()->currentMap;
+  for (i32 id : {kCacodemon, kBehemoth})
+    if (MonsterInstance* keeper = hall->FindMonster(id)) keeper->hp = kWornDownHitPoints;
 }
 
 // The ice cave's shard in the pack: the tablet beside the ending circle
@@ -76,8 +100,20 @@ void CarriesTheFrostShard(PlayDriver& driver) {
   driver.game.party->members[0]->AddItem(shard);
 }
 
-constexpr const char* kShopKeys = "up down left right action action softleft softright back 1 2 3 4 5 6 7 8 9 0";
-constexpr const char* kFightKeys = "1 2 3 4 1 softleft softleft softleft softright action action up";
+// The stacks lie in the grids' last cells, where "down" stops: the keys
+// go there, trade (the action key), turn between the counter and the pack
+// (the left soft key) and type the prompt's digits. The shown member's
+// digit closes the shop: 1 to 4 come only with the random keys.
+constexpr const char* kShopKeys =
+    "down down down down right up left action action action softleft softleft back 5 6 7 8 9 0";
+// Blows and the end of a round (the action key) most, the spell book
+// (the right soft key, then its rows and the action key), the members'
+// digits, a step, and a wait for the monsters' turn.
+constexpr const char* kFightKeys =
+    "1 2 3 4 softleft softleft softleft softleft softright softright action action up down tick30";
+
+// The town circle stepped into.
+const std::string kTravelListOpen = std::string(kToTheTownCircle) + " up";
 
 const std::vector<MonkeyStart> kStarts = {
     {"inn", "Varnok", "city01", 13, 5, kNorth, Rich, "action tick", nullptr, kScreenInn,
@@ -92,17 +128,37 @@ const std::vector<MonkeyStart> kStarts = {
      kScreenCharacter, kShopKeys},
     {"armoury", "Varnok", "city01", 9, 6, kSouth, RichWithStacks, "action tick", StackOnTheCounter,
      kScreenCharacter, kShopKeys},
+    // The forest's magic shop, the only one that buys the potions back:
+    // its sale of a stack asks how many.
+    {"herbalist", "Varnok", "forest01", 8, 3, kNorth, RichWithStacks, "action tick", StackOnTheCounter,
+     kScreenCharacter, kShopKeys},
+    // The first member's pack opened on the square (a digit takes the
+    // welcome off the bar, or chooses the second member; "1" chooses the
+    // first, "1" again opens the pack): the keys walk to the stack in the last cell and give it (5,
+    // then a member's digit) or drop it (6), typing the prompt's digits.
+    {"pack", "", "", 0, 0, kSouth, RichWithStacks, "2 tick 1 tick 1 tick", nullptr, kScreenCharacter,
+     "down down down down right up 5 5 5 6 6 action 2 3 4 7 8 9 0 back"},
     // The cell ahead holds the west corridor's two wolves.
     {"cellar", "Varnok", "dungeon01", 10, 3, kSouth, ReadyForAFight, "tick", nullptr, kScreenAdventure, kFightKeys},
     // Inside the hall, the Cacodemon ahead and the Behemoth at the far end.
-    {"hall", "Varnok", "dungeon01", 6, 10, kSouth, ReadyForAFight, "tick", nullptr, kScreenAdventure, kFightKeys},
+    {"hall", "Varnok", "dungeon01", 6, 10, kSouth, ReadyForTheHall, "tick", nullptr, kScreenAdventure, kFightKeys},
     {"conversation", "", "", 0, 0, kSouth, nullptr, "left up up up up up up right up up tick", nullptr,
      kScreenConversation, "softleft softright action back up down 1 2 3"},
-    {"travel", "", "", 0, 0, kSouth, nullptr, kToTheTownCircle, nullptr, kScreenAdventure,
-     "up down up down action softleft softright back"},
-    // The shard in the tablet, and the woken circle ahead.
-    {"ending", "Varnok", "dungeon02", 8, 2, kEast, CarriesTheFrostShard, "action tick right", nullptr,
-     kScreenAdventure, "up action action action 1 2 3 up down softleft"},
+    // Into the town circle: its list opens. With the list up the arrows
+    // move its choice; once it is accepted or cancelled, "down" steps off
+    // the circle and "up" onto it again.
+    {"travel", "", "", 0, 0, kSouth, nullptr, kTravelListOpen.c_str(), nullptr, kScreenAdventure,
+     "up down down up action softright softright back"},
+    // The shard in the tablet, and into the woken circle: the ending's
+    // pages. A page is typed over some 300 ticks; with the pause on it then
+    // waits for the action key, with it off it turns by itself.
+    {"ending", "Varnok", "dungeon02", 8, 2, kEast, CarriesTheFrostShard, "action tick right up", nullptr,
+     kScreenEnding, "tick400 tick400 tick400 action softleft 1 2 action"},
+    // The title's "Start New Game" over the game in progress, and "yes" (the
+    // left soft key):
+    // the intro's pages, typed and waiting as the ending's are.
+    {"intro", "", "", 0, 0, kSouth, nullptr, "pound tick down action tick softleft tick5", nullptr, kScreenIntro,
+     "tick400 tick400 tick400 action softleft softright"},
 };
 
 }  // namespace

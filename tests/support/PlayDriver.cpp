@@ -128,6 +128,8 @@ u32 PlayDriver::KeyForWord(const std::string& word) {
   return 0;
 }
 
+int PlayDriver::TicksOfWord(const std::string& word) { return TickCountOf(word); }
+
 int PlayDriver::Keys(const char* words) {
   std::istringstream in(words ? words : "");
   std::string word;

@@ -61,6 +61,8 @@ class PlayDriver {
   void Repaint();
   // The game key a word names; 0 for none.
   static u32 KeyForWord(const std::string& word);
+  // The ticks a "tick" or "tickN" word waits; -1 for any other word.
+  static int TicksOfWord(const std::string& word);
 
   // --- State out ---
   AdventureScreen* Adventure() const;
