@@ -794,6 +794,10 @@ class AdventureScreen : public Screen, public AdventureServices {
   // Shows a refusal with the member's name in the default colour and the
   // message sound.
   void ShowBattleMessage(const char* format, const Character* member);
+  // A refusal that the bar alone tells (a dead or paralysed member, a
+  // quiver missing or empty): nothing is redrawn, so the legend under it
+  // still names what the keys did before.
+  void ShowRefusalOverTheLegend(const char* format, const Character* member);
   // The monster of the cell's slot (0 or 1) on the current map, or none.
   MonsterInstance* CellMonster(MapCell* cell, i32 index);
   // The shot's flight: the shooter and the quiver its arrow came from.

@@ -55,8 +55,8 @@ u32 AdventureScreen::Attack() {
       ShowBattleMessage("%s has finished this round.", member);
       RedrawView();
       return 0;
-    case BattleRules::kAttackDead: ShowBattleMessage("%s is dead.", member); return 0;
-    case BattleRules::kAttackParalysed: ShowBattleMessage("%s is paralyzed.", member); return 0;
+    case BattleRules::kAttackDead: ShowRefusalOverTheLegend("%s is dead.", member); return 0;
+    case BattleRules::kAttackParalysed: ShowRefusalOverTheLegend("%s is paralyzed.", member); return 0;
     case BattleRules::kAttackNoMember: return 0;
   }
   if (member->HasTwoHandedWeapon()) return ShootArrow();
@@ -96,6 +96,11 @@ void AdventureScreen::ShowBattleMessage(const char* format, const Character* mem
   PlaySound(kSoundMessage);
 }
 
+void AdventureScreen::ShowRefusalOverTheLegend(const char* format, const Character* member) {
+  ShowBattleMessage(format, member);
+  softKeysFromBeforeMessage = 1;
+}
+
 u32 AdventureScreen::ShootArrow() {
   Party* party = game ? game->party : nullptr;
   Character* member = party && activeCharacter >= 0 && activeCharacter < kPartySize ? party->members[activeCharacter]
@@ -103,11 +108,11 @@ u32 AdventureScreen::ShootArrow() {
   if (!member) return 0;
   Item* quiver = member->GetEquipped(kSlotQuiver);
   if (!quiver) {
-    ShowBattleMessage("%s doesn't have a selected quiver.", member);
+    ShowRefusalOverTheLegend("%s doesn't have a selected quiver.", member);
     return 0;
   }
   if (quiver->amount == 0) {
-    ShowBattleMessage("%s drops an empty quiver.", member);
+    ShowRefusalOverTheLegend("%s drops an empty quiver.", member);
     member->RemoveItem(quiver);
     delete quiver;
     return 0;

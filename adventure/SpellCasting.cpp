@@ -58,11 +58,11 @@ u32 AdventureScreen::CastCommand() {
       return 0;
     case CastRules::kCastDead:
       HideSpellBook();
-      ShowBattleMessage("%s is dead.", member);
+      ShowRefusalOverTheLegend("%s is dead.", member);
       return 0;
     case CastRules::kCastParalysed:
       HideSpellBook();
-      ShowBattleMessage("%s is paralyzed.", member);
+      ShowRefusalOverTheLegend("%s is paralyzed.", member);
       return 0;
     case CastRules::kCastNoMember: return 0;
   }
@@ -133,6 +133,7 @@ void AdventureScreen::CastSpell(Character* member) {
     PaySpellCost();
     RedrawPartySlots();
     ShowMessage("Demonic power confuses you. Spell failed.", defaultMessageColour);
+    softKeysFromBeforeMessage = 1;
     if (roundFlag && !EndRoundIfClear()) NextActor();
     return;
   }

@@ -16,6 +16,7 @@
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/World.h"
+#include "platform/DrawableName.h"
 #include "support/OpenThingWalks.h"
 #include "support/PlayDriver.h"
 #include "support/SpoiledFrame.h"
@@ -109,6 +110,34 @@ TEST(FreshPaintNarrowRulesByTheMessage, ACastRefusedForItsSpellPointsLeavesTheLe
   ASSERT_EQ(driver.Keys("action"), 1);
   EXPECT_EQ(driver.MessageText(), "Not enough sp.");
   EXPECT_EQ(driver.Adventure()->softKeysFromBeforeMessage, 1u) << "the legend stays as the redraw before left it";
+}
+
+// A dead or paralysed member's blow or cast is refused by the bar alone:
+// nothing is redrawn, so the legend under the refusal still offers
+// "attack" and "cast", and the check passes over it only then.
+TEST(FreshPaintNarrowRulesByTheMessage, ARefusalForAMemberWhoCannotActLeavesTheLegendAsItWas) {
+  struct Case {
+    const char* key;
+    int dead;  // else paralysed
+    const char* message;
+  };
+  const Case cases[] = {{"softleft", 1, " is dead."},
+                        {"softright", 1, " is dead."},
+                        {"softleft", 0, " is paralyzed."},
+                        {"softright", 0, " is paralyzed."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + c.message);
+    PlayDriver driver;
+    ASSERT_TRUE(driver.Init());
+    ASSERT_TRUE(driver.Start());
+    Character& member = *driver.game.party->members[0];
+    if (c.dead) member.flags |= kCharacterDead;
+    else member.paralysed = 3;
+    driver.Repaint();
+    ASSERT_EQ(driver.Keys(c.key), 1);
+    EXPECT_EQ(driver.MessageText(), std::string(DrawableName::Of(member.name).CStr()) + c.message);
+    EXPECT_EQ(driver.Adventure()->softKeysFromBeforeMessage, 1u) << "the legend stays as the last redraw left it";
+  }
 }
 
 }  // namespace

@@ -41,7 +41,10 @@ const ScreenEntry* CurrentCheckedScreen(const GameCore& game) {
 const char* AdventureUnsettled(const AdventureScreen& adventure) {
   if (adventure.busyCounter) return "an animation of the view runs";
   if (adventure.flyingEffect) return "an arrow or a spell flies";
-  if (adventure.IsMonstersTurnPending()) return "the monsters' turn is pending";
+  // A box holds the monsters' turn until it is answered: the frame under
+  // it is what the player meets, a step into the circle's travel list or
+  // a question included.
+  if (adventure.IsMonstersTurnPending() && !adventure.OpenViewBox()) return "the monsters' turn is pending";
   if (adventure.overlay == AdventureScreen::kOverlayPartySpell) return "a party spell's icons animate";
   return nullptr;
 }

@@ -128,8 +128,8 @@ std::vector<Area> ShopSoftKeysAfterTheLastItemTraded(const GameCore& game) {
 
 const std::vector<Rule>& Rules() {
   static const std::vector<Rule> rules = {
-      {"the soft keys are left as they were under the message of an interaction that handled nothing, or of a "
-       "cast refused for its spell points",
+      {"the soft keys are left as they were under the message of an interaction that handled nothing, of a "
+       "cast refused for its spell points, or of a refusal the bar alone tells",
        SoftKeysFromBeforeTheMessage},
       {"the view's animated things stay as they were around the open spell book", AnimatedThingsAroundTheOpenSpellBook},
       {"the character screen's gold line follows its title line on the status, spells and quests pages",
