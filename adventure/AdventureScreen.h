@@ -796,7 +796,8 @@ class AdventureScreen : public Screen, public AdventureServices {
   void ShowBattleMessage(const char* format, const Character* member);
   // A refusal that the bar alone tells (a dead or paralysed member, a
   // quiver missing or empty): nothing is redrawn, so the legend under it
-  // still names what the keys did before.
+  // still names what the keys did before. Under an open box, where no
+  // tick draws the bar, it draws the bar itself, the box over it.
   void ShowRefusalOverTheLegend(const char* format, const Character* member);
   // The monster of the cell's slot (0 or 1) on the current map, or none.
   MonsterInstance* CellMonster(MapCell* cell, i32 index);
@@ -900,6 +901,9 @@ class AdventureScreen : public Screen, public AdventureServices {
   // the cast of the book's entry once the member may cast, and a cast that
   // flies at the monsters.
   void HideSpellBook();
+  // A cast refused for a member who cannot act puts an open book away
+  // without the cast's redraw: the view under it is drawn again.
+  void HideSpellBookFromTheView();
   u32 CastFromSpellBook(i32 slot, Character* member);
   void LaunchSpell(Spell* spell);
   // The cast under way: its cost waits (a Teleport's until its list is
@@ -1002,6 +1006,10 @@ class AdventureScreen : public Screen, public AdventureServices {
   String messageBoxText;
   ViewBoxLayout messageBox;
   PagedText messageBoxPages;
+  // 1 while the message box stands over the open spell book: every key
+  // under the box draws it again first, and a key the book does not
+  // answer leaves it on top. Drawing the book clears it.
+  u32 messageBoxOverSpellBook = 0;
   // Set while the view under an open box is refreshed: the box counts as
   // closed for that moment, so the refresh runs as without it.
   u32 viewBoxHidden = 0;

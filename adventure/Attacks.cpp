@@ -99,6 +99,13 @@ void AdventureScreen::ShowBattleMessage(const char* format, const Character* mem
 void AdventureScreen::ShowRefusalOverTheLegend(const char* format, const Character* member) {
   ShowBattleMessage(format, member);
   softKeysFromBeforeMessage = 1;
+  // A box holds the ticks that would draw the bar: the refusal would go
+  // unseen and the next soft key take it away. A paint lays the bar under
+  // the box.
+  if (const u32 box = OpenViewBox()) {
+    DrawMessageBar();
+    DrawViewBox(box);
+  }
 }
 
 u32 AdventureScreen::ShootArrow() {

@@ -141,6 +141,7 @@ u32 AdventureScreen::LevelsDueUntold() const {
 u32 AdventureScreen::HandleMessageBoxKey(u32 key) {
   if (!messageBoxUp) return 0;
   DrawMessageBox();
+  messageBoxOverSpellBook = overlay == kOverlaySpellBook;
   // The member who receives a spell is chosen by the spell casting, which
   // the box holds every key for.
   if (overlay == kOverlayChooseMember) return 1;

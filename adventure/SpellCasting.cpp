@@ -57,11 +57,11 @@ u32 AdventureScreen::CastCommand() {
       RedrawView();
       return 0;
     case CastRules::kCastDead:
-      HideSpellBook();
+      HideSpellBookFromTheView();
       ShowRefusalOverTheLegend("%s is dead.", member);
       return 0;
     case CastRules::kCastParalysed:
-      HideSpellBook();
+      HideSpellBookFromTheView();
       ShowRefusalOverTheLegend("%s is paralyzed.", member);
       return 0;
     case CastRules::kCastNoMember: return 0;
@@ -274,4 +274,10 @@ void AdventureScreen::HideSpellBook() {
   if (overlay != kOverlaySpellBook) return;
   overlay = kOverlayNone;
   DrawSoftKeys();
+}
+
+void AdventureScreen::HideSpellBookFromTheView() {
+  if (overlay != kOverlaySpellBook) return;
+  HideSpellBook();
+  RedrawView();
 }

@@ -99,6 +99,19 @@ DrawAgain KeepWhatTheTickDrewUnderTheBook(GameCore& game) {
   };
 }
 
+// Every key under the message box draws the box again before the key
+// acts, and a key the open spell book does not answer (an arrow at an end
+// of its list, an empty page) leaves the box over the book; a whole paint
+// draws the book over the box. The copy draws the box again, last.
+DrawAgain KeepTheMessageBoxOverTheBook(GameCore& game) {
+  AdventureScreen* adventure = CurrentAdventure(game);
+  if (!adventure || adventure->overlay != AdventureScreen::kOverlaySpellBook) return nullptr;
+  if (adventure->OpenViewBox() != AdventureScreen::kMessageBox || !adventure->messageBoxOverSpellBook) return nullptr;
+  return [](GameCore& copy) {
+    if (AdventureScreen* painted = CurrentAdventure(copy)) painted->DrawMessageBox();
+  };
+}
+
 // The full automap keeps the scroll the arrows gave it, where a whole
 // redraw opens it again centred on the party: the copy scrolls its paint
 // back to where the frame stood.
@@ -156,7 +169,8 @@ std::function<void(GameCore&)> KeepWhatTheFrameHolds(GameCore& game) {
   if (!RulesOn()) return [](GameCore&) {};
   std::vector<DrawAgain> held;
   for (DrawAgain (*keep)(GameCore&) :
-       {KeepTheRain, KeepWhatTheTickDrewUnderTheBook, KeepTheAutomapsScroll, KeepTheInnsSummary, KeepTheQuantityPrompt})
+       {KeepTheRain, KeepWhatTheTickDrewUnderTheBook, KeepTheMessageBoxOverTheBook, KeepTheAutomapsScroll,
+        KeepTheInnsSummary, KeepTheQuantityPrompt})
     if (DrawAgain drawAgain = keep(game)) held.push_back(std::move(drawAgain));
   return [held](GameCore& copy) {
     for (const DrawAgain& drawAgain : held) drawAgain(copy);
