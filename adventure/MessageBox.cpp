@@ -82,6 +82,7 @@ void AdventureScreen::LayOutMessageBox(const char* text) {
 void AdventureScreen::DrawMessageBox() {
   if (!game) return;
   const ViewBoxLayout& box = messageBox;
+  messageBoxOverSpellBook = overlay == kOverlaySpellBook;
   game->DrawFramedBox(box.x, box.y, box.width, box.height + 5, 1);
   Fonts* fonts = game->fonts;
   if (!fonts) return;

@@ -164,6 +164,7 @@ void AdventureScreen::NextSpellSchool() {
 void AdventureScreen::DrawSpellBook(i32 x, i32 y) {
   Canvas* canvas = game ? game->canvas : nullptr;
   if (!canvas) return;
+  messageBoxOverSpellBook = 0;
   const i32 headerHeight = spellBookHeader ? spellBookHeader->height : 0;
   if (spellBookHeader) canvas->BlitTransparent(spellBookHeader, x, y, WhiteKey(), 0);
   if (spellBookTile) canvas->TileFill(x, y + headerHeight, kBookWidth, kBookHeight - headerHeight, spellBookTile);

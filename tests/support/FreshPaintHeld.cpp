@@ -99,6 +99,19 @@ DrawAgain KeepWhatTheTickDrewUnderTheBook(GameCore& game) {
   };
 }
 
+// A key with the message box up draws the box first, over the open spell
+// book, and a key the book does not act on draws nothing after it; a
+// paint draws the book over the box. While the box lies over the book the
+// copy draws it again over its paint.
+DrawAgain KeepTheBoxOverTheSpellBook(GameCore& game) {
+  AdventureScreen* adventure = CurrentAdventure(game);
+  if (!adventure || adventure->overlay != AdventureScreen::kOverlaySpellBook) return nullptr;
+  if (adventure->OpenViewBox() != AdventureScreen::kMessageBox || !adventure->messageBoxOverSpellBook) return nullptr;
+  return [](GameCore& copy) {
+    if (AdventureScreen* painted = CurrentAdventure(copy)) painted->DrawMessageBox();
+  };
+}
+
 // The full automap keeps the scroll the arrows gave it, where a whole
 // redraw opens it again centred on the party: the copy scrolls its paint
 // back to where the frame stood.
@@ -156,7 +169,8 @@ std::function<void(GameCore&)> KeepWhatTheFrameHolds(GameCore& game) {
   if (!RulesOn()) return [](GameCore&) {};
   std::vector<DrawAgain> held;
   for (DrawAgain (*keep)(GameCore&) :
-       {KeepTheRain, KeepWhatTheTickDrewUnderTheBook, KeepTheAutomapsScroll, KeepTheInnsSummary, KeepTheQuantityPrompt})
+       {KeepTheRain, KeepWhatTheTickDrewUnderTheBook, KeepTheBoxOverTheSpellBook, KeepTheAutomapsScroll,
+        KeepTheInnsSummary, KeepTheQuantityPrompt})
     if (DrawAgain drawAgain = keep(game)) held.push_back(std::move(drawAgain));
   return [held](GameCore& copy) {
     for (const DrawAgain& drawAgain : held) drawAgain(copy);
