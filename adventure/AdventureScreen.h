@@ -1006,9 +1006,9 @@ class AdventureScreen : public Screen, public AdventureServices {
   String messageBoxText;
   ViewBoxLayout messageBox;
   PagedText messageBoxPages;
-  // 1 while the message box stands over the open spell book: every key
-  // under the box draws it again first, and a key the book does not
-  // answer leaves it on top. Drawing the book clears it.
+  // 1 while the box was drawn over the open spell book: a key with the box
+  // up draws the box first, and a key the book does not act on leaves it
+  // there. Drawing the book clears it.
   u32 messageBoxOverSpellBook = 0;
   // Set while the view under an open box is refreshed: the box counts as
   // closed for that moment, so the refresh runs as without it.

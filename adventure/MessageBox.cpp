@@ -82,6 +82,7 @@ void AdventureScreen::LayOutMessageBox(const char* text) {
 void AdventureScreen::DrawMessageBox() {
   if (!game) return;
   const ViewBoxLayout& box = messageBox;
+  messageBoxOverSpellBook = overlay == kOverlaySpellBook;
   game->DrawFramedBox(box.x, box.y, box.width, box.height + 5, 1);
   Fonts* fonts = game->fonts;
   if (!fonts) return;
@@ -141,7 +142,6 @@ u32 AdventureScreen::LevelsDueUntold() const {
 u32 AdventureScreen::HandleMessageBoxKey(u32 key) {
   if (!messageBoxUp) return 0;
   DrawMessageBox();
-  messageBoxOverSpellBook = overlay == kOverlaySpellBook;
   // The member who receives a spell is chosen by the spell casting, which
   // the box holds every key for.
   if (overlay == kOverlayChooseMember) return 1;

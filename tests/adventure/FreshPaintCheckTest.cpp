@@ -11,7 +11,10 @@
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/ScreenId.h"
+#include "core/World.h"
 #include "mapobjects/MapArea.h"
+#include "mapobjects/RainObject.h"
+#include "mapobjects/TeleportObject.h"
 #include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
 #include "support/FreshPaintScreens.h"
@@ -20,7 +23,7 @@
 
 namespace {
 
-constexpr i32 kSouth = 2;
+constexpr i32 kSouth = 2, kEast = 3;
 
 TEST(FreshPaintScreens, EveryScreenTheGameMakesIsCheckedOrSaysWhyNot) {
   PlayDriver driver;
@@ -64,6 +67,69 @@ TEST(MonsterPoseAtACheck, UnderABoxTheViewStandsInTheFramesPose) {
   std::vector<std::string> differences;
   driver.onFreshPaintDifference = [&differences](const std::string& difference) { differences.push_back(difference); };
   driver.CheckFreshPaint();
+  EXPECT_TRUE(differences.empty()) << differences.front();
+}
+
+// The forest's magic circle, one column right of the road three cells
+// ahead, its sparkles drawn; the rain as the test gives it.
+TeleportState* BesideTheForestCircle(PlayDriver& driver, i32 weather) {
+  AdventureScreen& adventure = *driver.Adventure();
+  if (adventure.TravelToMapPosition("Varnok", "forest01", 8, 4) != 1) return nullptr;
+  adventure.currentMap->facing = kEast;
+  driver.game.currentWorld->weatherLevel = weather;
+  driver.Repaint();
+  Map& map = *adventure.currentMap;
+  for (i32 i = 0; i < map.objectStates.Count(); ++i)
+    if (MapObjectState* state = map.objectStates.Get(i); state->classCode == TeleportObject::kClassCode)
+      return reinterpret_cast<TeleportState*>(state->block);
+  return nullptr;
+}
+
+// Both circle periods (3 and 4 draws) divide this count: a draw at it
+// moves the sparkles.
+constexpr u8 kDrawThatMoves = 12;
+
+std::vector<std::string> DifferencesOfACheck(PlayDriver& driver) {
+  std::vector<std::string> differences;
+  driver.onFreshPaintDifference = [&differences](const std::string& difference) { differences.push_back(difference); };
+  driver.CheckFreshPaint();
+  return differences;
+}
+
+// Under a box no tick draws, so the circle's sparkles stay where the last
+// draw put them; a paint whose own draw moves them shows them elsewhere.
+TEST(MagicCircleAtACheck, UnderABoxTheSparklesStandWhereTheFrameDrewThem) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  SeedRandom(5);
+  ASSERT_EQ(driver.Start(), 1);
+  TeleportState* circle = BesideTheForestCircle(driver, 0);
+  ASSERT_NE(circle, nullptr) << "no circle drawn from the forest road";
+  driver.Adventure()->ShowMessageBox("A box over the view.");
+  driver.Repaint();
+  circle->frame = kDrawThatMoves;
+  const std::vector<std::string> differences = DifferencesOfACheck(driver);
+  EXPECT_TRUE(differences.empty()) << differences.front();
+}
+
+// The rain's drops and the random numbers the new ones draw run on from
+// the frame's: a paint on the rain's beat lets them fall a step (or two)
+// on, and the next ticks' sparkles, moved by the numbers after the drops',
+// stand elsewhere than the game's own ticks put them.
+TEST(MagicCircleAtACheck, InTheRainTheTicksAfterAPaintMoveTheSparklesAsTheGamesOwn) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  SeedRandom(5);
+  ASSERT_EQ(driver.Start(), 1);
+  constexpr i32 kHeaviestRain = 150;
+  TeleportState* circle = BesideTheForestCircle(driver, kHeaviestRain);
+  ASSERT_NE(circle, nullptr) << "no circle drawn from the forest road";
+  RainObject* rain = dynamic_cast<RainObject*>(driver.Adventure()->weatherObject);
+  ASSERT_NE(rain, nullptr);
+  // The next draw rains; the one after the next moves the sparkles.
+  rain->tickCounter = 1;
+  circle->frame = kDrawThatMoves - 1;
+  const std::vector<std::string> differences = DifferencesOfACheck(driver);
   EXPECT_TRUE(differences.empty()) << differences.front();
 }
 

@@ -140,4 +140,26 @@ TEST(FreshPaintNarrowRulesByTheMessage, ARefusalForAMemberWhoCannotActLeavesTheL
   }
 }
 
+// The book opened by the right soft key over a box's last page, and a
+// key the book does not act on (its one spell's row stays chosen): the
+// box is drawn again first, over the book, and nothing draws the book
+// after it. A paint draws the book over the box; the check's copy draws
+// the box again over its paint, only while the box lies over the book.
+TEST(FreshPaintNarrowRulesByTheBox, AKeyTheBookLeavesShowsTheBoxOverIt) {
+  PlayDriver driver;
+  ASSERT_TRUE(driver.Init());
+  ASSERT_TRUE(driver.Start());
+  ReadyToTeleport(driver);
+  ANextLevelEarned(driver);
+  ASSERT_EQ(driver.Keys("pound tick action tick"), 1);
+  ASSERT_TRUE(IsOpen(driver, kMessageBox));
+  ASSERT_EQ(driver.Keys("softright"), 1);
+  ASSERT_TRUE(IsOpen(driver, kSpellBook));
+  EXPECT_EQ(driver.Adventure()->messageBoxOverSpellBook, 0u) << "the book opens over the box";
+  ASSERT_EQ(driver.Keys("up"), 1);
+  EXPECT_EQ(driver.Adventure()->messageBoxOverSpellBook, 1u) << "the key drew the box over the book";
+  ASSERT_EQ(driver.Keys("1"), 1);
+  EXPECT_EQ(driver.Adventure()->messageBoxOverSpellBook, 0u) << "the member's book is opened again over the box";
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "mapobjects/RainObject.h"
+#include "mapobjects/TeleportObject.h"
+#include "platform/Canvas.h"
 
 namespace fresh_paint {
 namespace {
@@ -23,6 +25,21 @@ AdventureScreen* AdventureWithAMap(const GameCore& game) {
 constexpr u8 kFramesPerTurn = 80;
 
 RainObject* RainOf(const AdventureScreen& adventure) { return dynamic_cast<RainObject*>(adventure.weatherObject); }
+
+// A magic circle moves its sparkles on the draws its period counts; the
+// draws between show them where they stand.
+void DrawTheSparklesWhereTheyStand(MapObjectState& state) {
+  if (state.classCode != TeleportObject::kClassCode || state.size < sizeof(TeleportState)) return;
+  TeleportState& circle = *reinterpret_cast<TeleportState*>(state.block);
+  const u32 motion = circle.cell ? circle.cell->option : (u32)TeleportObject::kScatter;
+  // Every period is longer than one draw: the draw after a move shows the
+  // sparkles where it left them.
+  if (circle.frame % TeleportObject::SparklePeriod(motion) == 0) circle.frame = 1;
+}
+
+std::vector<i32> Kept(const i32* values) { return std::vector<i32>(values, values + Canvas::kParticleCount); }
+
+void PutBackInto(const std::vector<i32>& kept, i32* values) { std::copy(kept.begin(), kept.end(), values); }
 
 }  // namespace
 
@@ -46,6 +63,11 @@ FrameClock FrameClock::Of(const GameCore& game) {
                                         : MonsterPose{});
   }
   if (const RainObject* rain = RainOf(*adventure)) kept.rainTicks = rain->tickCounter;
+  if (const Canvas* canvas = game.canvas) {
+    kept.dropsX = Kept(canvas->particleX);
+    kept.dropsY = Kept(canvas->particleY);
+    kept.dropLengths = Kept(canvas->particleLength);
+  }
   for (i32 slot = 0; slot < kPartySize; ++slot)
     if (const Character* member = game.party ? game.party->members[slot] : nullptr)
       kept.hitMarkers[slot] = {member->flags & kCharacterHitMarker, member->hitMarkerCountdown, member->shownDamage};
@@ -73,6 +95,11 @@ void FrameClock::PutBack(GameCore& game) const {
     monster->flags = pose.flags;
   }
   if (RainObject* rain = RainOf(*adventure)) rain->tickCounter = rainTicks;
+  if (Canvas* canvas = game.canvas; canvas && !dropLengths.empty()) {
+    PutBackInto(dropsX, canvas->particleX);
+    PutBackInto(dropsY, canvas->particleY);
+    PutBackInto(dropLengths, canvas->particleLength);
+  }
   for (i32 slot = 0; slot < kPartySize; ++slot) {
     Character* member = game.party ? game.party->members[slot] : nullptr;
     if (!member) continue;
@@ -91,6 +118,7 @@ void FrameClock::PutBackForAPaint(GameCore& game) const {
   for (i32 i = 0; i < current.monsters.Count(); ++i)
     if (MonsterInstance* monster = current.monsters.Get(i); monster && monster->animCounter % kFramesPerTurn == 0)
       monster->animCounter = (u8)(monster->animCounter - 1);
+  for (i32 i = 0; i < current.objectStates.Count(); ++i) DrawTheSparklesWhereTheyStand(*current.objectStates.Get(i));
 }
 
 }  // namespace fresh_paint

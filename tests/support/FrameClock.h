@@ -15,7 +15,9 @@ namespace fresh_paint {
 // things (a well's water frame, a flame's, a door leaf's, kept as their
 // state blocks' bytes), each monster's pose (its animation count, the
 // picture it shows, its pose and flash flags and their countdown), the
-// rain's beat and the damage numbers on the portraits.
+// rain's beat and its drops (where each streak falls next, and the random
+// numbers it draws for the new ones follow from them) and the damage
+// numbers on the portraits.
 //
 // A paint draws these a step on (every draw of the view counts them), or
 // from their first step (a full paint starts the view's animations
@@ -33,7 +35,9 @@ class FrameClock {
   // after the frame would show the next step by chance. A monster whose
   // next draw turns it (every 80 drawn frames) is drawn in the pose the
   // frame shows: the turn belongs to the next tick's draw, and where the
-  // ticks stand still (a box up) no tick makes it.
+  // ticks stand still (a box up) no tick makes it. A magic circle whose
+  // next draw moves its sparkles is drawn with them where the frame shows
+  // them, for the same reason.
   void PutBackForAPaint(GameCore& game) const;
 
  private:
@@ -53,6 +57,7 @@ class FrameClock {
   std::vector<std::vector<u8>> objectSteps;
   std::vector<MonsterPose> monsterPoses;
   u32 rainTicks = 0;
+  std::vector<i32> dropsX, dropsY, dropLengths;
   HitMarker hitMarkers[kPartySize] = {};
 };
 

@@ -8,8 +8,9 @@ namespace fresh_paint {
 // What the game's own partial redraws leave on the frame that a whole
 // paint of the same state does not draw (the full automap scrolled away
 // from where a redraw opens it, the rain's drops standing still under a
-// box or the spell book, the inn's summary over its text area, the
-// quantity prompt over the page): read from the game before the copy
+// box or the spell book, the message box a key drew again over the open
+// book, the inn's summary over its text area, the quantity prompt over the
+// page): read from the game before the copy
 // paints, and drawn again over the paint after it, so the check passes
 // over nothing there. Called in the copy only; nothing is drawn again
 // while the rules are off (RulesOn).
