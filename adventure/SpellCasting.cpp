@@ -214,8 +214,14 @@ void AdventureScreen::CastOnTargetCharacter(Character* member, i32 slot) {
   Party* party = game ? game->party : nullptr;
   if (overlay != kOverlayChooseMember || !member || !party || !partySpell) return;
   game->tickHold = 0;
-  overlay = kOverlayPartySpell;
   messageBoxUp = 0;
+  // The box goes from the view with the choice. Left on the frame, it
+  // stood until something moving repainted the view: at the next tick
+  // beside a monster or a flame, never in a still corridor, where a round
+  // the spell ends paints no view at all. The view is painted before the
+  // animation's overlay is set, so the paint draws none of its frames.
+  RedrawView();
+  overlay = kOverlayPartySpell;
   partySpellTarget = member;
   partySpellTargetSlot = slot;
   // The box's "ok" goes with the box: in a round the action key ends the

@@ -92,4 +92,25 @@ TEST(BookAndBoxFrames, TheBoxStandsOverTheBookUntilTheBookIsDrawnAgain) {
   EXPECT_EQ(driver.MessageBoxUp(), 1);
 }
 
+// A Heal cast from a round the party turned its back on (a round lets
+// the party turn): once the chosen member's portrait has shown the spell,
+// the round ends with no monster ahead, and the target choice's box must
+// not stay over a view where nothing moves to paint it away.
+TEST(BookAndBoxFrames, TheTargetChoicesBoxGoesWithTheSpellThatEndsARound) {
+  PlayDriver driver;
+  ASSERT_TRUE(driver.Init());
+  ASSERT_TRUE(driver.Start());
+  const OpenThingWalk aStillCorridor = {"a still corridor", "cellarwing", 1, HealScrollAndAWound, "", kNothingOpen};
+  ASSERT_TRUE(PlayOpenThingWalk(driver, aStillCorridor));
+  AdventureScreen& adventure = *driver.Adventure();
+  adventure.StartRound(0);
+  driver.Repaint();
+  ASSERT_EQ(driver.Keys("softright down action"), 1);
+  ASSERT_TRUE(IsOpen(driver, kTargetChoice));
+  ASSERT_EQ(driver.Keys("1 tick tick tick tick tick tick tick tick"), 1);
+  EXPECT_EQ(adventure.overlay, (u32)AdventureScreen::kOverlayNone);
+  EXPECT_EQ(adventure.roundFlag, 0u);
+  driver.CheckFreshPaint();
+}
+
 }  // namespace
