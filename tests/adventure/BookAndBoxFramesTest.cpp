@@ -92,10 +92,10 @@ TEST(BookAndBoxFrames, TheBoxStandsOverTheBookUntilTheBookIsDrawnAgain) {
   EXPECT_EQ(driver.MessageBoxUp(), 1);
 }
 
-// A Heal cast from a round the party turned its back on (a round lets
-// the party turn): once the chosen member's portrait has shown the spell,
-// the round ends with no monster ahead, and the target choice's box must
-// not stay over a view where nothing moves to paint it away.
+// A Heal cast in a round with no monster ahead (a round lets the party
+// turn from the one it fought), in a corridor where nothing moves: once
+// the chosen member's portrait has shown the spell the round ends, and the
+// target choice's box must not stay on a view that nothing paints again.
 TEST(BookAndBoxFrames, TheTargetChoicesBoxGoesWithTheSpellThatEndsARound) {
   PlayDriver driver;
   ASSERT_TRUE(driver.Init());
