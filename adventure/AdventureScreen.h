@@ -986,8 +986,10 @@ class AdventureScreen : public Screen, public AdventureServices {
   u32 messagesShown = 0;
   // 1 while the soft-key legend still names what the keys did before the
   // message shown: an interaction that handled nothing redraws the bar
-  // alone, and a cast refused for its spell points shows its message after
-  // the screen was drawn. Drawing the legend clears it.
+  // alone, a cast refused for its spell points shows its message after the
+  // screen was drawn, and a refusal the bar alone tells
+  // (ShowRefusalOverTheLegend) and demonic power's spoiled cast draw no
+  // legend. Drawing the legend clears it.
   u32 softKeysFromBeforeMessage = 0;
   DrawingMemo barOrStatusDrawn;  // what the last bar or status area left
   ColourValue defaultMessageColour = 0;
