@@ -12,12 +12,12 @@
 #include "core/Map.h"
 #include "core/ScreenId.h"
 #include "core/World.h"
-#include "mapobjects/MapArea.h"
 #include "mapobjects/RainObject.h"
 #include "mapobjects/TeleportObject.h"
 #include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
 #include "support/FreshPaintScreens.h"
+#include "support/OpenThingWalks.h"
 #include "support/PlayDriver.h"
 #include "support/TempDir.h"
 
@@ -148,14 +148,8 @@ void ToTheIntrosFirstPage(PlayDriver& driver) {
 
 void ToTheEndingsFirstPage(PlayDriver& driver) {
   ASSERT_EQ(driver.Start(), 1);
-  AdventureScreen* adventure = driver.Adventure();
-  ASSERT_EQ(adventure->ChangeMap("dungeon02", 0, 0, 0), 1u);
-  MapArea* circle = adventure->currentMap->FindAreaByName("journeysend");
-  ASSERT_NE(circle, nullptr);
-  circle->flags |= MapArea::kVisible;  // as the tablet wakes it
-  adventure->ComputeViewCells(3);
-  driver.Repaint();
-  ASSERT_EQ(driver.Keys("up up up up up up right up up"), 1);
+  ASSERT_TRUE(BeforeTheWokenEndingCircle(driver));
+  ASSERT_EQ(driver.Keys(kIntoTheEndingCircle), 1);
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenEnding);
 }
 

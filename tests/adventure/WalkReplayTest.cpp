@@ -27,6 +27,7 @@
 #include "core/ScreenId.h"
 #include "core/World.h"
 #include "mapobjects/MapArea.h"
+#include "mapobjects/TeleportObject.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/RandomGenerator.h"
@@ -940,14 +941,9 @@ TEST(EndingWalk, BackFromTheSaveScreenLeavesThePartyOnTheSpentCircle) {
   ASSERT_EQ(driver.Init(), 1);
   ASSERT_EQ(driver.Start(), 1);
   AdventureScreen* adventure = driver.Adventure();
-  ASSERT_EQ(adventure->ChangeMap("dungeon02", 0, 0, 0), 1u);
-  MapArea* circle = adventure->currentMap->FindAreaByName("journeysend");
-  ASSERT_NE(circle, nullptr);
-  circle->flags |= MapArea::kVisible;  // as the tablet wakes it
-  adventure->ComputeViewCells(3);
-  driver.Repaint();
+  ASSERT_TRUE(BeforeTheWokenEndingCircle(driver));
   driver.Ticks(2);
-  ASSERT_EQ(driver.Keys("up up up up up up right up up"), 1);
+  ASSERT_EQ(driver.Keys(kIntoTheEndingCircle), 1);
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenEnding);
   ASSERT_EQ(driver.game.screenStack->Count(), 1);
   EXPECT_EQ(driver.game.screenStack->Top(), static_cast<Screen*>(adventure)) << "the view waits under the ending";
@@ -968,6 +964,8 @@ TEST(EndingWalk, BackFromTheSaveScreenLeavesThePartyOnTheSpentCircle) {
   EXPECT_EQ(driver.Facing(), 2);
   EXPECT_EQ(driver.MessageText(), "");
   EXPECT_EQ(driver.MessageBoxUp(), 0);
+  const MapArea* circle = adventure->currentMap->FindAreaByName(TeleportObject::kEndingAreaName);
+  ASSERT_NE(circle, nullptr);
   EXPECT_FALSE(circle->IsVisible()) << "the circle is spent";
   ASSERT_EQ(driver.Keys("down up"), 1);
   EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);

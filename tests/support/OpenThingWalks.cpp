@@ -14,6 +14,8 @@
 #include "core/Party.h"
 #include "core/ScreenId.h"
 #include "core/ScriptValue.h"
+#include "mapobjects/MapArea.h"
+#include "mapobjects/TeleportObject.h"
 #include "platform/RandomGenerator.h"
 #include "support/PlayDriver.h"
 
@@ -98,4 +100,16 @@ void AScriptsQuestionOverAPile(PlayDriver& driver) {
   driver.game.party->RunAction(nullptr, "movequestion", &area, &question, nullptr);
   // The step that ran the script paints the view with its question.
   driver.Adventure()->Draw();
+}
+
+::testing::AssertionResult BeforeTheWokenEndingCircle(PlayDriver& driver) {
+  AdventureScreen* adventure = driver.Adventure();
+  if (adventure->ChangeMap("dungeon02", 0, 0, 0) != 1) return ::testing::AssertionFailure() << "no way to dungeon02";
+  MapArea* circle = adventure->currentMap->FindAreaByName(TeleportObject::kEndingAreaName);
+  if (!circle) return ::testing::AssertionFailure() << "the lower cellar has no ending circle";
+  circle->flags |= MapArea::kVisible;  // as the tablet wakes it
+  constexpr i32 kFacingEast = 3;
+  adventure->ComputeViewCells(kFacingEast);
+  driver.Repaint();
+  return ::testing::AssertionSuccess();
 }

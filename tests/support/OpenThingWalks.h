@@ -63,6 +63,12 @@ void ANextLevelEarned(PlayDriver& driver);
 // answer, opens the pile under the question.
 void AScriptsQuestionOverAPile(PlayDriver& driver);
 
+// The lower cellar with its ending circle woken, as the tablet leaves it,
+// the party at the cellar's start facing east; kIntoTheEndingCircle then
+// walks onto the circle.
+::testing::AssertionResult BeforeTheWokenEndingCircle(PlayDriver& driver);
+inline constexpr const char* kIntoTheEndingCircle = "up up up up up up right up up";
+
 // The town circle, seen from the square, facing south.
 inline constexpr const char* kToTheTownCircle =
     "left up up up up up up left up up up right up left up up up up right up";
