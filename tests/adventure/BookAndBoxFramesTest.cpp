@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "adventure/AdventureScreen.h"
 #include "core/Character.h"
@@ -90,6 +91,47 @@ TEST(BookAndBoxFrames, TheBoxStandsOverTheBookUntilTheBookIsDrawnAgain) {
   ASSERT_EQ(driver.Keys("1"), 1);
   EXPECT_EQ(adventure.messageBoxOverSpellBook, 0u);
   EXPECT_EQ(driver.MessageBoxUp(), 1);
+}
+
+// A blow's damage number on a portrait at its last tick when a box opens:
+// as the target choice, and under the book opened over the level-up box.
+// The box holds the ticks, so the number stays on the frame, and the
+// check's paint, whose own refresh of the view counts it down, must show
+// it as the frame holds it.
+TEST(BookAndBoxFrames, ADamageNumberAtItsLastTickStaysOnThePortraitUnderTheBox) {
+  struct BoxUnder {
+    OpenThingWalk walk;
+    const char* keysAfter;
+    u32 overlay;
+  };
+  const BoxUnder boxes[] = {
+      {{"the target choice", "cellarwing", 1, HealScrollAndAWound, "softright down action", kTargetChoice}, "",
+       AdventureScreen::kOverlayChooseMember},
+      {kLevelUpBox, "softright", AdventureScreen::kOverlaySpellBook},
+  };
+  for (const BoxUnder& box : boxes) {
+    SCOPED_TRACE(box.walk.name);
+    PlayDriver driver;
+    ASSERT_TRUE(driver.Init());
+    ASSERT_TRUE(driver.Start());
+    ASSERT_TRUE(PlayOpenThingWalk(driver, box.walk));
+    ASSERT_EQ(driver.Keys(box.keysAfter), 1);
+    AdventureScreen& adventure = *driver.Adventure();
+    ASSERT_EQ(adventure.overlay, box.overlay);
+    ASSERT_EQ(driver.MessageBoxUp(), 1);
+    Character& struck = FirstMember(driver);
+    ASSERT_EQ(struck.TakeDamage(3), 3);
+    struck.hitMarkerCountdown = 0;
+    adventure.RedrawPartySlots();
+    std::vector<std::string> differences;
+    driver.onFreshPaintDifference = [&differences](const std::string& difference) {
+      differences.push_back(difference);
+    };
+    ASSERT_EQ(driver.Keys("tick tick"), 1);
+    EXPECT_NE(struck.flags & kCharacterHitMarker, 0u) << "a tick under the box took the number away";
+    driver.CheckFreshPaint();
+    EXPECT_TRUE(differences.empty()) << differences.front();
+  }
 }
 
 // A Heal cast in a round with no monster ahead (a round lets the party

@@ -78,19 +78,22 @@ void PaintWholeAtTheFramesStep(GameCore& game) {
   // step (a flame, a well's water) and draws each monster once more, a
   // step on: at the frame's steps, over the view as the paint left it,
   // they are drawn as a tick draws them. An overlay draws none of them.
-  if (adventure->overlay == AdventureScreen::kOverlayNone) {
+  const int overNothing = adventure->overlay == AdventureScreen::kOverlayNone;
+  if (overNothing) {
     frames.PutBackForAPaint(game);
     adventure->RestoreViewBackground();
     adventure->AnimateFreshPaint(0);
-    // The animation counts the portraits' damage numbers down: the
-    // panel's slots show them as the frame holds them, and an open box
-    // goes back over the panel's top rows, as the game's Draw lays it.
-    frames.PutBack(game);
-    adventure->RedrawPartySlots();
-    if (const u32 box = adventure->OpenViewBox()) adventure->DrawViewBox(box);
   }
-  // The ticks after the paint run on from the frame's values.
+  // Every refresh of the view counts the portraits' damage numbers down,
+  // under the book and the target choice too: a number at its last tick
+  // is gone from the paint, where under a box no tick takes it from the
+  // frame. The panel's slots show them as the frame holds them, drawn
+  // over what is above them as the game's Draw lays its panel; only with
+  // nothing over the view does an open box go back over the panel's top
+  // rows. The ticks after the paint run on from the frame's values.
   frames.PutBack(game);
+  adventure->RedrawPartySlots();
+  if (const u32 box = adventure->OpenViewBox(); box && overNothing) adventure->DrawViewBox(box);
 }
 
 // The fresh paint, and over it what the game's own partial redraws keep
