@@ -9,7 +9,7 @@ void MonsterInstance::Init() {
   x = y = 0;
   level = lootPile = 0;
   hp = maxHp = 11;
-  animCounter = frame = hitCountdown = 0;
+  animCounter = frame = hitCountdown = shownFlashing = 0;
   curseAmount = curseRounds = paralysisRounds = 0;
   poisonStrength = poisonRounds = 0;
 }
@@ -76,7 +76,7 @@ int MonsterInstance::Read(RecordStream& stream) {
     stream.U8(poisonStrength);
     stream.U8(poisonRounds);
   }
-  animCounter = frame = hitCountdown = 0;
+  animCounter = frame = hitCountdown = shownFlashing = 0;
   return !stream.Failed() && IsPlaceable();
 }
 

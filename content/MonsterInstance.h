@@ -80,6 +80,11 @@ class MonsterInstance {
   u8 animCounter;
   u8 frame;
   u8 hitCountdown;
+  // 1 when its last draw showed a hit flash. The draw of a flash's last
+  // frame ends the flash, and the screen shows that frame while nothing
+  // draws the view again: under a box, where no tick draws, as long as
+  // the box stands. Never saved.
+  u8 shownFlashing;
   u8 curseAmount, curseRounds;
   u8 paralysisRounds;
   u8 poisonStrength, poisonRounds;

@@ -128,8 +128,9 @@ void MonsterKind::DrawMonster(MonsterInstance* monster, i32 depth, i32 x, i32 y)
 
   const u32 posing = monster->flags & MonsterInstance::kAttackPose;
   const u32 flashing = monster->flags & MonsterInstance::kFlashBits;
+  monster->shownFlashing = flashing && (!posing || monster->hitCountdown < kPoseFlashFrames) ? 1 : 0;
   if (canvas) {
-    if (flashing && (!posing || monster->hitCountdown < kPoseFlashFrames))
+    if (monster->shownFlashing)
       canvas->SetRemap(game->remapFlat ? game->remapFlat->Table(depth - 1) : nullptr);
     else if (paralysed)
       canvas->SetRemapFrom(game->allDarkGray);

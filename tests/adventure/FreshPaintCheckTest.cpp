@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr i32 kSouth = 2, kEast = 3;
+constexpr i32 kNorth = 0, kSouth = 2, kEast = 3;
 
 TEST(FreshPaintScreens, EveryScreenTheGameMakesIsCheckedOrSaysWhyNot) {
   PlayDriver driver;
@@ -67,6 +67,42 @@ TEST(MonsterPoseAtACheck, UnderABoxTheViewStandsInTheFramesPose) {
   std::vector<std::string> differences;
   driver.onFreshPaintDifference = [&differences](const std::string& difference) { differences.push_back(difference); };
   driver.CheckFreshPaint();
+  EXPECT_TRUE(differences.empty()) << differences.front();
+}
+
+// A wolf beside the party, out of the view, still owes the last frame of
+// a hit's flash (a flash counts down only on the draws of the monster).
+// A step back onto the cellar's asking hole shows the wolf front-left,
+// its flash's last frame drawn and ended by that step's view, and the
+// question holds the ticks: the frame keeps the wolf white. A paint that
+// draws the wolf as its state stands now, the flash over, shows it plain.
+TEST(MonsterFlashAtACheck, UnderTheHolesQuestionTheFlashsLastFrameStays) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  SeedRandom(5);
+  ASSERT_EQ(driver.Start(), 1);
+  AdventureScreen& adventure = *driver.Adventure();
+  ASSERT_EQ(adventure.TravelToMapPosition("Varnok", "dungeon01", 15, 1), 1);
+  adventure.currentMap->facing = kNorth;
+  Map& map = *adventure.currentMap;
+  // The cellar's two wolves share a cell; the second stands right of its
+  // centre, the one the view shows from the hole.
+  ASSERT_GT(map.monsters.Count(), 1);
+  for (i32 i = 0; i < 2; ++i) {
+    map.RemoveMonsterFromCell(map.monsters.Get(i));
+    ASSERT_NE(map.PlaceMonster(map.monsters.Get(i), 14, 1), 0);
+  }
+  MonsterInstance* wolf = map.FindMonster(map.GetCell(14, 1)->monster[1]);
+  ASSERT_NE(wolf, nullptr);
+  wolf->flags |= MonsterInstance::kHitFlash;
+  wolf->hitCountdown = 1;
+  driver.Repaint();
+  ASSERT_EQ(wolf->hitCountdown, 1) << "the wolf beside the party was drawn";
+  std::vector<std::string> differences;
+  driver.onFreshPaintDifference = [&differences](const std::string& difference) { differences.push_back(difference); };
+  ASSERT_EQ(driver.Keys("down"), 1);
+  ASSERT_EQ(driver.QuestionUp(), 1) << "the step back did not reach the asking hole";
+  ASSERT_EQ(wolf->flags & MonsterInstance::kFlashBits, 0) << "the wolf's flash was not drawn out";
   EXPECT_TRUE(differences.empty()) << differences.front();
 }
 

@@ -37,6 +37,15 @@ void DrawTheSparklesWhereTheyStand(MapObjectState& state) {
   if (circle.frame % TeleportObject::SparklePeriod(motion) == 0) circle.frame = 1;
 }
 
+// The draw of a flash's last frame shows the flash and ends it: the
+// paint draws that frame again, and ends the flash again.
+void DrawTheFlashAsTheFrameShowsIt(MonsterInstance& monster) {
+  constexpr u8 kShowing = MonsterInstance::kFlashBits | MonsterInstance::kAttackPose;
+  if (!monster.shownFlashing || (monster.flags & kShowing)) return;
+  monster.flags |= MonsterInstance::kHitFlash;
+  monster.hitCountdown = 1;
+}
+
 std::vector<i32> Kept(const i32* values) { return std::vector<i32>(values, values + Canvas::kParticleCount); }
 
 void PutBackInto(const std::vector<i32>& kept, i32* values) { std::copy(kept.begin(), kept.end(), values); }
@@ -59,7 +68,7 @@ FrameClock FrameClock::Of(const GameCore& game) {
   for (i32 i = 0; i < current.monsters.Count(); ++i) {
     const MonsterInstance* monster = current.monsters.Get(i);
     kept.monsterPoses.push_back(monster ? MonsterPose{monster->animCounter, monster->frame, monster->hitCountdown,
-                                                      monster->flags}
+                                                      monster->flags, monster->shownFlashing}
                                         : MonsterPose{});
   }
   if (const RainObject* rain = RainOf(*adventure)) kept.rainTicks = rain->tickCounter;
@@ -93,6 +102,7 @@ void FrameClock::PutBack(GameCore& game) const {
     monster->frame = pose.frame;
     monster->hitCountdown = pose.hitCountdown;
     monster->flags = pose.flags;
+    monster->shownFlashing = pose.shownFlashing;
   }
   if (RainObject* rain = RainOf(*adventure)) rain->tickCounter = rainTicks;
   if (Canvas* canvas = game.canvas; canvas && !dropLengths.empty()) {
@@ -116,8 +126,10 @@ void FrameClock::PutBackForAPaint(GameCore& game) const {
   adventure->lastStepFrame = game.frameCounter;
   Map& current = *adventure->currentMap;
   for (i32 i = 0; i < current.monsters.Count(); ++i)
-    if (MonsterInstance* monster = current.monsters.Get(i); monster && monster->animCounter % kFramesPerTurn == 0)
-      monster->animCounter = (u8)(monster->animCounter - 1);
+    if (MonsterInstance* monster = current.monsters.Get(i)) {
+      if (monster->animCounter % kFramesPerTurn == 0) monster->animCounter = (u8)(monster->animCounter - 1);
+      DrawTheFlashAsTheFrameShowsIt(*monster);
+    }
   for (i32 i = 0; i < current.objectStates.Count(); ++i) DrawTheSparklesWhereTheyStand(*current.objectStates.Get(i));
 }
 

@@ -14,7 +14,8 @@ namespace fresh_paint {
 // kept as the frame stands: the animation clock, the view's animated
 // things (a well's water frame, a flame's, a door leaf's, kept as their
 // state blocks' bytes), each monster's pose (its animation count, the
-// picture it shows, its pose and flash flags and their countdown), the
+// picture it shows, its pose and flash flags and their countdown, and
+// whether its last draw showed the flash), the
 // rain's beat and its drops (where each streak falls next, and the random
 // numbers it draws for the new ones follow from them) and the damage
 // numbers on the portraits.
@@ -35,7 +36,10 @@ class FrameClock {
   // after the frame would show the next step by chance. A monster whose
   // next draw turns it (every 80 drawn frames) is drawn in the pose the
   // frame shows: the turn belongs to the next tick's draw, and where the
-  // ticks stand still (a box up) no tick makes it. A magic circle whose
+  // ticks stand still (a box up) no tick makes it. A monster whose last
+  // draw showed its hit flash is drawn flashing, the flash over or not:
+  // the draw of a flash's last frame ends it, and the next tick's draw
+  // is the first to show the monster plain. A magic circle whose
   // next draw moves its sparkles is drawn with them where the frame shows
   // them, for the same reason.
   void PutBackForAPaint(GameCore& game) const;
@@ -45,7 +49,7 @@ class FrameClock {
     u32 lastClockSecond, animationStep, lastTickFrame, lastStepFrame, stepCounter;
   };
   struct MonsterPose {
-    u8 animCounter, frame, hitCountdown, flags;
+    u8 animCounter, frame, hitCountdown, flags, shownFlashing;
   };
   struct HitMarker {
     u32 shown, countdown, damage;
