@@ -10,8 +10,11 @@
 #include "content/MonsterInstance.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
+#include "core/MapCell.h"
 #include "core/ScreenId.h"
 #include "core/World.h"
+#include "mapobjects/BrickDoorObject.h"
+#include "mapobjects/DoorLeafState.h"
 #include "mapobjects/RainObject.h"
 #include "mapobjects/TeleportObject.h"
 #include "platform/Canvas.h"
@@ -165,6 +168,40 @@ TEST(MagicCircleAtACheck, InTheRainTheTicksAfterAPaintMoveTheSparklesAsTheGamesO
   // The next draw rains; the one after the next moves the sparkles.
   rain->tickCounter = 1;
   circle->frame = kDrawThatMoves - 1;
+  const std::vector<std::string> differences = DifferencesOfACheck(driver);
+  EXPECT_TRUE(differences.empty()) << differences.front();
+}
+
+// The town's brick door at (4, 11) seen from three cells north of it,
+// its torches burning.
+DoorLeafState* BeforeTheTownsDoor(PlayDriver& driver) {
+  AdventureScreen& adventure = *driver.Adventure();
+  if (adventure.TravelToMapPosition("Varnok", "city01", 4, 8) != 1) return nullptr;
+  adventure.currentMap->facing = kSouth;
+  driver.Repaint();
+  Map& map = *adventure.currentMap;
+  const MapCell* doorCell = map.GetCell(4, 11);
+  for (i32 i = 0; doorCell && i < map.objectStates.Count(); ++i)
+    if (MapObjectState* state = map.objectStates.Get(i);
+        state->classCode == BrickDoorObject::kClassCode && state->areaId == doorCell->area)
+      return reinterpret_cast<DoorLeafState*>(state->block);
+  return nullptr;
+}
+
+// The frame's draw shows a flame's last tick and turns the torches to the
+// next flame. Under a box no tick draws, so the frame keeps the flame it
+// showed; a paint that draws the turned one shows the other.
+TEST(BrickDoorAtACheck, UnderABoxTheTorchesBurnWithTheFramesFlame) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  SeedRandom(5);
+  ASSERT_EQ(driver.Start(), 1);
+  DoorLeafState* door = BeforeTheTownsDoor(driver);
+  ASSERT_NE(door, nullptr) << "no brick door drawn from the town's street";
+  driver.Adventure()->ShowMessageBox("A box over the view.");
+  door->torchCountdown = 1;
+  driver.Repaint();
+  ASSERT_EQ(door->torchCountdown, DoorLeafState::kTorchTicks) << "the frame's draw did not turn the flame";
   const std::vector<std::string> differences = DifferencesOfACheck(driver);
   EXPECT_TRUE(differences.empty()) << differences.front();
 }

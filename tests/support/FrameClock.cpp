@@ -8,6 +8,8 @@
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
+#include "mapobjects/BrickDoorObject.h"
+#include "mapobjects/DoorLeafState.h"
 #include "mapobjects/RainObject.h"
 #include "mapobjects/TeleportObject.h"
 #include "platform/Canvas.h"
@@ -44,6 +46,19 @@ void DrawTheFlashAsTheFrameShowsIt(MonsterInstance& monster) {
   if (!monster.shownFlashing || (monster.flags & kShowing)) return;
   monster.flags |= MonsterInstance::kHitFlash;
   monster.hitCountdown = 1;
+}
+
+// A brick door's torches show a flame and then count it down; the draw
+// that counts the last tick of a flame puts the next one up, to be shown
+// on the draw after. A door whose countdown stands full has just turned
+// its flame: the frame shows the one before.
+void DrawTheTorchesInTheFramesFlame(MapObjectState& state) {
+  if (state.classCode != BrickDoorObject::kClassCode || state.size < sizeof(DoorLeafState)) return;
+  DoorLeafState& door = *reinterpret_cast<DoorLeafState*>(state.block);
+  if (door.torchCountdown != DoorLeafState::kTorchTicks) return;
+  constexpr u32 kFlames = 4;
+  door.torchFrame = (door.torchFrame + kFlames - 1) % kFlames;
+  door.torchCountdown = 1;
 }
 
 std::vector<i32> Kept(const i32* values) { return std::vector<i32>(values, values + Canvas::kParticleCount); }
@@ -130,7 +145,10 @@ void FrameClock::PutBackForAPaint(GameCore& game) const {
       if (monster->animCounter % kFramesPerTurn == 0) monster->animCounter = (u8)(monster->animCounter - 1);
       DrawTheFlashAsTheFrameShowsIt(*monster);
     }
-  for (i32 i = 0; i < current.objectStates.Count(); ++i) DrawTheSparklesWhereTheyStand(*current.objectStates.Get(i));
+  for (i32 i = 0; i < current.objectStates.Count(); ++i) {
+    DrawTheSparklesWhereTheyStand(*current.objectStates.Get(i));
+    DrawTheTorchesInTheFramesFlame(*current.objectStates.Get(i));
+  }
 }
 
 }  // namespace fresh_paint

@@ -41,7 +41,9 @@ class FrameClock {
   // the draw of a flash's last frame ends it, and the next tick's draw
   // is the first to show the monster plain. A magic circle whose
   // next draw moves its sparkles is drawn with them where the frame shows
-  // them, for the same reason.
+  // them, for the same reason. A brick door's torches turn their flame at
+  // the end of the draw that shows the last tick of the one before: a
+  // door that has just turned it is drawn with the flame the frame shows.
   void PutBackForAPaint(GameCore& game) const;
 
  private:
