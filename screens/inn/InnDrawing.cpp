@@ -17,8 +17,6 @@ namespace {
 
 constexpr i32 kStripSpacing = 44;
 constexpr i32 kCounterX = 132;
-constexpr i32 kCounterBartenderX = 150, kCounterBartenderY = 30;
-constexpr i32 kRoomBartenderX = 12, kRoomBartenderY = 0;
 constexpr i32 kGoldX = 43, kGoldY = 188, kGoldW = 89, kGoldH = 13;
 
 }  // namespace

@@ -27,6 +27,10 @@ class InnScreen : public Screen {
  public:
   static constexpr i32 kHirelingSlots = 5;
   static constexpr i32 kBartenderFrames = 7;
+  // Where the bartender's frames stand: behind the counter, or in the open
+  // room of an inn without one.
+  static constexpr i32 kCounterBartenderX = 150, kCounterBartenderY = 30;
+  static constexpr i32 kRoomBartenderX = 12, kRoomBartenderY = 0;
   static constexpr i32 kWallStrips = 4;
 
   // The screen's colours, in this order.

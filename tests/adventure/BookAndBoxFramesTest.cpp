@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
+#include "content/MonsterInstance.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
+#include "core/Map.h"
+#include "core/MapCell.h"
 #include "core/Party.h"
+#include "platform/Canvas.h"
 #include "platform/DrawableName.h"
+#include "platform/RemapSet.h"
 #include "support/OpenThingWalks.h"
 #include "support/PlayDriver.h"
 
@@ -153,6 +158,53 @@ TEST(BookAndBoxFrames, TheTargetChoicesBoxGoesWithTheSpellThatEndsARound) {
   EXPECT_EQ(adventure.overlay, (u32)AdventureScreen::kOverlayNone);
   EXPECT_EQ(adventure.roundFlag, 0u);
   driver.CheckFreshPaint();
+}
+
+// A blow struck under the level-up box, at the cellar's wolves: the box
+// holds the ticks, so only the view's draws count the flash down, and the
+// draw that ends it draws the wolf flashing before it clears the flash.
+// The return from the title menu draws the view to the flash's end: the
+// frame keeps the wolf flashing under the box, its flash over in the state.
+TEST(BookAndBoxFrames, AFlashThatEndsUnderTheBoxStaysOnTheFrame) {
+  PlayDriver driver;
+  ASSERT_TRUE(driver.Init());
+  ASSERT_TRUE(driver.Start());
+  constexpr i32 kSouth = 2, kBeforeTheWolvesX = 10, kBeforeTheWolvesY = 3;
+  AdventureScreen& adventure = *driver.Adventure();
+  // The walk sets out where the journey left the party.
+  ASSERT_TRUE(adventure.TravelToMapPosition("Varnok", "dungeon01", kBeforeTheWolvesX, kBeforeTheWolvesY));
+  const OpenThingWalk aLevelUpBoxBeforeTheWolves = {"the level-up box before the wolves", "STARTGAME", kSouth,
+                                                    ANextLevelEarned, "pound tick action tick", kMessageBox};
+  ASSERT_TRUE(PlayOpenThingWalk(driver, aLevelUpBoxBeforeTheWolves));
+  MapCell* ahead = adventure.GetViewCell(2, 1);
+  ASSERT_TRUE(ahead && ahead->monster[0]);
+  MonsterInstance& wolf = *adventure.currentMap->FindMonster(ahead->monster[0]);
+  wolf.hp = wolf.maxHp = 1000;
+  FirstMember(driver).damageMin = FirstMember(driver).damageMax = 5;
+  ASSERT_EQ(driver.Keys("softleft"), 1);
+  ASSERT_LT(wolf.hp, 1000) << "the blow struck";
+  ASSERT_NE(wolf.flags & MonsterInstance::kFlashBits, 0);
+  ASSERT_EQ(driver.Keys("pound tick action tick"), 1);
+  EXPECT_EQ(wolf.flags & MonsterInstance::kFlashBits, 0) << "the return's draws ended the flash";
+  EXPECT_EQ(driver.MessageBoxUp(), 1);
+  // The wolf's span of the view shows the flash's one shade where a paint
+  // of the state, the flash over, shows the wolf in its colours.
+  const ViewRecord* spot = nullptr;
+  for (u32 i = 0; i < adventure.hotSpotCount; ++i)
+    if (adventure.hotSpots[i].monster == &wolf) spot = &adventure.hotSpots[i];
+  ASSERT_NE(spot, nullptr);
+  const u8 flashShade = driver.game.remapFlat->Table(0)[0];
+  const u8* frame = driver.game.canvas->frameBuffer;
+  const std::vector<u8> shown(frame, frame + Canvas::kPixelCount);
+  driver.Repaint();
+  int flashedOnlyOnTheFrame = 0;
+  for (i32 y = 0; y < AdventureServices::kViewHeight; ++y)
+    for (i32 x = spot->xFrom - AdventureServices::kViewLeft; x < spot->xTo - AdventureServices::kViewLeft; ++x) {
+      if (x < 0 || x >= Canvas::kWidth) continue;
+      const size_t i = (size_t)(y * Canvas::kWidth + x);
+      flashedOnlyOnTheFrame += shown[i] == flashShade && frame[i] != flashShade;
+    }
+  EXPECT_GT(flashedOnlyOnTheFrame, 0);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "mapobjects/TeleportObject.h"
 #include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
+#include "screens/GameScreens.h"
+#include "screens/inn/InnScreen.h"
 #include "support/FreshPaintScreens.h"
 #include "support/OpenThingWalks.h"
 #include "support/PlayDriver.h"
@@ -282,6 +284,40 @@ TEST(TypedScreensAtACheck, TheIntrosNoticeWithoutAWorldIsWhatAPaintShows) {
   ASSERT_EQ(driver.Keys("softright"), 1);
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenIntro);
   EXPECT_GT(driver.freshPaintsByPlace["intro/no world"], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The hirelings' row of the inn with a key's cursor on it: the
+// bartender's next step draws the row again, so the frame after two ticks
+// hides a cursor that the key left where it was. Away from the bartender
+// the frame must show a fresh paint at once.
+TEST(InnAtACheck, ACursorTheBartendersNextStepWouldMoveIsCaughtAtOnce) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  driver.Adventure()->ComputeViewCells(2);
+  driver.Repaint();
+  driver.Ticks(2);
+  ASSERT_EQ(driver.Keys("left up up up up up left up up up up up tick"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenInn);
+  ASSERT_EQ(driver.Keys("6 right right left"), 1);
+  InnScreen* inn = InnScreenOf(driver.game);
+  ASSERT_GT(inn->hirelingCount, 1);
+  ASSERT_EQ(inn->hirelingCursor, 0) << "the cursor went there and back";
+  EXPECT_GT(driver.freshPaintsByPlace["inn/hirelings"], 0);
+
+  std::vector<std::string> differences;
+  driver.onFreshPaintDifference = [&differences](const std::string& difference) { differences.push_back(difference); };
+  // The frame as a key that moved the cursor without drawing the row
+  // would leave it.
+  inn->hirelingCursor = 1;
+  inn->DrawHirelings();
+  inn->hirelingCursor = 0;
+  driver.CheckFreshPaint();
+  EXPECT_EQ(differences.size(), 1u) << "a frame with the cursor left behind passes";
 }
 
 }  // namespace

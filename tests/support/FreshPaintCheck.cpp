@@ -12,7 +12,9 @@
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Screen.h"
+#include "core/AdventureServices.h"
 #include "kit/Png.h"
+#include "platform/Image.h"
 #include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
 #include "screens/EndingScreen.h"
@@ -127,6 +129,38 @@ void Dump(const GameCore& game, const std::vector<u8>& shown, const std::vector<
   kit::WritePngRgb((std::string(folder) + "/" + name).c_str(), rgb.data(), kWidth, Canvas::kHeight);
 }
 
+// The pixels a check passes over, and with them the places the ticks draw
+// by themselves: the adventure screen's view (flames, water, a monster's
+// flash, the rain), the inn's bartender, and a typed page's text, which
+// every tick draws whole again and a Draw leaves out. Only there may a
+// frame stand at another step than a paint until the next ticks.
+std::vector<u8> PassedOverWhereThingsMove(const GameCore& game, const std::vector<u8>& ignored) {
+  std::vector<u8> passedOver(ignored);
+  const auto passOver = [&passedOver](i32 left, i32 top, i32 width, i32 height) {
+    for (i32 y = std::max(top, 0); y < std::min(top + height, (i32)Canvas::kHeight); ++y)
+      for (i32 x = std::max(left, 0); x < std::min(left + width, (i32)Canvas::kWidth); ++x)
+        passedOver[(size_t)(y * Canvas::kWidth + x)] = 1;
+  };
+  const auto passOverText = [&passOver](i32 left, i32 top, i32 right, i32 bottom) {
+    passOver(left, top, right - left, bottom - top);
+  };
+  if (const AdventureScreen* adventure = AdventureScreenOf(game); adventure && game.current == adventure)
+    passOver(0, 0, AdventureServices::kViewWidth, AdventureServices::kViewHeight);
+  if (const IntroScreen* intro = IntroScreenOf(game); intro && game.current == intro)
+    passOverText(IntroScreen::kTextLeft, IntroScreen::kTextTop, IntroScreen::kTextRight, IntroScreen::kTextBottom);
+  if (const EndingScreen* ending = EndingScreenOf(game); ending && game.current == ending)
+    passOverText(EndingScreen::kTextLeft, EndingScreen::kTextTop, EndingScreen::kTextRight, EndingScreen::kTextBottom);
+  if (const GameOverScreen* over = GameOverScreenOf(game); over && game.current == over)
+    passOverText(GameOverScreen::kTextLeft, GameOverScreen::kTextTop, GameOverScreen::kTextRight,
+                 GameOverScreen::kTextBottom);
+  if (const InnScreen* inn = InnScreenOf(game); inn && game.current == inn) {
+    const Image* frame = inn->openRoom ? inn->roomFrames[0] : inn->counterFrames[0];
+    if (frame && inn->openRoom) passOver(InnScreen::kRoomBartenderX, InnScreen::kRoomBartenderY, frame->width, frame->height);
+    else if (frame) passOver(InnScreen::kCounterBartenderX, InnScreen::kCounterBartenderY, frame->width, frame->height);
+  }
+  return passedOver;
+}
+
 int Differs(const std::vector<u8>& shown, const std::vector<u8>& painted, const std::vector<u8>& ignored) {
   for (size_t i = 0; i < shown.size(); ++i)
     if (!ignored[i] && shown[i] != painted[i]) return 1;
@@ -182,6 +216,7 @@ int Applies(const GameCore& game) { return CurrentCheckedScreen(game) && !Unsett
 std::string CheckedPlace(const GameCore& game) { return CurrentCheckedScreen(game) ? PlaceName(game) : ""; }
 
 std::string Difference(GameCore& game, const std::function<void()>& tick) {
+  static int dumped = 0;  // the dumps' numbers, one run of them
   if (!Applies(game)) return "";
   const ScreenEntry* screen = CurrentCheckedScreen(game);
   const std::vector<u8> shown(game.canvas->frameBuffer, game.canvas->frameBuffer + Canvas::kPixelCount);
@@ -189,6 +224,14 @@ std::string Difference(GameCore& game, const std::function<void()>& tick) {
   if (!painted.failure.empty()) return std::string("the ") + screen->name + " screen's fresh paint: " + painted.failure;
   const std::vector<u8> ignored = AreasLeftAsTheyWere(game);
   if (!Differs(shown, painted.frame, ignored)) return "";
+  // Away from what moves by itself the frame must show the paint at once:
+  // a stale pixel there that a tick would mend (the bartender's steps draw
+  // the hirelings' row and the box again) is one the player meets.
+  const std::string beforeTheTicks = Describe(screen->name, shown, painted.frame, PassedOverWhereThingsMove(game, ignored));
+  if (!beforeTheTicks.empty()) {
+    Dump(game, shown, painted.frame, ++dumped);
+    return beforeTheTicks;
+  }
   // What the next ticks draw by themselves (a bartender's frames, a
   // flame's, the rain) may not be in a paint, or be in it at another
   // step: the frame the ticks make of the game as it stands is held
@@ -207,7 +250,6 @@ std::string Difference(GameCore& game, const std::function<void()>& tick) {
     if (!copy->failure.empty()) return std::string("the ") + screen->name + " screen's next ticks: " + copy->failure;
   std::string difference = Describe(screen->name, ticked.frame, paintedAndTicked.frame, ignored);
   if (!difference.empty()) {
-    static int dumped = 0;
     Dump(game, ticked.frame, paintedAndTicked.frame, ++dumped);
   }
   return difference;
