@@ -99,9 +99,9 @@ void PaintWholeAtTheFramesStep(GameCore& game) {
 }
 
 // The fresh paint, and over it what the game's own partial redraws keep
-// on the frame that a whole paint does not draw.
-void PaintAtTheFramesStep(GameCore& game) {
-  const std::function<void(GameCore&)> drawAgain = KeepWhatTheFrameHolds(game);
+// on the frame that a whole paint does not draw (with the rules on).
+void PaintAtTheFramesStep(GameCore& game, int rulesOn) {
+  const std::function<void(GameCore&)> drawAgain = KeepWhatTheFrameHolds(game, rulesOn);
   PaintWholeAtTheFramesStep(game);
   drawAgain(game);
 }
@@ -130,8 +130,8 @@ void Dump(const GameCore& game, const std::vector<u8>& shown, const std::vector<
 }
 
 // The pixels a check passes over, and with them the places the ticks draw
-// by themselves: the adventure screen's view (flames, water, a monster's
-// flash, the rain), the inn's bartender, and a typed page's text, which
+// by themselves: the adventure screen's bare view (flames, water, a
+// monster's flash, the rain), the inn's bartender, and a typed page's text, which
 // every tick draws whole again and a Draw leaves out. Only there may a
 // frame stand at another step than a paint until the next ticks.
 std::vector<u8> PassedOverWhereThingsMove(const GameCore& game, const std::vector<u8>& ignored) {
@@ -144,7 +144,11 @@ std::vector<u8> PassedOverWhereThingsMove(const GameCore& game, const std::vecto
   const auto passOverText = [&passOver](i32 left, i32 top, i32 right, i32 bottom) {
     passOver(left, top, right - left, bottom - top);
   };
-  if (const AdventureScreen* adventure = AdventureScreenOf(game); adventure && game.current == adventure)
+  // Over the view a box holds the ticks, and the open book is all they
+  // draw ("nothing that moves"): only the bare view moves by itself.
+  if (const AdventureScreen* adventure = AdventureScreenOf(game); adventure && game.current == adventure &&
+                                                                   adventure->overlay == AdventureScreen::kOverlayNone &&
+                                                                   !adventure->OpenViewBox())
     passOver(0, 0, AdventureServices::kViewWidth, AdventureServices::kViewHeight);
   if (const IntroScreen* intro = IntroScreenOf(game); intro && game.current == intro)
     passOverText(IntroScreen::kTextLeft, IntroScreen::kTextTop, IntroScreen::kTextRight, IntroScreen::kTextBottom);
@@ -184,6 +188,57 @@ std::string Describe(const char* screen, const std::vector<u8>& shown, const std
          std::to_string(count) + " pixels in rows " + std::to_string(top) + " to " + std::to_string(bottom);
 }
 
+int dumpsWritten = 0;
+
+std::string DifferenceWithTheRules(GameCore& game, const std::function<void()>& tick, int rulesOn) {
+  const ScreenEntry* screen = CurrentCheckedScreen(game);
+  const std::vector<u8> shown(game.canvas->frameBuffer, game.canvas->frameBuffer + Canvas::kPixelCount);
+  const CopiedPaint painted = PaintInPlace(game, [rulesOn](GameCore& copy) { PaintAtTheFramesStep(copy, rulesOn); });
+  if (!painted.failure.empty()) return std::string("the ") + screen->name + " screen's fresh paint: " + painted.failure;
+  const std::vector<u8> ignored = AreasLeftAsTheyWere(game, rulesOn);
+  if (!Differs(shown, painted.frame, ignored)) return "";
+  // Away from what moves by itself the frame must show the paint at once:
+  // a stale pixel there that a tick would mend (the bartender's steps draw
+  // the hirelings' row and the box again) is one the player meets.
+  const std::string beforeTheTicks = Describe(screen->name, shown, painted.frame, PassedOverWhereThingsMove(game, ignored));
+  if (!beforeTheTicks.empty()) {
+    Dump(game, shown, painted.frame, ++dumpsWritten);
+    return beforeTheTicks;
+  }
+  // What the next ticks draw by themselves (a bartender's frames, a
+  // flame's, the rain) may not be in a paint, or be in it at another
+  // step: the frame the ticks make of the game as it stands is held
+  // against the frame the same ticks make after a fresh paint, both
+  // drawing the same random numbers.
+  const auto ticks = [&tick](GameCore&) {
+    SeedRandom(kTickSeed);
+    for (int i = 0; i < kTicksThatMayMove; ++i) tick();
+  };
+  const CopiedPaint ticked = PaintInPlace(game, ticks);
+  const CopiedPaint paintedAndTicked = PaintInPlace(game, [&ticks, rulesOn](GameCore& copy) {
+    PaintAtTheFramesStep(copy, rulesOn);
+    ticks(copy);
+  });
+  for (const CopiedPaint* copy : {&ticked, &paintedAndTicked})
+    if (!copy->failure.empty()) return std::string("the ") + screen->name + " screen's next ticks: " + copy->failure;
+  std::string difference = Describe(screen->name, ticked.frame, paintedAndTicked.frame, ignored);
+  if (!difference.empty()) {
+    Dump(game, ticked.frame, paintedAndTicked.frame, ++dumpsWritten);
+  }
+  return difference;
+}
+
+// Names what stands where a difference found with the rules off lies:
+// the rules and the drawings held again that hold now, when with them on
+// the frame shows a fresh paint; else that none explains it.
+std::string WhatTheRulesSay(GameCore& game, const std::function<void()>& tick) {
+  if (!DifferenceWithTheRules(game, tick, 1).empty()) return " (no rule explains it)";
+  std::string names;
+  for (const std::vector<std::string>& list : {RulesThatHoldNow(game), HeldDrawingsNow(game)})
+    for (const std::string& name : list) names += (names.empty() ? "" : "; ") + name;
+  return " (with the rules on it passes: " + names + ")";
+}
+
 }  // namespace
 
 const char* Unsettled(const GameCore& game) {
@@ -216,42 +271,9 @@ int Applies(const GameCore& game) { return CurrentCheckedScreen(game) && !Unsett
 std::string CheckedPlace(const GameCore& game) { return CurrentCheckedScreen(game) ? PlaceName(game) : ""; }
 
 std::string Difference(GameCore& game, const std::function<void()>& tick) {
-  static int dumped = 0;  // the dumps' numbers, one run of them
   if (!Applies(game)) return "";
-  const ScreenEntry* screen = CurrentCheckedScreen(game);
-  const std::vector<u8> shown(game.canvas->frameBuffer, game.canvas->frameBuffer + Canvas::kPixelCount);
-  const CopiedPaint painted = PaintInPlace(game, PaintAtTheFramesStep);
-  if (!painted.failure.empty()) return std::string("the ") + screen->name + " screen's fresh paint: " + painted.failure;
-  const std::vector<u8> ignored = AreasLeftAsTheyWere(game);
-  if (!Differs(shown, painted.frame, ignored)) return "";
-  // Away from what moves by itself the frame must show the paint at once:
-  // a stale pixel there that a tick would mend (the bartender's steps draw
-  // the hirelings' row and the box again) is one the player meets.
-  const std::string beforeTheTicks = Describe(screen->name, shown, painted.frame, PassedOverWhereThingsMove(game, ignored));
-  if (!beforeTheTicks.empty()) {
-    Dump(game, shown, painted.frame, ++dumped);
-    return beforeTheTicks;
-  }
-  // What the next ticks draw by themselves (a bartender's frames, a
-  // flame's, the rain) may not be in a paint, or be in it at another
-  // step: the frame the ticks make of the game as it stands is held
-  // against the frame the same ticks make after a fresh paint, both
-  // drawing the same random numbers.
-  const auto ticks = [&tick](GameCore&) {
-    SeedRandom(kTickSeed);
-    for (int i = 0; i < kTicksThatMayMove; ++i) tick();
-  };
-  const CopiedPaint ticked = PaintInPlace(game, ticks);
-  const CopiedPaint paintedAndTicked = PaintInPlace(game, [&ticks](GameCore& copy) {
-    PaintAtTheFramesStep(copy);
-    ticks(copy);
-  });
-  for (const CopiedPaint* copy : {&ticked, &paintedAndTicked})
-    if (!copy->failure.empty()) return std::string("the ") + screen->name + " screen's next ticks: " + copy->failure;
-  std::string difference = Describe(screen->name, ticked.frame, paintedAndTicked.frame, ignored);
-  if (!difference.empty()) {
-    Dump(game, ticked.frame, paintedAndTicked.frame, ++dumped);
-  }
+  std::string difference = DifferenceWithTheRules(game, tick, RulesOn());
+  if (!difference.empty() && !RulesOn()) difference += WhatTheRulesSay(game, tick);
   return difference;
 }
 

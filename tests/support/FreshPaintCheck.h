@@ -40,7 +40,9 @@ std::string CheckedPlace(const GameCore& game);
 // shows them at; where the frame and the paint still differ, what the
 // next ticks (tick: one tick of the game, as the loop runs it) draw by
 // themselves decides: the frame they make of the game as it stands is
-// held against the frame they make after the paint. With
+// held against the frame they make after the paint. With the rules off
+// (RulesOn) a difference also says whether the rules explain it, and
+// which: the rules and held drawings that hold now. With
 // VARNOK_FRESH_PAINT_DUMP naming a folder, each difference is written
 // there as a PNG: the game's frame, the painted one, the pixels that
 // differ.

@@ -1,6 +1,7 @@
 #include "support/FreshPaintHeld.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
@@ -163,18 +164,37 @@ DrawAgain KeepTheQuantityPrompt(GameCore& game) {
   return [](GameCore& copy) { CharacterScreenOf(copy)->DrawQuantityPrompt(); };
 }
 
+struct HeldDrawing {
+  const char* name;
+  DrawAgain (*keep)(GameCore& game);
+};
+
+constexpr HeldDrawing kHeldDrawings[] = {
+    {"the rain's drops", KeepTheRain},
+    {"what the tick drew under the book", KeepWhatTheTickDrewUnderTheBook},
+    {"the box over the book", KeepTheMessageBoxOverTheBook},
+    {"the automap's scroll", KeepTheAutomapsScroll},
+    {"the inn's summary", KeepTheInnsSummary},
+    {"the quantity prompt", KeepTheQuantityPrompt},
+};
+
 }  // namespace
 
-std::function<void(GameCore&)> KeepWhatTheFrameHolds(GameCore& game) {
-  if (!RulesOn()) return [](GameCore&) {};
+std::function<void(GameCore&)> KeepWhatTheFrameHolds(GameCore& game, int rulesOn) {
+  if (!rulesOn) return [](GameCore&) {};
   std::vector<DrawAgain> held;
-  for (DrawAgain (*keep)(GameCore&) :
-       {KeepTheRain, KeepWhatTheTickDrewUnderTheBook, KeepTheMessageBoxOverTheBook, KeepTheAutomapsScroll,
-        KeepTheInnsSummary, KeepTheQuantityPrompt})
-    if (DrawAgain drawAgain = keep(game)) held.push_back(std::move(drawAgain));
+  for (const HeldDrawing& drawing : kHeldDrawings)
+    if (DrawAgain drawAgain = drawing.keep(game)) held.push_back(std::move(drawAgain));
   return [held](GameCore& copy) {
     for (const DrawAgain& drawAgain : held) drawAgain(copy);
   };
+}
+
+std::vector<std::string> HeldDrawingsNow(GameCore& game) {
+  std::vector<std::string> names;
+  for (const HeldDrawing& drawing : kHeldDrawings)
+    if (drawing.keep(game)) names.push_back(drawing.name);
+  return names;
 }
 
 }  // namespace fresh_paint

@@ -1,5 +1,9 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
+
+#include "support/FreshPaintRules.h"
 
 class GameCore;
 
@@ -13,7 +17,9 @@ namespace fresh_paint {
 // page): read from the game before the copy
 // paints, and drawn again over the paint after it, so the check passes
 // over nothing there. Called in the copy only; nothing is drawn again
-// while the rules are off (RulesOn).
-std::function<void(GameCore&)> KeepWhatTheFrameHolds(GameCore& game);
+// while the rules are off (rulesOn 0).
+std::function<void(GameCore&)> KeepWhatTheFrameHolds(GameCore& game, int rulesOn = RulesOn());
+// The names of those drawings that the game's state calls for now.
+std::vector<std::string> HeldDrawingsNow(GameCore& game);
 
 }  // namespace fresh_paint

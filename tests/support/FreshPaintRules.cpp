@@ -151,9 +151,9 @@ int RulesOn() {
   return on;
 }
 
-std::vector<u8> AreasLeftAsTheyWere(const GameCore& game) {
+std::vector<u8> AreasLeftAsTheyWere(const GameCore& game, int rulesOn) {
   std::vector<u8> left((size_t)Canvas::kPixelCount, 0);
-  if (!RulesOn()) return left;
+  if (!rulesOn) return left;
   for (const Rule& rule : Rules()) {
     // An area drawn anew takes back only what its own rule left.
     std::vector<u8> leftByRule((size_t)Canvas::kPixelCount, 0);
@@ -164,6 +164,17 @@ std::vector<u8> AreasLeftAsTheyWere(const GameCore& game) {
     for (size_t i = 0; i < left.size(); ++i) left[i] |= leftByRule[i];
   }
   return left;
+}
+
+std::vector<std::string> RulesThatHoldNow(const GameCore& game) {
+  std::vector<std::string> names;
+  for (const Rule& rule : Rules())
+    for (const Area& area : rule.areasLeft(game))
+      if (area.left) {
+        names.push_back(rule.name);
+        break;
+      }
+  return names;
 }
 
 }  // namespace fresh_paint

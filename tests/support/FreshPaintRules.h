@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/Types.h"
@@ -35,7 +36,9 @@ int RulesOn();
 const std::vector<Rule>& Rules();
 
 // One byte a pixel of the frame: 1 where a rule that holds now leaves the
-// frame as it was, so the check passes over it.
-std::vector<u8> AreasLeftAsTheyWere(const GameCore& game);
+// frame as it was, so the check passes over it (none while rulesOn is 0).
+std::vector<u8> AreasLeftAsTheyWere(const GameCore& game, int rulesOn = RulesOn());
+// The names of the rules that leave some area now.
+std::vector<std::string> RulesThatHoldNow(const GameCore& game);
 
 }  // namespace fresh_paint
