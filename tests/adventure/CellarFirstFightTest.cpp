@@ -28,6 +28,7 @@
 #include "platform/RandomGenerator.h"
 #include "screens/GameScreens.h"
 #include "screens/inn/InnScreen.h"
+#include "support/OpenThingWalks.h"
 #include "support/PlayDriver.h"
 
 namespace {
@@ -43,7 +44,6 @@ constexpr int kLeastWins = 16;
 // From the new game's place into the inn, as the town's walks go; the
 // first three the inn shows join (each hire refills the row); out again,
 // along the road to the lever beside the cellar house and down its stairs.
-const char* const kToTheInn = "left up up up up up left up up up up up tick";
 const char* const kHireTheFirstThree = "6 right action right action right action softright star";
 const char* const kDownTheStairs =
     "left left up up up up right up up up up up up up up up up left up action tick40 action left up right tick20 up "
@@ -78,7 +78,7 @@ int HireAndGoDown(PlayDriver& driver, u32 newGameSeed, FirstDay& day) {
   SeedRandom(newGameSeed);
   if (driver.Start() != 1) return 0;
   day.firstMember = ClassesOf(driver.game.party->members, kPartySize);
-  if (!driver.Keys(kToTheInn) || driver.CurrentScreenId() != kScreenInn) return 0;
+  if (!driver.Keys(kIntoTheTownInn) || driver.CurrentScreenId() != kScreenInn) return 0;
   const InnScreen* inn = InnScreenOf(driver.game);
   day.innShows = ClassesOf(inn->hirelings, inn->hirelingCount);
   if (!driver.Keys(kHireTheFirstThree) || driver.game.party->CountMembers() != kPartySize) return 0;

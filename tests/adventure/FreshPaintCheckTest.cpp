@@ -301,7 +301,7 @@ TEST(InnAtACheck, ACursorTheBartendersNextStepWouldMoveIsCaughtAtOnce) {
   driver.Adventure()->ComputeViewCells(2);
   driver.Repaint();
   driver.Ticks(2);
-  ASSERT_EQ(driver.Keys("left up up up up up left up up up up up tick"), 1);
+  ASSERT_EQ(driver.Keys(kIntoTheTownInn), 1);
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenInn);
   ASSERT_EQ(driver.Keys("6 right right left"), 1);
   InnScreen* inn = InnScreenOf(driver.game);

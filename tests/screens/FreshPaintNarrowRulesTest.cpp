@@ -11,13 +11,12 @@
 
 #include "content/ItemKind.h"
 #include "screens/character/CharacterScreenTestGame.h"
+#include "support/OpenThingWalks.h"
 #include "support/SpoiledFrame.h"
 
 namespace {
 
 using fresh_paint::Area;
-
-constexpr const char* kIntoTheInn = "left up up up up up left up up up up up tick";
 
 class FreshPaintNarrowRulesOffTheView;
 
@@ -69,14 +68,14 @@ TEST_P(FreshPaintNarrowRulesOffTheView, ReportARedrawLeftOutBesideTheRule) {
 const SpoiledPlace kSpoiledPlaces[] = {
     {"a hireling's summary at the inn",
      [](FreshPaintNarrowRulesOffTheView& test) {
-       test.Keys(kIntoTheInn);
+       test.Keys(kIntoTheTownInn);
        test.Keys("6 right");
      },
      {50, 150, 8, 8},
      "the summary of the hireling under the cursor"},
     {"a member's summary at the inn",
      [](FreshPaintNarrowRulesOffTheView& test) {
-       test.Keys(kIntoTheInn);
+       test.Keys(kIntoTheTownInn);
        test.Keys("1");
      },
      {50, 150, 8, 8},

@@ -69,6 +69,8 @@ void AScriptsQuestionOverAPile(PlayDriver& driver);
 ::testing::AssertionResult BeforeTheWokenEndingCircle(PlayDriver& driver);
 inline constexpr const char* kIntoTheEndingCircle = "up up up up up up right up up";
 
+// From the new game's place, facing south, into the town's inn.
+inline constexpr const char* kIntoTheTownInn = "left up up up up up left up up up up up tick";
 // The town circle, seen from the square, facing south.
 inline constexpr const char* kToTheTownCircle =
     "left up up up up up up left up up up right up left up up up up right up";

@@ -21,13 +21,13 @@
 #include "screens/cards/CardGameScreen.h"
 #include "screens/cards/CardLabelArea.h"
 #include "support/DrawnText.h"
+#include "support/OpenThingWalks.h"
 #include "support/PlayDriver.h"
 
 namespace {
 
 constexpr u32 kSeed = 0x5EED;
 constexpr int kTurnLimit = 60;
-constexpr const char* kToTheInn = "left up up up up up left up up up up up tick";
 constexpr const char* kToTheCardTable = "7 softleft tick40";
 
 // A card face up on the table: where its face stands, its middle column,
@@ -118,7 +118,7 @@ TEST(CardDuelLabels, EveryFaceUpCardsLabelStandsUnderItsPictureThroughAPlayedDue
   ASSERT_EQ(driver.Init(), 1);
   ASSERT_EQ(driver.Start(), 1);
   SeedRandom(kSeed);
-  ASSERT_EQ(driver.Keys(kToTheInn), 1);
+  ASSERT_EQ(driver.Keys(kIntoTheTownInn), 1);
   ASSERT_EQ(driver.CurrentScreenId(), kScreenInn);
   ASSERT_EQ(driver.Keys(kToTheCardTable), 1);
   ASSERT_EQ(driver.CurrentScreenId(), kScreenCards);
