@@ -173,7 +173,10 @@ int Monkey::Run() {
 int Monkey::PlayWord(long index, const char* word) {
   const int ticks = PlayDriver::TicksOfWord(word);
   if (ticks < 0) {
+    // The key's own frame is shown until the next tick: it is one the
+    // player meets.
     driver_.Press(PlayDriver::KeyForWord(word));
+    if (options_.freshPaint) driver_.CheckFreshPaint();
     return Check(index, word, 0);
   }
   for (int t = 0; t < ticks; ++t) {

@@ -141,10 +141,11 @@ int PlayDriver::Keys(const char* words) {
     }
     u32 key = KeyForWord(word);
     if (!key) return 0;
-    // The frame is checked once the word's key has played out.
+    // The frame is checked as the key leaves it, shown until the next
+    // tick, and once the key has played out.
     const int checks = checksEveryAction;
-    checksEveryAction = 0;
     Press(key);
+    checksEveryAction = 0;
     Ticks(1);
     WaitForMonstersTurn();
     checksEveryAction = checks;
