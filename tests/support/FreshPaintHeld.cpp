@@ -191,9 +191,14 @@ std::function<void(GameCore&)> KeepWhatTheFrameHolds(GameCore& game, int rulesOn
 }
 
 std::vector<std::string> HeldDrawingsNow(GameCore& game) {
+  // Keeping the rain stops it for the paint that follows in a copy; here,
+  // in the game itself, it falls on.
+  AdventureScreen* adventure = AdventureScreenOf(game);
+  MapObject* const weather = adventure ? adventure->weatherObject : nullptr;
   std::vector<std::string> names;
   for (const HeldDrawing& drawing : kHeldDrawings)
     if (drawing.keep(game)) names.push_back(drawing.name);
+  if (adventure) adventure->weatherObject = weather;
   return names;
 }
 

@@ -19,7 +19,8 @@ namespace fresh_paint {
 // over nothing there. Called in the copy only; nothing is drawn again
 // while the rules are off (rulesOn 0).
 std::function<void(GameCore&)> KeepWhatTheFrameHolds(GameCore& game, int rulesOn = RulesOn());
-// The names of those drawings that the game's state calls for now.
+// The names of those drawings that the game's state calls for now; the
+// game is left as it was.
 std::vector<std::string> HeldDrawingsNow(GameCore& game);
 
 }  // namespace fresh_paint
