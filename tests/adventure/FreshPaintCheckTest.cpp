@@ -30,6 +30,14 @@ namespace {
 
 constexpr i32 kNorth = 0, kSouth = 2, kEast = 3;
 
+// One check of the frame as it stands, its differences heard.
+std::vector<std::string> DifferencesOfACheck(PlayDriver& driver) {
+  std::vector<std::string> differences;
+  driver.onFreshPaintDifference = [&differences](const std::string& difference) { differences.push_back(difference); };
+  driver.CheckFreshPaint();
+  return differences;
+}
+
 TEST(FreshPaintScreens, EveryScreenTheGameMakesIsCheckedOrSaysWhyNot) {
   PlayDriver driver;
   ASSERT_EQ(driver.Init(), 1);
@@ -69,9 +77,7 @@ TEST(MonsterPoseAtACheck, UnderABoxTheViewStandsInTheFramesPose) {
       ++inView;
     }
   ASSERT_GT(inView, 0) << "no monster in view from (10, 2) facing south";
-  std::vector<std::string> differences;
-  driver.onFreshPaintDifference = [&differences](const std::string& difference) { differences.push_back(difference); };
-  driver.CheckFreshPaint();
+  const std::vector<std::string> differences = DifferencesOfACheck(driver);
   EXPECT_TRUE(differences.empty()) << differences.front();
 }
 
@@ -129,13 +135,6 @@ TeleportState* BesideTheForestCircle(PlayDriver& driver, i32 weather) {
 // Both circle periods (3 and 4 draws) divide this count: a draw at it
 // moves the sparkles.
 constexpr u8 kDrawThatMoves = 12;
-
-std::vector<std::string> DifferencesOfACheck(PlayDriver& driver) {
-  std::vector<std::string> differences;
-  driver.onFreshPaintDifference = [&differences](const std::string& difference) { differences.push_back(difference); };
-  driver.CheckFreshPaint();
-  return differences;
-}
 
 // Under a box no tick draws, so the circle's sparkles stay where the last
 // draw put them; a paint whose own draw moves them shows them elsewhere.
@@ -309,15 +308,12 @@ TEST(InnAtACheck, ACursorTheBartendersNextStepWouldMoveIsCaughtAtOnce) {
   ASSERT_EQ(inn->hirelingCursor, 0) << "the cursor went there and back";
   EXPECT_GT(driver.freshPaintsByPlace["inn/hirelings"], 0);
 
-  std::vector<std::string> differences;
-  driver.onFreshPaintDifference = [&differences](const std::string& difference) { differences.push_back(difference); };
   // The frame as a key that moved the cursor without drawing the row
   // would leave it.
   inn->hirelingCursor = 1;
   inn->DrawHirelings();
   inn->hirelingCursor = 0;
-  driver.CheckFreshPaint();
-  EXPECT_EQ(differences.size(), 1u) << "a frame with the cursor left behind passes";
+  EXPECT_EQ(DifferencesOfACheck(driver).size(), 1u) << "a frame with the cursor left behind passes";
 }
 
 }  // namespace

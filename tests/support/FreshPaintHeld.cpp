@@ -39,7 +39,6 @@ class HeldRain {
       : adventure_(adventure), weather_(adventure.weatherObject), frame_(frame, frame + kViewPixels) {
     for (int i = 0; i < RainObject::kStreakTables; ++i)
       tables_.push_back(rain.streakTables[i] ? rain.streakTables[i]->data : nullptr);
-    adventure.weatherObject = nullptr;
   }
 
   void PutBackOver(u8* painted) const {
@@ -69,12 +68,18 @@ class HeldRain {
   std::vector<const u8*> tables_;
 };
 
-DrawAgain KeepTheRain(GameCore& game) {
+// The rain when it stands still over the view: under a box or the book.
+RainObject* RainStandingStill(GameCore& game) {
   AdventureScreen* adventure = CurrentAdventure(game);
   if (!adventure || !adventure->currentMap) return nullptr;
   if (!adventure->OpenViewBox() && adventure->overlay != AdventureScreen::kOverlaySpellBook) return nullptr;
-  RainObject* rain = dynamic_cast<RainObject*>(adventure->weatherObject);
+  return dynamic_cast<RainObject*>(adventure->weatherObject);
+}
+
+DrawAgain KeepTheRain(GameCore& game) {
+  RainObject* rain = RainStandingStill(game);
   if (!rain) return nullptr;
+  AdventureScreen* adventure = CurrentAdventure(game);
   // The view spans whole rows of the frame.
   static_assert(AdventureServices::kViewWidth == Canvas::kWidth, "the view is as wide as the frame");
   auto held = std::make_shared<HeldRain>(*adventure, *rain, game.canvas->frameBuffer);
@@ -164,13 +169,21 @@ DrawAgain KeepTheQuantityPrompt(GameCore& game) {
   return [](GameCore& copy) { CharacterScreenOf(copy)->DrawQuantityPrompt(); };
 }
 
+// The rain's drops are put back over a paint made without them.
+void StopTheRainForThePaint(GameCore& copy) {
+  if (RainStandingStill(copy)) CurrentAdventure(copy)->weatherObject = nullptr;
+}
+
+// A drawing held again: its name, what it keeps of the game (nothing
+// changed there), and what the copy's paint must leave out for it.
 struct HeldDrawing {
   const char* name;
   DrawAgain (*keep)(GameCore& game);
+  void (*readyThePaint)(GameCore& copy) = nullptr;
 };
 
 constexpr HeldDrawing kHeldDrawings[] = {
-    {"the rain's drops", KeepTheRain},
+    {"the rain's drops", KeepTheRain, StopTheRainForThePaint},
     {"what the tick drew under the book", KeepWhatTheTickDrewUnderTheBook},
     {"the box over the book", KeepTheMessageBoxOverTheBook},
     {"the automap's scroll", KeepTheAutomapsScroll},
@@ -183,22 +196,22 @@ constexpr HeldDrawing kHeldDrawings[] = {
 std::function<void(GameCore&)> KeepWhatTheFrameHolds(GameCore& game, int rulesOn) {
   if (!rulesOn) return [](GameCore&) {};
   std::vector<DrawAgain> held;
+  std::vector<void (*)(GameCore&)> ready;
   for (const HeldDrawing& drawing : kHeldDrawings)
-    if (DrawAgain drawAgain = drawing.keep(game)) held.push_back(std::move(drawAgain));
+    if (DrawAgain drawAgain = drawing.keep(game)) {
+      held.push_back(std::move(drawAgain));
+      if (drawing.readyThePaint) ready.push_back(drawing.readyThePaint);
+    }
+  for (void (*readyThePaint)(GameCore&) : ready) readyThePaint(game);
   return [held](GameCore& copy) {
     for (const DrawAgain& drawAgain : held) drawAgain(copy);
   };
 }
 
 std::vector<std::string> HeldDrawingsNow(GameCore& game) {
-  // Keeping the rain stops it for the paint that follows in a copy; here,
-  // in the game itself, it falls on.
-  AdventureScreen* adventure = AdventureScreenOf(game);
-  MapObject* const weather = adventure ? adventure->weatherObject : nullptr;
   std::vector<std::string> names;
   for (const HeldDrawing& drawing : kHeldDrawings)
     if (drawing.keep(game)) names.push_back(drawing.name);
-  if (adventure) adventure->weatherObject = weather;
   return names;
 }
 
