@@ -1,10 +1,13 @@
 #pragma once
+#include <array>
+
 #include "adventure/AutomapTiles.h"
 #include "adventure/SpellBookRules.h"
 #include "adventure/SpellLanding.h"
 #include "adventure/ViewBoxLayout.h"
 #include "adventure/ViewRecord.h"
 #include "core/AdventureServices.h"
+#include "core/Party.h"
 #include "core/Screen.h"
 #include "platform/ColourEntry.h"
 #include "platform/DrawingMemo.h"
@@ -820,6 +823,14 @@ class AdventureScreen : public Screen, public AdventureServices {
   void EndMonstersTurn();
   // Nobody in the party can act any more (all dead or paralysed).
   u32 IsPartyDisabled() const;
+  // The party fell to something outside a monsters' turn (a fall on a
+  // tick, a trap, a burst of poison, a game loaded so): once the view has
+  // settled, the tick leads to the game over as the turn's end does.
+  u32 IsPartyFallenOutsideATurn() const;
+  // Each member's hit points by slot (0 for an empty one), to tell whether
+  // something outside the portraits' own redraws hurt the party.
+  using PartyHitPoints = std::array<i32, kPartySize>;
+  PartyHitPoints ReadPartyHitPoints() const;
   // The monsters' turn waits this many ticks after the party's turn ends.
   static constexpr u32 kEndTurnMonstersDelay = 4;
   // The scheduled monsters' turn: the ticks still to wait and the index of

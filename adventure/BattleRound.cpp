@@ -124,6 +124,22 @@ u32 AdventureScreen::IsPartyDisabled() const {
   return party && party->IsDisabled() ? 1 : 0;
 }
 
+u32 AdventureScreen::IsPartyFallenOutsideATurn() const {
+  // A party of nobody (a scene set up without members) has had no fall.
+  const Party* party = game ? game->party : nullptr;
+  if (!party || !party->CountMembers()) return 0;
+  return !IsMonstersTurnPending() && !busyCounter && !flyingEffect && IsPartyDisabled();
+}
+
+AdventureScreen::PartyHitPoints AdventureScreen::ReadPartyHitPoints() const {
+  PartyHitPoints hitPoints{};
+  const Party* party = game ? game->party : nullptr;
+  if (!party) return hitPoints;
+  for (i32 slot = 0; slot < kPartySize; ++slot)
+    if (party->members[slot]) hitPoints[slot] = party->members[slot]->hp;
+  return hitPoints;
+}
+
 u32 AdventureScreen::ChooseActiveMemberIfNone() {
   Party* party = game ? game->party : nullptr;
   if (!party) return 0;

@@ -223,6 +223,7 @@ u32 AdventureScreen::UpdateView(u32 redraw, u32 noFlight) {
   if (!redraw) {
     const u32 turn = RunMonstersTurnTick();
     if (turn) return turn;
+    if (IsPartyFallenOutsideATurn()) return LeaveForGameOver();
   }
   AdvanceAnimationClock();
   if (redraw) SaveViewBackground();
@@ -270,8 +271,12 @@ u32 AdventureScreen::RunPartyCellHook(MapCell* cell) {
   MapArea* area = currentMap->FindArea(cell->area);
   if (!object || !(object->flags & MapObject::kFlagPartyCellHook) || !area) return 0;
   Map* map = currentMap;
+  const PartyHitPoints before = ReadPartyHitPoints();
   u32 redraw = 0;
   u32 result = (u32)object->OnPartyCell(area, cell, &redraw);
+  // A fall through the hole hurts after the arrival drew the new map's
+  // panel: the portraits show its damage at once, as they do a blow's.
+  if (ReadPartyHitPoints() != before) RedrawPartySlots();
   // A hook that asked something (a hole opening under a waiting party)
   // must show its box, which also holds the ticks until it is answered.
   if (currentMap == map && (redraw || OpenViewBox())) {

@@ -53,6 +53,9 @@ TEST(BookAndBoxFrames, ACastRefusedInTheBookForAMemberWhoCannotActTakesTheBookAw
     PlayDriver walk;
     ASSERT_TRUE(walk.Init());
     ASSERT_TRUE(walk.Start());
+    // A party nobody in can act ends at the next tick: a second member
+    // keeps it standing.
+    ASSERT_TRUE(HireASecondMember(walk));
     ASSERT_TRUE(PlayOpenThingWalk(walk, kBook));
     Character& member = FirstMember(walk);
     MakeUnableToAct(member, dead);

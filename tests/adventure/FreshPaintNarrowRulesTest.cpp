@@ -130,6 +130,9 @@ TEST(FreshPaintNarrowRulesByTheMessage, ARefusalForAMemberWhoCannotActLeavesTheL
     PlayDriver driver;
     ASSERT_TRUE(driver.Init());
     ASSERT_TRUE(driver.Start());
+    // A second member keeps the party standing: a party nobody in can act
+    // goes to the game over at the next tick.
+    ASSERT_TRUE(HireASecondMember(driver));
     Character& member = *driver.game.party->members[0];
     if (c.dead) member.flags |= kCharacterDead;
     else member.paralysed = 3;

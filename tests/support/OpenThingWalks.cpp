@@ -10,6 +10,7 @@
 #include "content/Spell.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
+#include "core/HirelingRoster.h"
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/ScreenId.h"
@@ -62,6 +63,18 @@ bool IsOpen(PlayDriver& driver, OpenThing open) {
     case kItemPile: return driver.CurrentScreenId() == kScreenCharacter;
   }
   return false;
+}
+
+::testing::AssertionResult HireASecondMember(PlayDriver& driver) {
+  Party* party = driver.game.party;
+  for (i32 slot = 0; slot < HirelingRoster::kHirelingCount; ++slot) {
+    Character* character = driver.game.roster->At(slot);
+    if (!character || character->IsHired()) continue;
+    const i32 before = party->CountMembers();
+    party->AddMember(character);
+    if (party->CountMembers() > before) return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "no hireling joined";
 }
 
 void ReadyToTeleport(PlayDriver& driver) {

@@ -50,6 +50,9 @@ void PrintTo(const OpenThingWalk& walk, std::ostream* out);
 bool IsOpen(PlayDriver& driver, OpenThing open);
 
 // --- What walks set up ---
+// The roster's first hireling not in the party joins it, as the inn hires:
+// a walk that brings one member down keeps a party that can still act.
+::testing::AssertionResult HireASecondMember(PlayDriver& driver);
 // The first member's book on the Teleport, of the protection school.
 void ReadyToTeleport(PlayDriver& driver);
 // A Heal scroll in the first member's pack, the magic items' page open at

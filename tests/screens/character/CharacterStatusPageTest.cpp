@@ -11,6 +11,7 @@
 #include "platform/TextHelpers.h"
 #include "screens/character/CharacterScreenTestGame.h"
 #include "support/DrawnText.h"
+#include "support/OpenThingWalks.h"
 
 namespace {
 
@@ -262,6 +263,9 @@ class StatusFirstLine : public CharacterStatusPage, public ::testing::WithParamI
 // first letters and "...", seven at least; the others show whole.
 TEST_P(StatusFirstLine, KeepsTheConditionWordWholeOnTheScreenAfterTheName) {
   const std::string name = GetParam();
+  // A second member keeps the party standing while the first is dead or
+  // paralysed: a party nobody in can act ends at the view's next tick.
+  ASSERT_TRUE(HireASecondMember(driver));
   Rename(name.c_str());
   Fonts& fonts = *driver.game.fonts;
   fonts.Select(Fonts::kMedium, driver.game.colours[2].Value(), driver.game.colours[0].Value());
