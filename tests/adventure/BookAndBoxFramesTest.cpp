@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
+#include "content/Item.h"
+#include "content/ItemCatalogue.h"
+#include "content/ItemKind.h"
 #include "content/MonsterInstance.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
@@ -63,19 +66,48 @@ TEST(BookAndBoxFrames, ACastRefusedInTheBookForAMemberWhoCannotActTakesTheBookAw
   }
 }
 
+// A short bow in the member's hands, and a quiver of that many arrows in
+// its slot (none when arrows is negative).
+void ABowWithAQuiverOf(Character& member, GameCore& game, i32 arrows) {
+  Item* bow = game.items->CreateItem(kKindShortBow, 0);
+  member.AddItem(bow);
+  member.slots[kSlotWeapon] = bow;
+  if (arrows < 0) return;
+  Item* quiver = game.items->CreateItem(kKindQuiver, 0);
+  quiver->amount = (u32)arrows;
+  member.AddItem(quiver);
+  member.slots[kSlotQuiver] = quiver;
+}
+
 // A blow refused under the level-up box: the box holds the ticks that
-// would draw the bar, so the refusal draws it under the box itself.
+// would draw the bar, so the refusal draws it under the box itself. A
+// bow's shot without arrows is refused the same way.
 TEST(BookAndBoxFrames, ARefusalUnderTheLevelUpBoxIsShownUnderIt) {
-  PlayDriver driver;
-  ASSERT_TRUE(driver.Init());
-  ASSERT_TRUE(driver.Start());
-  ASSERT_TRUE(PlayOpenThingWalk(driver, kLevelUpBox));
-  Character& member = FirstMember(driver);
-  MakeUnableToAct(member, 1);
-  driver.Repaint();
-  ASSERT_EQ(driver.Keys("softleft"), 1);
-  EXPECT_EQ(driver.MessageBoxUp(), 1);
-  EXPECT_EQ(driver.MessageText(), Refusal(member, 1));
+  struct Case {
+    const char* name;
+    void (*unable)(Character& member, GameCore& game);
+    const char* refusal;  // after the member's name
+  };
+  const Case cases[] = {
+      {"dead", [](Character& member, GameCore&) { MakeUnableToAct(member, 1); }, " is dead."},
+      {"an empty quiver", [](Character& member, GameCore& game) { ABowWithAQuiverOf(member, game, 0); },
+       " drops an empty quiver."},
+      {"no quiver", [](Character& member, GameCore& game) { ABowWithAQuiverOf(member, game, -1); },
+       " doesn't have a selected quiver."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayDriver driver;
+    ASSERT_TRUE(driver.Init());
+    ASSERT_TRUE(driver.Start());
+    ASSERT_TRUE(PlayOpenThingWalk(driver, kLevelUpBox));
+    Character& member = FirstMember(driver);
+    c.unable(member, driver.game);
+    driver.Repaint();
+    ASSERT_EQ(driver.Keys("softleft"), 1);
+    EXPECT_EQ(driver.MessageBoxUp(), 1);
+    EXPECT_EQ(driver.MessageText(), std::string(DrawableName::Of(member.name).CStr()) + c.refusal);
+  }
 }
 
 // The book opened under the box's "ok": each key draws the box again
