@@ -9,9 +9,6 @@
 #include <vector>
 
 #include "adventure/AdventureScreen.h"
-#include "content/Item.h"
-#include "content/ItemCatalogue.h"
-#include "content/ItemKind.h"
 #include "content/MonsterInstance.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
@@ -66,34 +63,19 @@ TEST(BookAndBoxFrames, ACastRefusedInTheBookForAMemberWhoCannotActTakesTheBookAw
   }
 }
 
-// A short bow in the member's hands, and a quiver of that many arrows in
-// its slot (none when arrows is negative).
-void ABowWithAQuiverOf(Character& member, GameCore& game, i32 arrows) {
-  Item* bow = game.items->CreateItem(kKindShortBow, 0);
-  member.AddItem(bow);
-  member.slots[kSlotWeapon] = bow;
-  if (arrows < 0) return;
-  Item* quiver = game.items->CreateItem(kKindQuiver, 0);
-  quiver->amount = (u32)arrows;
-  member.AddItem(quiver);
-  member.slots[kSlotQuiver] = quiver;
-}
-
 // A blow refused under the level-up box: the box holds the ticks that
 // would draw the bar, so the refusal draws it under the box itself. A
 // bow's shot without arrows is refused the same way.
 TEST(BookAndBoxFrames, ARefusalUnderTheLevelUpBoxIsShownUnderIt) {
   struct Case {
     const char* name;
-    void (*unable)(Character& member, GameCore& game);
+    void (*unable)(PlayDriver& driver);
     const char* refusal;  // after the member's name
   };
   const Case cases[] = {
-      {"dead", [](Character& member, GameCore&) { MakeUnableToAct(member, 1); }, " is dead."},
-      {"an empty quiver", [](Character& member, GameCore& game) { ABowWithAQuiverOf(member, game, 0); },
-       " drops an empty quiver."},
-      {"no quiver", [](Character& member, GameCore& game) { ABowWithAQuiverOf(member, game, -1); },
-       " doesn't have a selected quiver."},
+      {"dead", [](PlayDriver& driver) { MakeUnableToAct(FirstMember(driver), 1); }, " is dead."},
+      {"an empty quiver", [](PlayDriver& driver) { ABowAndAQuiverOf(driver, 0); }, " drops an empty quiver."},
+      {"no quiver", [](PlayDriver& driver) { ABowAndAQuiverOf(driver, -1); }, " doesn't have a selected quiver."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +84,7 @@ TEST(BookAndBoxFrames, ARefusalUnderTheLevelUpBoxIsShownUnderIt) {
     ASSERT_TRUE(driver.Start());
     ASSERT_TRUE(PlayOpenThingWalk(driver, kLevelUpBox));
     Character& member = FirstMember(driver);
-    c.unable(member, driver.game);
+    c.unable(driver);
     driver.Repaint();
     ASSERT_EQ(driver.Keys("softleft"), 1);
     EXPECT_EQ(driver.MessageBoxUp(), 1);

@@ -7,9 +7,6 @@
 #include <ostream>
 
 #include "adventure/AdventureScreen.h"
-#include "content/Item.h"
-#include "content/ItemCatalogue.h"
-#include "content/ItemKind.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Party.h"
@@ -26,17 +23,7 @@ void ADeadFirstMember(PlayDriver& driver) { FirstMember(driver).flags |= kCharac
 
 void ARoundBegun(PlayDriver& driver) { driver.Adventure()->StartRound(0); }
 
-// A short bow in the first member's hands, five arrows in the quiver.
-void ABowInHand(PlayDriver& driver) {
-  Character& member = FirstMember(driver);
-  Item* bow = driver.game.items->CreateItem(kKindShortBow, 0);
-  member.AddItem(bow);
-  member.slots[kSlotWeapon] = bow;
-  Item* quiver = driver.game.items->CreateItem(kKindQuiver, 0);
-  quiver->amount = 5;
-  member.AddItem(quiver);
-  member.slots[kSlotQuiver] = quiver;
-}
+void ABowInHand(PlayDriver& driver) { ABowAndAQuiverOf(driver, 5); }
 
 struct LegendPath {
   // To where the path sets out.
