@@ -37,7 +37,7 @@ void SeenBefore(Map& map, i32 x, i32 y) {
   map.explored[map.exploredRowBytes * y + x / 8] |= map.bitMask[x % 8];
 }
 
-// A wolf put where none stands.
+// A wolf of the cellar wolves' kind put where none stands.
 void AWolfAt(Map& map, i32 x, i32 y) {
   constexpr u8 kWolfKind = 14;
   auto* wolf = new MonsterInstance;
@@ -74,8 +74,9 @@ const RefusedPlace kRefusedPlaces[] = {
        AWolfAt(map, 9, 6);
        SeenBefore(map, 12, 7);
      }},
-    // The cellar's bottom row lies in the bitmap's last bytes, past any
-    // whole four; cells 8 to 15 of it share a byte.
+    // The cellar's bitmap is 39 bytes, its bottom row the last three,
+    // past the last whole four of them; a monster of its own stands above
+    // the row, whose cells 8 to 15 share a byte.
     {"the cellar's last row beside a cell seen", "dungeon01", 10, 10, [](Map& map) { SeenBefore(map, 15, 12); }},
 };
 
