@@ -67,18 +67,32 @@ TEST(BookAndBoxFrames, ACastRefusedInTheBookForAMemberWhoCannotActTakesTheBookAw
 }
 
 // A blow refused under the level-up box: the box holds the ticks that
-// would draw the bar, so the refusal draws it under the box itself.
+// would draw the bar, so the refusal draws it under the box itself. A
+// bow's shot without arrows is refused the same way.
 TEST(BookAndBoxFrames, ARefusalUnderTheLevelUpBoxIsShownUnderIt) {
-  PlayDriver driver;
-  ASSERT_TRUE(driver.Init());
-  ASSERT_TRUE(driver.Start());
-  ASSERT_TRUE(PlayOpenThingWalk(driver, kLevelUpBox));
-  Character& member = FirstMember(driver);
-  MakeUnableToAct(member, 1);
-  driver.Repaint();
-  ASSERT_EQ(driver.Keys("softleft"), 1);
-  EXPECT_EQ(driver.MessageBoxUp(), 1);
-  EXPECT_EQ(driver.MessageText(), Refusal(member, 1));
+  struct Case {
+    const char* name;
+    void (*unable)(PlayDriver& driver);
+    const char* refusal;  // after the member's name
+  };
+  const Case cases[] = {
+      {"dead", [](PlayDriver& driver) { MakeUnableToAct(FirstMember(driver), 1); }, " is dead."},
+      {"an empty quiver", [](PlayDriver& driver) { ABowAndAQuiverOf(driver, 0); }, " drops an empty quiver."},
+      {"no quiver", [](PlayDriver& driver) { ABowAndAQuiverOf(driver, -1); }, " doesn't have a selected quiver."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayDriver driver;
+    ASSERT_TRUE(driver.Init());
+    ASSERT_TRUE(driver.Start());
+    ASSERT_TRUE(PlayOpenThingWalk(driver, kLevelUpBox));
+    Character& member = FirstMember(driver);
+    c.unable(driver);
+    driver.Repaint();
+    ASSERT_EQ(driver.Keys("softleft"), 1);
+    EXPECT_EQ(driver.MessageBoxUp(), 1);
+    EXPECT_EQ(driver.MessageText(), std::string(DrawableName::Of(member.name).CStr()) + c.refusal);
+  }
 }
 
 // The book opened under the box's "ok": each key draws the box again

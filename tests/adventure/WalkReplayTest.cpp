@@ -117,16 +117,7 @@ void OneWoundedWolf(PlayDriver& driver) {
 }
 
 // A short bow in the front left member's hands, five arrows in the quiver.
-void ABowInHand(PlayDriver& driver) {
-  Character* member = driver.game.party->members[0];
-  Item* bow = driver.game.items->CreateItem(kKindShortBow, 0);
-  member->AddItem(bow);
-  member->slots[kSlotWeapon] = bow;
-  Item* quiver = driver.game.items->CreateItem(kKindQuiver, 0);
-  quiver->amount = 5;
-  member->AddItem(quiver);
-  member->slots[kSlotQuiver] = quiver;
-}
+void ABowInHand(PlayDriver& driver) { ABowAndAQuiverOf(driver, 5); }
 
 void BowAndOneWoundedWolf(PlayDriver& driver) {
   OneWoundedWolf(driver);

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "adventure/AdventureScreen.h"
 #include "kit/Host.h"
@@ -15,6 +16,7 @@
 #include "screens/IntroStory.h"
 #include "support/TempDir.h"
 #include "screens/ScreenTestFixture.h"
+#include "support/DrawnText.h"
 #include "support/GoldenFrame.h"
 
 namespace {
@@ -158,6 +160,29 @@ TEST_F(IntroScreenTest, NewGameWithoutAWorldShowsWhyAndGoesToTheTitle) {
   EXPECT_EQ(game.current, IntroScreenOf(game));
   Press(kKeyAction);
   EXPECT_EQ(game.current, TitleScreenOf(game));
+}
+
+// The notice is on the frame the display was given, its words too: the
+// check of a frame against a paint passes over the page's box, where the
+// typing draws by itself, so it alone would let a notice without its text
+// through.
+TEST_F(IntroScreenTest, TheNoticeWithoutAWorldIsOnTheShownFrame) {
+  Open(kScreenIntro);
+  TempDir empty;
+  game.folder.Assign(empty.path().c_str());
+  Press(kKeySoftRight);
+  ASSERT_EQ(Intro().noWorld, 1);
+  const Canvas& canvas = *game.canvas;
+  const std::vector<u8> shown(canvas.shownFrame, canvas.shownFrame + Canvas::kPixelCount);
+  Fonts& fonts = *game.fonts;
+  fonts.Select(Fonts::kMedium, game.colours[1].Value(), game.colours[0].Value());
+  DrawnText drawn(game.canvas, fonts.current, game.colours[1].index);
+  const std::vector<u8> text = drawn.TextPixels([this] { Intro().Draw(); });
+  const TextBox page = {IntroScreen::kTextLeft, IntroScreen::kTextTop, IntroScreen::kTextRight,
+                        IntroScreen::kTextBottom};
+  EXPECT_EQ(drawn.Find(text, "The world could not", page).size(), 1u) << "the notice's paint says why";
+  Intro().Draw();
+  EXPECT_TRUE(shown == Frame()) << "the shown frame is the notice's paint";
 }
 
 // Leave frees what Enter loaded and may run again: the destructor then

@@ -98,6 +98,18 @@ void HealScrollAndAWound(PlayDriver& driver) {
   member.readySpell = -1;
 }
 
+void ABowAndAQuiverOf(PlayDriver& driver, i32 arrows) {
+  Character& member = FirstMember(driver);
+  Item* bow = driver.game.items->CreateItem(kKindShortBow, 0);
+  member.AddItem(bow);
+  member.slots[kSlotWeapon] = bow;
+  if (arrows < 0) return;
+  Item* quiver = driver.game.items->CreateItem(kKindQuiver, 0);
+  quiver->amount = (u32)arrows;
+  member.AddItem(quiver);
+  member.slots[kSlotQuiver] = quiver;
+}
+
 void ANextLevelEarned(PlayDriver& driver) { FirstMember(driver).SetXpToNextLevel(); }
 
 void AScriptsQuestionOverAPile(PlayDriver& driver) {

@@ -58,6 +58,9 @@ void ReadyToTeleport(PlayDriver& driver);
 // A Heal scroll in the first member's pack, the magic items' page open at
 // it, a wound to heal: casting it asks for the member who receives it.
 void HealScrollAndAWound(PlayDriver& driver);
+// A short bow in the first member's hands and a quiver of that many arrows
+// in its slot; no quiver when arrows is negative.
+void ABowAndAQuiverOf(PlayDriver& driver, i32 arrows);
 // Enough experience for the first member's next level: the level-up
 // message opens when the party next comes back to the view.
 void ANextLevelEarned(PlayDriver& driver);

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "content/ItemKind.h"
@@ -236,5 +237,52 @@ TEST_F(CharacterShop, StacksGoThroughTheQuantityPromptWithinTheGold) {
   EXPECT_EQ(Message(), std::string(Member(0)->name) + " sold 2 " + potions + "s for " + std::to_string(2 * paid) +
                            kCoin + ".");
 }
+
+}  // namespace
+
+namespace {
+
+// A single item bought draws the grid and the message, not the soft keys,
+// and the shop keeps a record that the labels are as the trade found them.
+// Whatever draws the labels again takes the record away: in the smithy,
+// the last weapon before a stack of potions bought, the cursor left on
+// the stack.
+struct ShopLegendPath {
+  const char* name;
+  const char* keys;
+};
+
+void PrintTo(const ShopLegendPath& path, std::ostream* out) { *out << '"' << path.name << '"'; }
+
+class ShopLegend : public CharacterShop, public ::testing::WithParamInterface<ShopLegendPath> {};
+
+TEST_P(ShopLegend, ItsDrawingTakesAwayTheRecordOfTheLabelsFromBeforeTheTrade) {
+  FillParty();
+  Open(kWalkToSmithy);
+  CharacterScreen& screen = Screen();
+  for (int i = 0; i < 3; ++i) screen.items->Insert(NewItem(kKindPotion, 0));
+  screen.BuildItemCells();
+  i32 stackCell = -1;
+  for (i32 cell = 0; cell < screen.cellCount && stackCell < 0; ++cell)
+    if (screen.items->At(screen.cellFirstItem[cell])->kind == kKindPotion) stackCell = cell;
+  ASSERT_GT(stackCell, 0);
+  ASSERT_EQ(screen.cellSize[stackCell - 1], 1);
+  ASSERT_TRUE(PutCursorOn(screen.items->At(screen.cellFirstItem[stackCell - 1])));
+  ThisParty().gold = 100000;
+  Keys("action");
+  ASSERT_EQ(screen.softKeysFromBeforeTrade, 1u);
+  ASSERT_EQ(screen.selectedItem->kind, kKindPotion);
+  Keys(GetParam().keys);
+  EXPECT_EQ(screen.softKeysFromBeforeTrade, 0u);
+}
+
+const ShopLegendPath kShopLegendPaths[] = {
+    {"a cursor move", "left"},
+    {"the other grid", "softleft"},
+    {"the quantity prompt", "action"},
+    {"another member", "2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, ShopLegend, ::testing::ValuesIn(kShopLegendPaths));
 
 }  // namespace
