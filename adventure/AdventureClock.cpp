@@ -20,8 +20,13 @@ u32 AdventureScreen::GetHoursSince(u32 time) const { return GetMinutesSince(time
 u32 AdventureScreen::GetMinutesSince(u32 time) const { return time <= gameTime ? gameTime - time : 0; }
 
 void AdventureScreen::AddGameMinute() {
+  const PartyHitPoints before = ReadPartyHitPoints();
   ++gameTime;
   AdvanceTime(0);
+  // Poison bites in the minute of a step: the portraits show it at once,
+  // also when the step's cell then holds the ticks with a question or the
+  // travel list, and the monsters' turn that would redraw them waits.
+  if (ReadPartyHitPoints() != before) RedrawPartySlots();
 }
 
 void AdventureScreen::AddGameHours(u32 hours) {
