@@ -1,0 +1,94 @@
+// A spell in flight when the player looks in at the title menu: the flight
+// waits there, and back in the game it holds the fight until it lands, so
+// the round's hand-over after the landing draws what the landing did.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "adventure/AdventureScreen.h"
+#include "content/MonsterInstance.h"
+#include "content/Spell.h"
+#include "content/SpellTable.h"
+#include "core/Character.h"
+#include "core/GameCore.h"
+#include "core/HirelingRoster.h"
+#include "core/Map.h"
+#include "core/Party.h"
+#include "core/ScreenId.h"
+#include "platform/GameKey.h"
+#include "platform/RandomGenerator.h"
+#include "support/PlayDriver.h"
+
+namespace {
+
+constexpr i32 kWolf = 1, kLesserWolf = 2;
+constexpr u32 kVampiricTouch = 20;
+// Enough for the wolf to outlive the touch, and for the touch to heal.
+constexpr i16 kSturdyWolfHp = 500;
+// Each look in at the title menu lets the animation clock take a step on
+// the way back; this many let it take the steps a stuck animation takes.
+constexpr int kLooksAtTheMenu = 3;
+
+// The front left member beside the west corridor's wolf, wounded, with a
+// Vampiric touch ready; a second member to take the round on.
+int BesideTheWolfWithATouchReady(PlayDriver& driver) {
+  if (driver.Init() != 1 || driver.Start() != 1) return 0;
+  AdventureScreen* adventure = driver.Adventure();
+  if (adventure->ChangeMap("cellarwing", 0, 0, 0) != 1u) return 0;
+  adventure->ComputeViewCells(1);
+  Party& party = *driver.game.party;
+  party.AddMember(driver.game.roster->At(1));
+  Map& map = *adventure->currentMap;
+  if (MonsterInstance* lesser = map.FindMonster(kLesserWolf)) {
+    map.RemoveMonsterFromCell(lesser);
+    map.RemoveMonster(lesser);
+  }
+  if (MonsterInstance* wolf = map.FindMonster(kWolf)) wolf->hp = kSturdyWolfHp;
+  Character& caster = *party.members[0];
+  caster.LearnSpell(kVampiricTouch);
+  caster.firstSchool = driver.game.spells->GetSpell(kVampiricTouch)->school;
+  caster.readySpell = -1;
+  caster.sp = 200;
+  // The book's rows follow the member's spells as the member is chosen.
+  adventure->SetActiveCharacter(0);
+  driver.Repaint();
+  SeedRandom(7);
+  if (driver.Keys("up left up") != 1) return 0;
+  caster.hp = caster.maxHp / 3;
+  driver.Repaint();
+  return 1;
+}
+
+TEST(FlightUnderTheTitleMenuTest, AFlightThatWaitedUnderTheMenuHoldsTheFightUntilItLands) {
+  PlayDriver driver;
+  ASSERT_TRUE(BesideTheWolfWithATouchReady(driver));
+  AdventureScreen* adventure = driver.Adventure();
+  Character& caster = *driver.game.party->members[0];
+  const i32 woundedHp = caster.hp;
+  ASSERT_EQ(driver.Keys("softright"), 1);
+  ASSERT_EQ(adventure->overlay, AdventureScreen::kOverlaySpellBook);
+  driver.Press(kKeyAction);
+  ASSERT_NE(adventure->flyingEffect, nullptr);
+  ASSERT_EQ(adventure->flyingEffect->spell->id, kVampiricTouch) << "the touch flies";
+  driver.MarkSounds();
+  for (int look = 0; look < kLooksAtTheMenu; ++look) {
+    driver.Press(kKeyPound);
+    ASSERT_EQ(driver.CurrentScreenId(), kScreenTitle);
+    driver.Ticks(60);
+    driver.Press(kKeyAction);  // "Resume Game"
+    ASSERT_EQ(driver.CurrentScreenId(), kScreenAdventure);
+  }
+  ASSERT_NE(adventure->flyingEffect, nullptr) << "the touch waited under the menu";
+
+  // Every frame of the flight and after is held against a fresh paint.
+  for (int tick = 0; tick < 40 && adventure->flyingEffect; ++tick) driver.Ticks(1);
+  EXPECT_EQ(adventure->flyingEffect, nullptr) << "the touch landed";
+  EXPECT_GT(caster.hp, woundedHp) << "the touch healed its caster";
+  driver.Ticks(20);
+  const std::vector<std::string> sounds = driver.SoundsSinceMark();
+  ASSERT_FALSE(sounds.empty());
+  EXPECT_EQ(sounds.front(), "spellhit2") << "nobody acts before the touch lands";
+}
+
+}  // namespace
