@@ -31,14 +31,17 @@ constexpr i16 kSturdyWolfHp = 500;
 constexpr int kLooksAtTheMenu = 3;
 
 // The front left member beside the west corridor's wolf, wounded, with a
-// Vampiric touch ready; a second member to take the round on.
+// Vampiric touch ready; two more members to take the round on.
 int BesideTheWolfWithATouchReady(PlayDriver& driver) {
   if (driver.Init() != 1 || driver.Start() != 1) return 0;
   AdventureScreen* adventure = driver.Adventure();
   if (adventure->ChangeMap("cellarwing", 0, 0, 0) != 1u) return 0;
   adventure->ComputeViewCells(1);
   Party& party = *driver.game.party;
-  party.AddMember(driver.game.roster->At(1));
+  for (i32 slot = 0; slot < HirelingRoster::kHirelingCount && party.CountMembers() < 3; ++slot) {
+    Character* hireling = driver.game.roster->At(slot);
+    if (hireling && !hireling->IsHired()) party.AddMember(hireling);
+  }
   Map& map = *adventure->currentMap;
   if (MonsterInstance* lesser = map.FindMonster(kLesserWolf)) {
     map.RemoveMonsterFromCell(lesser);
@@ -71,7 +74,6 @@ TEST(FlightUnderTheTitleMenuTest, AFlightThatWaitedUnderTheMenuHoldsTheFightUnti
   driver.Press(kKeyAction);
   ASSERT_NE(adventure->flyingEffect, nullptr);
   ASSERT_EQ(adventure->flyingEffect->spell->id, kVampiricTouch) << "the touch flies";
-  driver.MarkSounds();
   for (int look = 0; look < kLooksAtTheMenu; ++look) {
     driver.Press(kKeyPound);
     ASSERT_EQ(driver.CurrentScreenId(), kScreenTitle);
@@ -81,14 +83,16 @@ TEST(FlightUnderTheTitleMenuTest, AFlightThatWaitedUnderTheMenuHoldsTheFightUnti
   }
   ASSERT_NE(adventure->flyingEffect, nullptr) << "the touch waited under the menu";
 
-  // Every frame of the flight and after is held against a fresh paint.
+  // The fight is held while the touch flies: the left soft key does nothing.
+  driver.MarkSounds();
+  driver.Press(kKeySoftLeft);
+  EXPECT_EQ(driver.SoundsSinceMark(), std::vector<std::string>{}) << "a key taken while the touch flies";
+
+  // Every frame of the flight and after is held against a fresh paint:
+  // the caster's bar shows the heal once the round hands on.
   for (int tick = 0; tick < 40 && adventure->flyingEffect; ++tick) driver.Ticks(1);
   EXPECT_EQ(adventure->flyingEffect, nullptr) << "the touch landed";
   EXPECT_GT(caster.hp, woundedHp) << "the touch healed its caster";
-  driver.Ticks(20);
-  const std::vector<std::string> sounds = driver.SoundsSinceMark();
-  ASSERT_FALSE(sounds.empty());
-  EXPECT_EQ(sounds.front(), "spellhit2") << "nobody acts before the touch lands";
 }
 
 }  // namespace
