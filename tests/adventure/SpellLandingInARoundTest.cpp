@@ -1,6 +1,6 @@
-// A spell in flight when the player looks in at the title menu: the flight
-// waits there, and back in the game it holds the fight until it lands, so
-// the round's hand-over after the landing draws what the landing did.
+// A member's spell landing in a round: a flight that waited under the
+// title menu still holds the fight until it lands, and what the landing did
+// to the party (a Vampiric touch's heal) shows in the panel at once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,24 +30,38 @@ constexpr i16 kSturdyWolfHp = 500;
 // the way back; this many let it take the steps a stuck animation takes.
 constexpr int kLooksAtTheMenu = 3;
 
-// The front left member beside the west corridor's wolf, wounded, with a
-// Vampiric touch ready; two more members to take the round on.
-int BesideTheWolfWithATouchReady(PlayDriver& driver) {
+// The front left member beside the west corridor's wolves, wounded, with
+// a Vampiric touch ready, the party as many as given, the wolves' hit
+// points as given (0: that wolf is gone).
+struct TouchFight {
+  i32 members;
+  i16 wolfHp, lesserWolfHp;
+};
+
+void SetWolfHp(Map& map, i32 id, i16 hp) {
+  MonsterInstance* wolf = map.FindMonster(id);
+  if (!wolf) return;
+  if (hp > 0) {
+    wolf->hp = hp;
+    return;
+  }
+  map.RemoveMonsterFromCell(wolf);
+  map.RemoveMonster(wolf);
+}
+
+int BesideTheWolvesWithATouchReady(PlayDriver& driver, const TouchFight& fight) {
   if (driver.Init() != 1 || driver.Start() != 1) return 0;
   AdventureScreen* adventure = driver.Adventure();
   if (adventure->ChangeMap("cellarwing", 0, 0, 0) != 1u) return 0;
   adventure->ComputeViewCells(1);
   Party& party = *driver.game.party;
-  for (i32 slot = 0; slot < HirelingRoster::kHirelingCount && party.CountMembers() < 3; ++slot) {
+  for (i32 slot = 0; slot < HirelingRoster::kHirelingCount && party.CountMembers() < fight.members; ++slot) {
     Character* hireling = driver.game.roster->At(slot);
     if (hireling && !hireling->IsHired()) party.AddMember(hireling);
   }
   Map& map = *adventure->currentMap;
-  if (MonsterInstance* lesser = map.FindMonster(kLesserWolf)) {
-    map.RemoveMonsterFromCell(lesser);
-    map.RemoveMonster(lesser);
-  }
-  if (MonsterInstance* wolf = map.FindMonster(kWolf)) wolf->hp = kSturdyWolfHp;
+  SetWolfHp(map, kWolf, fight.wolfHp);
+  SetWolfHp(map, kLesserWolf, fight.lesserWolfHp);
   Character& caster = *party.members[0];
   caster.LearnSpell(kVampiricTouch);
   caster.firstSchool = driver.game.spells->GetSpell(kVampiricTouch)->school;
@@ -63,9 +77,10 @@ int BesideTheWolfWithATouchReady(PlayDriver& driver) {
   return 1;
 }
 
-TEST(FlightUnderTheTitleMenuTest, AFlightThatWaitedUnderTheMenuHoldsTheFightUntilItLands) {
+TEST(SpellLandingInARoundTest, AFlightThatWaitedUnderTheMenuHoldsTheFightUntilItLands) {
   PlayDriver driver;
-  ASSERT_TRUE(BesideTheWolfWithATouchReady(driver));
+  // Two more members to take the round on.
+  ASSERT_TRUE(BesideTheWolvesWithATouchReady(driver, {3, kSturdyWolfHp, 0}));
   AdventureScreen* adventure = driver.Adventure();
   Character& caster = *driver.game.party->members[0];
   const i32 woundedHp = caster.hp;
@@ -88,10 +103,27 @@ TEST(FlightUnderTheTitleMenuTest, AFlightThatWaitedUnderTheMenuHoldsTheFightUnti
   driver.Press(kKeySoftLeft);
   EXPECT_EQ(driver.SoundsSinceMark(), std::vector<std::string>{}) << "a key taken while the touch flies";
 
-  // Every frame of the flight and after is held against a fresh paint:
-  // the caster's bar shows the heal once the round hands on.
+  // Every frame of the flight and after is held against a fresh paint.
   for (int tick = 0; tick < 40 && adventure->flyingEffect; ++tick) driver.Ticks(1);
   EXPECT_EQ(adventure->flyingEffect, nullptr) << "the touch landed";
+  EXPECT_GT(caster.hp, woundedHp) << "the touch healed its caster";
+}
+
+// The lone member's touch kills one of two wolves in a cell: the kill's
+// report stays on the bar, the other wolf holds the round, and nobody is
+// left to hand it to; the heal shows all the same.
+TEST(SpellLandingInARoundTest, ATouchThatKillsOneOfTwoWolvesShowsItsHealUnderTheReport) {
+  PlayDriver driver;
+  ASSERT_TRUE(BesideTheWolvesWithATouchReady(driver, {1, 1, 1}));
+  AdventureScreen* adventure = driver.Adventure();
+  Character& caster = *driver.game.party->members[0];
+  const i32 woundedHp = caster.hp;
+  // Every frame is held against a fresh paint, the caster's bar with it.
+  ASSERT_EQ(driver.Keys("softright action"), 1);
+  Map& map = *adventure->currentMap;
+  EXPECT_NE(!map.FindMonster(kWolf), !map.FindMonster(kLesserWolf)) << "one wolf died";
+  EXPECT_EQ(adventure->roundFlag, 1u) << "the other holds the round";
+  EXPECT_NE(driver.MessageText(), "") << "the kill's report";
   EXPECT_GT(caster.hp, woundedHp) << "the touch healed its caster";
 }
 
