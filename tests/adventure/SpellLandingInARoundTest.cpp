@@ -30,9 +30,8 @@ constexpr i16 kSturdyWolfHp = 500;
 // the way back; this many let it take the steps a stuck animation takes.
 constexpr int kLooksAtTheMenu = 3;
 
-// The front left member beside the west corridor's wolves, wounded, with
-// a Vampiric touch ready, the party as many as given, the wolves' hit
-// points as given (0: that wolf is gone).
+// A fight's set-up: the party's size, the west corridor's two wolves' hit
+// points (0: that wolf is gone).
 struct TouchFight {
   i32 members;
   i16 wolfHp, lesserWolfHp;
@@ -49,6 +48,8 @@ void SetWolfHp(Map& map, i32 id, i16 hp) {
   map.RemoveMonster(wolf);
 }
 
+// The front left member beside the wolves, wounded, with a Vampiric touch
+// ready.
 int BesideTheWolvesWithATouchReady(PlayDriver& driver, const TouchFight& fight) {
   if (driver.Init() != 1 || driver.Start() != 1) return 0;
   AdventureScreen* adventure = driver.Adventure();
