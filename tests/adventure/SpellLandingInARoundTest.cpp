@@ -110,6 +110,24 @@ TEST(SpellLandingInARoundTest, AFlightThatWaitedUnderTheMenuHoldsTheFightUntilIt
   EXPECT_GT(caster.hp, woundedHp) << "the touch healed its caster";
 }
 
+// One look at the title menu while the touch flies: the round goes on to
+// the second member once it lands, who strikes the wolf.
+TEST(SpellLandingInARoundTest, ALookAtTheMenuDuringTheFlightKeepsTheNextMembersTurn) {
+  PlayDriver driver;
+  ASSERT_TRUE(BesideTheWolvesWithATouchReady(driver, {2, kSturdyWolfHp, 0}));
+  AdventureScreen* adventure = driver.Adventure();
+  ASSERT_EQ(driver.Keys("softright"), 1);
+  driver.Press(kKeyAction);
+  ASSERT_NE(adventure->flyingEffect, nullptr) << "the touch flies";
+  ASSERT_EQ(driver.Keys("pound action"), 1);  // "Resume Game"
+  ASSERT_EQ(adventure->flyingEffect, nullptr) << "the touch landed";
+  EXPECT_EQ(adventure->activeCharacter, 1) << "the second member's turn";
+  EXPECT_EQ(adventure->IsMonstersTurnPending(), 0u) << "the party's turn goes on";
+  const i16 wolfHp = adventure->currentMap->FindMonster(kWolf)->hp;
+  ASSERT_EQ(driver.Keys("softleft"), 1);
+  EXPECT_LT(adventure->currentMap->FindMonster(kWolf)->hp, wolfHp) << "the second member's blow";
+}
+
 // The lone member's touch kills one of two wolves in a cell: the kill's
 // report stays on the bar, the other wolf holds the round, and nobody is
 // left to hand it to; the heal shows all the same.
