@@ -114,7 +114,10 @@ void AdventureScreen::Resume() {
   // brings it in play, so that none of the bar shows under the box.
   if (CheckLevelUp() && messageShown) ShowMessage(nullptr, defaultMessageColour);
   Draw();
-  if (roundFlag) {
+  // A member who has acted gives the round on; while that member's arrow or
+  // spell is still in flight its landing does, and a turn given on here as
+  // well would pass over the member who acts next.
+  if (roundFlag && !busyCounter) {
     Party* party = game ? game->party : nullptr;
     Character* member = party && activeCharacter >= 0 && activeCharacter < kPartySize
                             ? party->members[activeCharacter]

@@ -148,6 +148,12 @@ u32 AdventureScreen::LandOutgoingEffect(ViewRecord& flight) {
   // let go of the flight and its animation with the map.
   RemoveViewRecord(flyingEffect);
   if (currentMap != map) return OpenRequestedConversation(0);
+  // The landing may have changed the party's hit points (a Vampiric touch
+  // heals its caster, a Fireball on the cell ahead burns the party): the
+  // panel shows them at once, as an incoming landing's does. The round's
+  // hand-over after it draws nothing while a kill's report waits on the
+  // bar and nobody is left to act.
+  RedrawPartySlots();
   RedrawView(1);
   const i32 deaths = currentMap == map ? CheckDeathsAfterSpell(x, y, map->GetCell(x, y), spell) : 0;
   if (currentMap == map) EndViewAnimation();

@@ -166,7 +166,11 @@ void AdventureScreen::EndViewAnimation() {
 }
 
 void AdventureScreen::RunBusyWatchdog() {
-  if (busyCounter != 1) {
+  // A flight always ends within its steps; it only looks stuck when it
+  // waited under another screen or a box while the clock's steps came due,
+  // and freeing the party then would let it act before the landing, whose
+  // own hand-over would then find nothing to hand over.
+  if (busyCounter != 1 || flyingEffect) {
     busyMark = 0;
     return;
   }
