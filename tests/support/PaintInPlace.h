@@ -22,12 +22,13 @@ class GameCore;
 // Shared mappings are shared with a copy too, and neither way undoes
 // writes to them.
 //
-// What the paint may do here, where a copy would forgive it:
-// - open no file, socket or pipe it leaves open, and start no thread: the
-//   put-back restores memory only, and a thread's stack would be taken from
-//   under it;
-// - a signal handler that runs during the paint has its writes undone with
-//   the paint's (a counter it raises loses the count).
+// What a paint made here keeps to, where a copy would forgive it:
+// - it leaves no file, socket or pipe open and starts no thread: the
+//   put-back restores memory only, and a thread's stack would be taken
+//   from under it;
+// - a signal handler that runs during the paint has its writes undone
+//   with the paint's (a counter it raises loses the count), so a handler
+//   may only end the program or count what may be lost.
 // It needs a process of one thread, and it is no use under the
 // sanitizers, whose shadow memory would not follow the heap back:
 // Available() says whether this build and process can use it, BuildAllows()
