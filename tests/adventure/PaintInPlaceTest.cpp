@@ -5,7 +5,10 @@
 #include "support/PaintInPlace.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -49,6 +52,8 @@ TEST(PaintInPlace, LeavesTheGameAsItWasAndGivesBackWhatItDrew) {
     SCOPED_TRACE(round);
     const CopiedPaint painted = PaintInPlace(game, PaintThatChangesEverything);
     ASSERT_EQ(painted.failure, "");
+    // In a build that allows it this process of one thread paints in place.
+    EXPECT_EQ(painted.inPlace, PaintInPlaceBuildAllows());
     EXPECT_EQ(painted.frame, copied.frame);
     EXPECT_EQ(painted.frame, std::vector<u8>(Canvas::kPixelCount, kPaintedColour));
     EXPECT_EQ(game.party->gold, gold);
@@ -59,6 +64,71 @@ TEST(PaintInPlace, LeavesTheGameAsItWasAndGivesBackWhatItDrew) {
   // The game plays on over the heap as it was.
   ASSERT_EQ(driver.Keys("left up up right"), 1);
   EXPECT_EQ(game.party->gold, gold);
+}
+
+// The mapping a test names, and the name it is given.
+uintptr_t namedMapping = 0;
+constexpr char kMappingName[] = "[anon:varnok-test]";
+
+uintptr_t HexAt(const char*& at) {
+  uintptr_t value = 0;
+  for (;; ++at) {
+    if (*at >= '0' && *at <= '9') value = value * 16 + (uintptr_t)(*at - '0');
+    else if (*at >= 'a' && *at <= 'f') value = value * 16 + (uintptr_t)(*at - 'a' + 10);
+    else return value;
+  }
+}
+
+// Names the line of the mapping that holds namedMapping as the kernel
+// names a mapping given a name by prctl(PR_SET_VMA_ANON_NAME), which a
+// kernel built without it refuses. It runs during the put-back: plain
+// character work, nothing allocated.
+void NameTheMapping(char* text, size_t capacity) {
+  const size_t nameLength = sizeof kMappingName - 1;
+  for (char* line = text; *line;) {
+    const char* at = line;
+    const uintptr_t start = HexAt(at);
+    ++at;
+    const uintptr_t end = HexAt(at);
+    char* lineEnd = std::strchr(line, '\n');
+    if (!lineEnd) return;
+    if (start <= namedMapping && namedMapping < end) {
+      // "... 00:00 0 " ends an anonymous mapping's line without a name.
+      const size_t length = std::strlen(text);
+      if (length + nameLength >= capacity) return;
+      std::memmove(lineEnd + nameLength, lineEnd, (size_t)(text + length + 1 - lineEnd));
+      std::memcpy(lineEnd, kMappingName, nameLength);
+      return;
+    }
+    line = lineEnd + 1;
+  }
+}
+
+// A private writable mapping whose kind it does not keep aside (here an
+// anonymous one with a name) sends the paint to a copy: made in place,
+// what the paint wrote there would stay.
+TEST(PaintInPlace, AMappingOfAKindItDoesNotKeepSendsThePaintToACopy) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  GameCore& game = driver.game;
+  const size_t page = (size_t)sysconf(_SC_PAGESIZE);
+  void* mapped = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(mapped, MAP_FAILED);
+  char* const marks = static_cast<char*>(mapped);
+  std::memset(marks, 'a', page);
+  namedMapping = reinterpret_cast<uintptr_t>(marks);
+  SetMappingsTextEdit(NameTheMapping);
+  const CopiedPaint painted = PaintInPlace(game, [marks](GameCore& painting) {
+    std::memset(marks, 'b', 16);
+    std::memset(painting.canvas->frameBuffer, kPaintedColour, Canvas::kPixelCount);
+  });
+  SetMappingsTextEdit(nullptr);
+  EXPECT_EQ(painted.failure, "");
+  EXPECT_EQ(painted.inPlace, 0);
+  EXPECT_EQ(painted.frame, std::vector<u8>(Canvas::kPixelCount, kPaintedColour));
+  EXPECT_EQ(std::string(marks, 16), std::string(16, 'a'));
+  munmap(mapped, page);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ std::vector<u8> PassedOverWhereThingsMove(const GameCore& game, const std::vecto
     passOver(left, top, right - left, bottom - top);
   };
   // Over the view a box holds the ticks, and the open book is all they
-  // draw ("nothing that moves"): only the bare view moves by itself.
+  // draw, none of the moving things: only the bare view moves by itself.
   if (const AdventureScreen* adventure = AdventureScreenOf(game); adventure && game.current == adventure &&
                                                                    adventure->overlay == AdventureScreen::kOverlayNone &&
                                                                    !adventure->OpenViewBox())

@@ -17,6 +17,8 @@ struct CopiedPaint {
   // less than a frame).
   std::string failure;
   std::vector<u8> frame;
+  // 1 when PaintInPlace made the paint in this process, 0 when a copy did.
+  int inPlace = 0;
 };
 
 CopiedPaint PaintInACopy(GameCore& game, const std::function<void(GameCore&)>& paint);

@@ -65,10 +65,41 @@ uintptr_t ReadHex(const char*& at) {
   }
 }
 
+// What a private writable mapping is, by the name /proc/self/maps gives
+// it: only the kinds whose put-back is known are kept aside.
+enum class Mapping {
+  kKept,     // anonymous without a name, or a file's private copy
+  kHeap,     // kept, and its end is the heap's end
+  kStack,    // the paint's own below the caller; the callers' frames are kept apart
+  kUnknown,  // anything else ("[anon:NAME]", a device's own): a copy paints
+};
+
+Mapping MappingOf(const char* name, const char* lineEnd) {
+  const size_t length = (size_t)(lineEnd - name);
+  auto is = [&](const char* known) { return length == std::strlen(known) && std::strncmp(name, known, length) == 0; };
+  if (length == 0 || name[0] == '/') return Mapping::kKept;
+  if (is("[heap]")) return Mapping::kHeap;
+  if (is("[stack]")) return Mapping::kStack;
+  return Mapping::kUnknown;
+}
+
+// The name of a line's mapping: what follows its fifth field (address,
+// permissions, offset, device, inode), up to the line's end.
+const char* NameOf(const char* at, const char* lineEnd) {
+  for (int field = 0; field < 5 && at < lineEnd; ++field) {
+    while (at < lineEnd && *at != ' ') ++at;
+    while (at < lineEnd && *at == ' ') ++at;
+  }
+  return at;
+}
+
+MappingsTextEdit mappingsTextEdit = nullptr;
+
 // The private writable mappings, the scratch and the stack left out (the
 // stack below the caller is the paint's own, above it nothing changes);
-// the heap's end as well. 0 when the list does not fit.
-int ReadWritableRanges(Range* ranges, size_t& count, uintptr_t& heapEnd, uintptr_t* stackEnd = nullptr) {
+// the heap's end as well. 0 when the list does not fit; unknown is set
+// when a private writable mapping of a kind not kept is among them.
+int ReadWritableRanges(Range* ranges, size_t& count, uintptr_t& heapEnd, int& unknown, uintptr_t* stackEnd = nullptr) {
   const int fd = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
   if (fd < 0) return 0;
   size_t length = 0;
@@ -78,9 +109,11 @@ int ReadWritableRanges(Range* ranges, size_t& count, uintptr_t& heapEnd, uintptr
   close(fd);
   if (length >= kMapsTextBytes - 1) return 0;
   scratch->mapsText[length] = 0;
+  if (mappingsTextEdit) mappingsTextEdit(scratch->mapsText, kMapsTextBytes);
   const uintptr_t scratchStart = reinterpret_cast<uintptr_t>(scratch), scratchEnd = scratchStart + scratch->size;
   count = 0;
   heapEnd = 0;
+  unknown = 0;
   for (const char* line = scratch->mapsText; *line;) {
     const char* at = line;
     const uintptr_t start = ReadHex(at);
@@ -90,14 +123,15 @@ int ReadWritableRanges(Range* ranges, size_t& count, uintptr_t& heapEnd, uintptr
     const int writablePrivate = at[0] == 'r' && at[1] == 'w' && at[3] == 'p';
     const char* lineEnd = std::strchr(at, '\n');
     if (!lineEnd) lineEnd = at + std::strlen(at);
-    const char* path = std::strchr(at, '[');
-    const int special = path && path < lineEnd;
-    const int isHeap = special && std::strncmp(path, "[heap]", 6) == 0;
-    if (isHeap) heapEnd = end;
-    if (stackEnd && special && std::strncmp(path, "[stack]", 7) == 0) *stackEnd = end;
-    // The scratch may share a line with a mapping beside it: the kernel
-    // joins neighbours alike. The parts beside it are kept.
-    if (writablePrivate && (!special || isHeap)) {
+    const Mapping kind = MappingOf(NameOf(line, lineEnd), lineEnd);
+    if (kind == Mapping::kHeap) heapEnd = end;
+    if (stackEnd && kind == Mapping::kStack) *stackEnd = end;
+    if (writablePrivate && kind == Mapping::kUnknown) unknown = 1;
+    // An unknown mapping is listed as well, so that one the paint made goes
+    // at the put-back as any other. The scratch may share a line with a
+    // mapping beside it: the kernel joins neighbours alike. The parts
+    // beside it are kept.
+    if (writablePrivate && kind != Mapping::kStack) {
       const Range parts[2] = {{start, end < scratchStart ? end : (start < scratchStart ? scratchStart : start)},
                               {start > scratchEnd ? start : (end > scratchEnd ? scratchEnd : end), end}};
       for (const Range& part : parts) {
@@ -166,7 +200,8 @@ int ThreadCount() {
 void PutBack() {
   if (scratch->heapEnd) syscall(SYS_brk, scratch->heapEnd);
   uintptr_t heapEndNow = 0;
-  if (!ReadWritableRanges(scratch->now, scratch->nowCount, heapEndNow)) _exit(101);
+  int unknownNow = 0;
+  if (!ReadWritableRanges(scratch->now, scratch->nowCount, heapEndNow, unknownNow)) _exit(101);
   for (size_t i = 0; i < scratch->nowCount; ++i)
     ForEachUncovered(scratch->now[i].start, scratch->now[i].end, scratch->kept, scratch->keptCount,
                      [](uintptr_t from, uintptr_t to) { munmap(reinterpret_cast<void*>(from), to - from); });
@@ -188,7 +223,11 @@ void PutBack() {
 
 }  // namespace
 
-int PaintInPlaceAvailable() { return !kSanitized && ThreadCount() == 1; }
+void SetMappingsTextEdit(MappingsTextEdit edit) { mappingsTextEdit = edit; }
+
+int PaintInPlaceBuildAllows() { return !kSanitized; }
+
+int PaintInPlaceAvailable() { return PaintInPlaceBuildAllows() && ThreadCount() == 1; }
 
 // Not inlined: its own frame marks where the callers' frames begin.
 __attribute__((noinline)) CopiedPaint PaintInPlace(GameCore& game, const std::function<void(GameCore&)>& paint) {
@@ -199,8 +238,9 @@ __attribute__((noinline)) CopiedPaint PaintInPlace(GameCore& game, const std::fu
   for (int attempt = 0;; ++attempt) {
     if (!scratch && !ScratchFor(0)) return PaintInACopy(game, paint);
     uintptr_t stackEnd = 0;
-    if (!ReadWritableRanges(scratch->kept, scratch->keptCount, scratch->heapEnd, &stackEnd) || attempt == 3 ||
-        stackEnd <= callersFrames)
+    int unknown = 0;
+    if (!ReadWritableRanges(scratch->kept, scratch->keptCount, scratch->heapEnd, unknown, &stackEnd) || unknown ||
+        attempt == 3 || stackEnd <= callersFrames)
       return PaintInACopy(game, paint);
     scratch->stackFrom = callersFrames;
     scratch->stackTo = stackEnd;
@@ -220,5 +260,6 @@ __attribute__((noinline)) CopiedPaint PaintInPlace(GameCore& game, const std::fu
   PutBack();
   CopiedPaint result;
   result.frame.assign(scratch->frame, scratch->frame + Canvas::kPixelCount);
+  result.inPlace = 1;
   return result;
 }
