@@ -732,18 +732,27 @@ std::vector<u8> ShownPanel(const GameCore& game) {
   return std::vector<u8>(rows, rows + (size_t)(Canvas::kHeight - AdventureScreen::kPanelTop) * Canvas::kWidth);
 }
 
+// A new game made current in the cellar, the party on the cell (x, y)
+// with the facing given; 1 when all of it went through.
+int StartInTheCellarAt(PlayDriver& driver, i32 x, i32 y, i32 facing) {
+  if (driver.Init() != 1 || driver.Start() != 1) return 0;
+  AdventureScreen* adventure = driver.Adventure();
+  if (adventure->ChangeMap("dungeon01", 0, 0, 0) != 1u) return 0;
+  adventure->currentMap->partyX = x;
+  adventure->currentMap->partyY = y;
+  adventure->ComputeViewCells(facing);
+  driver.Repaint();
+  driver.Ticks(2);
+  return 1;
+}
+
 // Facing the cellar's cell door with its key, the action key opens it and
 // again shuts it. Once the leaf has come to rest, the panel is the one a
 // fresh paint of the view draws: the action key says what it does now.
 TEST(CellDoorWalk, ThePanelFollowsTheDoorOnceItsLeafComesToRest) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
+  ASSERT_EQ(StartInTheCellarAt(driver, 2, 1, 3), 1) << "the cellar's arrival, facing east";
   AdventureScreen* adventure = driver.Adventure();
-  ASSERT_EQ(adventure->ChangeMap("dungeon01", 0, 0, 0), 1u);
-  adventure->ComputeViewCells(3);
-  driver.Repaint();
-  driver.Ticks(2);
   constexpr u32 kKindSmallKey = 75;
   Item* key = driver.game.items->CreateItem(kKindSmallKey, 0);
   ASSERT_NE(key, nullptr);
@@ -787,17 +796,11 @@ const DoorLeafState& LeafOf(AdventureScreen& adventure, const MapArea& door) {
 // frame against a fresh paint).
 TEST(CellDoorWalk, ALeafTheWatchdogLetGoOfBringsThePanelAsItComesToRest) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
+  ASSERT_EQ(StartInTheCellarAt(driver, 4, 4, 3), 1);
   AdventureScreen* adventure = driver.Adventure();
-  ASSERT_EQ(adventure->ChangeMap("dungeon01", 0, 0, 0), 1u);
-  adventure->currentMap->partyX = 4;
-  adventure->currentMap->partyY = 4;
-  adventure->ComputeViewCells(3);
-  driver.Repaint();
   const MapArea* door = adventure->currentMap->FindAreaByName("celldoor");
   ASSERT_NE(door, nullptr);
-  ASSERT_EQ(driver.Keys("tick15 action"), 1);
+  ASSERT_EQ(driver.Keys("tick13 action"), 1);
   const DoorLeafState& leaf = LeafOf(*adventure, *door);
   ASSERT_TRUE(leaf.IsMoving());
   int letGo = 0;
