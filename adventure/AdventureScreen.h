@@ -751,8 +751,11 @@ class AdventureScreen : public Screen, public AdventureServices {
   void DrawSoftKeys();
   // After the last running animation ended: in a battle round the round
   // ends when no monster is left ahead, else the next member acts;
-  // outside a round the party slots are redrawn.
+  // outside a round the party slots and the panel are drawn again.
   void HandOverAfterAnimations();
+  // Outside a round, the panel at once after an animation's end: the mini
+  // map and the soft keys follow what the animation changed.
+  void ShowWhatTheAnimationChanged();
   // The round's bookkeeping when the party comes back to the screen: the
   // active member made valid, the round ended when nobody is left to act,
   // else the next actor chosen. EndRoundIfClear answers 1 when it ended it.

@@ -68,16 +68,19 @@ u32 AdventureScreen::EndRoundIfClear() {
 void AdventureScreen::HandOverAfterAnimations() {
   if (!roundFlag) {
     RedrawPartySlots();
-    // What the animation changed shows in the panel at once: a door's
-    // state is set when its leaf comes to rest, after the view's paint
-    // drew the action key's label and the mini map. An opened door lets
-    // the party see the cells beyond it, as the next paint would.
-    if (currentMap) currentMap->MarkExplored(currentMap->partyX, currentMap->partyY);
-    DrawMiniMapPanel();
-    DrawSoftKeys();
+    ShowWhatTheAnimationChanged();
     return;
   }
   if (!EndRoundIfClear()) NextActor();
+}
+
+void AdventureScreen::ShowWhatTheAnimationChanged() {
+  // A door's state is set when its leaf comes to rest, after the view's
+  // paint drew the action key's label and the mini map. An opened door
+  // lets the party see the cells beyond it, as the next paint would.
+  if (currentMap) currentMap->MarkExplored(currentMap->partyX, currentMap->partyY);
+  DrawMiniMapPanel();
+  DrawSoftKeys();
 }
 
 void AdventureScreen::FixTurnMarker() {

@@ -158,8 +158,12 @@ void AdventureScreen::BeginViewAnimation() {
 
 void AdventureScreen::EndViewAnimation() {
   // An end that arrives after the watchdog cleared the counter was handed
-  // over already.
-  if (busyCounter == 0) return;
+  // over already; a leaf still moving then comes to rest only now, and
+  // the door's new state shows in the panel.
+  if (busyCounter == 0) {
+    if (!roundFlag) ShowWhatTheAnimationChanged();
+    return;
+  }
   if (--busyCounter != 0) return;
   busyMark = 0;
   HandOverAfterAnimations();

@@ -26,6 +26,8 @@
 #include "core/Party.h"
 #include "core/ScreenId.h"
 #include "core/World.h"
+#include "mapobjects/BrickDoorObject.h"
+#include "mapobjects/DoorLeafState.h"
 #include "mapobjects/MapArea.h"
 #include "mapobjects/TeleportObject.h"
 #include "platform/Canvas.h"
@@ -38,6 +40,7 @@
 #include "support/MessageBoxPages.h"
 #include "support/OpenThingWalks.h"
 #include "support/PlayDriver.h"
+#include "support/SpoiledFrame.h"
 
 namespace {
 
@@ -720,18 +723,27 @@ std::vector<u8> ShownPanel(const GameCore& game) {
   return std::vector<u8>(rows, rows + (size_t)(Canvas::kHeight - AdventureScreen::kPanelTop) * Canvas::kWidth);
 }
 
+// A new game made current in the cellar, the party on the cell (x, y)
+// with the facing given; 1 when all of it went through.
+int StartInTheCellarAt(PlayDriver& driver, i32 x, i32 y, i32 facing) {
+  if (driver.Init() != 1 || driver.Start() != 1) return 0;
+  AdventureScreen* adventure = driver.Adventure();
+  if (adventure->ChangeMap("dungeon01", 0, 0, 0) != 1u) return 0;
+  adventure->currentMap->partyX = x;
+  adventure->currentMap->partyY = y;
+  adventure->ComputeViewCells(facing);
+  driver.Repaint();
+  driver.Ticks(2);
+  return 1;
+}
+
 // Facing the cellar's cell door with its key, the action key opens it and
 // again shuts it. Once the leaf has come to rest, the panel is the one a
 // fresh paint of the view draws: the action key says what it does now.
 TEST(CellDoorWalk, ThePanelFollowsTheDoorOnceItsLeafComesToRest) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
+  ASSERT_EQ(StartInTheCellarAt(driver, 2, 1, 3), 1) << "the cellar's arrival, facing east";
   AdventureScreen* adventure = driver.Adventure();
-  ASSERT_EQ(adventure->ChangeMap("dungeon01", 0, 0, 0), 1u);
-  adventure->ComputeViewCells(3);
-  driver.Repaint();
-  driver.Ticks(2);
   constexpr u32 kKindSmallKey = 75;
   Item* key = driver.game.items->CreateItem(kKindSmallKey, 0);
   ASSERT_NE(key, nullptr);
@@ -759,6 +771,43 @@ TEST(CellDoorWalk, ThePanelFollowsTheDoorOnceItsLeafComesToRest) {
     adventure->DrawView(0);
     EXPECT_EQ(shown, ShownPanel(driver.game)) << "the frame shows the panel a fresh paint draws";
   }
+}
+
+// The leaf of a door in view, by its area.
+const DoorLeafState& LeafOf(AdventureScreen& adventure, const MapArea& door) {
+  return *static_cast<DoorLeafState*>(adventure.currentMap->FindObjectState(BrickDoorObject::kClassCode, door.id));
+}
+
+// Inside the cellar's cell, facing its door from the west, in a new
+// game's first seconds: the animation clock, counted from the game's first
+// frame, takes the busy watchdog's two steps a few ticks before the
+// opening leaf comes to rest, and the watchdog lets go of the party. The
+// leaf moves on by itself; once at rest, the door is open and the panel
+// says so, on the frame of that very tick (the driver holds every tick's
+// frame against a fresh paint).
+TEST(CellDoorWalk, ALeafTheWatchdogLetGoOfBringsThePanelAsItComesToRest) {
+  PlayDriver driver;
+  ASSERT_EQ(StartInTheCellarAt(driver, 4, 4, 3), 1);
+  AdventureScreen* adventure = driver.Adventure();
+  const MapArea* door = adventure->currentMap->FindAreaByName("celldoor");
+  ASSERT_NE(door, nullptr);
+  ASSERT_EQ(driver.Keys("tick13 action"), 1);
+  const DoorLeafState& leaf = LeafOf(*adventure, *door);
+  ASSERT_TRUE(leaf.IsMoving());
+  int letGo = 0;
+  constexpr int kLongestOpening = 40;
+  for (int tick = 0; tick < kLongestOpening && leaf.IsMoving(); ++tick) {
+    if (!letGo && adventure->busyCounter == 0) {
+      letGo = 1;
+      // The panel is passed over while the leaf moves only until the next
+      // ticks, which bring no rest yet: a soft-key row left undrawn shows.
+      EXPECT_NE(DifferenceOverASpoiledArea(driver, fresh_paint::kSoftKeyBar), "");
+    }
+    ASSERT_EQ(driver.Keys("tick"), 1);
+  }
+  ASSERT_TRUE(letGo) << "the watchdog let go of the party while the leaf moved";
+  ASSERT_FALSE(leaf.IsMoving());
+  EXPECT_EQ(door->state, 1);
 }
 
 // In a round beside the wolves, the second member's page opened by her

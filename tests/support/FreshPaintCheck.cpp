@@ -14,6 +14,8 @@
 #include "core/Screen.h"
 #include "core/AdventureServices.h"
 #include "kit/Png.h"
+#include "mapobjects/BrickDoorObject.h"
+#include "mapobjects/DoorLeafState.h"
 #include "platform/Image.h"
 #include "platform/Canvas.h"
 #include "platform/RandomGenerator.h"
@@ -129,9 +131,26 @@ void Dump(const GameCore& game, const std::vector<u8>& shown, const std::vector<
   kit::WritePngRgb((std::string(folder) + "/" + name).c_str(), rgb.data(), kWidth, Canvas::kHeight);
 }
 
+// A door's leaf in view that moves on while the view's busy count is let
+// go (the watchdog freed the party before it came to rest): the tick that
+// brings it to rest sets the door's state and draws the mini map and the
+// soft keys after it, and a paint, which takes the leaf's next step, may
+// show that tick's panel already.
+int ADoorLeafMovesInView(const AdventureScreen& adventure) {
+  const Map& map = *adventure.currentMap;
+  for (i32 i = 0; i < map.objectStates.Count(); ++i) {
+    const MapObjectState* state = map.objectStates.Get(i);
+    if (state->classCode != BrickDoorObject::kClassCode || state->size < sizeof(DoorLeafState)) continue;
+    const DoorLeafState& door = *reinterpret_cast<const DoorLeafState*>(state->block);
+    if (door.IsMoving() && adventure.IsAreaHotSpot(door.area)) return 1;
+  }
+  return 0;
+}
+
 // The pixels a check passes over, and with them the places the ticks draw
 // by themselves: the adventure screen's bare view (flames, water, a
-// monster's flash, the rain), the inn's bartender, and a typed page's text, which
+// monster's flash, the rain) and the panel a moving door's leaf draws as
+// it comes to rest, the inn's bartender, and a typed page's text, which
 // every tick draws whole again and a Draw leaves out. Only there may a
 // frame stand at another step than a paint until the next ticks.
 std::vector<u8> PassedOverWhereThingsMove(const GameCore& game, const std::vector<u8>& ignored) {
@@ -148,8 +167,17 @@ std::vector<u8> PassedOverWhereThingsMove(const GameCore& game, const std::vecto
   // draw, none of the moving things: only the bare view moves by itself.
   if (const AdventureScreen* adventure = AdventureScreenOf(game); adventure && game.current == adventure &&
                                                                    adventure->overlay == AdventureScreen::kOverlayNone &&
-                                                                   !adventure->OpenViewBox())
+                                                                   !adventure->OpenViewBox()) {
     passOver(0, 0, AdventureServices::kViewWidth, AdventureServices::kViewHeight);
+    if (ADoorLeafMovesInView(*adventure)) {
+      // The mini map's square with its frame's edge left of it and under
+      // it, and the soft keys' bar.
+      constexpr i32 kMiniMapEdge = 2;
+      passOver(AdventureScreen::kMiniMapX - kMiniMapEdge, AdventureScreen::kMiniMapY,
+               AdventureScreen::kMiniMapSide + kMiniMapEdge, AdventureScreen::kMiniMapSide + kMiniMapEdge);
+      passOver(kSoftKeyBar.x, kSoftKeyBar.y, kSoftKeyBar.width, kSoftKeyBar.height);
+    }
+  }
   if (const IntroScreen* intro = IntroScreenOf(game); intro && game.current == intro)
     passOverText(IntroScreen::kTextLeft, IntroScreen::kTextTop, IntroScreen::kTextRight, IntroScreen::kTextBottom);
   if (const EndingScreen* ending = EndingScreenOf(game); ending && game.current == ending)

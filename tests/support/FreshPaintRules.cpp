@@ -17,8 +17,6 @@
 namespace fresh_paint {
 namespace {
 
-constexpr i32 kSoftKeyBarTop = 203;
-constexpr Area kSoftKeyBar = {0, kSoftKeyBarTop, Canvas::kWidth, Canvas::kHeight - kSoftKeyBarTop};
 // View x 0 stands 8 pixels left of the frame's first column.
 constexpr i32 kViewLeftOfFrame = AdventureServices::kViewLeft;
 // The character screen's page, its message line and the gold line under it.

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/Types.h"
 
 class GameCore;
@@ -15,6 +16,10 @@ struct Area {
   i32 x, y, width, height;
   u8 left = 1;
 };
+
+// The soft keys' bar at the foot of every screen.
+constexpr i32 kSoftKeyBarTop = 203;
+constexpr Area kSoftKeyBar = {0, kSoftKeyBarTop, Canvas::kWidth, Canvas::kHeight - kSoftKeyBarTop};
 
 // One of the game's own redraw rules that leaves part of the frame as the
 // last paint drew it, where a fresh paint of the same state draws it anew:
