@@ -208,4 +208,5 @@ void AdventureScreen::DrawSoftKeys() {
   if (*labels.left) game->DrawSoftKey(colour, labels.left, kSoftKeyLeft, 0, 1);
   if (*labels.middle) game->DrawSoftKey(colour, labels.middle, kSoftKeyCentre, labels.middleOffset, labels.middleTab);
   if (*labels.right) game->DrawSoftKey(colour, labels.right, kSoftKeyRight, 0, 1);
+  softKeysAsDrawn.Keep(game->canvas);
 }

@@ -9,6 +9,7 @@
 #include "core/AdventureServices.h"
 #include "core/Party.h"
 #include "core/Screen.h"
+#include "core/SoftKeysAsDrawn.h"
 #include "platform/ColourEntry.h"
 #include "platform/DrawingMemo.h"
 #include "platform/ListBox.h"
@@ -1005,6 +1006,9 @@ class AdventureScreen : public Screen, public AdventureServices {
   // (ShowRefusalOverTheLegend) and demonic power's spoiled cast draw no
   // legend. Drawing the legend clears it.
   u32 softKeysFromBeforeMessage = 0;
+  // The row as the last drawing of the legend left it: what the frame
+  // shows there while softKeysFromBeforeMessage holds.
+  SoftKeysAsDrawn softKeysAsDrawn;
   DrawingMemo barOrStatusDrawn;  // what the last bar or status area left
   ColourValue defaultMessageColour = 0;
   ColourValue textShadowColour = 0;

@@ -2,6 +2,8 @@
 // monsters, items and spell effects.
 #include "core/GameCoreDrawing.h"
 
+#include "core/SoftKeysAsDrawn.h"
+
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
@@ -12,8 +14,8 @@
 
 namespace {
 
-constexpr i32 kSoftKeyBarTop = 203;
-constexpr i32 kSoftKeyBarHeight = 17;
+constexpr i32 kSoftKeyBarTop = SoftKeysAsDrawn::kTop;
+constexpr i32 kSoftKeyBarHeight = SoftKeysAsDrawn::kRows;
 constexpr i32 kSoftKeyPieceTop = 205;
 constexpr i32 kSoftKeyPieceHeight = 14;
 constexpr i32 kSoftKeyTextTop = 207;

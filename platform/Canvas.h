@@ -176,6 +176,14 @@ class Canvas {
   i32 particleX[kParticleCount];
   i32 particleY[kParticleCount];
   i32 particleLength[kParticleCount];  // 0 dead, else 3 to 5
+  // Where the drops fell: the frame's pixels the last DrawParticles
+  // recoloured, by index, a pixel once for every streak over it. While
+  // nothing draws the view again (a box up) the frame shows a streak's
+  // colour there and nowhere else.
+  static constexpr i32 kMostDropPixels = kParticleCount * 5 * 3;
+  static_assert(kPixelCount <= 0x10000, "a pixel's index fits 16 bits");
+  u16 dropPixels[kMostDropPixels];
+  i32 dropPixelCount = 0;
   i32* ratioDen;
   i32* ratioNum;
   u8** keepPatterns;

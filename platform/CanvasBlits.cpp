@@ -198,6 +198,7 @@ void Canvas::DrawParticles(i32 x0, i32 y0, i32 areaWidth, i32 areaHeight, i32 co
   // The count comes with the world's data: never more particles than kept.
   if (count > kParticleCount) count = kParticleCount;
   i64 topDrawn = kHeight, bottomDrawn = 0;
+  dropPixelCount = 0;
   for (i32 i = 0; i < count; ++i) {
     i32& x = particleX[i];
     i32& y = particleY[i];
@@ -219,6 +220,7 @@ void Canvas::DrawParticles(i32 x0, i32 y0, i32 areaWidth, i32 areaHeight, i32 co
           if (frameBuffer && px >= 0 && px < kWidth && py >= 0 && py < kHeight) {
             u8& pixel = frameBuffer[py * kWidth + px];
             pixel = table[pixel];
+            if (dropPixelCount < kMostDropPixels) dropPixels[dropPixelCount++] = (u16)(py * kWidth + px);
             if (py < topDrawn) topDrawn = py;
             if (py >= bottomDrawn) bottomDrawn = py + 1;
           }

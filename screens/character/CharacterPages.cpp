@@ -153,6 +153,7 @@ void CharacterScreen::DrawSoftKeys() {
   if (labels.left) game->DrawSoftKey(tan, labels.left, kSoftKeyLeft, 0, 1);
   if (labels.centre) game->DrawSoftKey(tan, labels.centre, kSoftKeyCentre, labels.centreOffset, 1);
   if (labels.right) game->DrawSoftKey(tan, labels.right, kSoftKeyRight, 0, 1);
+  softKeysAsDrawn.Keep(game->canvas);
 }
 
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Screen.h"
+#include "core/SoftKeysAsDrawn.h"
 #include "platform/Image.h"
 #include "platform/String.h"
 #include "platform/TextInputDialog.h"
@@ -246,6 +247,9 @@ class CharacterScreen : public Screen {
   // the trade redraws the grid and the message, not the keys. Drawing the
   // keys clears it.
   u32 softKeysFromBeforeTrade = 0;
+  // The row as the last drawing of the soft keys left it: what the frame
+  // shows there while softKeysFromBeforeTrade holds.
+  SoftKeysAsDrawn softKeysAsDrawn;
 
   // The quests page.
   u32 questUnsolvedOnly = 0;

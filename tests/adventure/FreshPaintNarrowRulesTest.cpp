@@ -9,13 +9,18 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "adventure/AdventureScreen.h"
+#include "core/AdventureServices.h"
 #include "core/Character.h"
 #include "core/GameCore.h"
 #include "core/Map.h"
 #include "core/Party.h"
 #include "core/World.h"
+#include "mapobjects/RainObject.h"
+#include "platform/Blob.h"
+#include "platform/Canvas.h"
 #include "platform/DrawableName.h"
 #include "support/OpenThingWalks.h"
 #include "support/PlayDriver.h"
@@ -97,9 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Walks, FreshPaintNarrowRules, ::testing::ValuesIn(kSpoi
 
 // The book's cast key closes the book and redraws the screen, then finds
 // the spell points short: its message comes over the legend that redraw
-// drew, and the check passes over the legend under it (as under the
-// message of an interaction that handled nothing), where every frame of
-// the walk is held against a fresh paint as it goes.
+// drew, and the check holds the legend under it to what that drawing of
+// the legend left (as under the message of an interaction that handled
+// nothing), where every frame of the walk is held against a fresh paint
+// as it goes.
 TEST(FreshPaintNarrowRulesByTheMessage, ACastRefusedForItsSpellPointsLeavesTheLegendAsItWas) {
   PlayDriver driver;
   ASSERT_TRUE(driver.Init());
@@ -114,7 +120,8 @@ TEST(FreshPaintNarrowRulesByTheMessage, ACastRefusedForItsSpellPointsLeavesTheLe
 
 // A dead or paralysed member's blow or cast is refused by the bar alone:
 // nothing is redrawn, so the legend under the refusal still offers
-// "attack" and "cast", and the check passes over it only then.
+// "attack" and "cast", and the check holds the row to the legend's last
+// drawing then.
 TEST(FreshPaintNarrowRulesByTheMessage, ARefusalForAMemberWhoCannotActLeavesTheLegendAsItWas) {
   struct Case {
     const char* key;
@@ -163,6 +170,68 @@ TEST(FreshPaintNarrowRulesByTheBox, AKeyTheBookLeavesShowsTheBoxOverIt) {
   EXPECT_EQ(driver.Adventure()->messageBoxOverSpellBook, 1u) << "the key drew the box over the book";
   ASSERT_EQ(driver.Keys("1"), 1);
   EXPECT_EQ(driver.Adventure()->messageBoxOverSpellBook, 0u) << "the member's book is opened again over the box";
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels of the view, by index, that the rain's last drawing
+// recoloured.
+std::vector<u8> WhereTheDropsFell(const Canvas& canvas) {
+  std::vector<u8> fell((size_t)Canvas::kPixelCount, 0);
+  for (i32 i = 0; i < canvas.dropPixelCount; ++i) fell[canvas.dropPixels[i]] = 1;
+  return fell;
+}
+
+// Whether the table recolours some pixel of the area.
+int RecoloursSome(const Canvas& canvas, const Area& area, const u8* table) {
+  for (i32 y = area.y; y < area.y + area.height; ++y)
+    for (i32 x = area.x; x < area.x + area.width; ++x)
+      if (const u8 pixel = canvas.frameBuffer[y * Canvas::kWidth + x]; table[pixel] != pixel) return 1;
+  return 0;
+}
+
+// A patch of the view left of the box that no drop fell on, where the
+// table recolours some pixel.
+Area ADryPatchLeftOfTheBox(const Canvas& canvas, const ViewBoxLayout& box, const u8* table) {
+  constexpr i32 kSide = 4;
+  const std::vector<u8> fell = WhereTheDropsFell(canvas);
+  for (i32 top = 0; top + kSide <= AdventureServices::kViewHeight; ++top)
+    for (i32 left = 0; left + kSide <= box.x; ++left) {
+      const Area patch = {left, top, kSide, kSide};
+      int dry = 1;
+      for (i32 y = top; y < top + kSide; ++y)
+        for (i32 x = left; x < left + kSide; ++x) dry &= !fell[(size_t)(y * Canvas::kWidth + x)];
+      if (dry && RecoloursSome(canvas, patch, table)) return patch;
+    }
+  return {0, 0, 0, 0};
+}
+
+// Under a box the rain stands as its last drawing left it, and a paint
+// lets no drop fall: the check's copy puts the frame's drops back where
+// they fell only, before the box and the bar are drawn over them. A frame
+// recoloured as a streak recolours, over the box or over a patch of the
+// view no drop fell on, is reported. A key the box does not answer draws
+// the box again, and the rain stays under it.
+TEST(FreshPaintNarrowRulesInTheRain, AStreaksColourPassesOnlyWhereADropFell) {
+  PlayDriver driver;
+  ASSERT_TRUE(driver.Init());
+  ASSERT_TRUE(driver.Start());
+  const OpenThingWalk walk = {"the level-up box in the forest's rain, and a key it leaves", "forestroad", 3,
+                              HeavyRainAndANextLevel, "pound tick action tick left", kMessageBox};
+  ASSERT_TRUE(PlayOpenThingWalk(driver, walk));
+  const RainObject* rain = dynamic_cast<const RainObject*>(driver.Adventure()->weatherObject);
+  ASSERT_TRUE(rain && rain->streakTables[0]) << "no rain in the forest";
+  ASSERT_GT(driver.game.canvas->dropPixelCount, 0) << "no drop fell";
+  const u8* streak = rain->streakTables[0]->data;
+  const ViewBoxLayout& box = driver.Adventure()->messageBox;
+  const Area inTheBox = {box.x + box.width / 2 - 8, box.y + box.height / 2 - 4, 16, 8};
+  ASSERT_TRUE(RecoloursSome(*driver.game.canvas, inTheBox, streak)) << "the streak leaves the box's colours";
+  EXPECT_NE(DifferenceOverARecolouredArea(driver, inTheBox, streak), "") << "the box";
+  const Area dry = ADryPatchLeftOfTheBox(*driver.game.canvas, box, streak);
+  ASSERT_GT(dry.width, 0) << "every patch left of the box is wet";
+  EXPECT_NE(DifferenceOverARecolouredArea(driver, dry, streak), "") << "the view where no drop fell";
 }
 
 }  // namespace

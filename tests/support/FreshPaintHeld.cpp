@@ -1,5 +1,6 @@
 #include "support/FreshPaintHeld.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "adventure/AdventureScreensOf.h"
 #include "core/GameCore.h"
 #include "core/Party.h"
+#include "core/SoftKeysAsDrawn.h"
 #include "mapobjects/RainObject.h"
 #include "platform/Blob.h"
 #include "platform/Canvas.h"
@@ -30,21 +32,23 @@ AdventureScreen* CurrentAdventure(GameCore& game) {
 // While a box is up "the view does not animate", and under the open spell
 // book only the book is redrawn: the rain's drops stay as the last tick
 // before them drew them, where a paint lets new ones fall at random. The
-// copy paints without the rain and puts the frame's drops back over the
-// paint: a pixel a streak recoloured (once, or twice where two streaks
-// cross) from what the paint holds there.
+// frame's drops are put back in the copy's paint where they fell (the
+// pixels the rain's last drawing recoloured, as the canvas keeps them):
+// a pixel a streak recoloured (once, or twice where two streaks cross)
+// from what the paint holds there.
 class HeldRain {
  public:
-  HeldRain(AdventureScreen& adventure, RainObject& rain, const u8* frame)
-      : adventure_(adventure), weather_(adventure.weatherObject), frame_(frame, frame + kViewPixels) {
+  HeldRain(RainObject& rain, const Canvas& canvas)
+      : frame_(canvas.frameBuffer, canvas.frameBuffer + kViewPixels),
+        fell_(canvas.dropPixels, canvas.dropPixels + canvas.dropPixelCount) {
     for (int i = 0; i < RainObject::kStreakTables; ++i)
       tables_.push_back(rain.streakTables[i] ? rain.streakTables[i]->data : nullptr);
   }
 
   void PutBackOver(u8* painted) const {
-    adventure_.weatherObject = weather_;
-    for (size_t i = 0; i < frame_.size(); ++i)
-      if (frame_[i] != painted[i] && IsAStreakOver(painted[i], frame_[i])) painted[i] = frame_[i];
+    for (const u16 pixel : fell_)
+      if (pixel < kViewPixels && frame_[pixel] != painted[pixel] && IsAStreakOver(painted[pixel], frame_[pixel]))
+        painted[pixel] = frame_[pixel];
   }
 
  private:
@@ -62,9 +66,8 @@ class HeldRain {
     return 0;
   }
 
-  AdventureScreen& adventure_;
-  MapObject* weather_;
   std::vector<u8> frame_;
+  std::vector<u16> fell_;
   std::vector<const u8*> tables_;
 };
 
@@ -76,14 +79,53 @@ RainObject* RainStandingStill(GameCore& game) {
   return dynamic_cast<RainObject*>(adventure->weatherObject);
 }
 
+// Stands in for the standing rain in the copy's paint. Where the rain
+// falls in a paint (over the view and what moves in it, before the bar or
+// the status area, the effect icons and an open box), it puts the frame's
+// drops back, and what the paint draws after goes over them as it went
+// over them in the frame, so the box and the bar are compared whole.
+// Under the book a paint lets no rain fall: the drops go back over the
+// paint, and the book and what the tick drew under it again over them.
+class RainsMoment : public MapObject {
+ public:
+  RainsMoment(RainObject& rain, Canvas& canvas) : rain_(rain), canvas_(canvas), held_(rain, canvas) {}
+
+  i32 Animate(MapArea*, MapCell*, i32, Image*, i32, i32, i32, i32, i32) override {
+    held_.PutBackOver(canvas_.frameBuffer);
+    fellInThePaint_ = 1;
+    return 0;
+  }
+
+  // After the paint: the rain itself again, for the ticks after.
+  void EndThePaint(AdventureScreen& painted) {
+    if (!fellInThePaint_) held_.PutBackOver(canvas_.frameBuffer);
+    painted.weatherObject = &rain_;
+  }
+
+ private:
+  RainObject& rain_;
+  Canvas& canvas_;
+  HeldRain held_;
+  u32 fellInThePaint_ = 0;
+};
+
 DrawAgain KeepTheRain(GameCore& game) {
-  RainObject* rain = RainStandingStill(game);
-  if (!rain) return nullptr;
-  AdventureScreen* adventure = CurrentAdventure(game);
+  if (!RainStandingStill(game)) return nullptr;
   // The view spans whole rows of the frame.
   static_assert(AdventureServices::kViewWidth == Canvas::kWidth, "the view is as wide as the frame");
-  auto held = std::make_shared<HeldRain>(*adventure, *rain, game.canvas->frameBuffer);
-  return [held](GameCore& copy) { held->PutBackOver(copy.canvas->frameBuffer); };
+  return [](GameCore& copy) {
+    AdventureScreen* painted = CurrentAdventure(copy);
+    RainsMoment* moment = painted ? dynamic_cast<RainsMoment*>(painted->weatherObject) : nullptr;
+    if (!moment) return;
+    moment->EndThePaint(*painted);
+    delete moment;
+  };
+}
+
+// Before the copy paints, while its frame is the one shown.
+void LetTheFramesDropsFallInThePaint(GameCore& copy) {
+  if (RainObject* rain = RainStandingStill(copy); rain && copy.canvas)
+    CurrentAdventure(copy)->weatherObject = new RainsMoment(*rain, *copy.canvas);
 }
 
 // The view's per-tick work draws the party's effect icons and the
@@ -119,21 +161,20 @@ DrawAgain KeepTheMessageBoxOverTheBook(GameCore& game) {
 }
 
 // The full automap keeps the scroll the arrows gave it, where a whole
-// redraw opens it again centred on the party: the copy scrolls its paint
-// back to where the frame stood.
+// redraw opens it again centred on the party: the copy draws the map
+// again as the game's own whole drawing of it does, at the frame's centre
+// (the scroll follows from the centre), not at the scroll the last
+// drawing recorded.
 DrawAgain KeepTheAutomapsScroll(GameCore& game) {
   AdventureScreen* adventure = CurrentAdventure(game);
   if (!adventure || adventure->overlay != AdventureScreen::kOverlayAutomap) return nullptr;
   const i32 centreX = adventure->automapCentreX, centreY = adventure->automapCentreY;
-  const i32 scrollX = adventure->automapScrollX, scrollY = adventure->automapScrollY;
   return [=](GameCore& copy) {
     AdventureScreen* painted = CurrentAdventure(copy);
     if (!painted || painted->overlay != AdventureScreen::kOverlayAutomap) return;
     painted->automapCentreX = centreX;
     painted->automapCentreY = centreY;
-    painted->automapScrollX = scrollX;
-    painted->automapScrollY = scrollY;
-    painted->DrawAutomapMarker();
+    painted->DrawAutomapFrame();
   };
 }
 
@@ -169,9 +210,58 @@ DrawAgain KeepTheQuantityPrompt(GameCore& game) {
   return [](GameCore& copy) { CharacterScreenOf(copy)->DrawQuantityPrompt(); };
 }
 
-// The rain's drops are put back over a paint made without them.
-void StopTheRainForThePaint(GameCore& copy) {
-  if (RainStandingStill(copy)) CurrentAdventure(copy)->weatherObject = nullptr;
+// While the receiver of a gift is chosen, the items page stays under the
+// question as it was when the question opened: the items page's own
+// drawing, stacks and counts included (the check held that frame too),
+// where a whole redraw of the screen at the question lays the pack out
+// one item a place. The copy draws the items page and opens the question
+// over it, as the give key does from an item's key popup.
+DrawAgain KeepTheItemsPageUnderTheReceiversQuestion(GameCore& game) {
+  CharacterScreen* screen = CharacterScreenOf(game);
+  if (!screen || game.current != screen || screen->view != kViewGiveTo) return nullptr;
+  return [](GameCore& copy) {
+    CharacterScreen* painted = CharacterScreenOf(copy);
+    painted->view = kViewItems;
+    painted->Draw();
+    painted->view = kViewGiveTo;
+    painted->StartGive();
+  };
+}
+
+// The soft-key row as the screen's last drawing of its legend left it,
+// drawn over the copy's paint.
+DrawAgain TheLegendAsDrawn(const SoftKeysAsDrawn& legend) {
+  constexpr size_t kRowPixels = (size_t)Canvas::kWidth * SoftKeysAsDrawn::kRows;
+  auto pixels = std::make_shared<std::vector<u8>>(legend.Pixels(), legend.Pixels() + kRowPixels);
+  return [pixels](GameCore& copy) {
+    std::copy(pixels->begin(), pixels->end(), copy.canvas->frameBuffer + (size_t)SoftKeysAsDrawn::kTop * Canvas::kWidth);
+  };
+}
+
+// A use of the cell ahead that handled nothing redraws only the message
+// bar when it shows a message, the spell book's cast key redraws the
+// screen before it tells that the spell points fall short, and a refusal
+// the bar alone tells draws no legend: the soft-key legend stays as its
+// last drawing left it, naming what the keys did before the message came.
+// Every other message comes with a paint of the view, which draws the
+// legend.
+DrawAgain KeepTheLegendFromBeforeTheMessage(GameCore& game) {
+  AdventureScreen* adventure = CurrentAdventure(game);
+  if (!adventure || !adventure->messageShown || !adventure->softKeysFromBeforeMessage) return nullptr;
+  return TheLegendAsDrawn(adventure->softKeysAsDrawn);
+}
+
+// A single item bought or sold redraws the grid and the message, not the
+// soft keys: when it was the last goods (or the member's last item), "buy"
+// (or "sell") stays on the action key with nothing under the cursor. A
+// trade that leaves an item under the cursor leaves the labels as they
+// are due, and the paint's are compared.
+DrawAgain KeepTheShopsLegendFromBeforeTheTrade(GameCore& game) {
+  CharacterScreen* screen = CharacterScreenOf(game);
+  if (!screen || game.current != screen || !screen->isShop || !screen->softKeysFromBeforeTrade || screen->selectedItem)
+    return nullptr;
+  if (screen->view != kViewShopGoods && screen->view != kViewItems) return nullptr;
+  return TheLegendAsDrawn(screen->softKeysAsDrawn);
 }
 
 // A drawing held again: its name, what it keeps of the game (nothing
@@ -183,12 +273,15 @@ struct HeldDrawing {
 };
 
 constexpr HeldDrawing kHeldDrawings[] = {
-    {"the rain's drops", KeepTheRain, StopTheRainForThePaint},
+    {"the rain's drops", KeepTheRain, LetTheFramesDropsFallInThePaint},
     {"what the tick drew under the book", KeepWhatTheTickDrewUnderTheBook},
     {"the box over the book", KeepTheMessageBoxOverTheBook},
-    {"the automap's scroll", KeepTheAutomapsScroll},
+    {"the automap at the frame's centre", KeepTheAutomapsScroll},
     {"the inn's summary", KeepTheInnsSummary},
     {"the quantity prompt", KeepTheQuantityPrompt},
+    {"the items page under the question who receives a gift", KeepTheItemsPageUnderTheReceiversQuestion},
+    {"the soft keys from before the message", KeepTheLegendFromBeforeTheMessage},
+    {"the shop's soft keys from before the last item traded", KeepTheShopsLegendFromBeforeTheTrade},
 };
 
 }  // namespace

@@ -42,18 +42,6 @@ const AdventureScreen* CurrentAdventure(const GameCore& game) {
   return adventure && game.current == adventure ? adventure : nullptr;
 }
 
-// A use of the cell ahead that handled nothing redraws only the message
-// bar when it shows a message, and the spell book's cast key redraws the
-// screen before it tells that the spell points fall short: the soft-key
-// legend stays as the last paint left it, naming what the keys did before
-// the message came. Every other message comes with a paint of the view,
-// which draws the legend.
-std::vector<Area> SoftKeysFromBeforeTheMessage(const GameCore& game) {
-  const AdventureScreen* adventure = CurrentAdventure(game);
-  if (!adventure || !adventure->messageShown || !adventure->softKeysFromBeforeMessage) return {};
-  return {kSoftKeyBar};
-}
-
 // While the spell book is open the view's per-tick work redraws the book
 // and nothing that moves: a full paint under the open book draws the view
 // without its animated things (a flame, a monster), which the frame keeps
@@ -101,42 +89,15 @@ std::vector<Area> PageAndMessageLineUnderTheQuantityPrompt(const GameCore& game)
   return areas;
 }
 
-// While the receiver of a gift is chosen, the items page stays as it was
-// under the question; a whole redraw would lay the pack out one item a
-// place, without the stacks.
-std::vector<Area> ItemsPageUnderTheReceiversQuestion(const GameCore& game) {
-  const CharacterScreen* screen = CurrentCharacterScreen(game);
-  if (!screen || screen->view != kViewGiveTo) return {};
-  return {kCharacterPage};
-}
-
-// A single item bought or sold redraws the grid and the message, not the
-// soft keys: when it was the last goods (or the member's last item), "buy"
-// (or "sell") stays on the action key with nothing under the cursor. A
-// trade that leaves an item under the cursor leaves the labels as they
-// are due, and they are compared.
-std::vector<Area> ShopSoftKeysAfterTheLastItemTraded(const GameCore& game) {
-  const CharacterScreen* screen = CurrentCharacterScreen(game);
-  if (!screen || !screen->isShop || !screen->softKeysFromBeforeTrade || screen->selectedItem) return {};
-  if (screen->view != kViewShopGoods && screen->view != kViewItems) return {};
-  return {kSoftKeyBar};
-}
-
 }  // namespace
 
 const std::vector<Rule>& Rules() {
   static const std::vector<Rule> rules = {
-      {"the soft keys are left as they were under the message of an interaction that handled nothing, of a "
-       "cast refused for its spell points, or of a refusal the bar alone tells",
-       SoftKeysFromBeforeTheMessage},
       {"the view's animated things stay as they were around the open spell book", AnimatedThingsAroundTheOpenSpellBook},
       {"the character screen's gold line follows its title line on the status, spells and quests pages",
        GoldLineAfterTheTitleLine},
       {"the quantity prompt is drawn over the page and the message line as they were",
        PageAndMessageLineUnderTheQuantityPrompt},
-      {"the shop's soft keys stay as they were when the last item under the cursor is traded",
-       ShopSoftKeysAfterTheLastItemTraded},
-      {"the items page stays under the question who receives a gift", ItemsPageUnderTheReceiversQuestion},
   };
   return rules;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/Types.h"
 #include "support/FreshPaintRules.h"
 
 class PlayDriver;
@@ -10,3 +11,6 @@ class PlayDriver;
 // paint: the check's report ("" when it finds nothing). The frame and the
 // driver's way of hearing of differences are put back after.
 std::string DifferenceOverASpoiledArea(PlayDriver& driver, fresh_paint::Area area);
+// The same with the area recoloured through a table, as a streak of rain
+// recolours what it falls on.
+std::string DifferenceOverARecolouredArea(PlayDriver& driver, fresh_paint::Area area, const u8* table);
