@@ -32,6 +32,7 @@
 #include "platform/Image.h"
 #include "platform/RandomGenerator.h"
 #include "platform/TextHelpers.h"
+#include "screens/EndingScreen.h"
 #include "screens/GameScreens.h"
 #include "screens/SaveLoadScreen.h"
 #include "screens/character/CharacterScreen.h"
@@ -970,6 +971,34 @@ TEST(EndingWalk, BackFromTheSaveScreenLeavesThePartyOnTheSpentCircle) {
   ASSERT_EQ(driver.Keys("down up"), 1);
   EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenAdventure);
   EXPECT_EQ(driver.PartyY(), 3);
+}
+
+// The ending's pause, put off over a page that waits: the page turns by
+// itself, and so does the next once typed; put on again while the third
+// is typed, the third waits, its label saying so, as a fresh paint of the
+// waiting page draws it.
+TEST(EndingWalk, ThePauseLabelFollowsItsKeyOverPagesThatTurnByThemselves) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  ASSERT_TRUE(BeforeTheWokenEndingCircle(driver));
+  driver.Ticks(2);
+  ASSERT_EQ(driver.Keys(kIntoTheEndingCircle), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenEnding);
+  const EndingScreen& ending = *EndingScreenOf(driver.game);
+  const struct {
+    const char* keys;
+    i32 page, pauseOn, waits;
+  } steps[] = {{"tick400", 0, 1, 1}, {"softleft", 1, 0, 0}, {"tick400", 2, 0, 0}, {"softleft tick400", 2, 1, 1}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.keys);
+    ASSERT_EQ(driver.Keys(step.keys), 1);
+    EXPECT_EQ(ending.page, step.page);
+    EXPECT_EQ(ending.pauseOn, step.pauseOn);
+    EXPECT_EQ(ending.text.IsComplete(), step.waits);
+  }
+  ASSERT_EQ(driver.Keys("action"), 1);
+  EXPECT_EQ(ending.choicePhase, 1);
 }
 
 // The first member's items page, opened by her digit with her first item
