@@ -24,6 +24,7 @@
 #include "core/Map.h"
 #include "core/MapCell.h"
 #include "core/Party.h"
+#include "core/SaveSlotInfo.h"
 #include "core/ScreenId.h"
 #include "core/World.h"
 #include "mapobjects/MapArea.h"
@@ -1185,6 +1186,85 @@ TEST(ShoppingWalk, BuyAWeaponSellTheOldOneAndComeBackToRestockedShelves) {
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
   EXPECT_EQ(door->time, adventure->GetGameTime());
   EXPECT_GT(shop.items->Count(), 0);
+}
+
+// The demo world's three quests in the log, the first solved: a page each.
+void TheDemoWorldsQuests(Party& party) {
+  party.AddQuest("The locked cell",
+                 "An echo from the well speaks of a cell in the cellar below the square, locked since the lever by "
+                 "the cellar house was last pulled. Its key hangs behind that lever.");
+  party.AddQuest("The hall key",
+                 "Harl the well keeper wants the key of the old hall back. The bandit Orrin hides with it in the "
+                 "cellar below the square.");
+  party.AddQuest("Journey's end",
+                 "Ysolde spoke of a circle asleep in the lower cellar, below the east wing: N'Gora's way out of the "
+                 "Tower, where Sohl holds Mersant. Its tablet tells what wakes it.");
+  party.SolveQuest("The locked cell");
+}
+
+// The quests page of a log of three pages: the arrows turn it on and back
+// (at either end they stay), the action key on and round again; each page
+// is the one a fresh paint of the page draws.
+TEST(QuestLogWalk, TheKeysTurnALogOfThreePagesBothWays) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  driver.Adventure()->ComputeViewCells(2);
+  TheDemoWorldsQuests(*driver.game.party);
+  driver.Repaint();
+  driver.Ticks(2);
+  // The first digit takes the news of the quests off the bar.
+  ASSERT_EQ(driver.Keys("1 1 softright softright softright"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+  const CharacterScreen& screen = *CharacterScreenOf(driver.game);
+  ASSERT_EQ(screen.view, (u32)kViewQuests);
+  ASSERT_EQ(screen.questPageCount, 3);
+  ASSERT_EQ(screen.questPage, 0);
+  const struct {
+    const char* keys;
+    i32 page;
+  } turns[] = {{"up", 0}, {"down", 1},   {"right", 2},  {"right", 2}, {"left", 1},
+               {"up", 0}, {"action", 1}, {"action", 2}, {"action", 0}};
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(turn.keys);
+    ASSERT_EQ(driver.Keys(turn.keys), 1);
+    EXPECT_EQ(screen.questPage, turn.page);
+  }
+}
+
+// "Overwrite?" over the used slot, answered no: the question goes, the
+// list stays (as a fresh paint draws it) and the slot keeps the save made
+// before the party stepped on.
+TEST(SaveWalk, NoToOverwriteKeepsTheSlotsSave) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  driver.Adventure()->ComputeViewCells(2);
+  driver.Repaint();
+  driver.Ticks(2);
+  ASSERT_EQ(driver.Keys(kSaveInSlotOne), 1);
+  auto slotOne = [&driver] {
+    SaveSlotInfo* info = driver.game.ReadSaveSlotInfo(1);
+    std::string read = info ? std::string(info->description.CStr()) + "|" + info->mapTitle.CStr() : "";
+    if (const Image* picture = info ? info->thumbnail : nullptr)
+      read.append((const char*)picture->pixels, (size_t)(picture->width * picture->height));
+    delete info;
+    return read;
+  };
+  const std::string saved = slotOne();
+  ASSERT_NE(saved, "");
+  ASSERT_EQ(driver.Keys("up pound tick down down down action tick"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenSaveLoad);
+  const SaveLoadScreen& saves = *SaveLoadScreenOf(driver.game);
+  ASSERT_EQ(driver.Keys("action tick"), 1);
+  ASSERT_EQ(saves.questionOpen, 1u);
+  ASSERT_STREQ(saves.questionText.CStr(), "Overwrite?");
+
+  ASSERT_EQ(driver.Keys("softright tick"), 1);
+  EXPECT_EQ(saves.questionOpen, 0u);
+  EXPECT_EQ(saves.messageBoxOpen, 0u);
+  EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenSaveLoad);
+  EXPECT_EQ(slotOne(), saved);
 }
 
 }  // namespace
