@@ -177,6 +177,16 @@ void CurseAtOneWolf(PlayDriver& driver) {
   OpenOnSchool(driver, kSchoolCurse);
 }
 
+// A new game made current on its square, facing south as it starts, drawn
+// as the game shows it; 1 when it started.
+int StartOnTheSquare(PlayDriver& driver) {
+  if (driver.Init() != 1 || driver.Start() != 1) return 0;
+  driver.Adventure()->ComputeViewCells(2);
+  driver.Repaint();
+  driver.Ticks(2);
+  return 1;
+}
+
 // A new game made current in the cellar wing, the wolves' hall two steps
 // ahead, with a second member hired; 1 when all of it went through.
 int StartInTheCellarWingAsTwo(PlayDriver& driver) {
@@ -534,12 +544,8 @@ constexpr const char* kToTheMagicStone = "left up up up up up up up right up lef
 // before any other key.
 TEST(MagicStoneWalk, TheOkOnTheStonesMessageBringsTheLevelUpBox) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
+  ASSERT_EQ(StartOnTheSquare(driver), 1);
   AdventureScreen* adventure = driver.Adventure();
-  adventure->ComputeViewCells(2);
-  driver.Repaint();
-  driver.Ticks(2);
   Character& member = *driver.game.party->members[0];
   ASSERT_EQ(driver.Keys(kToTheMagicStone), 1);
   ASSERT_EQ(driver.Keys("action"), 1);
@@ -574,11 +580,7 @@ std::string ArrowsTo(const CharacterScreen& screen, const Character* member, con
 // cell key the party dropped into it, it says where the key lies.
 TEST(BarrelWalk, TheBarrelsScriptFindsTheCellKeyDroppedIntoIt) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
-  driver.Adventure()->ComputeViewCells(2);
-  driver.Repaint();
-  driver.Ticks(2);
+  ASSERT_EQ(StartOnTheSquare(driver), 1);
   constexpr u32 kKindSmallKey = 75;
   Character* member = driver.game.party->members[0];
   Item* key = driver.game.items->CreateItem(kKindSmallKey, 0);
@@ -1103,11 +1105,7 @@ TEST(ShoppingWalk, SellingOneOfTwoIdenticalDaggersKeepsTheWieldedOnesMark) {
 // the main world, and of the spider that keeps it.
 TEST(FrostmereInnWalk, BrennaTellsOfNGoraAndTheSpidersShard) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
-  driver.Adventure()->ComputeViewCells(2);
-  driver.Repaint();
-  driver.Ticks(2);
+  ASSERT_EQ(StartOnTheSquare(driver), 1);
   ASSERT_EQ(driver.Keys("left up up up up up up left up up up right up left up up up up right up down down action"),
             1);
   ASSERT_EQ(driver.MapName(), "frost01");
@@ -1127,12 +1125,8 @@ TEST(FrostmereInnWalk, BrennaTellsOfNGoraAndTheSpidersShard) {
 // stocked afresh.
 TEST(ShoppingWalk, BuyAWeaponSellTheOldOneAndComeBackToRestockedShelves) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
+  ASSERT_EQ(StartOnTheSquare(driver), 1);
   AdventureScreen* adventure = driver.Adventure();
-  adventure->ComputeViewCells(2);
-  driver.Repaint();
-  driver.Ticks(2);
   // The new game's own weapon is worth nothing to a shop: a sword in hand
   // instead.
   Character* member = driver.game.party->members[0];
@@ -1207,12 +1201,9 @@ void TheDemoWorldsQuests(Party& party) {
 // is the one a fresh paint of the page draws.
 TEST(QuestLogWalk, TheKeysTurnALogOfThreePagesBothWays) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
-  driver.Adventure()->ComputeViewCells(2);
+  ASSERT_EQ(StartOnTheSquare(driver), 1);
   TheDemoWorldsQuests(*driver.game.party);
   driver.Repaint();
-  driver.Ticks(2);
   // The first digit takes the news of the quests off the bar.
   ASSERT_EQ(driver.Keys("1 1 softright softright softright"), 1);
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
@@ -1237,11 +1228,7 @@ TEST(QuestLogWalk, TheKeysTurnALogOfThreePagesBothWays) {
 // before the party stepped on.
 TEST(SaveWalk, NoToOverwriteKeepsTheSlotsSave) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
-  driver.Adventure()->ComputeViewCells(2);
-  driver.Repaint();
-  driver.Ticks(2);
+  ASSERT_EQ(StartOnTheSquare(driver), 1);
   ASSERT_EQ(driver.Keys(kSaveInSlotOne), 1);
   auto slotOne = [&driver] {
     SaveSlotInfo* info = driver.game.ReadSaveSlotInfo(1);
