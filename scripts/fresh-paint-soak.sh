@@ -8,8 +8,9 @@
 # "explore" plays EXPLORE_KEYS (30000 unless given): its legs go on to
 # cells not stood on yet, and what long play meets there (a map's far
 # corners, the later legs, a fall on a tick) comes thousands of keys in.
-# Such a run costs about as much as six from a place; those long runs
-# start first, so that none is left alone at the end. Each run plays on
+# A key costs about the same from every start, so such a run takes as long
+# as ten from a place (some five minutes); those long runs start first, so
+# that none is left alone at the end. Each run plays on
 # past a difference; at the end it prints the keys per second, the checked
 # frames per place over all runs, and every difference and failure with
 # its seed, start and key. Status 1 on any of them, 0 otherwise.
