@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
 # The long run of the fresh-paint check: the checked monkey from every one
-# of its starts, SEEDS seeds each (64 unless given), KEYS keys a run (3000
-# unless given), in the plain build (no sanitizers: a check is cheapest
-# there), as many runs at once as the machine has cores (or
-# CMAKE_BUILD_PARALLEL_LEVEL says). Each run plays on past a difference;
-# at the end it prints the keys per second, the checked frames per place
-# over all runs, and every difference and failure with its seed, start and
-# key. Status 1 on any of them, 0 otherwise. VARNOK_FRESH_PAINT_RULES=0
-# (the check with its rules off) and VARNOK_FRESH_PAINT_DUMP=DIR pass
-# through to every run.
+# of the starts of tests/monkey/starts.txt (the list the test command plays
+# too), SEEDS seeds each (64 unless given), in the plain build (no
+# sanitizers: a check is cheapest there), as many runs at once as the
+# machine has cores (or CMAKE_BUILD_PARALLEL_LEVEL says). A run from a
+# place plays KEYS keys (3000 unless given). A run from the default start
+# "explore" plays EXPLORE_KEYS (30000 unless given): its legs go on to
+# cells not stood on yet, and what long play meets there (a map's far
+# corners, the later legs, a fall on a tick) comes thousands of keys in.
+# A key costs about the same from every start, so such a run takes as long
+# as ten from a place (some five minutes); those long runs start first, so
+# that none is left alone at the end. Each run plays on
+# past a difference; at the end it prints the keys per second, the checked
+# frames per place over all runs, and every difference and failure with
+# its seed, start and key. Status 1 on any of them, 0 otherwise.
+# VARNOK_FRESH_PAINT_RULES=0 (the check with its rules off) and
+# VARNOK_FRESH_PAINT_DUMP=DIR pass through to every run.
 #
-#   scripts/fresh-paint-soak.sh [SEEDS [KEYS]]
+#   scripts/fresh-paint-soak.sh [SEEDS [KEYS [EXPLORE_KEYS]]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seeds=${1:-64}
 keys=${2:-3000}
-case "$seeds$keys" in
+explore_keys=${3:-30000}
+case "$seeds$keys$explore_keys" in
   *[!0-9]*)
-    echo "usage: scripts/fresh-paint-soak.sh [SEEDS [KEYS]]" >&2
+    echo "usage: scripts/fresh-paint-soak.sh [SEEDS [KEYS [EXPLORE_KEYS]]]" >&2
     exit 2
     ;;
 esac
@@ -31,9 +39,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNOK_BENCH=
 cmake --build "$build" -j "$jobs" --target varnok-monkey
 monkey="$build/bin/varnok-monkey"
 
-# The starts are the ones the monkey's usage names.
-starts=$({ "$monkey" --start '?' 2>&1 || true; } | sed -n 's/^  NAME: //p')
-[ -n "$starts" ] || { echo "fresh-paint-soak: the monkey names no starts" >&2; exit 1; }
+starts=$(grep -v '^#' "$root/tests/monkey/starts.txt")
+[ -n "$starts" ] || { echo "fresh-paint-soak: tests/monkey/starts.txt lists no starts" >&2; exit 1; }
 
 runs=$(mktemp -d)
 trap 'rm -rf "$runs"' EXIT
@@ -43,20 +50,22 @@ trap 'rm -rf "$runs"' EXIT
 run_one() {
   local start=$1 seed=$2
   local name="$runs/$start-$seed"
-  local status=0
-  VARNOK_FRESH_PAINT_LOG="$name.log" "$monkey" --start "$start" --seed "$seed" --keys "$keys" --fresh-paint 1 \
+  local status=0 run_keys=$keys
+  if [ "$start" = explore ]; then run_keys=$explore_keys; fi
+  VARNOK_FRESH_PAINT_LOG="$name.log" "$monkey" --start "$start" --seed "$seed" --keys "$run_keys" --fresh-paint 1 \
     >"$name.out" 2>"$name.err" || status=$?
   echo "$status" >"$name.status"
 }
 export -f run_one
-export runs monkey keys
+export runs monkey keys explore_keys
 
 count=0
 for start in $starts; do count=$((count + 1)); done
-echo "fresh-paint-soak: $seeds seeds x $count starts x $keys keys, $jobs at a time"
+echo "fresh-paint-soak: $seeds seeds x $count starts, $keys keys a run ($explore_keys from explore), $jobs at a time"
 began=$(date +%s.%N)
-for seed in $(seq 1 "$seeds"); do
-  for start in $starts; do echo "$start $seed"; done
+# The long runs first.
+for start in $(printf '%s\n' $starts | grep -x explore || true) $(printf '%s\n' $starts | grep -vx explore || true); do
+  for seed in $(seq 1 "$seeds"); do echo "$start $seed"; done
 done | xargs -P "$jobs" -n 2 bash -c 'run_one "$0" "$1"'
 ended=$(date +%s.%N)
 

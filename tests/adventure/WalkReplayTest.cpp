@@ -24,6 +24,7 @@
 #include "core/Map.h"
 #include "core/MapCell.h"
 #include "core/Party.h"
+#include "core/SaveSlotInfo.h"
 #include "core/ScreenId.h"
 #include "core/World.h"
 #include "mapobjects/BrickDoorObject.h"
@@ -34,6 +35,7 @@
 #include "platform/Image.h"
 #include "platform/RandomGenerator.h"
 #include "platform/TextHelpers.h"
+#include "screens/EndingScreen.h"
 #include "screens/GameScreens.h"
 #include "screens/SaveLoadScreen.h"
 #include "screens/character/CharacterScreen.h"
@@ -167,6 +169,16 @@ void MentalShieldReady(PlayDriver& driver) {
 void CurseAtOneWolf(PlayDriver& driver) {
   RemoveMonster(driver, kLesserWolf);
   OpenOnSchool(driver, kSchoolCurse);
+}
+
+// A new game made current on its square, facing south as it starts, drawn
+// as the game shows it; 1 when it started.
+int StartOnTheSquare(PlayDriver& driver) {
+  if (driver.Init() != 1 || driver.Start() != 1) return 0;
+  driver.Adventure()->ComputeViewCells(2);
+  driver.Repaint();
+  driver.Ticks(2);
+  return 1;
 }
 
 // A new game made current in the cellar wing, the wolves' hall two steps
@@ -526,12 +538,8 @@ constexpr const char* kToTheMagicStone = "left up up up up up up up right up lef
 // before any other key.
 TEST(MagicStoneWalk, TheOkOnTheStonesMessageBringsTheLevelUpBox) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
+  ASSERT_EQ(StartOnTheSquare(driver), 1);
   AdventureScreen* adventure = driver.Adventure();
-  adventure->ComputeViewCells(2);
-  driver.Repaint();
-  driver.Ticks(2);
   Character& member = *driver.game.party->members[0];
   ASSERT_EQ(driver.Keys(kToTheMagicStone), 1);
   ASSERT_EQ(driver.Keys("action"), 1);
@@ -566,11 +574,7 @@ std::string ArrowsTo(const CharacterScreen& screen, const Character* member, con
 // cell key the party dropped into it, it says where the key lies.
 TEST(BarrelWalk, TheBarrelsScriptFindsTheCellKeyDroppedIntoIt) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
-  driver.Adventure()->ComputeViewCells(2);
-  driver.Repaint();
-  driver.Ticks(2);
+  ASSERT_EQ(StartOnTheSquare(driver), 1);
   constexpr u32 kKindSmallKey = 75;
   Character* member = driver.game.party->members[0];
   Item* key = driver.game.items->CreateItem(kKindSmallKey, 0);
@@ -1012,6 +1016,34 @@ TEST(EndingWalk, BackFromTheSaveScreenLeavesThePartyOnTheSpentCircle) {
   EXPECT_EQ(driver.PartyY(), 3);
 }
 
+// The ending's pause, put off over a page that waits: the page turns by
+// itself, and so does the next once typed; put on again while the third
+// is typed, the third waits, its label saying so, as a fresh paint of the
+// waiting page draws it.
+TEST(EndingWalk, ThePauseLabelFollowsItsKeyOverPagesThatTurnByThemselves) {
+  PlayDriver driver;
+  ASSERT_EQ(driver.Init(), 1);
+  ASSERT_EQ(driver.Start(), 1);
+  ASSERT_TRUE(BeforeTheWokenEndingCircle(driver));
+  driver.Ticks(2);
+  ASSERT_EQ(driver.Keys(kIntoTheEndingCircle), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenEnding);
+  const EndingScreen& ending = *EndingScreenOf(driver.game);
+  const struct {
+    const char* keys;
+    i32 page, pauseOn, waits;
+  } steps[] = {{"tick400", 0, 1, 1}, {"softleft", 1, 0, 0}, {"tick400", 2, 0, 0}, {"softleft tick400", 2, 1, 1}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.keys);
+    ASSERT_EQ(driver.Keys(step.keys), 1);
+    EXPECT_EQ(ending.page, step.page);
+    EXPECT_EQ(ending.pauseOn, step.pauseOn);
+    EXPECT_EQ(ending.text.IsComplete(), step.waits);
+  }
+  ASSERT_EQ(driver.Keys("action"), 1);
+  EXPECT_EQ(ending.choicePhase, 1);
+}
+
 // The first member's items page, opened by her digit with her first item
 // chosen, then the second member's digit pressed on the page and pressed
 // on the page's key popup: both show the second member's page alike, her
@@ -1113,11 +1145,7 @@ TEST(ShoppingWalk, SellingOneOfTwoIdenticalDaggersKeepsTheWieldedOnesMark) {
 // the main world, and of the spider that keeps it.
 TEST(FrostmereInnWalk, BrennaTellsOfNGoraAndTheSpidersShard) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
-  driver.Adventure()->ComputeViewCells(2);
-  driver.Repaint();
-  driver.Ticks(2);
+  ASSERT_EQ(StartOnTheSquare(driver), 1);
   ASSERT_EQ(driver.Keys("left up up up up up up left up up up right up left up up up up right up down down action"),
             1);
   ASSERT_EQ(driver.MapName(), "frost01");
@@ -1137,12 +1165,8 @@ TEST(FrostmereInnWalk, BrennaTellsOfNGoraAndTheSpidersShard) {
 // stocked afresh.
 TEST(ShoppingWalk, BuyAWeaponSellTheOldOneAndComeBackToRestockedShelves) {
   PlayDriver driver;
-  ASSERT_EQ(driver.Init(), 1);
-  ASSERT_EQ(driver.Start(), 1);
+  ASSERT_EQ(StartOnTheSquare(driver), 1);
   AdventureScreen* adventure = driver.Adventure();
-  adventure->ComputeViewCells(2);
-  driver.Repaint();
-  driver.Ticks(2);
   // The new game's own weapon is worth nothing to a shop: a sword in hand
   // instead.
   Character* member = driver.game.party->members[0];
@@ -1196,6 +1220,78 @@ TEST(ShoppingWalk, BuyAWeaponSellTheOldOneAndComeBackToRestockedShelves) {
   ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
   EXPECT_EQ(door->time, adventure->GetGameTime());
   EXPECT_GT(shop.items->Count(), 0);
+}
+
+// The demo world's three quests in the log, the first solved: a page each.
+void TheDemoWorldsQuests(Party& party) {
+  party.AddQuest("The locked cell",
+                 "An echo from the well speaks of a cell in the cellar below the square, locked since the lever by "
+                 "the cellar house was last pulled. Its key hangs behind that lever.");
+  party.AddQuest("The hall key",
+                 "Harl the well keeper wants the key of the old hall back. The bandit Orrin hides with it in the "
+                 "cellar below the square.");
+  party.AddQuest("Journey's end",
+                 "Ysolde spoke of a circle asleep in the lower cellar, below the east wing: N'Gora's way out of the "
+                 "Tower, where Sohl holds Mersant. Its tablet tells what wakes it.");
+  party.SolveQuest("The locked cell");
+}
+
+// The quests page of a log of three pages: the arrows turn it on and back
+// (at either end they stay), the action key on and round again; each page
+// is the one a fresh paint of the page draws.
+TEST(QuestLogWalk, TheKeysTurnALogOfThreePagesBothWays) {
+  PlayDriver driver;
+  ASSERT_EQ(StartOnTheSquare(driver), 1);
+  TheDemoWorldsQuests(*driver.game.party);
+  driver.Repaint();
+  // The first digit takes the news of the quests off the bar.
+  ASSERT_EQ(driver.Keys("1 1 softright softright softright"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenCharacter);
+  const CharacterScreen& screen = *CharacterScreenOf(driver.game);
+  ASSERT_EQ(screen.view, (u32)kViewQuests);
+  ASSERT_EQ(screen.questPageCount, 3);
+  ASSERT_EQ(screen.questPage, 0);
+  const struct {
+    const char* keys;
+    i32 page;
+  } turns[] = {{"up", 0}, {"down", 1},   {"right", 2},  {"right", 2}, {"left", 1},
+               {"up", 0}, {"action", 1}, {"action", 2}, {"action", 0}};
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(turn.keys);
+    ASSERT_EQ(driver.Keys(turn.keys), 1);
+    EXPECT_EQ(screen.questPage, turn.page);
+  }
+}
+
+// "Overwrite?" over the used slot, answered no: the question goes, the
+// list stays (as a fresh paint draws it) and the slot keeps the save made
+// before the party stepped on.
+TEST(SaveWalk, NoToOverwriteKeepsTheSlotsSave) {
+  PlayDriver driver;
+  ASSERT_EQ(StartOnTheSquare(driver), 1);
+  ASSERT_EQ(driver.Keys(kSaveInSlotOne), 1);
+  auto slotOne = [&driver] {
+    SaveSlotInfo* info = driver.game.ReadSaveSlotInfo(1);
+    std::string read = info ? std::string(info->description.CStr()) + "|" + info->mapTitle.CStr() : "";
+    if (const Image* picture = info ? info->thumbnail : nullptr)
+      read.append((const char*)picture->pixels, (size_t)(picture->width * picture->height));
+    delete info;
+    return read;
+  };
+  const std::string saved = slotOne();
+  ASSERT_NE(saved, "");
+  ASSERT_EQ(driver.Keys("up pound tick down down down action tick"), 1);
+  ASSERT_EQ(driver.CurrentScreenId(), (u32)kScreenSaveLoad);
+  const SaveLoadScreen& saves = *SaveLoadScreenOf(driver.game);
+  ASSERT_EQ(driver.Keys("action tick"), 1);
+  ASSERT_EQ(saves.questionOpen, 1u);
+  ASSERT_STREQ(saves.questionText.CStr(), "Overwrite?");
+
+  ASSERT_EQ(driver.Keys("softright tick"), 1);
+  EXPECT_EQ(saves.questionOpen, 0u);
+  EXPECT_EQ(saves.messageBoxOpen, 0u);
+  EXPECT_EQ(driver.CurrentScreenId(), (u32)kScreenSaveLoad);
+  EXPECT_EQ(slotOne(), saved);
 }
 
 }  // namespace

@@ -18,8 +18,9 @@
 // --start plays from a chosen place instead of the new game's square (the
 // inn, the card table, a shop, a pack, a fight, a talk, the travel list,
 // the ending, the intro: tests/monkey/MonkeyStarts.cpp), each leg a new game
-// taken there again; the usage names them. At the end it also prints the
-// checked frames per place.
+// taken there again; the usage names them, and "explore" first, the
+// default (tests/monkey/starts.txt lists the same names). At the end it
+// also prints the checked frames per place.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,7 +39,11 @@ int ParseNumber(const char* text, double& value) {
 int ParseOptions(int argc, char** argv, MonkeyOptions& options) {
   for (int i = 1; i < argc; i += 2) {
     if (!std::strcmp(argv[i], "--start")) {
-      if (i + 1 >= argc || !(options.start = FindMonkeyStart(argv[i + 1]))) return 0;
+      if (i + 1 >= argc) return 0;
+      // The default start is named too, so that a list of starts can
+      // hold it beside the places.
+      options.start = FindMonkeyStart(argv[i + 1]);
+      if (!options.start && std::strcmp(argv[i + 1], kExploreStartName)) return 0;
       continue;
     }
     double value = 0;
@@ -64,8 +69,8 @@ int ParseOptions(int argc, char** argv, MonkeyOptions& options) {
 int main(int argc, char** argv) {
   MonkeyOptions options;
   if (!ParseOptions(argc, argv, options)) {
-    std::string starts;
-    for (const MonkeyStart& start : MonkeyStarts()) starts += std::string(starts.empty() ? "" : " ") + start.name;
+    std::string starts = kExploreStartName;
+    for (const MonkeyStart& start : MonkeyStarts()) starts += std::string(" ") + start.name;
     std::fprintf(stderr,
                  "usage: varnok-monkey [--seed N] [--keys M] [--seconds S] [--fresh-paint 1] [--start NAME]\n"
                  "  NAME: %s\n",

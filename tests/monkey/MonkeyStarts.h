@@ -28,8 +28,12 @@ struct MonkeyStart {
   const char* ownKeys;
 };
 
+// The name of the monkey's default start, the new game's square with legs
+// that go on to cells not stood on yet: no place of the table.
+inline constexpr const char* kExploreStartName = "explore";
+
 const std::vector<MonkeyStart>& MonkeyStarts();
-// The start of that name; null for none.
+// The start of that name; null for none (the default start's name too).
 const MonkeyStart* FindMonkeyStart(const std::string& name);
 // Takes the driver's running game to the start's place: 1 once its screen
 // is current, 0 when the way there fails.
