@@ -44,15 +44,17 @@ void KillEveryMember(PlayDriver& driver) {
     if (member) member->TakeDamage(member->hp);
 }
 
-// A new game's party stood on the slow hole, drawn as the game would show
-// it: no step brought it there, so only a tick can make it fall.
-::testing::AssertionResult StandOnTheSlowHole(PlayDriver& driver) {
+// A new game's party stood on the slow hole, every member at the hit
+// points given, drawn as the game would show it: no step brought it
+// there, so only a tick can make it fall.
+::testing::AssertionResult StandOnTheSlowHole(PlayDriver& driver, i32 hp) {
   if (driver.Init() != 1 || driver.Start() != 1) return ::testing::AssertionFailure() << "no game";
   AdventureScreen* adventure = driver.Adventure();
   if (adventure->ChangeMap("cellarwing", 0, 0, 0) != 1) return ::testing::AssertionFailure() << "no cellar";
   adventure->currentMap->partyX = kSlowHoleX;
   adventure->currentMap->partyY = kSlowHoleY;
   adventure->ComputeViewCells(2);
+  SetEveryMembersHp(driver, hp);
   driver.Repaint();
   return ::testing::AssertionSuccess();
 }
@@ -68,9 +70,7 @@ void KillEveryMember(PlayDriver& driver) {
 
 TEST(PartyFallenOutsideATurn, AFallOnATickShowsItsDamageOnThePortraitsAtOnce) {
   PlayDriver driver;
-  ASSERT_TRUE(StandOnTheSlowHole(driver));
-  SetEveryMembersHp(driver, 20);
-  driver.Repaint();
+  ASSERT_TRUE(StandOnTheSlowHole(driver, 20));
   ASSERT_TRUE(TickUntilTheFall(driver));
   EXPECT_EQ(driver.MapName(), "dungeon02");
   EXPECT_EQ(driver.CurrentScreenId(), kScreenAdventure);
@@ -87,9 +87,7 @@ TEST(PartyFallenOutsideATurn, AFallOnATickShowsItsDamageOnThePortraitsAtOnce) {
 
 TEST(PartyFallenOutsideATurn, AFallOnATickThatKillsEveryoneEndsTheGame) {
   PlayDriver driver;
-  ASSERT_TRUE(StandOnTheSlowHole(driver));
-  SetEveryMembersHp(driver, 1);
-  driver.Repaint();
+  ASSERT_TRUE(StandOnTheSlowHole(driver, 1));
   ASSERT_TRUE(TickUntilTheFall(driver));
   ASSERT_TRUE(driver.game.party->IsDisabled());
   driver.Ticks(kTicksUntilTheGameOver);
