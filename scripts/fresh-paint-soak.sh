@@ -6,7 +6,7 @@
 # machine has cores (or CMAKE_BUILD_PARALLEL_LEVEL says). A run from a
 # place plays KEYS keys (3000 unless given). A run from the default start
 # "explore" plays EXPLORE_KEYS (30000 unless given): its legs go on to
-# cells not stood on yet, and what long play meets there (a map's far
+# cells no leg has stood on, and what long play meets there (a map's far
 # corners, the later legs, a fall on a tick) comes thousands of keys in.
 # A key costs about the same from every start, so such a run takes as long
 # as ten from a place (some five minutes); those long runs start first, so

@@ -59,7 +59,7 @@ void KillEveryMember(PlayDriver& driver) {
   return ::testing::AssertionSuccess();
 }
 
-// Ticks one at a time, each frame checked, until the party is below.
+// Ticks one at a time, each frame checked, till the party is below.
 ::testing::AssertionResult TickUntilTheFall(PlayDriver& driver) {
   for (int tick = 0; tick < kTicksUntilTheHoleOpens; ++tick) {
     driver.Ticks(1);

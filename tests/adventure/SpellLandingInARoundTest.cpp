@@ -1,5 +1,5 @@
 // A member's spell landing in a round: a flight that waited under the
-// title menu still holds the fight until it lands, and what the landing did
+// title menu still holds the fight till it has landed, and what the landing did
 // to the party (a Vampiric touch's heal) shows in the panel at once.
 #include <gtest/gtest.h>
 

@@ -803,8 +803,9 @@ TEST(CellDoorWalk, ALeafTheWatchdogLetGoOfBringsThePanelAsItComesToRest) {
   for (int tick = 0; tick < kLongestOpening && leaf.IsMoving(); ++tick) {
     if (!letGo && adventure->busyCounter == 0) {
       letGo = 1;
-      // The panel is passed over while the leaf moves only until the next
-      // ticks, which bring no rest yet: a soft-key row left undrawn shows.
+      // The panel is passed over while the leaf moves only so far as the
+      // next ticks go, which bring no rest here: a soft-key row left
+      // undrawn shows.
       EXPECT_NE(DifferenceOverASpoiledArea(driver, fresh_paint::kSoftKeyBar), "");
     }
     ASSERT_EQ(driver.Keys("tick"), 1);
