@@ -234,4 +234,61 @@ TEST(FreshPaintNarrowRulesInTheRain, AStreaksColourPassesOnlyWhereADropFell) {
   EXPECT_NE(DifferenceOverARecolouredArea(driver, dry, streak), "") << "the view where no drop fell";
 }
 
+// The rain's only streaks, that many, falling one over another below the
+// question's box: the rain as heavy as that and staying so, each streak
+// of three segments at the same place.
+constexpr i32 kStreakLength = 3;
+template <i32 kStreaks>
+void StreaksOverOneAnother(PlayDriver& driver) {
+  World& world = *driver.game.currentWorld;
+  world.weatherLevel = world.weatherTarget = kStreaks;
+  world.weatherStep = 0;
+  world.weatherSteps = 1000;
+  Canvas& canvas = *driver.game.canvas;
+  for (i32 i = 0; i < kStreaks; ++i) {
+    canvas.particleX[i] = 120;
+    canvas.particleY[i] = 64;
+    canvas.particleLength[i] = kStreakLength;
+  }
+}
+
+// Each streak over a pixel recolours it again, so where streaks cross the
+// frame shows the colour recoloured as many times: the check's copy puts
+// that back, and a pixel recoloured more often than streaks fell there
+// (the rain drawn again over its own drops) is reported. The walk steps
+// onto the forest's exit and presses a key its question does not answer.
+TEST(FreshPaintNarrowRulesInTheRain, AStreaksColourPassesAsOftenAsStreaksFellThere) {
+  struct Case {
+    const char* name;
+    void (*streaks)(PlayDriver&);
+    int recolouredAgain;
+  };
+  const Case cases[] = {{"three streaks over one another", StreaksOverOneAnother<3>, 0},
+                        {"a streak recoloured again", StreaksOverOneAnother<1>, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayDriver driver;
+    ASSERT_TRUE(driver.Init());
+    ASSERT_TRUE(driver.Start());
+    const OpenThingWalk walk = {"the forest's exit in the rain", "forestroad", 1, c.streaks, "up down", kQuestion};
+    ASSERT_TRUE(PlayOpenThingWalk(driver, walk));
+    const Canvas& canvas = *driver.game.canvas;
+    constexpr i32 kPixelsOfAStreak = kStreakLength * 3;
+    const i32 streaks = driver.game.currentWorld->weatherLevel;
+    ASSERT_EQ(canvas.dropPixelCount, streaks * kPixelsOfAStreak) << "a streak left the view";
+    const i32 top = canvas.dropPixels[0];
+    for (i32 i = 0; i < canvas.dropPixelCount; ++i)
+      ASSERT_EQ(canvas.dropPixels[i], canvas.dropPixels[i % kPixelsOfAStreak]) << "the streaks fell apart";
+    const Area firstSegment = {top % Canvas::kWidth, top / Canvas::kWidth, 1, 3};
+    ASSERT_GE(firstSegment.y, driver.Adventure()->questionBox.y + driver.Adventure()->questionBox.height + 5)
+        << "the streaks fell behind the box";
+    const RainObject* rain = dynamic_cast<const RainObject*>(driver.Adventure()->weatherObject);
+    ASSERT_TRUE(rain && rain->streakTables[2]) << "no rain in the forest";
+    const u8* shortStreak = rain->streakTables[2]->data;
+    ASSERT_TRUE(RecoloursSome(canvas, firstSegment, shortStreak)) << "the streak leaves the view's colours there";
+    if (c.recolouredAgain) EXPECT_NE(DifferenceOverARecolouredArea(driver, firstSegment, shortStreak), "");
+    else EXPECT_EQ(DifferenceOverASpoiledArea(driver, {0, 0, 0, 0}), "");
+  }
+}
+
 }  // namespace

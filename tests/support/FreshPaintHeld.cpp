@@ -1,6 +1,7 @@
 #include "support/FreshPaintHeld.h"
 
 #include <algorithm>
+#include <bitset>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,20 +35,24 @@ AdventureScreen* CurrentAdventure(GameCore& game) {
 // before them drew them, where a paint lets new ones fall at random. The
 // frame's drops are put back in the copy's paint where they fell (the
 // pixels the rain's last drawing recoloured, as the canvas keeps them):
-// a pixel a streak recoloured (once, or twice where two streaks cross)
-// from what the paint holds there.
+// a pixel that as many streaks as crossed it recoloured, one after the
+// other, from what the paint holds there.
 class HeldRain {
  public:
   HeldRain(RainObject& rain, const Canvas& canvas)
-      : frame_(canvas.frameBuffer, canvas.frameBuffer + kViewPixels),
-        fell_(canvas.dropPixels, canvas.dropPixels + canvas.dropPixelCount) {
+      : frame_(canvas.frameBuffer, canvas.frameBuffer + kViewPixels), streaksOver_(kViewPixels, 0) {
     for (int i = 0; i < RainObject::kStreakTables; ++i)
       tables_.push_back(rain.streakTables[i] ? rain.streakTables[i]->data : nullptr);
+    for (i32 i = 0; i < canvas.dropPixelCount; ++i)
+      if (const u16 pixel = canvas.dropPixels[i]; pixel < kViewPixels) {
+        if (!streaksOver_[pixel]) fell_.push_back(pixel);
+        ++streaksOver_[pixel];
+      }
   }
 
   void PutBackOver(u8* painted) const {
     for (const u16 pixel : fell_)
-      if (pixel < kViewPixels && frame_[pixel] != painted[pixel] && IsAStreakOver(painted[pixel], frame_[pixel]))
+      if (frame_[pixel] != painted[pixel] && IsRecolouredBy(streaksOver_[pixel], painted[pixel], frame_[pixel]))
         painted[pixel] = frame_[pixel];
   }
 
@@ -56,17 +61,24 @@ class HeldRain {
 
   u8 Recoloured(const u8* table, u8 pixel) const { return table ? table[pixel] : pixel; }
 
-  int IsAStreakOver(u8 painted, u8 shown) const {
-    for (const u8* first : tables_) {
-      const u8 once = Recoloured(first, painted);
-      if (once == shown) return 1;
-      for (const u8* second : tables_)
-        if (Recoloured(second, once) == shown) return 1;
+  // Whether that many streaks, each of any length, turn the painted
+  // colour into the one shown.
+  int IsRecolouredBy(int streaks, u8 painted, u8 shown) const {
+    std::bitset<256> reached;
+    reached.set(painted);
+    for (int streak = 0; streak < streaks; ++streak) {
+      std::bitset<256> next;
+      for (int colour = 0; colour < 256; ++colour)
+        if (reached.test(colour))
+          for (const u8* table : tables_) next.set(Recoloured(table, (u8)colour));
+      reached = next;
     }
-    return 0;
+    return reached.test(shown) ? 1 : 0;
   }
 
   std::vector<u8> frame_;
+  // The streaks over each pixel of the view, and the pixels with any.
+  std::vector<u8> streaksOver_;
   std::vector<u16> fell_;
   std::vector<const u8*> tables_;
 };
