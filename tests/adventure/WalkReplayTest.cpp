@@ -539,7 +539,6 @@ constexpr const char* kToTheMagicStone = "left up up up up up up up right up lef
 TEST(MagicStoneWalk, TheOkOnTheStonesMessageBringsTheLevelUpBox) {
   PlayDriver driver;
   ASSERT_EQ(StartOnTheSquare(driver), 1);
-  AdventureScreen* adventure = driver.Adventure();
   Character& member = *driver.game.party->members[0];
   ASSERT_EQ(driver.Keys(kToTheMagicStone), 1);
   ASSERT_EQ(driver.Keys("action"), 1);
